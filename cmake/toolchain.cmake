@@ -11,6 +11,7 @@ add_compile_options(-ffp-contract=off -fno-semantic-interposition -pipe)
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers
                     -Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow)
 add_link_options(-fuse-ld=mold)
+add_compile_definitions(GLM_FORCE_CTOR_INIT)
 
 # Paths are hashed relative to the checkout, so one cache serves all checkouts.
 find_program(CCACHE ccache)
