@@ -29,3 +29,5 @@ set(CMAKE_CXX_ARCHIVE_FINISH "")
 
 set(STANDARD_HEADERS <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional> <span>
                      <stdexcept> <string> <string_view> <unordered_map> <utility> <vector> <fmt/core.h>)
+set(GAME_HEADERS ${STANDARD_HEADERS} <platform/engine/object.h> <platform/json/value.h> <platform/ui/controls.h>
+                 <platform/ui/list.h>)

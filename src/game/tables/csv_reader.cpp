@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/tables/chart_store.h"
 #include "platform/content/content.h"
 
 namespace game {
@@ -44,7 +43,7 @@ std::string Cleaned(std::string_view piece) {
 
 }  // namespace
 
-Sheet CSVReader::Read(std::string_view file) { return Parse(file, ChartStore::instance().Text(file)); }
+Sheet CSVReader::Read(std::string_view file) { return Parse(file, ""); }  // UNBUILT
 
 Sheet CSVReader::ReadResource(std::string_view file) { return Parse(file, content::Read(file)); }
 

@@ -23,18 +23,25 @@ Text::Text(Widget& parent, std::string name, Initially initially)
 Image::Image(Widget& parent, std::string name, Initially initially)
     : Widget(Kind::Image, &parent, std::move(name), initially) {}
 
+bool Control::Usable() const {
+  for (const Widget* above = this; above; above = above->parent()) {
+    if (above->inert) return false;
+  }
+  return interactable;
+}
+
 Button::Button(Widget& parent, std::string name, Action onClick, Initially initially)
     : Control(Kind::Button, &parent, std::move(name), initially), onClick(std::move(onClick)) {}
 
 void Button::Press() {
-  if (!std::exchange(held_, true)) Notify(onPress);
+  if (Usable() && !std::exchange(held_, true)) Notify(onPress);
 }
 
 void Button::Release(bool inside) {
   if (!std::exchange(held_, false)) return;
   const engine::Handle<Button> self(this);
   Notify(onRelease);
-  if (!inside || !self || !interactable) return;
+  if (!inside || !self || !Usable()) return;
   Notify(TheScreen().onTap);
   Notify(onClick);
 }
@@ -59,6 +66,7 @@ Toggle::Toggle(Widget& parent, std::string name, std::function<void(bool)> onCha
     : Control(Kind::Toggle, &parent, std::move(name)), onChanged(std::move(onChanged)) {}
 
 void Toggle::Tap() {
+  if (!Usable()) return;
   Notify(TheScreen().onTap);
   if (!on_ || !group_ || group_->allowNone) Set(!on_);
 }

@@ -31,6 +31,8 @@ class Image : public Widget {
 class Control : public Widget {
  public:
   bool interactable = true;
+  // Interactable, and not within anything inert.
+  bool Usable() const;
 
  protected:
   using Widget::Widget;

@@ -47,7 +47,7 @@ std::string Screen::Obstacle(const Widget& widget) const {
     const auto* canvas = dynamic_cast<const Canvas*>(above);
     if (canvas && !canvas->enabled) return "the canvas " + canvas->name() + " is disabled";
   }
-  if (const auto* control = dynamic_cast<const Control*>(&widget); control && !control->interactable) {
+  if (const auto* control = dynamic_cast<const Control*>(&widget); control && !control->Usable()) {
     return widget.Path() + " is disabled";
   }
   const std::vector<Widget*> exposed = Exposed();
@@ -58,7 +58,7 @@ std::string Screen::Obstacle(const Widget& widget) const {
 std::vector<Control*> Screen::ReachableControls() const {
   std::vector<Control*> controls;
   for (Widget* widget : Exposed()) {
-    if (auto* control = dynamic_cast<Control*>(widget); control && control->interactable)
+    if (auto* control = dynamic_cast<Control*>(widget); control && control->Usable())
       controls.push_back(control);
   }
   return controls;

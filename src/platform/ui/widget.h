@@ -76,6 +76,9 @@ class Widget : public engine::Owner {
   // Degrees, clockwise.
   float rotation = 0;
 
+  // Neither it nor its children take input: for a window that is still on screen while it closes.
+  bool inert = false;
+
   // Called when it becomes visible, and when it stops being so.
   Action onShown, onHidden;
 

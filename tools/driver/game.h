@@ -1,0 +1,97 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/app.h"
+#include "platform/ui/controls.h"
+
+namespace driver {
+
+// The player could not do what was asked: a missing or covered widget, or something that never happened.
+struct Stuck : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The real game without a screen, played through its widgets. Tests, the gallery and the simulated player all
+// use it. Its App is the current one from construction on, and again after any call, so the caller may also
+// reach into managers between frames.
+class Game {
+ public:
+  struct Options {
+    // Empty: a temporary folder that goes with this object.
+    std::string dataFolder;
+    std::uint64_t seed = 1;
+    // The wall clock starts here, Wednesday 2027-01-13 at noon in Korea, and moves with the frames.
+    std::int64_t utcMilliseconds = 1799809200000;
+    bool printLog = false;
+  };
+
+  Game() : Game(Options{}) {}
+  explicit Game(Options options);
+  ~Game();
+
+  engine::App& app();
+  const std::string& dataFolder() const { return options_.dataFolder; }
+  // The console lines since the last start.
+  const std::vector<std::string>& log() const { return log_; }
+
+  // The shortest road into the main scene, for whatever is not about signing in: with a new character of that
+  // class in slot 0, or with the one that is there.
+  void EnterMainScene(int playerClass = 0);
+  // Quits and starts again on the same folder; `Crash` does so without any warning to the game. Faults carry
+  // over.
+  void Restart();
+  void Crash();
+
+  void Step(int frames = 1);
+  void Wait(double seconds);
+  // Throws `Stuck` when the condition does not come true within `seconds`.
+  void WaitUntil(const std::function<bool()>& condition, double seconds = 30,
+                 std::string_view what = "a condition");
+  void WaitForScene(std::string_view name);
+  // Moves the wall clock without running any frame.
+  void SkipClock(double seconds);
+  std::int64_t utcMilliseconds() const;
+
+  // Input. Each first gives animations a second to uncover the widget, throws `Stuck` if a finger still could
+  // not use it, and runs the frame that applies the input.
+  void Tap(std::string_view path);
+  void Hold(std::string_view path, double seconds);
+  void Press(std::string_view path);
+  void Release(std::string_view path);
+  void Type(std::string_view path, std::string text);
+  void Slide(std::string_view path, float value);
+  void Choose(std::string_view path, int index);
+  // A zero axis lets the joystick go.
+  void Steer(std::string_view path, ui::Vec2 axis);
+  void Back();
+
+  bool Visible(std::string_view path);
+  bool Reachable(std::string_view path);
+  const std::string& Text(std::string_view path) { return Get<ui::Text>(path).text; }
+  template <class T = ui::Widget>
+  T& Get(std::string_view path) {
+    if (auto* widget = dynamic_cast<T*>(&Find(path))) return *widget;
+    throw Stuck(fmt::format("{} is a widget of another kind", path));
+  }
+
+ private:
+  void Start();
+  void StartAgain();
+  ui::Widget& Find(std::string_view path);
+  template <class T, class Input>
+  void Use(std::string_view path, Input input);
+
+  Options options_;
+  bool ownsFolder_;
+  std::vector<std::string> log_;
+  std::unique_ptr<engine::App> app_;
+};
+
+}  // namespace driver
