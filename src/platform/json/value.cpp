@@ -145,9 +145,13 @@ Value& Value::Append(Value item) {
 }
 
 Value& Value::Set(std::string_view name, Value value) {
+  if (Value* existing = Find(name)) return *existing = std::move(value);
+  return AddNew(name, std::move(value));
+}
+
+Value& Value::AddNew(std::string_view name, Value value) {
   if (IsNull()) kind_ = Kind::Object;
   Expect(Kind::Object);
-  if (Value* existing = Find(name)) return *existing = std::move(value);
   members_.push_back({std::string(name), std::move(value)});
   return members_.back().value;
 }

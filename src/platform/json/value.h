@@ -74,6 +74,8 @@ class Value {
   // A null value becomes an array or an object with its first entry. Both return the stored entry.
   Value& Append(Value item);
   Value& Set(std::string_view name, Value value);
+  // As `Set`, for a name that is known to be new: it does not search.
+  Value& AddNew(std::string_view name, Value value);
   void Erase(std::string_view name);
 
   std::string Dump() const;

@@ -1,0 +1,77 @@
+#include <algorithm>
+#include <cctype>
+
+#include "server/areas/areas.h"
+#include "server/areas/tokens.h"
+
+namespace server {
+namespace {
+
+constexpr std::size_t kMaxNicknameBytes = 60;
+constexpr std::size_t kMaxPushTokenBytes = 4096;
+constexpr UnixMillis kInquiryLifetime = backend::kHour;
+
+// The game has stricter rules of its own. This one keeps spaces, separators and markup out of what others are
+// shown.
+const std::string& FreeNickname(Call& call) {
+  const std::string& nickname = call.args.Text("nickname", kMaxNicknameBytes);
+  const auto isAllowed = [](unsigned char byte) { return byte >= 0x80 || std::isalnum(byte); };
+  if (!std::ranges::all_of(nickname, isAllowed)) throw Refusal(status::kBadRequest, "bad nickname");
+  if (FindByNickname(call.database, nickname)) throw Refusal(status::kConflict, "the nickname is taken");
+  return nickname;
+}
+
+Reply CheckNickname(Call& call) {
+  FreeNickname(call);
+  return NoContent();
+}
+
+Reply CreateNickname(Call& call) {
+  const std::string& nickname = FreeNickname(call);
+  if (!NicknameOf(call.database, call.account).empty()) {
+    throw Refusal(status::kBadRequest, "the account has a nickname already");
+  }
+  call.database.Execute("UPDATE accounts SET nickname = ? WHERE id = ?", {nickname, call.account});
+  return {.status = status::kNoContent, .body = json::Object({{"nickname", nickname}})};
+}
+
+Reply RegisterPushToken(Call& call) {
+  call.database.Execute("UPDATE accounts SET push_token = ? WHERE id = ?",
+                        {call.args.Text("token", kMaxPushTokenBytes), call.account});
+  return NoContent();
+}
+
+Reply RemovePushToken(Call& call) {
+  call.database.Execute("UPDATE accounts SET push_token = NULL WHERE id = ?", {call.account});
+  return NoContent();
+}
+
+Reply AuthorizeInquiry(Call& call) {
+  RevokeTokens(call.database, TokenKind::Inquiry, call.account);
+  return Ok(
+      json::Object({{"authorize", IssueToken(call, TokenKind::Inquiry, call.account, kInquiryLifetime)}}));
+}
+
+}  // namespace
+
+void AddAccountRoutes(Routes& routes) {
+  using enum Route::Access;
+  using enum Route::Effect;
+  routes[backend::call::kCheckNickname] = {SignedIn, Reads, CheckNickname};
+  routes[backend::call::kCreateNickname] = {SignedIn, Writes, CreateNickname};
+  routes[backend::call::kRegisterPushToken] = {SignedIn, Writes, RegisterPushToken};
+  routes[backend::call::kRemovePushToken] = {SignedIn, Writes, RemovePushToken};
+  routes[backend::call::kAuthorizeInquiry] = {SignedIn, Writes, AuthorizeInquiry};
+}
+
+std::string NicknameOf(Database& database, AccountId account) {
+  const json::Value nickname = database.QueryValue("SELECT nickname FROM accounts WHERE id = ?", {account});
+  return nickname.IsNull() ? "" : nickname.AsText();
+}
+
+std::optional<AccountId> FindByNickname(Database& database, const std::string& nickname) {
+  const json::Value account = database.QueryValue("SELECT id FROM accounts WHERE nickname = ?", {nickname});
+  return account.IsNull() ? std::nullopt : std::optional(account.AsLong());
+}
+
+}  // namespace server

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "server/call.h"
+
+// The service's areas, one file each: the function that adds its calls, and what the others need of it.
+namespace server {
+
+// status.cpp
+void AddStatusRoutes(Routes& routes);
+namespace setting {
+inline constexpr char kAppId[] = "app_id";
+inline constexpr char kSignatureKeyHash[] = "signature_key_hash";
+inline constexpr char kStatus[] = "status";
+inline constexpr char kVersion[] = "version";
+inline constexpr char kVersionType[] = "version_type";
+}  // namespace setting
+// Empty when it was never written.
+std::string ReadSetting(Database& database, const char* name);
+void WriteSetting(Database& database, const char* name, const std::string& value);
+
+// sign_in.cpp
+void AddSignInRoutes(Routes& routes);
+
+// accounts.cpp
+void AddAccountRoutes(Routes& routes);
+// Empty until the account has made one.
+std::string NicknameOf(Database& database, AccountId account);
+std::optional<AccountId> FindByNickname(Database& database, const std::string& nickname);
+
+// tables.cpp
+void AddTableRoutes(Routes& routes);
+
+// charts.cpp
+void AddChartRoutes(Routes& routes);
+std::optional<json::Value> ReadChart(Database& database, const std::string& id);
+// `rows` is a list of flat objects. Numbers are stored as text.
+void WriteChart(Database& database, const std::string& id, const json::Value& rows);
+
+// groups.cpp
+void AddGroupRoutes(Routes& routes);
+// Does nothing when the group exists.
+void AddGroup(Database& database, const std::string& name);
+
+// play_log.cpp
+void AddPlayLogRoutes(Routes& routes);
+
+// coupons.cpp
+void AddCouponRoutes(Routes& routes);
+// Players may type a code in either case.
+std::string CanonicalCouponCode(std::string code);
+
+// assets.cpp
+void AddAssetRoutes(Routes& routes);
+bool HasAssets(Database& database, const std::string& label);
+// Makes the files of `folder` the label's assets, each named as its file without the extension. Returns their
+// number.
+int PublishAssets(Database& database, const std::string& label, const std::string& folder);
+
+}  // namespace server

@@ -1,0 +1,162 @@
+#include <sodium.h>
+
+#include "platform/backend/crypto.h"
+#include "platform/backend/federation.h"
+#include "server/areas/areas.h"
+#include "server/areas/tokens.h"
+
+namespace server {
+namespace {
+
+constexpr char kGuest[] = "guest";
+constexpr char kCustom[] = "custom";
+constexpr std::size_t kGuestSecretLength = 64;
+constexpr std::size_t kMaxFederatedTokenBytes = 8192;
+
+// A way into an account: a guest id, a custom id, or a user of a federation provider.
+struct Identity {
+  std::string provider;
+  std::string subject;
+};
+
+struct Credentials {
+  AccountId account;
+  std::string secretHash;
+};
+
+std::optional<Credentials> Find(Call& call, const Identity& identity) {
+  const auto row = call.database.QueryRow(
+      "SELECT account_id, secret_hash FROM identities WHERE provider = ? AND subject = ?",
+      {identity.provider, identity.subject});
+  if (!row) return std::nullopt;
+  return Credentials{row->at(0).AsLong(), row->at(1).AsText()};
+}
+
+void Attach(Call& call, const Identity& identity, const std::string& secretHash, AccountId account) {
+  call.database.Execute("INSERT INTO identities VALUES (?, ?, ?, ?)",
+                        {identity.provider, identity.subject, secretHash, account});
+}
+
+Reply GrantTokens(Call& call, AccountId account) {
+  RefuseIfBlocked(call, account);
+  RevokeTokens(call.database, TokenKind::Refresh, account);
+  return Ok(json::Object(
+      {{"accessToken", IssueToken(call, TokenKind::Access, account, call.options.accessTokenLifetime)},
+       {"refreshToken", IssueToken(call, TokenKind::Refresh, account, call.options.refreshTokenLifetime)},
+       {"inDate", backend::ToIsoTime(account)},
+       {"nickname", NicknameOf(call.database, account)}}));
+}
+
+// One device at a time: two would overwrite each other's saves.
+Reply StartSession(Call& call, AccountId account) {
+  RevokeTokens(call.database, TokenKind::Access, account);
+  return GrantTokens(call, account);
+}
+
+Reply CreateAccount(Call& call, const Identity& identity, const std::string& secretHash) {
+  const std::string memo = call.args.Has("memo") ? call.args.TextOrEmpty("memo") : "";
+  const AccountId account = NewId(call, "SELECT MAX(id) FROM accounts WHERE id BETWEEN ? AND ?");
+  call.database.Execute("INSERT INTO accounts (id, memo) VALUES (?, ?)", {account, memo});
+  Attach(call, identity, secretHash, account);
+  Reply reply = StartSession(call, account);
+  reply.status = status::kCreated;
+  return reply;
+}
+
+Reply GuestSignIn(Call& call) {
+  const Identity identity{kGuest, call.args.Text("id")};
+  const std::string& secret = call.args.Text("secret");
+  if (!backend::IsHex(secret, kGuestSecretLength)) throw Refusal(status::kBadRequest, "bad secret");
+  // The secret is 256 random bits, which no guessing reaches, so a fast hash is enough.
+  const std::string secretHash = backend::Sha256Hex(secret);
+
+  const std::optional<Credentials> known = Find(call, identity);
+  if (!known) return CreateAccount(call, identity, secretHash);
+  if (known->secretHash != secretHash) throw Refusal(status::kUnauthorized, "bad guest credentials");
+  return StartSession(call, known->account);
+}
+
+Identity VerifyFederation(Call& call) {
+  const std::string& provider = call.args.Text("provider");
+  const std::string& token = call.args.Text("token", kMaxFederatedTokenBytes);
+  const auto [first, last] = call.options.federationKeys.equal_range(provider);
+  if (first == last) throw Refusal(status::kUnauthorized, "this server has no key for that provider");
+  for (auto key = first; key != last; ++key) {
+    if (auto subject = backend::VerifyFederatedToken(token, provider, key->second, call.now)) {
+      return {provider, std::move(*subject)};
+    }
+  }
+  throw Refusal(status::kUnauthorized, "bad federated token");
+}
+
+Reply FederatedSignIn(Call& call) {
+  const Identity identity = VerifyFederation(call);
+  const std::optional<Credentials> known = Find(call, identity);
+  return known ? StartSession(call, known->account) : CreateAccount(call, identity, "");
+}
+
+// The guest credentials go on working, so that a device that never hears the reply keeps its account.
+Reply LinkFederation(Call& call) {
+  if (call.database.QueryRow("SELECT 1 FROM identities WHERE account_id = ? AND provider <> ?",
+                             {call.account, kGuest})) {
+    throw Refusal(status::kBadRequest, "the account is not a guest");
+  }
+  const Identity identity = VerifyFederation(call);
+  if (Find(call, identity)) throw Refusal(status::kConflict, "that user has an account already");
+  Attach(call, identity, "", call.account);
+  return NoContent();
+}
+
+std::string HashPassword(const std::string& password, bool cheaply) {
+  char hash[crypto_pwhash_argon2id_STRBYTES];
+  if (crypto_pwhash_argon2id_str(
+          hash, password.data(), password.size(),
+          cheaply ? crypto_pwhash_argon2id_OPSLIMIT_MIN : crypto_pwhash_argon2id_OPSLIMIT_INTERACTIVE,
+          cheaply ? crypto_pwhash_argon2id_MEMLIMIT_MIN : crypto_pwhash_argon2id_MEMLIMIT_INTERACTIVE) != 0) {
+    throw std::runtime_error("no memory for hashing a password");
+  }
+  return hash;
+}
+
+Reply CustomSignUp(Call& call) {
+  const Identity identity{kCustom, call.args.Text("id")};
+  const std::string& password = call.args.Text("password");
+  if (Find(call, identity)) throw Refusal(status::kConflict, "the id is taken");
+  return CreateAccount(call, identity, HashPassword(password, call.options.cheapPasswordHashes));
+}
+
+Reply CustomSignIn(Call& call) {
+  const std::string& password = call.args.Text("password");
+  const std::optional<Credentials> known = Find(call, {kCustom, call.args.Text("id")});
+  if (!known ||
+      crypto_pwhash_argon2id_str_verify(known->secretHash.c_str(), password.data(), password.size()) != 0) {
+    throw Refusal(status::kUnauthorized, "bad id or password");
+  }
+  return StartSession(call, known->account);
+}
+
+Reply TokenAlive(Call&) { return NoContent(); }
+
+// The old access token lives out its time, since requests that carry it may still be on their way.
+Reply RefreshToken(Call& call) {
+  const std::optional<AccountId> account =
+      OwnerOfToken(call, TokenKind::Refresh, call.args.Text("refreshToken"));
+  if (!account) throw Refusal(status::kUnauthorized, std::string(backend::kBadRefreshToken));
+  return GrantTokens(call, *account);
+}
+
+}  // namespace
+
+void AddSignInRoutes(Routes& routes) {
+  using enum Route::Access;
+  using enum Route::Effect;
+  routes[backend::call::kGuestSignIn] = {Anyone, Writes, GuestSignIn};
+  routes[backend::call::kFederatedSignIn] = {Anyone, Writes, FederatedSignIn};
+  routes[backend::call::kCustomSignUp] = {Anyone, Writes, CustomSignUp};
+  routes[backend::call::kCustomSignIn] = {Anyone, Writes, CustomSignIn};
+  routes[backend::call::kRefreshToken] = {Anyone, Writes, RefreshToken};
+  routes[backend::call::kTokenAlive] = {SignedIn, Reads, TokenAlive};
+  routes[backend::call::kLinkFederation] = {SignedIn, Writes, LinkFederation};
+}
+
+}  // namespace server

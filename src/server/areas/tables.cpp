@@ -1,0 +1,155 @@
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+
+#include "platform/backend/cell.h"
+#include "server/areas/areas.h"
+
+namespace server {
+namespace {
+
+using backend::ToIsoTime;
+
+constexpr int kMaxRowsPerRead = 100;
+constexpr std::size_t kMaxRowBytes = 1 << 20;
+constexpr std::array<std::string_view, 5> kServiceColumns = {"inDate", "owner_inDate", "updatedAt",
+                                                             "client_date", "nickname"};
+
+struct Table {
+  std::string name;
+  bool isPublic;
+};
+
+Table TableOf(Call& call, const Arguments& args) {
+  const std::string& name = args.Text("table");
+  const json::Value isPublic =
+      call.database.QueryValue("SELECT is_public FROM game_tables WHERE name = ?", {name});
+  if (isPublic.IsNull()) throw Refusal(status::kNotFound, "no such table");
+  return {name, isPublic.AsInt() != 0};
+}
+
+void RequireOwner(const Call& call, AccountId owner) {
+  if (owner != call.account) throw Refusal(status::kForbidden, "the row belongs to another account");
+}
+
+// The row that an update or a delete names, once it is certain to be the caller's.
+UnixMillis OwnRow(Call& call, const Arguments& args) {
+  RequireOwner(call, args.Id("owner"));
+  const UnixMillis row = args.Id("row");
+  const json::Value owner = call.database.QueryValue(
+      "SELECT owner_id FROM game_rows WHERE id = ? AND table_name = ?", {row, TableOf(call, args).name});
+  if (owner.IsNull()) throw Refusal(status::kNotFound, "no such row");
+  RequireOwner(call, owner.AsLong());
+  return row;
+}
+
+// The text to store: `stored` with `changes` laid over it. Columns keep their places, and new ones go to the
+// end.
+std::string Merge(const json::Value& stored, const json::Value& changes) {
+  std::unordered_map<std::string_view, const json::Value*> pending;
+  for (const auto& [name, value] : changes.members()) pending[name] = &value;
+  for (const std::string_view name : kServiceColumns) pending.erase(name);
+
+  json::Value merged = json::Object();
+  for (const auto& [name, value] : stored.members()) {
+    const auto change = pending.extract(name);
+    merged.AddNew(name, change ? *change.mapped() : value);
+  }
+  for (const auto& [name, value] : changes.members()) {
+    if (pending.contains(name)) merged.AddNew(name, value);
+  }
+  std::string text = merged.Dump();
+  if (text.size() > kMaxRowBytes) throw Refusal(status::kTooLarge, "the row is too large");
+  return text;
+}
+
+// Returns the reply's entry for the new row.
+json::Value Insert(Call& call, const Arguments& args) {
+  const std::string table = TableOf(call, args).name;
+  const UnixMillis row = NewId(call, "SELECT MAX(id) FROM game_rows WHERE id BETWEEN ? AND ?");
+  call.database.Execute(
+      "INSERT INTO game_rows VALUES (?, ?, ?, ?, ?, ?)",
+      {row, table, call.account, call.now, call.clientDate, Merge(json::Object(), args.Object("columns"))});
+  return json::Object({{"table", table}, {"inDate", ToIsoTime(row)}});
+}
+
+void Update(Call& call, UnixMillis row, const Arguments& args) {
+  const json::Value stored = call.database.QueryValue("SELECT content FROM game_rows WHERE id = ?", {row});
+  call.database.Execute(
+      "UPDATE game_rows SET content = ?, updated_at = ?, client_date = ? WHERE id = ?",
+      {Merge(json::Parse(stored.AsText()), args.Object("columns")), call.now, call.clientDate, row});
+}
+
+void UpdateOwned(Call& call, const Arguments& args) {
+  RequireOwner(call, args.Id("owner"));
+  const auto rows =
+      call.database.Query("SELECT id FROM game_rows WHERE owner_id = ? AND table_name = ? LIMIT ?",
+                          {call.account, TableOf(call, args).name, kMaxRowsPerRead + 1});
+  if (rows.empty()) throw Refusal(status::kNotFound, "no such row");
+  if (std::ssize(rows) > kMaxRowsPerRead) throw Refusal(status::kTooLarge, "too many rows");
+  for (const Database::Row& row : rows) Update(call, row[0].AsLong(), args);
+}
+
+Reply UpdateRow(Call& call) {
+  Update(call, OwnRow(call, call.args), call.args);
+  return NoContent();
+}
+
+Reply Transaction(Call& call) {
+  json::Value inserted = json::Array();
+  for (const json::Value& operation : call.args.List("operations", backend::kMaxTransactionOperations)) {
+    const Arguments args(operation);
+    const std::string& kind = args.Text("op");
+    if (kind == "insert") {
+      inserted.Append(Insert(call, args));
+    } else if (kind == "update") {
+      Update(call, OwnRow(call, args), args);
+    } else if (kind == "updateOwned") {
+      UpdateOwned(call, args);
+    } else if (kind == "delete") {
+      call.database.Execute("DELETE FROM game_rows WHERE id = ?", {OwnRow(call, args)});
+    } else {
+      throw Refusal(status::kBadRequest, "bad op");
+    }
+  }
+  return inserted.size() == 0 ? NoContent() : Ok(json::Object({{"inserted", inserted}}));
+}
+
+// Should an account hold more rows than are asked for, the stale ones are left out, and a reader that applies
+// the rows in order ends with the latest.
+Reply Rows(Call& call) {
+  const Table table = TableOf(call, call.args);
+  const AccountId owner = call.args.Has("owner") ? call.args.Id("owner") : call.account;
+  if (!table.isPublic && owner != call.account) throw Refusal(status::kForbidden, "the table is private");
+
+  std::vector<Database::Row> found = call.database.Query(
+      "SELECT id, updated_at, client_date, content FROM game_rows WHERE owner_id = ? AND table_name = ? "
+      "ORDER BY updated_at DESC, id DESC LIMIT ?",
+      {owner, table.name, call.args.Int("limit", 1, kMaxRowsPerRead)});
+  std::ranges::reverse(found);
+
+  const std::string nickname = NicknameOf(call.database, owner);
+  json::Value rows = json::Array();
+  for (const Database::Row& row : found) {
+    json::Value columns = json::Parse(row[3].AsText());
+    columns.AddNew("inDate", ToIsoTime(row[0].AsLong()));
+    columns.AddNew("owner_inDate", ToIsoTime(owner));
+    columns.AddNew("updatedAt", ToIsoTime(row[1].AsLong()));
+    columns.AddNew("client_date", row[2]);
+    columns.AddNew("nickname", nickname);
+    rows.Append(backend::Cell::WriteRow(columns));
+  }
+  return Ok(json::Object({{"rows", std::move(rows)}}));
+}
+
+}  // namespace
+
+void AddTableRoutes(Routes& routes) {
+  using enum Route::Access;
+  using enum Route::Effect;
+  routes[backend::call::kRows] = {SignedIn, Reads, Rows};
+  routes[backend::call::kUpdateRow] = {SignedIn, Writes, UpdateRow};
+  routes[backend::call::kTransaction] = {SignedIn, Writes, Transaction};
+}
+
+}  // namespace server

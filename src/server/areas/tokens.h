@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "server/call.h"
+
+// Tokens are random, expire, and are stored as hashes only.
+namespace server {
+
+enum class TokenKind { Access, Refresh, Inquiry };
+
+std::string IssueToken(Call& call, TokenKind kind, AccountId account, UnixMillis lifetime);
+// Empty for a token that is unknown, of another kind, or expired.
+std::optional<AccountId> OwnerOfToken(Call& call, TokenKind kind, const std::string& token);
+void RevokeTokens(Database& database, TokenKind kind, AccountId account);
+void DeleteExpiredTokens(Database& database, UnixMillis now);
+
+// The account behind an access token. Refuses a dead token and a blocked account.
+AccountId Authenticate(Call& call, const std::string& accessToken);
+void RefuseIfBlocked(Call& call, AccountId account);
+
+}  // namespace server

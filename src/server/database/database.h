@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/json/value.h"
+
+namespace server {
+
+struct DatabaseError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// What an acknowledged write to SQLite survives. At every level it survives the death of the process.
+enum class Durability {
+  // For throwaway databases: a power cut may ruin the file.
+  None,
+  // A power cut may lose the last writes. Commits do not wait for the disk.
+  Process,
+  PowerCut,
+};
+
+// One connection to SQLite or PostgreSQL, used from one thread. SQL is written once for both, with `?` for
+// each parameter. Parameters and columns are whole numbers, texts or null.
+class Database {
+ public:
+  using Row = std::vector<json::Value>;
+  using Parameters = std::initializer_list<json::Value>;
+
+  enum class Mode {
+    Read,
+    // As if no other transaction ran at the same time, also across servers.
+    Write,
+    // For changing the schema: waits until no other server does.
+    Exclusive,
+  };
+
+  // `url` is "postgresql://user@host:port/name?option=value", or the path of an SQLite file.
+  Database(const std::string& url, Durability durability);
+  ~Database();
+
+  bool IsPostgres() const;
+
+  // All of `work` or none: an exception undoes it. After a collision with another server or a lost connection
+  // it is run again from the start, so it must change nothing outside the database.
+  void Transaction(Mode mode, const std::function<void()>& work);
+
+  // The SQL is a literal: values reach the database as parameters only.
+  std::vector<Row> Query(const char* sql, Parameters parameters = {});
+  std::optional<Row> QueryRow(const char* sql, Parameters parameters = {});
+  // The first column of the first row; null when there is no row.
+  json::Value QueryValue(const char* sql, Parameters parameters = {});
+  // Returns the number of rows changed.
+  int Execute(const char* sql, Parameters parameters = {});
+  // Statements without parameters, separated by semicolons.
+  void ExecuteScript(std::string_view script);
+
+  // PostgreSQL only. When the transaction commits, `message` (under 8000 bytes) reaches the listener of every
+  // server on this database, this one included, through its event loop.
+  void Notify(const std::string& message);
+  void Listen(std::function<void(const std::string&)> listener);
+
+ private:
+  class Connection;
+
+  Connection& Connected();
+
+  std::string url_;
+  Durability durability_;
+  std::function<void(const std::string&)> listener_;
+  std::unique_ptr<Connection> connection_;
+};
+
+}  // namespace server

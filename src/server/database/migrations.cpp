@@ -1,0 +1,102 @@
+#include "server/database/migrations.h"
+
+#include <string>
+
+#include "server/database/database.h"
+
+namespace server {
+namespace {
+
+// A migration's number is its place here, from 1. Once released it is never edited: add the next one. Times
+// are Unix milliseconds, and so are the ids of accounts and rows. {serial} is a primary key that counts up by
+// itself.
+constexpr const char* kMigrations[] = {
+    // 1: accounts
+    R"(
+    CREATE TABLE settings (name TEXT PRIMARY KEY, value TEXT NOT NULL);
+    CREATE TABLE server_groups (id TEXT PRIMARY KEY, name TEXT NOT NULL UNIQUE);
+    CREATE TABLE accounts (
+      id BIGINT PRIMARY KEY,
+      memo TEXT NOT NULL,
+      nickname TEXT UNIQUE,
+      group_id TEXT REFERENCES server_groups,
+      blocked_reason TEXT,
+      push_token TEXT);
+    CREATE TABLE identities (
+      provider TEXT NOT NULL,
+      subject TEXT NOT NULL,
+      secret_hash TEXT NOT NULL,
+      account_id BIGINT NOT NULL REFERENCES accounts,
+      PRIMARY KEY (provider, subject));
+    CREATE INDEX identities_of_account ON identities (account_id);
+    CREATE TABLE tokens (
+      hash TEXT PRIMARY KEY,
+      kind TEXT NOT NULL,
+      account_id BIGINT NOT NULL REFERENCES accounts,
+      expires_at BIGINT NOT NULL);
+    CREATE INDEX tokens_of_account ON tokens (account_id);
+    CREATE TABLE stored_replies (request_hash TEXT PRIMARY KEY, sealed TEXT NOT NULL, expires_at BIGINT NOT NULL);
+    )",
+    // 2: game data
+    R"(
+    CREATE TABLE game_tables (name TEXT PRIMARY KEY, is_public INTEGER NOT NULL);
+    CREATE TABLE game_rows (
+      id BIGINT PRIMARY KEY,
+      table_name TEXT NOT NULL REFERENCES game_tables,
+      owner_id BIGINT NOT NULL REFERENCES accounts,
+      updated_at BIGINT NOT NULL,
+      client_date TEXT NOT NULL,
+      content TEXT NOT NULL);
+    CREATE INDEX game_rows_of_owner ON game_rows (owner_id, table_name);
+    CREATE TABLE play_log (
+      id {serial},
+      account_id BIGINT NOT NULL REFERENCES accounts,
+      logged_at BIGINT NOT NULL,
+      title TEXT NOT NULL,
+      content TEXT NOT NULL);
+    CREATE INDEX play_log_of_account ON play_log (account_id);
+    )",
+    // 3: what the operator publishes
+    R"(
+    CREATE TABLE charts (id TEXT PRIMARY KEY, content TEXT NOT NULL);
+    CREATE TABLE coupons (code TEXT PRIMARY KEY, items TEXT NOT NULL, uses_left BIGINT, expires_at BIGINT);
+    CREATE TABLE coupon_uses (
+      code TEXT NOT NULL,
+      account_id BIGINT NOT NULL REFERENCES accounts,
+      PRIMARY KEY (code, account_id));
+    CREATE TABLE assets (
+      label TEXT NOT NULL,
+      name TEXT NOT NULL,
+      sha256 TEXT NOT NULL,
+      size BIGINT NOT NULL,
+      PRIMARY KEY (label, name));
+    CREATE TABLE asset_chunks (
+      sha256 TEXT NOT NULL,
+      place INTEGER NOT NULL,
+      content TEXT NOT NULL,
+      PRIMARY KEY (sha256, place));
+    )",
+};
+
+std::string InDialect(std::string script, const Database& database) {
+  constexpr std::string_view kSerial = "{serial}";
+  for (std::size_t at; (at = script.find(kSerial)) != std::string::npos;) {
+    script.replace(at, kSerial.size(),
+                   database.IsPostgres() ? "BIGSERIAL PRIMARY KEY" : "INTEGER PRIMARY KEY");
+  }
+  return script;
+}
+
+}  // namespace
+
+void Migrate(Database& database) {
+  database.ExecuteScript("CREATE TABLE IF NOT EXISTS migrations (number INTEGER PRIMARY KEY)");
+  const int applied = database.QueryValue("SELECT COUNT(*) FROM migrations").AsInt();
+  if (applied > std::ssize(kMigrations)) throw DatabaseError("the database belongs to a newer server");
+  for (int number = applied + 1; number <= std::ssize(kMigrations); ++number) {
+    database.ExecuteScript(InDialect(kMigrations[number - 1], database));
+    database.Execute("INSERT INTO migrations VALUES (?)", {number});
+  }
+}
+
+}  // namespace server

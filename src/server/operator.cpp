@@ -1,0 +1,165 @@
+#include "server/operator.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/content/content.h"
+#include "server/areas/areas.h"
+#include "server/areas/tokens.h"
+#include "server/first_start.h"
+#include "server/service.h"
+
+namespace server {
+namespace {
+
+bool IsVersion(const std::string& text) {
+  int length = 0;
+  std::sscanf(text.c_str(), "%*4[0-9].%*4[0-9].%*4[0-9]%n", &length);
+  return length > 0 && length == std::ssize(text);
+}
+
+}  // namespace
+
+Operator::Operator(Service& service) : database_(service.database()) {}
+
+void Operator::Read(const std::function<void()>& work) { database_.Transaction(Database::Mode::Read, work); }
+void Operator::Write(const std::function<void()>& work) {
+  database_.Transaction(Database::Mode::Write, work);
+}
+
+AccountId Operator::Resolve(const std::string& account) {
+  const std::optional<AccountId> id = backend::FromIsoTime(account);
+  if (id && database_.QueryRow("SELECT 1 FROM accounts WHERE id = ?", {*id})) return *id;
+  if (const std::optional<AccountId> named = FindByNickname(database_, account)) return *named;
+  throw std::runtime_error("there is no account " + account);
+}
+
+ServerStatus Operator::Status() {
+  return static_cast<ServerStatus>(std::stoi(ReadSetting(database_, setting::kStatus)));
+}
+
+void Operator::SetStatus(ServerStatus status) {
+  Write([&] { WriteSetting(database_, setting::kStatus, std::to_string(static_cast<int>(status))); });
+}
+
+void Operator::SetLatestVersion(const std::string& version, bool forced) {
+  if (!IsVersion(version)) throw std::runtime_error("a version is three whole numbers, such as 1.2.0");
+  Write([&] {
+    WriteSetting(database_, setting::kVersion, version);
+    WriteSetting(database_, setting::kVersionType, forced ? "2" : "1");
+  });
+}
+
+json::Value Operator::Chart(const std::string& id) {
+  std::optional<json::Value> rows = ReadChart(database_, id);
+  if (!rows) throw std::runtime_error("there is no chart " + id);
+  return std::move(*rows);
+}
+
+void Operator::SetChart(const std::string& id, const json::Value& rows) {
+  Write([&] { WriteChart(database_, id, rows); });
+}
+
+void Operator::AddGroup(const std::string& name) {
+  Write([&] { server::AddGroup(database_, name); });
+}
+
+void Operator::SetOperator(const std::string& account, bool isOperator) {
+  const std::string chartId = content::Settings("backend")["operatorChart"].AsText();
+  Write([&] {
+    const AccountId id = Resolve(account);
+    const std::string nickname = NicknameOf(database_, id);
+    if (nickname.empty()) throw std::runtime_error("the account has no nickname yet");
+
+    const json::Value before = Chart(chartId);
+    json::Value rows = json::Array();
+    for (const json::Value& row : before.items()) {
+      if (row.Get("Nickname", "").AsText() != nickname) rows.Append(row);
+    }
+    if (isOperator) rows.Append(json::Object({{"Nickname", nickname}, {"inDate", backend::ToIsoTime(id)}}));
+    WriteChart(database_, chartId, rows);
+  });
+}
+
+void Operator::AddCoupon(const Coupon& coupon) {
+  if (coupon.code.empty() || coupon.items.empty())
+    throw std::runtime_error("a coupon needs a code and an item");
+  json::Value items = json::Array();
+  for (const Coupon::Item& item : coupon.items) {
+    if (item.code < 0 || item.count <= 0)
+      throw std::runtime_error("an item needs a code and a count above 0");
+    items.Append(
+        json::Object({{"item", json::Object({{"ItemCode", item.code}})}, {"itemCount", item.count}}));
+  }
+  const auto orNull = [](const auto& number) { return number ? json::Value(*number) : json::Value(); };
+  Write([&] {
+    if (database_.Execute("INSERT INTO coupons VALUES (?, ?, ?, ?) ON CONFLICT DO NOTHING",
+                          {CanonicalCouponCode(coupon.code), items.Dump(), orNull(coupon.uses),
+                           orNull(coupon.expiresAt)}) == 0) {
+      throw std::runtime_error("that coupon exists already");
+    }
+  });
+}
+
+void Operator::RemoveCoupon(const std::string& code) {
+  Write([&] {
+    if (database_.Execute("DELETE FROM coupons WHERE code = ?", {CanonicalCouponCode(code)}) == 0) {
+      throw std::runtime_error("there is no such coupon");
+    }
+  });
+}
+
+void Operator::Block(const std::string& account, const std::string& reason) {
+  Write([&] {
+    database_.Execute("UPDATE accounts SET blocked_reason = ? WHERE id = ?", {reason, Resolve(account)});
+  });
+}
+
+void Operator::Unblock(const std::string& account) {
+  Write([&] {
+    database_.Execute("UPDATE accounts SET blocked_reason = NULL WHERE id = ?", {Resolve(account)});
+  });
+}
+
+void Operator::RevokeAccessTokens(const std::string& account) {
+  Write([&] { RevokeTokens(database_, TokenKind::Access, Resolve(account)); });
+}
+
+void Operator::SignOut(const std::string& account) {
+  Write([&] { database_.Execute("DELETE FROM tokens WHERE account_id = ?", {Resolve(account)}); });
+}
+
+int Operator::PublishAssets(const std::string& label, const std::string& folder) {
+  int count = 0;
+  Write([&] { count = server::PublishAssets(database_, label, folder); });
+  return count;
+}
+
+void Operator::PublishBuiltInAssetsIfNone() {
+  const std::string label = BuiltInAssetLabel();
+  if (content::List("sheets").empty()) return;
+  Write([&] {
+    if (!HasAssets(database_, label)) server::PublishAssets(database_, label, BuiltInAssetFolder());
+  });
+}
+
+std::vector<PlayLogEntry> Operator::PlayLog(const PlayLogFilter& filter) {
+  std::vector<Database::Row> rows;
+  Read([&] {
+    const AccountId account = filter.account.empty() ? 0 : Resolve(filter.account);
+    rows = database_.Query(
+        "SELECT logged_at, account_id, COALESCE(nickname, ''), title, content "
+        "FROM play_log JOIN accounts ON accounts.id = account_id "
+        "WHERE (title = ? OR ? = '') AND (account_id = ? OR ? = '') ORDER BY play_log.id DESC LIMIT ?",
+        {filter.title, filter.title, account, filter.account, filter.limit});
+  });
+  std::vector<PlayLogEntry> entries;
+  for (const Database::Row& row : rows) {
+    entries.push_back({row[0].AsLong(), backend::ToIsoTime(row[1].AsLong()), row[2].AsText(), row[3].AsText(),
+                       json::Parse(row[4].AsText())});
+  }
+  std::ranges::reverse(entries);
+  return entries;
+}
+
+}  // namespace server

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/backend/iso_time.h"
+#include "platform/json/value.h"
+
+namespace server {
+
+class Database;
+class Service;
+
+enum class ServerStatus { Running = 0, Offline = 1, Maintenance = 2 };
+
+struct Coupon {
+  struct Item {
+    int code;
+    int count;
+  };
+
+  std::string code;
+  std::vector<Item> items;
+  // By all accounts together; each can use it once.
+  std::optional<int> uses;
+  std::optional<backend::UnixMillis> expiresAt;
+};
+
+struct PlayLogEntry {
+  backend::UnixMillis time;
+  std::string accountId;
+  std::string nickname;
+  std::string title;
+  json::Value values;
+};
+
+struct PlayLogFilter {
+  // Empty matches all.
+  std::string title;
+  std::string account;
+  int limit = 1000;
+};
+
+// What whoever runs the service can do to it: the subcommands of hearthline-server, and the means by which a
+// test sets a scene. An `account` is a nickname or an account id. Each operation is one transaction, and
+// throws when refused.
+class Operator {
+ public:
+  explicit Operator(Service& service);
+
+  ServerStatus Status();
+  void SetStatus(ServerStatus status);
+  void SetLatestVersion(const std::string& version, bool forced);
+
+  // Rows are a list of flat objects.
+  json::Value Chart(const std::string& id);
+  void SetChart(const std::string& id, const json::Value& rows);
+  void AddGroup(const std::string& name);
+  // Enters the account in the chart of operators, or takes it out.
+  void SetOperator(const std::string& account, bool isOperator);
+
+  void AddCoupon(const Coupon& coupon);
+  void RemoveCoupon(const std::string& code);
+
+  void Block(const std::string& account, const std::string& reason);
+  void Unblock(const std::string& account);
+  // The device can renew its access token after the first, and not after the second.
+  void RevokeAccessTokens(const std::string& account);
+  void SignOut(const std::string& account);
+
+  // Returns the number of assets.
+  int PublishAssets(const std::string& label, const std::string& folder);
+  // Publishes the sheets that were built with this program, unless their label has assets already.
+  void PublishBuiltInAssetsIfNone();
+
+  // The latest entries, oldest first.
+  std::vector<PlayLogEntry> PlayLog(const PlayLogFilter& filter = {});
+
+ private:
+  void Read(const std::function<void()>& work);
+  void Write(const std::function<void()>& work);
+  backend::UnixMillis Resolve(const std::string& account);
+
+  Database& database_;
+};
+
+}  // namespace server

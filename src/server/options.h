@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/backend/iso_time.h"
+#include "server/database/database.h"
+
+namespace server {
+
+struct Options {
+  // A PostgreSQL URL, or the path of an SQLite file.
+  std::string database;
+  Durability durability = Durability::PowerCut;
+  std::function<backend::UnixMillis()> clock = backend::SystemTime;
+  // Provider name -> a public key whose tokens are believed. A provider without one cannot sign anybody in.
+  std::multimap<std::string, std::string> federationKeys;
+  backend::UnixMillis accessTokenLifetime = backend::kDay;
+  backend::UnixMillis refreshTokenLifetime = 365 * backend::kDay;
+  // Argon2id at its lowest cost, for tests.
+  bool cheapPasswordHashes = false;
+  // Gets one line for each failed call.
+  std::function<void(const std::string&)> logFailure;
+};
+
+}  // namespace server

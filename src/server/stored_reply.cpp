@@ -1,0 +1,54 @@
+#include "server/stored_reply.h"
+
+#include <sodium.h>
+
+#include "platform/backend/crypto.h"
+#include "server/database/database.h"
+
+namespace server {
+namespace {
+
+using backend::Bytes;
+using backend::WritableBytes;
+
+// Far longer than a client goes on sending a request.
+constexpr backend::UnixMillis kLifetime = backend::kHour;
+
+}  // namespace
+
+StoredReply::StoredReply(Database& database, std::string_view requestFrame)
+    : database_(database), key_(crypto_secretbox_KEYBYTES, '\0') {
+  crypto_generichash(WritableBytes(key_), key_.size(), Bytes(requestFrame), requestFrame.size(), nullptr, 0);
+  requestHash_ = backend::Sha256Hex(key_);
+}
+
+std::optional<std::string> StoredReply::Load() const {
+  const json::Value stored =
+      database_.QueryValue("SELECT sealed FROM stored_replies WHERE request_hash = ?", {requestHash_});
+  if (stored.IsNull()) return std::nullopt;
+
+  const std::string sealed = backend::FromBase64(stored.AsText()).value_or("");
+  const std::string_view box = std::string_view(sealed).substr(crypto_secretbox_NONCEBYTES);
+  std::string reply(box.size(), '\0');
+  if (crypto_secretbox_open_easy(WritableBytes(reply), Bytes(box), box.size(), Bytes(sealed), Bytes(key_)) !=
+      0) {
+    throw DatabaseError("a stored reply is damaged");
+  }
+  reply.resize(box.size() - crypto_secretbox_MACBYTES);
+  return reply;
+}
+
+void StoredReply::Store(std::string_view replyFrame, backend::UnixMillis now) const {
+  std::string nonce(crypto_secretbox_NONCEBYTES, '\0');
+  randombytes_buf(nonce.data(), nonce.size());
+  std::string box(replyFrame.size() + crypto_secretbox_MACBYTES, '\0');
+  crypto_secretbox_easy(WritableBytes(box), Bytes(replyFrame), replyFrame.size(), Bytes(nonce), Bytes(key_));
+  database_.Execute("INSERT INTO stored_replies VALUES (?, ?, ?)",
+                    {requestHash_, backend::ToBase64(nonce + box), now + kLifetime});
+}
+
+void StoredReply::DeleteExpired(Database& database, backend::UnixMillis now) {
+  database.Execute("DELETE FROM stored_replies WHERE expires_at <= ?", {now});
+}
+
+}  // namespace server
