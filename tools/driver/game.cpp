@@ -29,6 +29,7 @@ Game::Game(Options options) : options_(std::move(options)), ownsFolder_(options_
 
 Game::~Game() {
   app_.reset();
+  backend_.reset();
   std::error_code ignored;
   if (ownsFolder_) std::filesystem::remove_all(options_.dataFolder, ignored);
 }
@@ -50,6 +51,7 @@ void Game::Start() {
           },
   });
   app_->MakeCurrent();
+  ConnectBackend();
   game::StartGame();
   Step();
 }

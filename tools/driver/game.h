@@ -11,6 +11,11 @@
 #include "platform/engine/app.h"
 #include "platform/ui/controls.h"
 
+namespace server {
+class Faults;
+class LocalService;
+}  // namespace server
+
 namespace driver {
 
 // The player could not do what was asked: a missing or covered widget, or something that never happened.
@@ -30,6 +35,9 @@ class Game {
     // The wall clock starts here, Wednesday 2027-01-13 at noon in Korea, and moves with the frames.
     std::int64_t utcMilliseconds = 1799809200000;
     bool printLog = false;
+    // Makes this a second device on that game's backend service, which must outlive it. By default a game has
+    // a service of its own, in its data folder.
+    Game* sameServerAs = nullptr;
   };
 
   Game() : Game(Options{}) {}
@@ -59,6 +67,15 @@ class Game {
   void SkipClock(double seconds);
   std::int64_t utcMilliseconds() const;
 
+  // The backend service (server/local/local_service.h): `server().Operate()` does what an operator can. Its
+  // clock is the latest wall clock of its games, until `server().SetTime` moves it away from theirs.
+  server::LocalService& server();
+  // This device's line to it (server/local/faults.h): fails, delays, drops and records calls, also across
+  // restarts.
+  server::Faults& network();
+  // Steps until no call is under way and every callback has run.
+  void WaitForReplies(double seconds = 30);
+
   // Input. Each first gives animations a second to uncover the widget, throws `Stuck` if a finger still could
   // not use it, and runs the frame that applies the input.
   void Tap(std::string_view path);
@@ -82,7 +99,10 @@ class Game {
   }
 
  private:
+  struct Backend;
+
   void Start();
+  void ConnectBackend();
   void StartAgain();
   ui::Widget& Find(std::string_view path);
   template <class T, class Input>
@@ -91,6 +111,7 @@ class Game {
   Options options_;
   bool ownsFolder_;
   std::vector<std::string> log_;
+  std::shared_ptr<Backend> backend_;
   std::unique_ptr<engine::App> app_;
 };
 
