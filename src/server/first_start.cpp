@@ -12,13 +12,13 @@ void AddFirstStartData(Database& database) {
   const auto addSetting = [&](const char* name, const json::Value& value) {
     database.Execute("INSERT INTO settings VALUES (?, ?) ON CONFLICT DO NOTHING", {name, value});
   };
-  addSetting(setting::kAppId, seed["appId"]);
-  addSetting(setting::kSignatureKeyHash, backend::Sha256Hex(seed["signatureKey"].AsText()));
   addSetting(setting::kStatus, "0");
   addSetting(setting::kVersion, seed["latestVersion"]);
   addSetting(setting::kVersionType, "1");
 
-  // Who may read a table is the game's decision, not the operator's, so it follows the file.
+  // The application's keys and who may read a table are the game's to say, so they always follow the file.
+  WriteSetting(database, setting::kAppId, seed["appId"].AsText());
+  WriteSetting(database, setting::kSignatureKeyHash, backend::Sha256Hex(seed["signatureKey"].AsText()));
   const auto addTables = [&](const json::Value& names, int isPublic) {
     for (const json::Value& name : names.items()) {
       database.Execute("INSERT INTO game_tables VALUES (?, ?) ON CONFLICT (name) DO UPDATE SET is_public = ?",

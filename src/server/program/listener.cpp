@@ -1,0 +1,153 @@
+#include "server/program/listener.h"
+
+#include <fmt/core.h>
+#include <signal.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSocketNotifier>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QTimer>
+#include <QWebSocket>
+#include <QWebSocketServer>
+
+#include "server/service.h"
+
+namespace server {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A request over the limit is answered with a refusal. One over this is not even read: the connection is
+// closed.
+constexpr quint64 kMaxMessageBytes = 2 * backend::kMaxRequestBytes;
+// A client that lets this much pile up unread is dropped.
+constexpr qint64 kMaxUnsentBytes = 32 << 20;
+constexpr std::chrono::milliseconds kPingInterval = 30s;
+
+QByteArray ReadFile(const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path);
+  return file.readAll();
+}
+
+QSslConfiguration ReadTls(const ListenOptions& options) {
+  const QList<QSslCertificate> chain = QSslCertificate::fromData(ReadFile(options.certificateFile));
+  if (chain.isEmpty()) throw std::runtime_error(options.certificateFile + " holds no certificate");
+  const QSslKey key(ReadFile(options.keyFile), chain.front().publicKey().algorithm());
+  if (key.isNull()) throw std::runtime_error(options.keyFile + " holds no key for that certificate");
+
+  QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+  tls.setLocalCertificateChain(chain);
+  tls.setPrivateKey(key);
+  tls.setPeerVerifyMode(QSslSocket::VerifyNone);  // Clients show tokens, not certificates.
+  tls.setProtocol(QSsl::TlsV1_2OrLater);
+  return tls;
+}
+
+// One client. It belongs to its socket.
+class Peer : public QObject {
+ public:
+  Peer(Service& service, QWebSocket& socket)
+      : QObject(&socket),
+        service_(service),
+        socket_(socket),
+        connection_(service.Connect([this](const std::string& frame) { Send(frame); })) {
+    socket.setMaxAllowedIncomingFrameSize(kMaxMessageBytes);
+    socket.setMaxAllowedIncomingMessageSize(kMaxMessageBytes);
+    connect(&socket, &QWebSocket::binaryMessageReceived, this, &Peer::Answer);
+    connect(&socket, &QWebSocket::textMessageReceived, this,
+            [this](const QString& text) { Answer(text.toUtf8()); });
+    connect(&socket, &QWebSocket::pong, this, [this] { owesPong_ = false; });
+    connect(&socket, &QWebSocket::disconnected, &socket, &QObject::deleteLater);
+    startTimer(kPingInterval);
+  }
+
+ private:
+  void Answer(const QByteArray& frame) {
+    Send(service_.Handle(*connection_, std::string_view(frame.constData(), frame.size())));
+  }
+
+  void Send(const std::string& frame) {
+    if (socket_.bytesToWrite() > kMaxUnsentBytes) return Drop();
+    socket_.sendBinaryMessage(QByteArray::fromStdString(frame));
+  }
+
+  void timerEvent(QTimerEvent*) override {
+    if (std::exchange(owesPong_, true)) return Drop();
+    socket_.ping();
+  }
+
+  void Drop() {
+    socket_.disconnect(this);
+    socket_.deleteLater();
+  }
+
+  Service& service_;
+  QWebSocket& socket_;
+  std::shared_ptr<Service::Connection> connection_;
+  bool owesPong_ = false;
+};
+
+// Turns the signals that ask for a stop into an event, so that a call under way is finished first.
+class StopSignals {
+ public:
+  StopSignals() : descriptor_(Divert()), notifier_(descriptor_, QSocketNotifier::Read) {
+    QObject::connect(&notifier_, &QSocketNotifier::activated, [] { QCoreApplication::exit(0); });
+  }
+  ~StopSignals() {
+    notifier_.setEnabled(false);
+    close(descriptor_);
+  }
+
+ private:
+  static int Divert() {
+    sigset_t stops;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGTERM);
+    sigaddset(&stops, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+    return signalfd(-1, &stops, SFD_CLOEXEC);
+  }
+
+  int descriptor_;
+  QSocketNotifier notifier_;
+};
+
+}  // namespace
+
+void Listen(Service& service, const ListenOptions& options) {
+  const StopSignals stopSignals;
+  const QHostAddress address(QString::fromStdString(options.address));
+  const bool secure = !options.certificateFile.empty();
+  if (address.isNull()) throw std::runtime_error(options.address + " is not an IP address");
+  if (!address.isLoopback() && !secure) {
+    throw std::runtime_error("listening on " + options.address + " needs a TLS certificate");
+  }
+
+  QWebSocketServer listener("hearthline",
+                            secure ? QWebSocketServer::SecureMode : QWebSocketServer::NonSecureMode);
+  if (secure) listener.setSslConfiguration(ReadTls(options));
+  QObject::connect(&listener, &QWebSocketServer::newConnection, [&] {
+    while (QWebSocket* socket = listener.nextPendingConnection()) {
+      socket->setParent(&listener);
+      new Peer(service, *socket);
+    }
+  });
+  // Before anyone is let in, lest a push be missed.
+  service.ListenForPushes();
+  if (!listener.listen(address, options.port)) throw std::runtime_error(listener.errorString().toStdString());
+  fmt::print("listening on {}\n", listener.serverUrl().toString().toStdString());
+  std::fflush(stdout);
+
+  QCoreApplication::exec();
+  for (QWebSocket* socket : listener.findChildren<QWebSocket*>()) {
+    socket->close(QWebSocketProtocol::CloseCodeGoingAway);
+  }
+}
+
+}  // namespace server

@@ -1,0 +1,244 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <QCoreApplication>
+#include <charconv>
+
+#include "platform/backend/crypto.h"
+#include "platform/backend/federation.h"
+#include "platform/backend/private_file.h"
+#include "platform/storage/store.h"
+#include "server/first_start.h"
+#include "server/local/local_service.h"
+#include "server/program/listener.h"
+
+namespace {
+
+using server::Operator;
+
+constexpr std::size_t kPublicKeyHexLength = 64;
+
+server::Coupon::Item ParseItem(const std::string& text) {
+  server::Coupon::Item item{};
+  const char* end = text.data() + text.size();
+  const auto code = std::from_chars(text.data(), end, item.code);
+  if (code.ec == std::errc() && *code.ptr == ':') {
+    const auto count = std::from_chars(code.ptr + 1, end, item.count);
+    if (count.ec == std::errc() && count.ptr == end) return item;
+  }
+  throw std::runtime_error("an item is CODE:COUNT, not " + text);
+}
+
+backend::UnixMillis ParseDay(const std::string& text) {
+  const std::optional<backend::UnixMillis> midnight = backend::FromIsoTime(text + "T00:00:00.000Z");
+  if (!midnight) throw std::runtime_error("a day is written as 2027-01-31, not " + text);
+  return *midnight;
+}
+
+json::Value ReadJsonFile(const std::string& path) {
+  return json::Parse(backend::ReadFileIfPresent(path).value());
+}
+
+// The command line. Without a subcommand it serves.
+class Program {
+ public:
+  Program() {
+    app_.fallthrough();
+    app_.require_subcommand(0, 1);
+    DescribeDatabase();
+    DescribeServing();
+    DescribeStatus();
+    DescribeCharts();
+    DescribeCoupons();
+    DescribeAccounts();
+    DescribeAssets();
+    DescribePlayLog();
+  }
+
+  int Run(int argc, char** argv) {
+    CLI11_PARSE(app_, argc, argv);
+    options_.database = database_.empty() ? server::LocalService::DatabasePath(dataFolder_) : database_;
+    options_.logFailure = [](const std::string& line) { fmt::print(stderr, "{}\n", line); };
+    server::Service service(options_);
+    Operator operate(service);
+    if (command_) {
+      command_(operate);
+    } else {
+      operate.PublishBuiltInAssetsIfNone();
+      server::Listen(service, listen_);
+    }
+    return 0;
+  }
+
+ private:
+  using Command = std::function<void(Operator&)>;
+
+  CLI::App& Add(CLI::App& parent, const std::string& name, const std::string& help, Command command) {
+    return *parent.add_subcommand(name, help)->callback([this, command] { command_ = command; });
+  }
+  CLI::App& AddGroup(const std::string& name, const std::string& help) {
+    return *app_.add_subcommand(name, help)->require_subcommand(1);
+  }
+  void TakeAccount(CLI::App& command) {
+    command.add_option("account", name_, "A nickname or an account id")->required();
+  }
+
+  void DescribeDatabase() {
+    app_.add_option("--database", database_, "postgresql://USER@HOST/NAME, or the path of an SQLite file")
+        ->envname("HEARTHLINE_DATABASE");
+    app_.add_option("--data", dataFolder_,
+                    "Without --database: the game's data folder, whose database is used")
+        ->capture_default_str();
+  }
+
+  void DescribeServing() {
+    app_.add_option("--listen", listen_.address, "Any address but loopback needs TLS")->capture_default_str();
+    app_.add_option("--port", listen_.port, "0 takes a free one")
+        ->check(CLI::Range(0, 65535))
+        ->capture_default_str();
+    auto* certificate =
+        app_.add_option("--tls-certificate", listen_.certificateFile, "PEM file, with the chain");
+    certificate->needs(app_.add_option("--tls-key", listen_.keyFile, "PEM file")->needs(certificate));
+    for (const auto type : {backend::FederationType::Google, backend::FederationType::Apple}) {
+      const std::string provider(NameOf(type));
+      const auto trust = [this, provider](const std::string& key) {
+        if (!backend::IsHex(key, kPublicKeyHexLength))
+          throw CLI::ValidationError("a key is 64 hexadecimal digits");
+        options_.federationKeys.emplace(provider, key);
+      };
+      app_.add_option_function<std::string>("--" + provider + "-key", trust,
+                                            "The Ed25519 public key that signs this provider's tokens");
+    }
+  }
+
+  void DescribeStatus() {
+    const std::vector<std::string> names = {"running", "offline", "maintenance"};  // By `ServerStatus`.
+    Add(app_, "status", "Show or set the server's status",
+        [this, names](Operator& operate) {
+          const auto chosen = std::ranges::find(names, name_);
+          if (chosen != names.end())
+            operate.SetStatus(static_cast<server::ServerStatus>(chosen - names.begin()));
+          fmt::print("{}\n", names.at(static_cast<int>(operate.Status())));
+        })
+        .add_option("status", name_)
+        ->check(CLI::IsMember(names));
+
+    CLI::App& version = Add(app_, "version", "Set the game's latest version",
+                            [this](Operator& operate) { operate.SetLatestVersion(name_, forced_); });
+    version.add_option("version", name_, "Such as 1.2.0")->required();
+    version.add_flag("--forced", forced_, "Older games must update");
+  }
+
+  void DescribeCharts() {
+    CLI::App& chart = AddGroup("chart", "Show or replace a chart");
+    Add(chart, "show", "Print it as JSON",
+        [this](Operator& operate) { fmt::print("{}\n", operate.Chart(name_).Dump()); })
+        .add_option("id", name_)
+        ->required();
+    CLI::App& set = Add(chart, "set", "Replace its rows",
+                        [this](Operator& operate) { operate.SetChart(name_, ReadJsonFile(path_)); });
+    set.add_option("id", name_)->required();
+    set.add_option("file", path_, "A JSON list of flat objects")->required()->check(CLI::ExistingFile);
+
+    Add(AddGroup("group", "Server groups"), "add", "Add one, for the groups' chart to name",
+        [this](Operator& operate) { operate.AddGroup(name_); })
+        .add_option("name", name_)
+        ->required();
+  }
+
+  void DescribeCoupons() {
+    CLI::App& coupon = AddGroup("coupon", "Add or remove a coupon");
+    CLI::App& add = Add(coupon, "add", "Each account can use it once", [this](Operator& operate) {
+      for (const std::string& item : items_) coupon_.items.push_back(ParseItem(item));
+      if (!lastDay_.empty()) coupon_.expiresAt = ParseDay(lastDay_) + backend::kDay;
+      operate.AddCoupon(coupon_);
+    });
+    add.add_option("code", coupon_.code)->required();
+    add.add_option("items", items_, "ITEM_CODE:COUNT")->required();
+    add.add_option("--uses", coupon_.uses, "By all accounts together")->check(CLI::PositiveNumber);
+    add.add_option("--until", lastDay_, "Its last day in UTC, such as 2027-01-31");
+    Add(coupon, "remove", "Nobody can use it any more",
+        [this](Operator& operate) { operate.RemoveCoupon(name_); })
+        .add_option("code", name_)
+        ->required();
+  }
+
+  void DescribeAccounts() {
+    CLI::App& operators = AddGroup("operator", "Name or dismiss a game operator");
+    TakeAccount(
+        Add(operators, "add", "Name one", [this](Operator& operate) { operate.SetOperator(name_, true); }));
+    TakeAccount(Add(operators, "remove", "Dismiss one",
+                    [this](Operator& operate) { operate.SetOperator(name_, false); }));
+
+    CLI::App& account = AddGroup("account", "Block, unblock or sign out an account");
+    CLI::App& block = Add(account, "block", "Refuse all its calls",
+                          [this](Operator& operate) { operate.Block(name_, reason_); });
+    TakeAccount(block);
+    block.add_option("reason", reason_, "Shown to the player at sign-in")->required();
+    TakeAccount(
+        Add(account, "unblock", "Let it play again", [this](Operator& operate) { operate.Unblock(name_); }));
+    TakeAccount(
+        Add(account, "sign-out", "End its session", [this](Operator& operate) { operate.SignOut(name_); }));
+  }
+
+  void DescribeAssets() {
+    CLI::App& publish = Add(AddGroup("assets", "The asset catalog"), "publish", "Replace a label's assets",
+                            [this](Operator& operate) {
+                              const int count = operate.PublishAssets(
+                                  label_, path_.empty() ? server::BuiltInAssetFolder() : path_);
+                              fmt::print("published {} assets under {}\n", count, label_);
+                            });
+    publish.add_option("folder", path_, "By default the sheets built with this program")
+        ->check(CLI::ExistingDirectory);
+    publish.add_option("--label", label_)->capture_default_str();
+  }
+
+  void DescribePlayLog() {
+    CLI::App& log = Add(app_, "log", "Print the latest play-log entries, a JSON object a line",
+                        [this](Operator& operate) {
+                          for (const server::PlayLogEntry& entry : operate.PlayLog(filter_)) {
+                            fmt::print("{}\n", json::Object({{"time", backend::ToIsoTime(entry.time)},
+                                                             {"account", entry.accountId},
+                                                             {"nickname", entry.nickname},
+                                                             {"title", entry.title},
+                                                             {"values", entry.values}})
+                                                   .Dump());
+                          }
+                        });
+    log.add_option("--title", filter_.title);
+    log.add_option("--account", filter_.account, "A nickname or an account id");
+    log.add_option("--limit", filter_.limit)->check(CLI::PositiveNumber)->capture_default_str();
+  }
+
+  CLI::App app_{"Hearthline's backend service. Without a subcommand it serves players over WebSocket."};
+  Command command_;
+  server::Options options_;
+  server::ListenOptions listen_;
+  std::string database_;
+  std::string dataFolder_ = storage::DefaultDataFolder();
+
+  // The subcommands' arguments.
+  std::string name_;
+  std::string path_;
+  std::string reason_;
+  std::string label_ = server::BuiltInAssetLabel();
+  bool forced_ = false;
+  server::Coupon coupon_;
+  std::vector<std::string> items_;
+  std::string lastDay_;
+  server::PlayLogFilter filter_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Qt is shown no argument, since it would take some for its own.
+  int qtArgumentCount = 1;
+  const QCoreApplication qt(qtArgumentCount, argv);
+  try {
+    return Program().Run(argc, argv);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "hearthline-server: {}\n", error.what());
+    return 1;
+  }
+}
