@@ -57,7 +57,7 @@ Request AuthorizeInquiry();
 // which it was made), "owner_inDate", "updatedAt", "client_date" and "nickname", all "S" cells. Writing those
 // has no effect.
 
-// `Reply::Rows()`: the account's `limit` rows that were written last, the latest at the end.
+// `Reply::Rows()`: the account's `limit` (at most 10) rows that were written last, the latest at the end.
 Request GetOwnRows(std::string_view table, int limit);
 // The same of any account. 403 unless the table is public.
 Request GetRowsOf(std::string_view table, std::string_view ownerId, int limit);
@@ -71,7 +71,7 @@ class Transaction {
   void Insert(std::string_view table, const Params& columns);
   void Update(std::string_view table, std::string_view rowId, std::string_view ownerId,
               const Params& columns);
-  // Updates every row of the table whose "owner_inDate" is `ownerId`; 404 when there is none.
+  // Updates the rows of the table whose "owner_inDate" is `ownerId`; 404 when there is none.
   void UpdateWhereOwner(std::string_view table, std::string_view ownerId, const Params& columns);
   void Delete(std::string_view table, std::string_view rowId, std::string_view ownerId);
 

@@ -10,8 +10,10 @@ namespace {
 
 using backend::ToIsoTime;
 
-constexpr int kMaxRowsPerRead = 100;
+// Together these bound the memory that one read can take.
+constexpr int kMaxRowsPerRead = 10;
 constexpr std::size_t kMaxRowBytes = 1 << 20;
+constexpr int kMaxValuesPerRow = 50'000;
 constexpr std::array<std::string_view, 5> kServiceColumns = {"inDate", "owner_inDate", "updatedAt",
                                                              "client_date", "nickname"};
 
@@ -43,6 +45,16 @@ UnixMillis OwnRow(Call& call, const Arguments& args) {
   return row;
 }
 
+int CountValues(const json::Value& value) {
+  int count = 1;
+  if (value.IsArray()) {
+    for (const json::Value& item : value.items()) count += CountValues(item);
+  } else if (value.IsObject()) {
+    for (const json::Member& member : value.members()) count += CountValues(member.value);
+  }
+  return count;
+}
+
 // The text to store: `stored` with `changes` laid over it. Columns keep their places, and new ones go to the
 // end.
 std::string Merge(const json::Value& stored, const json::Value& changes) {
@@ -59,7 +71,9 @@ std::string Merge(const json::Value& stored, const json::Value& changes) {
     if (pending.contains(name)) merged.AddNew(name, value);
   }
   std::string text = merged.Dump();
-  if (text.size() > kMaxRowBytes) throw Refusal(status::kTooLarge, "the row is too large");
+  if (text.size() > kMaxRowBytes || CountValues(merged) > kMaxValuesPerRow) {
+    throw Refusal(status::kTooLarge, "the row is too large");
+  }
   return text;
 }
 
@@ -82,11 +96,11 @@ void Update(Call& call, UnixMillis row, const Arguments& args) {
 
 void UpdateOwned(Call& call, const Arguments& args) {
   RequireOwner(call, args.Id("owner"));
-  const auto rows =
-      call.database.Query("SELECT id FROM game_rows WHERE owner_id = ? AND table_name = ? LIMIT ?",
-                          {call.account, TableOf(call, args).name, kMaxRowsPerRead + 1});
+  const auto rows = call.database.Query(
+      "SELECT id FROM game_rows WHERE owner_id = ? AND table_name = ? ORDER BY updated_at DESC, id DESC "
+      "LIMIT ?",
+      {call.account, TableOf(call, args).name, kMaxRowsPerRead});
   if (rows.empty()) throw Refusal(status::kNotFound, "no such row");
-  if (std::ssize(rows) > kMaxRowsPerRead) throw Refusal(status::kTooLarge, "too many rows");
   for (const Database::Row& row : rows) Update(call, row[0].AsLong(), args);
 }
 

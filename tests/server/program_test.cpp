@@ -1,0 +1,234 @@
+#include <signal.h>
+
+#include <QUrl>
+
+#include "desktop/network/web_socket_transport.h"
+#include "fixtures/device.h"
+#include "fixtures/postgres.h"
+#include "platform/backend/asset_catalog.h"
+#include "platform/backend/private_file.h"
+#include "platform/content/content.h"
+
+namespace {
+
+using namespace backend;
+using fixtures::Device;
+using testing::HasSubstr;
+using Words = std::vector<std::string>;
+
+Words Command(const std::string& database, Words arguments) {
+  arguments.insert(arguments.begin(),
+                   {content::ProgramFolder() + "/hearthline-server", "--database", database});
+  return arguments;
+}
+
+// A real hearthline-server, on loopback.
+struct Server {
+  explicit Server(const std::string& database, Words arguments = {"--port", "0"})
+      : process(Command(database, std::move(arguments))) {}
+
+  const std::string& url() {
+    if (address.empty()) address = process.WaitForLine("listening on ");
+    return address;
+  }
+  std::function<std::unique_ptr<Transport>()> Line(const std::string& authorityFile = "") {
+    return [address = desktop::ServerAddress{url(), authorityFile}] {
+      return std::make_unique<desktop::WebSocketTransport>(address);
+    };
+  }
+
+  fixtures::Process process;
+  std::string address;
+};
+
+class ProgramSlow : public testing::Test {
+ protected:
+  ProgramSlow() { fixtures::StartQt(); }
+
+  std::string Operate(Words arguments) { return fixtures::Run(Command(database, std::move(arguments))); }
+
+  int CountRows(const char* table) {
+    server::Database stored(database, server::Durability::PowerCut);
+    return stored.QueryValue("SELECT COUNT(*) FROM game_rows WHERE table_name = ?", {table}).AsInt();
+  }
+
+  // Both devices ask for each of many single-use coupons at the same moment.
+  void RaceForCoupons(Device& first, Device& second) {
+    server::Service service({.database = database});
+    for (int round = 0; round < 50; ++round) {
+      const std::string code = "RACE" + std::to_string(round);
+      server::Operator(service).AddCoupon({code, {{1, 100}}, 1});
+      std::vector<int> statuses;
+      for (Device* device : {&first, &second, &first}) {
+        device->client().Send(UseCoupon(code), device->owner,
+                              [&](const Reply& reply) { statuses.push_back(reply.status); });
+      }
+      first.Settle();
+      second.Settle();
+      ASSERT_THAT(statuses, testing::UnorderedElementsAre(200, 404, 404)) << code;
+    }
+  }
+
+  support::TempFolder folder;
+  std::string database = folder.path() + "/server.db";
+};
+
+TEST_F(ProgramSlow, TwoClientsPlayOnOneServerWhichStopsCleanly) {
+  Server server(database);
+  Device mira(server.Line());
+  Device jun(server.Line());
+  ASSERT_TRUE(mira.client().Initialize(ClientSettings::Load()).IsSuccess());
+  const std::string account = mira.SignIn().client().accountId();
+  mira.Insert("Character", {{"Level", 12}, {"Bag", std::string(900'000, 'x')}});
+  EXPECT_EQ(jun.SignIn().Call(GetRowsOf("Character", account, 10)).Rows().at(0)["Level"].AsInt(), 12);
+  EXPECT_EQ(jun.Status(GetRowsOf("Family", account, 10)), 403);
+  EXPECT_EQ(server.process.WaitForLine("table.rows failed: "), "403 the table is private");
+
+  const auto google = FederationType::Google;
+  const std::string token = StandInProvider(jun.folder.path()).IssueToken(google, "jun", SystemTime());
+  EXPECT_EQ(jun.Status(FederatedSignIn(token, google, "")), 401)
+      << "a real server does not trust the stand-in";
+
+  std::size_t sheets = 0;
+  jun.client().assets().LoadTexts(AssetCatalog::SheetLabel(), jun.owner,
+                                  [&](auto texts) { sheets = texts.value().size(); });
+  jun.Settle();
+  EXPECT_EQ(sheets, content::List("sheets").size());
+
+  RaceForCoupons(mira, jun);
+  EXPECT_EQ(server.process.Stop(SIGTERM), 0) << server.process.output();
+}
+
+TEST_F(ProgramSlow, AKilledServerLosesNothingAcknowledgedAndItsClientFindsItAgain) {
+  std::optional<Server> server(std::in_place, database);
+  const std::string port = std::to_string(QUrl(server->url().c_str()).port());
+  Device mira(server->Line());
+  mira.SignIn();
+
+  int acknowledged = 0;
+  for (int round = 0; round < 4; ++round) {
+    for (int i = 0; i < 20; ++i) {
+      Transaction pair;
+      pair.Insert("Pet", {{"Round", round}});
+      pair.Insert("Skill", {{"Round", round}});
+      mira.client().Enqueue(WriteTransaction(pair),
+                            [&](const Reply& reply) { acknowledged += reply.IsSuccess(); });
+    }
+    // Killed in the middle of them, with one on its way.
+    while (mira.client().queue().UnprocessedCount() > 10) mira.Step();
+    server->process.Stop(SIGKILL);
+    server.emplace(database, Words{"--port", port});
+    server->url();
+    mira.Settle();
+  }
+  EXPECT_EQ(acknowledged, 80);
+  EXPECT_EQ(CountRows("Pet"), 80);
+  EXPECT_EQ(CountRows("Skill"), 80);
+}
+
+TEST_F(ProgramSlow, OtherAddressesThanLoopbackNeedTlsWhichTheClientVerifies) {
+  fixtures::Process plain(Command(database, {"--listen", "192.0.2.1"}));
+  EXPECT_EQ(plain.Wait(), 1);
+  EXPECT_THAT(plain.output(), HasSubstr("needs a TLS certificate"));
+  EXPECT_THROW(desktop::WebSocketTransport({"ws://192.0.2.1:7420"}), std::invalid_argument);
+
+  const std::string certificate = folder.path() + "/certificate.pem";
+  const std::string key = folder.path() + "/key.pem";
+  fixtures::Run({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=test", "-addext",
+                 "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", certificate});
+  const StandInProvider provider(folder.path());
+  Server server(database, {"--port", "0", "--tls-certificate", certificate, "--tls-key", key, "--apple-key",
+                           provider.PublicKey()});
+  EXPECT_THAT(server.url(), testing::StartsWith("wss://"));
+
+  Device trusting(server.Line(certificate));
+  const auto apple = FederationType::Apple;
+  EXPECT_EQ(trusting.Status(FederatedSignIn(provider.IssueToken(apple, "mira", SystemTime()), apple, "")),
+            201);
+  Device wary(server.Line());
+  ClientSettings impatient = ClientSettings::Load();
+  impatient.timeoutSeconds = 1;
+  EXPECT_EQ(wary.client().Initialize(impatient).status, 408);
+}
+
+TEST_F(ProgramSlow, SubcommandsWorkOnTheDatabaseOfARunningGame) {
+  server::LocalService service(server::LocalService::ForPlay(folder.path()));
+  database = server::LocalService::DatabasePath(folder.path());
+  Device mira(service);
+  mira.SignIn().Call(CreateNickname("Mira"));
+  mira.Call(InsertLog("Boss", {{"Floor", 3}}));
+  const std::string files = folder.path() + "/files";
+  WritePrivateFile(files + "/chart.json", R"([{"Name": "Mira"}])", Flush::No);
+
+  Operate({"status", "maintenance"});
+  EXPECT_EQ(
+      fixtures::Run({content::ProgramFolder() + "/hearthline-server", "status", "--data", folder.path()}),
+      "maintenance\n");
+  Operate({"version", "1.4.0", "--forced"});
+  EXPECT_EQ(mira.Call(GetLatestVersion()).body.Dump(), R"({"version":"1.4.0","type":"2"})");
+  Operate({"chart", "set", "9", files + "/chart.json"});
+  EXPECT_EQ(Operate({"chart", "show", "9"}), "[{\"Name\":\"Mira\"}]\n");
+  Operate({"group", "add", "live-2"});
+  EXPECT_EQ(mira.Call(GetGroupList()).body["groups"].size(), 2);
+  Operate({"operator", "add", "Mira"});
+  EXPECT_THAT(mira.Call(GetChart("151529")).body.Dump(), HasSubstr("Mira"));
+  Operate({"coupon", "add", "GIFT", "1:500", "0:20", "--uses", "5", "--until", "2999-01-01"});
+  EXPECT_EQ(mira.Call(UseCoupon("GIFT")).body["itemObject"][1]["itemCount"].AsInt(), 20);
+  Operate({"coupon", "remove", "GIFT"});
+  EXPECT_EQ(Operate({"assets", "publish", files, "--label", "extra"}), "published 1 assets under extra\n");
+  EXPECT_THAT(Operate({"log", "--account", "Mira"}), HasSubstr(R"("title":"Boss","values":{"Floor":3})"));
+  Operate({"account", "block", "Mira", "cheating"});
+  EXPECT_EQ(mira.Call(IsAccessTokenAlive()).errorCode, "cheating");
+  Operate({"account", "unblock", "Mira"});
+  Operate({"account", "sign-out", "Mira"});
+  EXPECT_EQ(mira.Status(RefreshToken()), 401);
+
+  for (const Words& refused : {Words{"status", "asleep"}, Words{"coupon", "add", "X", "1"}, Words{"chart"},
+                               Words{"coupon", "remove", "GIFT"}, Words{"account", "unblock", "Nobody"}}) {
+    EXPECT_THROW(Operate(refused), std::runtime_error) << refused.back();
+  }
+}
+
+TEST_F(ProgramSlow, TwoServersShareOnePostgres) {
+  fixtures::Postgres postgres;
+  database = postgres.url();
+  // Both at once, on the empty database.
+  Server east(database);
+  Server west(database);
+  Device mira(east.Line());
+  Device jun(west.Line());
+  const std::string account = mira.SignIn().client().accountId();
+  jun.SignIn();
+
+  int saved = 0;
+  for (int i = 0; i < 40; ++i) {
+    for (Device* device : {&mira, &jun}) {
+      Transaction insert;
+      insert.Insert("Character", {{"Level", i}});
+      device->client().Send(WriteTransaction(insert), device->owner,
+                            [&](const Reply& reply) { saved += reply.IsSuccess(); });
+    }
+  }
+  mira.Settle();
+  jun.Settle();
+  EXPECT_EQ(saved, 80);
+  EXPECT_EQ(jun.Call(GetRowsOf("Character", account, 10)).Rows().size(), 10u);
+  EXPECT_EQ(CountRows("Character"), 80);
+  RaceForCoupons(mira, jun);
+
+  // A restart of the database costs the servers nothing but the calls made meanwhile.
+  postgres.Stop();
+  EXPECT_EQ(jun.Status(IsAccessTokenAlive()), 503);
+  postgres.Start();
+  EXPECT_EQ(jun.Status(IsAccessTokenAlive()), 204);
+  EXPECT_EQ(mira.Status(IsAccessTokenAlive()), 204);
+
+  bool pushed = false;
+  mira.client().Listen("news", mira.owner, [&](const json::Value&) { pushed = true; });
+  server::Service({.database = database}).Publish({*FromIsoTime(account), "news"});
+  for (const UnixMillis deadline = SystemTime() + kMinute; !pushed && SystemTime() < deadline;) mira.Step();
+  EXPECT_TRUE(pushed);
+  EXPECT_EQ(east.process.Stop(SIGTERM), 0) << east.process.output();
+}
+
+}  // namespace

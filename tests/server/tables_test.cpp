@@ -1,0 +1,198 @@
+#include <limits>
+
+#include "fixtures/service_test.h"
+
+namespace {
+
+using namespace backend;
+using Tables = fixtures::ServiceTest;
+RUN_ON_BOTH_DATABASES(Tables);
+
+template <class Fill>
+Request Write(Fill fill) {
+  Transaction transaction;
+  fill(transaction);
+  return WriteTransaction(transaction);
+}
+
+TEST_P(Tables, ValuesComeBackExactlyInTypedCells) {
+  const std::int64_t largest = std::numeric_limits<std::int64_t>::max();
+  const std::string awkward = std::string("'); DROP TABLE accounts; -- \\ ? \"검\" 😀\n") + '\0' + "end";
+  const json::Value map = json::Object({{"Seen", json::Object({{"__type", "bool"}, {"value", true}})},
+                                        {"Rate", json::Object({{"__type", "float"}, {"value", 0.25}})}});
+  mira.SignIn().Call(CreateNickname("Mira"));
+  const std::string id = mira.Insert("Pet", {{"Exp", largest},
+                                             {"Text", awkward},
+                                             {"PetData", map},
+                                             {"List", json::Array({1})},
+                                             {"nickname", "Jun"}});
+
+  const Reply reply = mira.Call(GetOwnRows("Pet", 10));
+  EXPECT_EQ(reply.body["rows"][0]["Exp"].Dump(), R"({"N":"9223372036854775807"})");
+  EXPECT_EQ(reply.body["rows"][0]["PetData"]["M"]["Seen"].Dump(),
+            R"({"M":{"__type":{"S":"bool"},"value":{"BOOL":"True"}}})");
+  const Cell row = reply.Rows().at(0);
+  EXPECT_EQ(row["Exp"].AsLong(), largest);
+  EXPECT_THROW(row["Exp"].AsInt(), json::Error);
+  EXPECT_EQ(row["Text"].AsText(), awkward);
+  EXPECT_EQ(row["PetData"]["Rate"]["value"].AsDouble(), 0.25);
+  EXPECT_THROW(row["PetData"]["Rate"]["value"].AsLong(), json::Error);
+  EXPECT_EQ(row["List"].items().at(0).AsInt(), 1);
+  EXPECT_EQ(row["inDate"].AsText(), id);
+  EXPECT_EQ(row["owner_inDate"].AsText(), mira.client().accountId());
+  EXPECT_EQ(row["nickname"].AsText(), "Mira");
+  EXPECT_TRUE(FromIsoTime(row["client_date"].AsText()));
+}
+
+TEST_P(Tables, UpdatesMergeColumnsAndRowIdsAreUniqueCreationTimes) {
+  const std::string owner = mira.SignIn().client().accountId();
+  const Reply inserted = mira.Call(Write([](Transaction& t) {
+    for (const char* table : {"Character", "Skill", "Family"}) t.Insert(table, {{"A", 1}, {"B", 2}});
+  }));
+  EXPECT_EQ(inserted.status, 200);
+  const auto ids = InsertedRowIds(inserted);
+  EXPECT_EQ(ids.at("Character"), "2027-01-13T03:00:00.000Z");
+  EXPECT_EQ(ids.at("Family"), "2027-01-13T03:00:00.002Z");
+
+  service.SetTime(kStart + kMinute);
+  EXPECT_EQ(mira.Status(UpdateRow("Family", ids.at("Family"), owner, {{"C", 3}, {"A", "one"}})), 204);
+  EXPECT_EQ(mira.Status(Write([&](Transaction& t) {
+    t.UpdateWhereOwner("Family", owner, {{"D", 4}});
+    t.Delete("Skill", ids.at("Skill"), owner);
+  })),
+            204);
+
+  const Cell family = mira.Rows("Family").at(0);
+  std::string order;
+  for (int i = 0; i < 4; ++i) order += family.columns()[i].name;
+  EXPECT_EQ(order, "ABCD");
+  EXPECT_EQ(family["A"].AsText(), "one");
+  EXPECT_EQ(family["B"].AsInt(), 2);
+  EXPECT_EQ(family["updatedAt"].AsText(), "2027-01-13T03:01:00.000Z");
+  EXPECT_TRUE(mira.Rows("Skill").empty());
+}
+
+TEST_P(Tables, ALimitKeepsTheRowsWrittenLast) {
+  const std::string owner = mira.SignIn().client().accountId();
+  const std::string inUse = mira.Insert("Family", {{"Gold", 1}});
+  mira.Insert("Family", {{"Gold", 2}});
+  service.SetTime(kStart + kSecond);
+  mira.Call(UpdateRow("Family", inUse, owner, {{"Gold", 3}}));
+
+  EXPECT_THAT(mira.Call(GetOwnRows("Family", 1)).Rows(), testing::SizeIs(1));
+  EXPECT_EQ(mira.Call(GetOwnRows("Family", 1)).Rows().at(0)["Gold"].AsInt(), 3);
+  EXPECT_EQ(mira.Rows("Family").back()["Gold"].AsInt(), 3);
+}
+
+TEST_P(Tables, EveryAttemptOnAnotherAccountsRowsIsRefused) {
+  const std::string victim = mira.SignIn().client().accountId();
+  const std::string thief = jun.SignIn().client().accountId();
+  const std::string open = mira.Insert("Character", {{"Level", 9}});
+  const std::string secret = mira.Insert("Inventory", {{"Gold", 9}});
+  const std::string own =
+      jun.Insert("Inventory", {{"Gold", 0}, {"owner_inDate", victim}, {"inDate", secret}});
+  const Params change{{"Gold", 1}};
+  const struct {
+    const char* what;
+    Request request;
+    int status;
+  } attempts[] = {
+      {"read a private table", GetRowsOf("Inventory", victim, 10), 403},
+      {"update as the owner", UpdateRow("Inventory", secret, victim, change), 403},
+      {"update as oneself", UpdateRow("Inventory", secret, thief, change), 403},
+      {"update a public row", UpdateRow("Character", open, thief, change), 403},
+      {"update through another table", UpdateRow("Character", secret, thief, change), 404},
+      {"give a row away", UpdateRow("Inventory", own, victim, change), 403},
+      {"update by owner", Write([&](auto& t) { t.UpdateWhereOwner("Inventory", victim, change); }), 403},
+      {"delete as the owner", Write([&](auto& t) { t.Delete("Character", open, victim); }), 403},
+      {"delete as oneself", Write([&](auto& t) { t.Delete("Character", open, thief); }), 403},
+      {"hide it behind allowed writes", Write([&](auto& t) {
+         t.Insert("Pet", change);
+         t.Update("Inventory", own, thief, change);
+         t.Update("Inventory", secret, thief, change);
+       }),
+       403},
+      {"name one of the service's tables", GetOwnRows("tokens", 10), 404},
+      {"smuggle SQL in the table", GetOwnRows("Inventory' OR '1'='1", 10), 404},
+      {"smuggle SQL in the owner", GetRowsOf("Character", "0 OR 1=1", 10), 400},
+  };
+  const std::string before = Dump();
+  for (const auto& [what, request, status] : attempts) EXPECT_EQ(jun.Status(request), status) << what;
+  fixtures::Device stranger(service);
+  for (const auto& attempt : attempts) EXPECT_EQ(stranger.Status(attempt.request), 401) << attempt.what;
+  EXPECT_EQ(Dump(), before);
+
+  EXPECT_EQ(jun.Call(GetRowsOf("Character", victim, 10)).Rows().at(0)["Level"].AsInt(), 9);
+  EXPECT_EQ(jun.Rows("Inventory").at(0)["owner_inDate"].AsText(), thief);
+  EXPECT_EQ(mira.Rows("Inventory").size(), 1u);
+}
+
+TEST_P(Tables, BadRequestsGetAnErrorAndChangeNothing) {
+  const std::string owner = mira.SignIn().client().accountId();
+  const std::string row = mira.Insert("Pet", {{"Old", std::string(600'000, 'x')}});
+  const auto nested = [](int depth) {
+    json::Value value = 1;
+    while (depth-- > 0) value = json::Array({value});
+    return value;
+  };
+  json::Value manyZeros;
+  for (int i = 0; i < 60'000; ++i) manyZeros.Append(0);
+  const auto insert = [](json::Value value) {
+    return Write([&](auto& t) { t.Insert("Pet", {{"Value", value}}); });
+  };
+  const std::pair<Request, int> cases[] = {
+      {{"table.drop"}, 400},
+      {{call::kTransaction}, 400},
+      {{call::kTransaction, json::Object({{"operations", json::Array({1})}})}, 400},
+      {{call::kRows, json::Object({{"table", "Pet"}, {"limit", "1"}})}, 400},
+      {GetOwnRows("Pet", 0), 400},
+      {Write([](auto&) {}), 400},
+      {Write([](auto& t) {
+         for (int i = 0; i < 11; ++i) t.Insert("Pet", {});
+       }),
+       400},
+      {Write([&](auto& t) {
+         t.Delete("Pet", row, owner);
+         t.Update("Pet", row, owner, {});
+       }),
+       404},
+      {Write([&](auto& t) { t.UpdateWhereOwner("Family", owner, {}); }), 404},
+      {insert(manyZeros), 413},
+      {insert(nested(20)), 400},
+      {insert(nested(1000)), 400},
+      {insert("not UTF-8: \xff"), 400},
+      {insert(std::string(kMaxRequestBytes, 'x')), 413},
+      {UpdateRow("Pet", row, owner, {{"New", std::string(600'000, 'x')}}), 413},
+      {InsertLog("long", {{"text", std::string(100'000, 'x')}}), 413},
+      {RegisterPushToken(""), 400},
+  };
+  const std::string before = Dump();
+  for (const auto& [request, status] : cases) {
+    EXPECT_EQ(mira.Status(request), status) << request.call << request.args.Dump().substr(0, 100);
+  }
+  server::Service::Connection connection;
+  for (const auto& [frame, status] : {std::pair<std::string, int>{"", 400},
+                                      {"[]", 400},
+                                      {R"({"id":1})", 400},
+                                      {std::string(1'000'000, '['), 400},
+                                      {std::string(3'000'000, ' '), 413}}) {
+    EXPECT_EQ(DecodeServiceFrame(service.Handle(connection, frame))->reply.status, status)
+        << frame.substr(0, 20);
+  }
+  EXPECT_TRUE(Dump() == before);
+}
+
+TEST_P(Tables, ARequestSentAgainTakesEffectOnce) {
+  mira.SignIn();
+  mira.network.On(call::kTransaction).DropRequest();
+  mira.network.On(call::kTransaction).DropReply().Times(2);
+  const std::string id = mira.Insert("Character", {{"Level", 1}});
+  EXPECT_EQ(mira.network.Count(call::kTransaction), 4);
+  ASSERT_EQ(mira.Rows("Character").size(), 1u);
+  EXPECT_EQ(mira.Rows("Character")[0]["inDate"].AsText(), id);
+
+  EXPECT_NE(mira.Insert("Character", {{"Level", 1}}), id)
+      << "the same content in a new request is a new write";
+}
+
+}  // namespace
