@@ -5,6 +5,7 @@
 
 #include "game/scenes/scenes.h"
 #include "platform/engine/scenes.h"
+#include "platform/storage/store.h"
 #include "platform/ui/screen.h"
 
 namespace driver {
@@ -51,6 +52,8 @@ void Game::Start() {
           },
   });
   app_->MakeCurrent();
+  app_->Provide(std::make_shared<storage::Store>(dataFolder()));
+  device::Install(*app_, options_.platform, dataFolder());
   ConnectBackend();
   game::StartGame();
   Step();

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/device/device.h"
 #include "platform/engine/app.h"
 #include "platform/ui/controls.h"
 
@@ -35,6 +36,7 @@ class Game {
     // The wall clock starts here, Wednesday 2027-01-13 at noon in Korea, and moves with the frames.
     std::int64_t utcMilliseconds = 1799809200000;
     bool printLog = false;
+    device::Platform platform = device::Platform::Android;
     // Makes this a second device on that game's backend service, which must outlive it. By default a game has
     // a service of its own, in its data folder.
     Game* sameServerAs = nullptr;
@@ -49,9 +51,14 @@ class Game {
   // The console lines since the last start.
   const std::vector<std::string>& log() const { return log_; }
 
+  // Signs in as this device's guest and gives the account a family name, without the login screen. It keeps a
+  // sign-in that was already made.
+  void SignIn();
+  // Writes the save files of a new character.
+  void CreateCharacter(int slot, int playerClass = 0);
   // The shortest road into the main scene, for whatever is not about signing in: with a new character of that
-  // class in slot 0, or with the one that is there.
-  void EnterMainScene(int playerClass = 0);
+  // class in that slot, or with the one that is there.
+  void EnterMainScene(int playerClass = 0, int slot = 0);
   // Quits and starts again on the same folder; `Crash` does so without any warning to the game. Faults carry
   // over.
   void Restart();

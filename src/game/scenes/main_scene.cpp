@@ -1,3 +1,4 @@
+#include "game/save/frequent_data_manager.h"
 #include "game/scenes/scenes.h"
 #include "platform/engine/object.h"
 
@@ -5,6 +6,7 @@ namespace game {
 
 void BuildMainScene([[maybe_unused]] engine::Object& scene) {
   // The write-behind cache, which every later step reads through.
+  scene.AddChildWith<FrequentDataManager>("FrequentDataManager");
 
   // The hub with its canvases, and the settings.
 

@@ -1,3 +1,7 @@
+#include "game/save/data_manager.h"
+#include "game/save/log_console.h"
+#include "game/save/send_queue_mgr.h"
+#include "game/save/server_notice.h"
 #include "game/scenes/scenes.h"
 #include "platform/engine/object.h"
 
@@ -5,6 +9,10 @@ namespace game {
 
 void BuildRunWideObjects([[maybe_unused]] engine::Object& root) {
   // Saves and the server.
+  root.AddChildWith<SendQueueMgr>("SendQueueMgr");
+  root.AddChildWith<DataManager>("DataManager");
+  root.AddChildWith<ServerNotice>("ServerNotice");
+  root.AddChildWith<LogConsole>("LogConsole");
 
   // Texts.
 
