@@ -7,7 +7,7 @@ import buildings as built
 import nature
 from nature import SNOW
 
-DAY, NIGHT = 0, 1
+NIGHT = True
 
 
 @dataclass
@@ -17,7 +17,7 @@ class Air:
     ambient: str
     sky: str
     fog: str
-    skybox: int = DAY
+    night: bool = False
     fog_start: float = 20
     fog_end: float = 62
 
@@ -31,7 +31,7 @@ class Look:
     masonry: str
     liquid: str
     accent: str  # Of runes, flames and crystals.
-    edge: str  # A key of plot.EDGES.
+    edge: str  # A key of terrain.EDGES.
     tall: list
     bushes: list
     litter: list  # Low enough to walk through.

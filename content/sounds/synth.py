@@ -3,6 +3,7 @@
 import math
 import operator
 import random
+from functools import cache
 from itertools import accumulate, cycle
 
 RATE = 22050
@@ -38,9 +39,14 @@ def _glide(start, end, count):
 
 def tone(seconds, pitch, to=None, wave=SINE):
     """A wave that glides from `pitch` to `to` (in hertz)."""
-    step = _TABLE_SIZE / RATE
-    phases = accumulate(_glide(pitch * step, (to or pitch) * step, samples(seconds)))
-    return [wave[int(phase) % _TABLE_SIZE] for phase in phases]
+    step, count = _TABLE_SIZE / RATE, samples(seconds)
+    if to:
+        return [wave[int(phase) % _TABLE_SIZE] for phase in accumulate(_glide(pitch * step, to * step, count))]
+    # A steady tone repeats, so only a stretch of whole cycles is worked out.
+    cycles = math.ceil(pitch / 20)
+    length = round(cycles * RATE / pitch)
+    stretch = [wave[i * cycles * _TABLE_SIZE // length % _TABLE_SIZE] for i in range(length)]
+    return (stretch * (count // length + 1))[:count]
 
 
 def noise(seconds, pitch, to=None, focus=1.5, seed=0):
@@ -57,13 +63,16 @@ def noise(seconds, pitch, to=None, focus=1.5, seed=0):
     return normalised(out, 1.0)
 
 
+@cache
+def _envelope(count, attack, decay):
+    rise = max(1, min(samples(attack), count - 2))
+    floor = math.exp(-decay)
+    return [i / rise for i in range(rise)] + [level - floor for level in _glide(1 + floor, floor, count - rise)]
+
+
 def fade(sound, attack=0.004, decay=5.0):
     """Rises for `attack` seconds, then falls by `decay` time constants and ends in silence."""
-    rise = max(1, min(samples(attack), len(sound) - 2))
-    floor = math.exp(-decay)
-    levels = [i / rise for i in range(rise)]
-    levels += [(level - floor) / (1 - floor) for level in _glide(1.0, floor, len(sound) - rise)]
-    return list(map(operator.mul, sound, levels))
+    return list(map(operator.mul, sound, _envelope(len(sound), attack, decay)))
 
 
 def flutter(sound, rate, depth=0.7):
@@ -84,9 +93,10 @@ def normalised(sound, peak):
 def add_into(track, sound, seconds):
     """Mixes `sound` into `track` from `seconds` on, lengthening the track as needed."""
     start = samples(seconds)
-    end = start + len(sound)
-    track.extend([0.0] * (end - len(track)))
-    track[start:end] = map(operator.add, track[start:end], sound)
+    track.extend([0.0] * (start - len(track)))
+    overlap = track[start : start + len(sound)]
+    track[start : start + len(overlap)] = map(operator.add, overlap, sound)
+    track.extend(sound[len(overlap) :])
 
 
 def mix(*layers):

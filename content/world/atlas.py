@@ -12,7 +12,7 @@ CAMP_FIELD = 3  # The field of each theme at whose entrance its fourth NPC camps
 MODE_MUSIC = 11
 
 # Half the extent of the walkable ground, as (x, z).
-TOWN_HALF_SIZE = (13.0, 22.0)
+TOWN_HALF_SIZE = (9.5, 22.0)
 FIELD_HALF_SIZE = (21.0, 30.0)
 
 

@@ -164,11 +164,12 @@ void NavMesh::FindPath(const Place& from, const Place& to, std::vector<Vec3>& co
 
   std::array<dtPolyRef, kMaxPathCells> cells;
   int cellCount = 0;
-  data_->query.findPath(from.cell, to.cell, start, end, &data_->filter, cells.data(), &cellCount, kMaxPathCells);
+  data_->query.findPath(from.cell, to.cell, start, end, &data_->filter, cells.data(), &cellCount,
+                        kMaxPathCells);
   std::array<Vec3, kMaxPathCorners> points;
   int pointCount = 0;
-  data_->query.findStraightPath(start, end, cells.data(), cellCount, &points[0].x, nullptr, nullptr, &pointCount,
-                                kMaxPathCorners);
+  data_->query.findStraightPath(start, end, cells.data(), cellCount, &points[0].x, nullptr, nullptr,
+                                &pointCount, kMaxPathCorners);
   if (pointCount < 2) {
     corners[0] = from.position;
     return;

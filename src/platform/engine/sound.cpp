@@ -17,7 +17,9 @@ void Mixer::SetDecibels(MixerGroup group, float decibels) {
   decibels_[static_cast<int>(group)] = std::max(kSilentDecibels, decibels);
 }
 
-void Mixer::SetLevel(MixerGroup group, float level) { SetDecibels(group, kDecibelsPerDecade * std::log10(level)); }
+void Mixer::SetLevel(MixerGroup group, float level) {
+  SetDecibels(group, kDecibelsPerDecade * std::log10(level));
+}
 
 float Mixer::Gain(MixerGroup group) const {
   const float master = GainOf(decibels(MixerGroup::Master));

@@ -62,7 +62,8 @@ class Contacts final : public Service {
   static bool Touch(const Volume& a, const Volume& b) {
     const Vec3 offset = b.center - a.center;
     const float reach = a.reach + b.reach;
-    if (offset.x * offset.x + offset.z * offset.z > reach * reach || a.reach <= 0 || b.reach <= 0) return false;
+    if (offset.x * offset.x + offset.z * offset.z > reach * reach || a.reach <= 0 || b.reach <= 0)
+      return false;
 
     const float gapY = std::max(0.0f, std::abs(offset.y) - a.halfSize.y - b.halfSize.y);
     const float rounding = a.rounding + b.rounding;

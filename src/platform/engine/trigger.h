@@ -9,7 +9,8 @@
 
 namespace engine {
 
-// A volume that notices others. It follows its object's position, scale and heading, and always stays upright.
+// A volume that notices others. It follows its object's position, scale and heading, and always stays
+// upright.
 //
 //   auto& body = object().Add<CapsuleTrigger>("Enemy", Vec3{0, 1, 0}, 1.0f, 4.6f);
 //   body.Watch("SkillTrigger", [this](Trigger& other) { ... }, [this](Trigger& other) { ... });

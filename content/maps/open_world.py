@@ -1,0 +1,234 @@
+"""The towns and fields of the atlas."""
+
+import math
+from dataclasses import replace
+
+import atlas
+import buildings as built
+import nature
+import terrain
+from landmarks import landmark_of
+from looks import look_of
+from plot import FACING_CAMERA, Plot, distance, hex_of, towards
+from shapes import darker, face, lighter, mix
+from terrain import KNOLL_HEIGHT, Land
+
+PORTAL_INSET = 2.5
+ARRIVAL_INSET = 7.5
+ENEMY_POINTS = 36
+ENEMY_SPACING = 3.8
+# Nobody should be attacked on arriving, or while talking.
+PEACE_RADIUS = 6.0
+NPC_RADIUS = 0.35
+KNOLLS = 11
+
+# Each field of a theme is seen at another hour: (tint of the light, its share, factor on the intensity).
+_HOURS = [("#ffffff", 0, 1), ("#ffffff", 0.3, 1), ("#fff0c0", 0.3, 1.03), ("#d8ecff", 0.35, 0.97), ("#ffd090", 0.4, 1), ("#ffb088", 0.45, 0.93)]
+
+
+def make(place):
+    look = look_of(atlas.THEMES[place.theme].key)
+    tint, share, strength = _HOURS[place.index]
+    air = replace(look.air, light=hex_of(mix(look.air.light, tint, share)), intensity=look.air.intensity * strength)
+    plot = Plot(place.scene, look, air)
+    land = Land(plot, atlas.TOWN_HALF_SIZE, 0) if place.is_town else Land(plot, atlas.FIELD_HALF_SIZE, 2.2)
+
+    end = land.half_z
+    plot.mark("portal_Prev", (0, PORTAL_INSET - end), room=2)
+    plot.mark("portal_Next", (0, end - PORTAL_INSET), room=2)
+    plot.mark("playerSpawnPoints", (0, ARRIVAL_INSET - end), (0, end - ARRIVAL_INSET), room=2)
+    for npc in atlas.npcs_on(place.code):
+        spot = npc.position[0], npc.position[2]
+        plot.mark(f"Npc_{npc.npc}", spot)
+        plot.block(spot, NPC_RADIUS)
+    for side in (-1, 1):
+        plot.stand(built.signpost().scale(0.9), (-2.6, side * (end - 5)))
+
+    (_build_town if place.is_town else _build_field)(land, place)
+    return plot
+
+
+def winding_road(land, sway):
+    """From one end to the other: straight by the portals, bending in between."""
+    bends, phase = land.dice.uniform(0.1, 0.19), land.dice.uniform(0, 7)
+    straight_from = land.half_z - ARRIVAL_INSET + 2
+    steps = round(land.half_z / 1.2)
+    along = (land.half_z * step / steps for step in range(-steps, steps + 1))
+    return [(sway * math.sin(z * bends + phase) * max(0, 1 - (z / straight_from) ** 2) ** 1.5, z) for z in along]
+
+
+def _build_field(land, place):
+    plot, look = land.plot, land.look
+    landmark = landmark_of(place.landmark, look)
+    road = winding_road(land, land.dice.uniform(4, 8))
+    land.lay_road(road, 1.25)
+    plot.mark("EnemySpawnPoint", road[len(road) // 2], room=3)
+    peaceful = plot.points["playerSpawnPoints"] + plot.points["portal_Prev"] + plot.points["portal_Next"]
+    for npc in atlas.npcs_on(place.code):
+        peaceful = peaceful + plot.points[f"Npc_{npc.npc}"]
+        _pitch_camp(plot, peaceful[-1])
+
+    raise_knolls(land, landmark, KNOLLS)
+    _drop_bushes(land, 16)
+    plot.mark("EnemySpawnPoints", *_enemy_points(land, peaceful), room=0)
+    land.dress_edge(look.tall * 3 + landmark.centres[:1])
+    land.strew(look.litter + landmark.litter, 120, 330)
+
+
+def _pitch_camp(plot, npc):
+    x, z = npc
+    plot.stand(built.tent(plot.look.roofs[0]), (x - 3.0, z + 0.3), 80)
+    plot.stand(built.campfire(), (x - 0.6, z + 2.4))
+    plot.stand(built.crates(), (x - 1.2, z - 2.0))
+
+
+def _open_spot(land, radius, gap, edge_gap):
+    for _ in range(60):
+        point = land.random_point()
+        plot = land.plot
+        if plot.depth(point) > radius + edge_gap and plot.free(point, radius) and plot.walkable(point, radius + gap):
+            return point
+    return None
+
+
+def raise_knolls(land, landmark, count):
+    plot, dice = land.plot, land.dice
+    for number in range(count):
+        radius = dice.uniform(2.5, 3.1)
+        centre = _open_spot(land, radius, 3.0, 3.0)
+        if not centre:
+            continue
+        if dice.random() < landmark.pond_share:
+            _dig_pond(plot, centre, radius + 0.3, landmark)
+        else:
+            terrain.knoll(plot, centre, radius)
+            plain = number % 3 == 2
+            _dress_knoll(plot, centre, radius, plot.look.tall if plain else landmark.centres, plot.look.bushes if plain else landmark.around)
+
+
+def _dress_knoll(plot, centre, radius, centres, around):
+    dice = plot.dice
+    # Towards the camera, so that what it hides is the knoll itself; and no larger than that allows.
+    feature, spot = dice.choice(centres), (centre[0] + 0.5, centre[1])
+    for scale in (1.0, 0.9, 0.8, 0.7, 0.6):
+        if plot.try_put(feature, spot, scale, KNOLL_HEIGHT, FACING_CAMERA + dice.uniform(-25, 25)):
+            break
+    for angle in range(0, 360, 45):
+        if angle != FACING_CAMERA:
+            point = towards(centre, angle + dice.uniform(-10, 10), radius - 0.75)
+            plot.try_put(dice.choice(around), point, dice.uniform(0.7, 1.0), KNOLL_HEIGHT, FACING_CAMERA + dice.uniform(-50, 50))
+        plot.put(dice.choice(plot.look.litter[::2]), towards(centre, angle + 22, radius - 0.7), y=KNOLL_HEIGHT)
+
+
+_LILY = nature.lily_pad()
+_RUSHES = nature.stalks("#6fa044", "#6b4423", 0.85)
+
+
+def _dig_pond(plot, centre, radius, landmark):
+    dice, look = plot.dice, plot.look
+    terrain.pond(plot, centre, radius)
+    lush = look.edge in ("hills", "marsh") and look.liquid_glow < 0.5
+    for _ in range(7):
+        angle = dice.uniform(0, 360)
+        plot.try_put(dice.choice(landmark.around + look.bushes), towards(centre, angle, radius - 0.35), dice.uniform(0.5, 0.8))
+        if lush:
+            plot.put(_RUSHES, towards(centre, angle + 14, radius - 0.6))
+            plot.put(_LILY, towards(centre, angle, dice.uniform(0.6, radius - 1.2)), scale=dice.uniform(0.7, 1.2), y=dice.uniform(0.04, 0.06))
+
+
+def _drop_bushes(land, count):
+    for _ in range(count):
+        if point := _open_spot(land, 0.7, 2.4, 2.4):
+            land.plot.stand(land.dice.choice(land.look.bushes), point, land.dice.uniform(0, 360), 0.9)
+
+
+def _enemy_points(land, peaceful):
+    """Spread over the field, but thickest round its middle."""
+    plot, points = land.plot, []
+    for attempt in range(20000):
+        spread = min(1.0, 0.65 + attempt / 3000)
+        point = tuple(value * spread for value in land.random_point())
+        if (all(distance(point, other) > ENEMY_SPACING for other in points) and plot.walkable(point, 1.4)
+                and all(distance(point, other) > PEACE_RADIUS for other in peaceful)):
+            points.append(point)
+            if len(points) == ENEMY_POINTS:
+                # The game deals its kinds of enemy out in this order, so each is found everywhere.
+                land.dice.shuffle(points)
+                return points
+    raise ValueError(f"{plot.name} has no room for its enemies")
+
+
+SQUARE = (0.0, 1.0)
+SQUARE_RADIUS = 6.2
+
+
+def pave_square(plot, centre, radius):
+    """Rings of cobbles."""
+    colour, dice = mix(plot.look.masonry, plot.look.road, 0.35), plot.dice
+    stones = [face([(x, 0.02, z) for x, z in nature.ring_of(32, radius + 0.1)], darker(colour, 0.2), nature.UP)]
+    rings = round(radius / 0.7)
+    for ring in range(rings):
+        inner, outer = radius * ring / rings + 0.03, radius * (ring + 1) / rings - 0.03
+        count = round(outer * 6.5)
+        for index in range(count):
+            start, end = (360 * (index + share) / count + ring * 17 for share in (0.035, 0.965))
+            corners = [towards((0, 0), angle, reach) for angle, reach in ((start, inner), (start, outer), (end, outer), (end, inner))]
+            shade = mix(colour, plot.look.roofs[0], 0.35) if ring in (3, rings - 1) else colour
+            stones.append(face([(x, 0.024, z) for x, z in corners], lighter(shade, dice.uniform(-0.12, 0.16)), nature.UP))
+    for stone in stones:
+        plot.model.place(stone, (centre[0], 0, centre[1]))
+    plot.claim(centre, radius)
+
+
+def town_pieces(landmark, look):
+    """What stands in the middle of the square, and what overlooks it."""
+    hall = look.house(look.wall, look.roofs[0], 5.6, 2.9, 4.2)
+    hearth = built.hearth(look.masonry)
+    match landmark:
+        case "great_tree":
+            return hearth, nature.leafy_tree("#e09a35", fruit="#a8582e").scale(2.0)
+        case "lighthouse":
+            return hearth, built.lighthouse()
+        case "fountain":
+            return built.fountain(look.masonry), hall
+        case "cauldron":
+            return built.cauldron(), hall
+        case "great_crystal":
+            return hearth, nature.crystals(look.accent).scale(4.6)
+        case "forge":
+            return hearth, built.forge(look.masonry)
+    return hearth, hall
+
+
+def _build_town(land, place):
+    plot, look, dice = land.plot, land.look, land.dice
+    back = -land.half_x
+    land.lay_road(winding_road(land, 0), 1.5)
+    pave_square(plot, SQUARE, SQUARE_RADIUS)
+    centrepiece, landmark = town_pieces(place.landmark, look)
+    plot.stand(centrepiece, SQUARE)
+    plot.mark("EnemySpawnPoint", (3.5, SQUARE[1]))
+    plot.mark("EnemySpawnPoints")
+
+    plot.stand(landmark, (back - 1.8, SQUARE[1]))
+    for number, z in enumerate((-18.0, -12.2, -6.0, 7.8, 13.6, 19.0)):
+        house = look.house(look.wall, look.roofs[(number + place.theme) % 3], dice.uniform(3.7, 4.4), dice.uniform(2.1, 2.7))
+        plot.stand(house, (back - 0.6 + 2.6 * (abs(z) / 19) ** 3, z), FACING_CAMERA + z * 0.9)
+        plot.stand(dice.choice((built.barrel(), built.crates())), (back + 1.4 + 2.2 * (abs(z) / 19) ** 3, z + 2.7), scale=0.9)
+    for x, z in ((-4.6, -4.0), (-4.6, 6.0), (-2.6, -12.5), (-2.6, 13.5), (4.6, -4.0), (4.6, 6.0)):
+        plot.block((x, z), 0.5)
+        plot.stand(built.lamp(), (x, z), scale=0.9)
+
+    border = built.parapet(look.masonry) if look.paved or look.house is built.adobe else built.fence()
+    for side, roof in zip((-1, 1), look.roofs):
+        plot.block((5.4, SQUARE[1] + side * 9.5), 1.3)
+        plot.stand(built.stall(roof), (5.6, SQUARE[1] + side * 9.5), FACING_CAMERA + side * 20, 0.9)
+        plot.stand(built.barrel(), (5.4, SQUARE[1] + side * 11.2))
+        plot.stand(dice.choice(look.bushes), (4.2, side * 16), scale=0.9)
+    for a, b in zip(plot.outline, plot.outline[1:]):
+        if min(a[0], b[0]) > 3:
+            middle = (a[0] + b[0]) / 2, (a[1] + b[1]) / 2
+            plot.put(border, middle, math.degrees(math.atan2(b[0] - a[0], b[1] - a[1])) + 90, distance(a, b) / 2)
+            plot.claim(middle, 0.5)
+    land.dress_edge(look.tall)
+    land.strew(look.litter, 70, 120)
