@@ -104,9 +104,16 @@ def parapet(stone):
     return block(2.0, 0.5, 0.45, darker(stone, 0.12)) + box(0.8, 0.85, 0.62, stone, 0.08).at(y=0.42)
 
 
+def bridge(stone=None):
+    """One length of 2.4 m along Z, of planks or else of stone."""
+    deck = sum(block(3.0, 0.3, 0.56, darker(stone or WOOD, 0.06 * (i % 2)), -0.25).at(z=0.6 * i - 0.9) for i in range(4))
+    rail = (parapet(stone).scale(1.2, 0.8, 0.8) if stone else fence().scale(1.2, 1, 1)).turn(y=90)
+    return deck + (rail + block(0.3, 1.5, 0.3, darker(stone or BARK), -1.5)).at(1.45).pair()
+
+
 def lamp(light=LAMPLIGHT):
     post = lathe([(0.18, 0), (0.06, 0.3), (0.05, 1.45)], IRON, 5)
-    return post + cylinder(0.13, 0.34, light, 0.2, 4).glow().at(y=1.45) + cone(0.29, 0.2, IRON, 4).at(y=1.79)
+    return post + cylinder(0.16, 0.34, light, 0.26, 4).glow().at(y=1.45) + cone(0.17, 0.16, IRON, 4).at(y=1.79)
 
 
 def signpost():

@@ -6,12 +6,11 @@ from dataclasses import replace
 import atlas
 import buildings as built
 import nature
-import terrain
 from landmarks import landmark_of
 from looks import look_of
 from plot import FACING_CAMERA, Plot, distance, hex_of, towards
 from shapes import darker, face, lighter, mix
-from terrain import KNOLL_HEIGHT, Land
+from terrain import KNOLL_HEIGHT, PATCH_STRETCH, Land, Patch
 
 PORTAL_INSET = 2.5
 ARRIVAL_INSET = 7.5
@@ -92,48 +91,58 @@ def _open_spot(land, radius, gap, edge_gap):
 
 
 def raise_knolls(land, landmark, count):
-    plot, dice = land.plot, land.dice
+    look, dice = land.look, land.dice
     for number in range(count):
-        radius = dice.uniform(2.5, 3.1)
-        centre = _open_spot(land, radius, 3.0, 3.0)
+        radius = dice.uniform(2.2, 2.7)
+        centre = _open_spot(land, radius + PATCH_STRETCH / 2, 3.0, 2.5)
         if not centre:
             continue
-        if dice.random() < landmark.pond_share:
-            _dig_pond(plot, centre, radius + 0.3, landmark)
+        patch = Patch(land, centre, radius)
+        if int((number + 1) * landmark.pond_share) > int(number * landmark.pond_share):
+            _fill_pond(patch, landmark.around + look.bushes)
+        elif number % 3 == 2:
+            _plant_knoll(patch, look.tall, look.bushes)
         else:
-            terrain.knoll(plot, centre, radius)
-            plain = number % 3 == 2
-            _dress_knoll(plot, centre, radius, plot.look.tall if plain else landmark.centres, plot.look.bushes if plain else landmark.around)
+            _plant_knoll(patch, landmark.centres, landmark.around)
 
 
-def _dress_knoll(plot, centre, radius, centres, around):
-    dice = plot.dice
+def _plant_knoll(patch, centres, around):
+    plot, dice = patch.land.plot, patch.land.dice
+    patch.raise_knoll()
+
+    def plant(shape, point, sizes, turn):
+        yaw = FACING_CAMERA + dice.uniform(-turn, turn)
+        return any(plot.try_put(shape, point, size, KNOLL_HEIGHT - 0.06, yaw) for size in sizes)
+
     # Towards the camera, so that what it hides is the knoll itself; and no larger than that allows.
-    feature, spot = dice.choice(centres), (centre[0] + 0.5, centre[1])
-    for scale in (1.0, 0.9, 0.8, 0.7, 0.6):
-        if plot.try_put(feature, spot, scale, KNOLL_HEIGHT, FACING_CAMERA + dice.uniform(-25, 25)):
-            break
-    for angle in range(0, 360, 45):
-        if angle != FACING_CAMERA:
-            point = towards(centre, angle + dice.uniform(-10, 10), radius - 0.75)
-            plot.try_put(dice.choice(around), point, dice.uniform(0.7, 1.0), KNOLL_HEIGHT, FACING_CAMERA + dice.uniform(-50, 50))
-        plot.put(dice.choice(plot.look.litter[::2]), towards(centre, angle + 22, radius - 0.7), y=KNOLL_HEIGHT)
+    x, z = patch.centre
+    feature = dice.choice(centres)
+    if feature in plot.look.tall:
+        plant(feature, (x + 0.8, z - 0.8), (1.1, 1.0, 0.9, 0.8, 0.7, 0.6), 180)
+        plant(dice.choice(plot.look.tall), (x + 0.3, z + 1.2), (0.75, 0.6), 180)
+    else:
+        plant(feature, (x + 0.6, z), (1.15, 1.0, 0.9, 0.8, 0.7, 0.6), 25)
+    for angle in range(125, 425, 37):
+        size = dice.uniform(0.75, 1.15)
+        plant(dice.choice(around + plot.look.bushes[:1]), patch.rim(angle + dice.uniform(-8, 8), dice.uniform(0.6, 1.0)), (size, 0.7), 50)
+    for _ in range(10):
+        plot.put(dice.choice(plot.look.litter[::2]), patch.rim(dice.uniform(0, 360), dice.uniform(-0.3, 0.3)), y=0.1)
 
 
 _LILY = nature.lily_pad()
 _RUSHES = nature.stalks("#6fa044", "#6b4423", 0.85)
 
 
-def _dig_pond(plot, centre, radius, landmark):
-    dice, look = plot.dice, plot.look
-    terrain.pond(plot, centre, radius)
+def _fill_pond(patch, around):
+    plot, dice, look = patch.land.plot, patch.land.dice, patch.land.look
+    patch.dig_pond()
     lush = look.edge in ("hills", "marsh") and look.liquid_glow < 0.5
     for _ in range(7):
         angle = dice.uniform(0, 360)
-        plot.try_put(dice.choice(landmark.around + look.bushes), towards(centre, angle, radius - 0.35), dice.uniform(0.5, 0.8))
+        plot.try_put(dice.choice(around), patch.rim(angle, 0.1), dice.uniform(0.5, 0.9))
         if lush:
-            plot.put(_RUSHES, towards(centre, angle + 14, radius - 0.6))
-            plot.put(_LILY, towards(centre, angle, dice.uniform(0.6, radius - 1.2)), scale=dice.uniform(0.7, 1.2), y=dice.uniform(0.04, 0.06))
+            plot.put(_RUSHES, patch.rim(angle + 16, 0.4))
+            plot.put(_LILY, patch.rim(angle, dice.uniform(0.9, 2)), scale=dice.uniform(0.7, 1.2), y=dice.uniform(0.04, 0.06))
 
 
 def _drop_bushes(land, count):

@@ -4,15 +4,16 @@ import math
 from functools import cache
 
 import nature
-from buildings import flagstone
-from nature import UP, ring_of
+from buildings import bridge, flagstone
 from plot import blend, distance, measure, towards
-from shapes import Shape, Triangle, darker, face, lathe, lighter, loft, mix, rgb
+from shapes import Shape, Triangle, darker, lathe, lighter, loft, mix, rgb
 
 CELL = 2.0
 SEA_LEVEL = -0.45
 CLOUD_LEVEL = -7.0
 KNOLL_HEIGHT = 0.26
+PATCH_STRETCH = 1.3
+ROAD_BEYOND = 14
 
 # The land beyond the walkable outline, ring by ring: (metres out, height far from the camera, height near
 # it, surface). What is near the camera stays low.
@@ -118,7 +119,10 @@ class Land:
         far_point = (point[0] + dx * reach, far, point[1] + dz * reach)
         # A ring without a near height ends where the one before it did.
         near_point = inner if near is None else (far_point[0], near, far_point[2])
-        return tuple(a + (b - a) * nearness for a, b in zip(far_point, near_point))
+        x, y, z = (a + (b - a) * nearness for a, b in zip(far_point, near_point))
+        # The road leaves through a gap in the hills.
+        gap = min(1.0, max(0.0, (abs(x) - 4) / 4)) if y > 0 else 1
+        return x, y * gap, z
 
     def _surface_colour(self, surface, point):
         ground = self.colour_at(point[0], point[2])
@@ -151,9 +155,9 @@ class Land:
         """Lines the edge with bushes, and with `tall` things wherever they hide nothing."""
         plot, dice = self.plot, self.dice
         for index in range(len(self._rings[0])):
-            for out in (0.5, 0.7, 1.9, 3.3, 5.9, 7.4, 10.5, 13.5):
+            for out in (0.5, 0.7, 1.9, 3.3, 5.9, 7.4, 10.5):
                 spot = self._on_edge(index, out + dice.uniform(-0.2, 0.3))
-                if not spot or spot[1] < -0.15 or dice.random() < (0.3 if out < 4 else 0.45):
+                if not spot or spot[1] < -0.15 or dice.random() < (0.3 if out < 4 else 0.7 if spot[0] > 0 else 0.5):
                     continue
                 point = spot[0], spot[2]
                 if not plot.free(point, 0.5):
@@ -174,8 +178,17 @@ class Land:
         return None
 
     def lay_road(self, line, half_width, y=0.012):
-        """A worn track through the points of `line`, which are about a metre apart."""
+        """A worn track through the points of `line`, which are about a metre apart, and on out of the map."""
         dice, road = self.dice, rgb(self.look.road)
+        beyond = [(0, self.half_z + 1.2 * step) for step in range(1, ROAD_BEYOND)]
+        if self.look.edge in ("hills", "cliffs"):
+            line = [(x, -z) for x, z in reversed(beyond)] + line + beyond
+        else:
+            span = _bridge(self.look.masonry if self.look.paved else None)
+            for x, z in beyond[::2]:
+                for side in (-1, 1):
+                    self.plot.put(span, (x, side * z), 0)
+                    self.plot.claim((x, side * z), 2)
         rows = []
         for before, (x, z), after in zip(line[:1] + line, line, line[1:] + line[-1:]):
             across = math.degrees(math.atan2(after[0] - before[0], after[1] - before[1])) + 90
@@ -214,36 +227,48 @@ class Land:
                     plot.put(kind, point, scale=dice.uniform(0.8, 1.3))
 
 
+_bridge = cache(bridge)
+
+
 @cache
 def _paving(road, shade):
     return flagstone((lighter(road, 0.2), lighter(road, 0.1), darker(road, 0.12))[shade])
 
 
-def _wobbly_ring(dice, count):
-    return [(x * size, z * size) for (x, z) in ring_of(count, 1) for size in [dice.uniform(0.92, 1.06)]]
+class Patch:
+    """An uneven oval that nobody can walk into: the ground of a knoll or a pond."""
 
+    def __init__(self, land, centre, radius):
+        self.land, self.centre, self.radius = land, centre, radius
+        self._axis, self._phase = land.dice.uniform(-35, 35), land.dice.uniform(0, 7)
+        self._stretch = land.dice.uniform(0.3, PATCH_STRETCH)
+        for side in (-1, 1):
+            land.plot.block(towards(centre, self._axis, side * self._stretch), radius)
 
-def knoll(plot, centre, radius):
-    """A low shelf that nobody can step onto, for tall things to stand on."""
-    look, ring = plot.look, _wobbly_ring(plot.dice, 13)
-    foot, top = ([(x * size, y, z * size) for x, z in ring] for size, y in ((radius + 0.1, 0), (radius - 0.2, KNOLL_HEIGHT)))
-    sides = loft([foot, top], darker(mix(look.stone, look.road), 0.1), caps=False).speckle(0.1)
-    plot.put(sides + face(top, look.ground[0], UP), centre)
-    plot.block(centre, radius)
+    def rim(self, angle, inset=0.0):
+        turn = math.radians(angle - self._axis)
+        reach = self.radius + self._stretch * math.cos(turn) ** 2 + 0.22 * math.sin(3 * turn + self._phase)
+        return towards(self.centre, angle, max(0.0, reach - inset))
 
+    def _contours(self, *levels):
+        """Facets between contours, each given as (inset, height, colour); None is the ground's own colour."""
+        rings = [[((x, y, z), colour or self.land.colour_at(x, z)) for x, z in (self.rim(20 * i, inset) for i in range(18))]
+                 for inset, y, colour in levels]
+        quads = [(b[i - 1], a[i - 1], a[i], b[i]) for a, b in zip(rings, rings[1:]) for i in range(len(a))]
+        return _facets(quads, self.land.dice, 0.025)
 
-def pond(plot, centre, radius):
-    look, ring = plot.look, _wobbly_ring(plot.dice, 16)
+    def raise_knoll(self):
+        shade = darker(self.land.look.ground[0], 0.08)
+        self.land.plot.model.add(self._contours((-0.7, 0.003, None), (0.4, KNOLL_HEIGHT, shade), (9, KNOLL_HEIGHT, shade)))
 
-    def contour(size, y):
-        return [(x * size, y, z * size) for x, z in ring]
-
-    bank = loft([contour(radius + 0.2, 0), contour(radius - 0.15, 0.16), contour(radius - 0.55, 0.02)], caps=False, colour=mix(look.road, look.stone))
-    shore, deep = contour(radius - 0.5, 0.03), contour(radius * 0.55, 0.03)
-    shallow, dark = lighter(look.liquid, 0.35), darker(look.liquid, 0.08)
-    water = sum(face([shore[i - 1], shore[i], deep[i], deep[i - 1]], [shallow, shallow, dark, dark], UP) for i in range(len(ring)))
-    plot.put(bank.speckle(0.08) + (water + face(deep, dark, UP)).glow(look.liquid_glow).ripple(), centre)
-    plot.block(centre, radius)
+    def dig_pond(self):
+        look = self.land.look
+        mud, shallow, deep = rgb(look.road), lighter(look.liquid, 0.4), darker(look.liquid, 0.12)
+        if look.liquid_glow == 1:
+            mud, shallow, deep = darker(look.stone), rgb(look.liquid), rgb("#ffc83c")
+        bank = self._contours((-0.6, 0.003, None), (0, 0.14, mud), (0.35, 0.02, darker(mud)))
+        water = self._contours((0.25, 0.03, shallow), (0.7, 0.03, rgb(look.liquid)), (9, 0.03, deep))
+        self.land.plot.model.add(bank, water.glow(look.liquid_glow).ripple())
 
 
 def surround_with_void(plot, gap, count):

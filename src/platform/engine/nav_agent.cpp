@@ -5,9 +5,11 @@ namespace {
 
 constexpr float kSameGoal = 0.1f;
 constexpr float kLongestStep = 4;
-// Actors turn in arcs, so they head for the next corner a little early.
-constexpr float kCornerReach = 0.5f;
-// How far either end may drift before the corners are worked out again.
+// Actors turn in arcs and seldom step on a corner: near one, they head for the next as soon as it is in
+// sight.
+constexpr float kNearCorner = 1;
+constexpr float kOnCorner = 0.05f;
+// How far either end may drift before the way is looked at again.
 constexpr float kPlanDrift = 1.5f;
 constexpr int kFramesBetweenDetours = 6;
 
@@ -77,7 +79,7 @@ const NavMesh* NavAgent::KeepOnGround() {
 
 void NavAgent::Plan() {
   mesh_->FindPath(place_, end_, corners_);
-  plannedFrom_ = place_.position;
+  checkedFrom_ = place_.position;
   plannedTo_ = end_.position;
   plannedFrame_ = FrameCount();
   heldBack_ = false;
@@ -85,11 +87,19 @@ void NavAgent::Plan() {
 
 void NavAgent::UpdatePath() {
   if (!KeepOnGround() || !hasPath()) return;
-  const bool blocked = heldBack_ && FrameCount() - plannedFrame_ >= kFramesBetweenDetours;
-  if (blocked || (corners_.size() > 1 && !Within(place_.position, plannedFrom_, kPlanDrift))) Plan();
-  while (corners_.size() > 1 && Within(place_.position, corners_.front(), kCornerReach)) {
+  if (heldBack_ && FrameCount() - plannedFrame_ >= kFramesBetweenDetours) Plan();
+  if (corners_.size() == 1) return;
+
+  const Vec3 here = place_.position;
+  const bool drifted = !Within(here, checkedFrom_, kPlanDrift);
+  while (corners_.size() > 1 && (drifted || Within(here, corners_.front(), kNearCorner))) {
+    if (!Within(here, corners_.front(), kOnCorner) && !mesh_->InSight(place_, corners_[1])) break;
     corners_.erase(corners_.begin());
   }
+  if (!drifted) return;
+  // A way that still holds is kept: between two of about the same length the actor would dither.
+  checkedFrom_ = here;
+  if (!mesh_->InSight(place_, corners_.front())) Plan();
 }
 
 }  // namespace engine

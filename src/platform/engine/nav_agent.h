@@ -41,7 +41,7 @@ class NavAgent final : public Component {
   NavMesh::Place place_, end_;
   Vec3 destination_{};
   std::vector<Vec3> corners_;
-  Vec3 plannedFrom_{}, plannedTo_{};
+  Vec3 checkedFrom_{}, plannedTo_{};
   std::int64_t plannedFrame_ = 0;
   bool heldBack_ = false;
 };

@@ -18,6 +18,7 @@ constexpr int kLongestEdge = 24;
 constexpr float kEdgeTolerance = 1.0f;
 constexpr int kSmallestIsland = 64;
 constexpr int kSmallestRegion = 400;
+constexpr int kSquareSize = 14;
 
 constexpr int kSearchNodes = 1024;
 constexpr int kMaxPathCells = 256;
@@ -58,12 +59,24 @@ Owned<rcCompactHeightfield> Voxelize(rcContext& context, const WalkableArea& are
   return ground;
 }
 
+// The path search measures between the middles of cell edges, so long cells send it on detours. No cell spans
+// two areas, and a chessboard of them keeps all cells compact.
+void MarkSquares(rcCompactHeightfield& ground) {
+  for (int index = 0; index < ground.width * ground.height; ++index) {
+    const rcCompactCell& column = ground.cells[index];
+    if (column.count == 0 || ground.areas[column.index] == RC_NULL_AREA) continue;
+    ground.areas[column.index] =
+        1 + (index % ground.width / kSquareSize + index / ground.width / kSquareSize) % 2;
+  }
+}
+
 Owned<rcPolyMesh> CutIntoCells(const WalkableArea& area) {
   Require(area.outline.size() >= 3);
   rcContext context(false);
   const Owned<rcCompactHeightfield> ground = Voxelize(context, area);
-  Require(rcBuildDistanceField(&context, *ground));
-  Require(rcBuildRegions(&context, *ground, 0, kSmallestIsland, kSmallestRegion));
+  MarkSquares(*ground);
+  // Watershed regions would enclose small obstacles as holes, which are not always cut out correctly.
+  Require(rcBuildRegionsMonotone(&context, *ground, 0, kSmallestIsland, kSmallestRegion));
   const Owned<rcContourSet> contours(rcAllocContourSet(), rcFreeContourSet);
   Require(rcBuildContours(&context, *ground, kEdgeTolerance, kLongestEdge, *contours));
   Owned<rcPolyMesh> cells(rcAllocPolyMesh(), rcFreePolyMesh);
@@ -153,14 +166,20 @@ bool NavMesh::Slide(Place& place, Vec3 point) const {
   return place.position == point;
 }
 
+bool NavMesh::InSight(const Place& from, Vec3 point) const {
+  // A corner lies on the very edge of the mesh, so the ray may stop a hair short of it.
+  constexpr float kArrived = 0.999f;
+  dtRaycastHit hit{};
+  data_->query.raycast(from.cell, &from.position.x, &point.x, &data_->filter, 0, &hit);
+  return hit.t >= kArrived;
+}
+
 void NavMesh::FindPath(const Place& from, const Place& to, std::vector<Vec3>& corners) const {
   const float* start = &from.position.x;
   const float* end = &to.position.x;
   corners.assign(1, to.position);
 
-  dtRaycastHit sight{};
-  data_->query.raycast(from.cell, start, end, &data_->filter, 0, &sight);
-  if (sight.t >= 1) return;
+  if (InSight(from, to.position)) return;
 
   std::array<dtPolyRef, kMaxPathCells> cells;
   int cellCount = 0;

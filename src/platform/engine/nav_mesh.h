@@ -41,6 +41,7 @@ class NavMesh final : public Manager<NavMesh> {
   Place Nearest(Vec3 point) const;
   // Moves `place` a short way to `point`, sliding along whatever is in the way. False when it was held back.
   bool Slide(Place& place, Vec3 point) const;
+  bool InSight(const Place& from, Vec3 point) const;
   // The corners of the way after `from`. The last is `to`, or the nearest to it that can be reached.
   void FindPath(const Place& from, const Place& to, std::vector<Vec3>& corners) const;
 

@@ -19,7 +19,8 @@ class MapSceneTest : public BareAppTest {
       if (!file.ends_with(".json")) continue;
       const json::Value map = content::ReadJson("maps/" + file);
       if (map["outline"].size() == 0) continue;
-      for (const auto& points : map["points"].members()) maps[file.substr(0, file.find('.'))].push_back(points.name);
+      for (const auto& points : map["points"].members())
+        maps[file.substr(0, file.find('.'))].push_back(points.name);
     }
     return maps;
   }
@@ -29,7 +30,8 @@ class MapSceneTest : public BareAppTest {
     for (int frame = 0; frame < 30 * kFramesPerSecond; ++frame) {
       if (Distance(walker.position(), goal) < 0.5f) return true;
       agent.GoTo(goal);
-      walker.SetRotation(Slerp(walker.rotation(), LookRotation(agent.steeringTarget() - walker.position()), 0.15f));
+      walker.SetRotation(
+          Slerp(walker.rotation(), LookRotation(agent.steeringTarget() - walker.position()), 0.15f));
       walker.SetPosition(walker.position() + walker.forward() * 0.09f);
       app.Step();
     }
@@ -50,7 +52,8 @@ TEST_F(MapSceneSlow, EveryPointOfEveryMapIsReachedOnFoot) {
       for (Vec3 point : map.Points(list)) {
         if (list.starts_with("Npc_")) point += kBesideNpc;
         EXPECT_LT(Distance(NavMesh::instance().Nearest(point).position, point), 0.01f) << name << " " << list;
-        EXPECT_TRUE(Walk(point)) << name << " " << list;
+        EXPECT_TRUE(Walk(point)) << name << " " << list << ": stuck at " << walker.position().x << ", "
+                                 << walker.position().z;
       }
     }
     map.object().Destroy();
