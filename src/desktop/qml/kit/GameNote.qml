@@ -1,0 +1,8 @@
+import QtQuick
+
+// A quiet explanation.
+GameText {
+    size: Theme.small
+    tone: Theme.muted
+    wrap: true
+}
