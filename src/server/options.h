@@ -12,7 +12,7 @@ namespace server {
 struct Options {
   // A PostgreSQL URL, or the path of an SQLite file.
   std::string database;
-  Durability durability = Durability::PowerCut;
+  Durability durability = Durability::Full;
   std::function<backend::UnixMillis()> clock = backend::SystemTime;
   // Provider name -> a public key whose tokens are believed. A provider without one cannot sign anybody in.
   std::multimap<std::string, std::string> federationKeys;

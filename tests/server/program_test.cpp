@@ -2,7 +2,7 @@
 
 #include <QUrl>
 
-#include "desktop/network/web_socket_transport.h"
+#include "desktop/network/install_backend.h"
 #include "fixtures/device.h"
 #include "fixtures/postgres.h"
 #include "platform/backend/asset_catalog.h"
@@ -48,7 +48,7 @@ class ProgramSlow : public testing::Test {
   std::string Operate(Words arguments) { return fixtures::Run(Command(database, std::move(arguments))); }
 
   int CountRows(const char* table) {
-    server::Database stored(database, server::Durability::PowerCut);
+    server::Database stored(database, server::Durability::Full);
     return stored.QueryValue("SELECT COUNT(*) FROM game_rows WHERE table_name = ?", {table}).AsInt();
   }
 
@@ -124,6 +124,43 @@ TEST_F(ProgramSlow, AKilledServerLosesNothingAcknowledgedAndItsClientFindsItAgai
   EXPECT_EQ(acknowledged, 80);
   EXPECT_EQ(CountRows("Pet"), 80);
   EXPECT_EQ(CountRows("Skill"), 80);
+}
+
+TEST_F(ProgramSlow, AnOversizedMessageIsRefusedAndAHugeOneCostsOnlyItsConnection) {
+  Server server(database);
+  desktop::WebSocketTransport line({server.url()});
+  // Returns the frames that came meanwhile.
+  const auto waitFor = [&line](int connections, std::size_t frames) {
+    Words received;
+    for (const double deadline = line.Now() + 60; line.Now() < deadline; line.Wait(1)) {
+      for (const std::string& frame : line.Receive()) received.push_back(frame);
+      if (line.ConnectionCount() >= connections && received.size() >= frames) break;
+    }
+    return received;
+  };
+  waitFor(1, 0);
+  line.Send(std::string(kMaxRequestBytes + 1, 'x'));
+  EXPECT_THAT(waitFor(1, 1), testing::ElementsAre(HasSubstr("\"status\":413")));
+  line.Send(std::string(3 * kMaxRequestBytes, 'x'));
+  EXPECT_THAT(waitFor(2, 0), testing::IsEmpty());
+  line.Send("{");
+  EXPECT_THAT(waitFor(2, 1), testing::ElementsAre(HasSubstr("\"status\":400")));
+}
+
+TEST_F(ProgramSlow, TheGameKeepsAGuestForItsOwnServiceAndAnotherForEachServer) {
+  Server server(database);
+  const auto signIn = [this](const std::string& url) {
+    engine::App app;
+    app.MakeCurrent();
+    desktop::InstallBackend(app, desktop::DataFolderForServer(folder.path(), url), {url});
+    const int status = Client::instance().Call(GuestSignIn("")).status;
+    return std::pair(status, Client::instance().guestId());
+  };
+  const auto local = signIn("");
+  const auto remote = signIn(server.url());
+  EXPECT_NE(local.second, remote.second);
+  EXPECT_EQ(signIn(""), std::pair(200, local.second));
+  EXPECT_EQ(signIn(server.url()), std::pair(200, remote.second));
 }
 
 TEST_F(ProgramSlow, OtherAddressesThanLoopbackNeedTlsWhichTheClientVerifies) {

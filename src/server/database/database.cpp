@@ -75,11 +75,6 @@ void ConfigureSqlite(QSqlDatabase& database, const std::string& path) {
   database.setConnectOptions("QSQLITE_BUSY_TIMEOUT=10000");
 }
 
-const char* SynchronousPragma(Durability durability) {
-  if (durability == Durability::None) return "PRAGMA synchronous = OFF";
-  return durability == Durability::Process ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = FULL";
-}
-
 }  // namespace
 
 class Database::Connection {
@@ -103,7 +98,7 @@ class Database::Connection {
       Run("SET client_min_messages = warning");
       return;
     }
-    Run(SynchronousPragma(durability));
+    Run(durability == Durability::Full ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA foreign_keys = ON");
   }

@@ -17,13 +17,11 @@ struct DatabaseError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// What an acknowledged write to SQLite survives. At every level it survives the death of the process.
+// Whether a commit to SQLite waits for the disk. Either way it survives the death of the process.
 enum class Durability {
   // For throwaway databases: a power cut may ruin the file.
   None,
-  // A power cut may lose the last writes. Commits do not wait for the disk.
-  Process,
-  PowerCut,
+  Full,
 };
 
 // One connection to SQLite or PostgreSQL, used from one thread. SQL is written once for both, with `?` for

@@ -40,8 +40,9 @@ std::string LocalService::DatabasePath(const std::string& dataFolder) {
 }
 
 Options LocalService::ForPlay(const std::string& dataFolder) {
-  // Its calls run inside a frame, which must not wait for the disk.
-  return {.database = DatabasePath(dataFolder), .durability = Durability::Process};
+  // Its writes wait for the disk, inside a frame. They must: a save file that outlived the account or the row
+  // that it names could never be saved to the service again.
+  return {.database = DatabasePath(dataFolder), .durability = Durability::Full};
 }
 
 Options LocalService::ForTests(const std::string& folder) {
