@@ -42,15 +42,9 @@ def costume(row):
     _add_head(rig, GENDERS, cover, gender)
     rig.add("head", make_hat(*row.colors))
     rig.wear(clothes.outfit(row.outfit, gender, *row.colors))
-    accessories = {
-        "none": dict,
-        "cape": lambda: {"cape": clothes.cape(main if row.headwear == "hood" else second if row.outfit == "robe" else darker(trim, 0.15), darker(main))},
-        "scarf": lambda: clothes.scarf(trim),
-        "apron": lambda: clothes.apron(second),
-        "backpack": lambda: clothes.backpack(second, trim),
-        "tail": lambda: clothes.tail(main, trim),
-    }
-    rig.wear(accessories[row.accessory]())
+    cape = main if row.headwear == "hood" else second if row.outfit == "robe" else darker(trim, 0.15)
+    colour = {"cape": cape, "scarf": trim, "tail": main}.get(row.accessory, second)
+    rig.wear(clothes.accessory(row.accessory, colour, trim))
     return rig.model
 
 

@@ -68,13 +68,13 @@ _ENEMIES = [
     ("이끼 달팽이", "苔藓蜗牛", "snail", "c9793c ecd9a8 79c24a", 0.95, "leaf"),
     ("독버섯 요괴", "毒蘑菇妖", "mushroom", "9a4fd0 ecdcc8 d8f060", 1.05),
     ("회색 늑대", "灰狼", "wolf", "8b93a1 e4e7ec ffd24a", 1.0),
-    ("투구 풍뎅이", "独角甲虫", "beetle", "b5562c 43281c f0c060", 1.0),
-    ("숲 거미", "森林蜘蛛", "spider", "6b4a36 38281e f0a030", 1.0),
+    ("투구 풍뎅이", "独角甲虫", "beetle", "c8602c 6a4028 f0c060", 1.0),
+    ("숲 거미", "森林蜘蛛", "spider", "9a6a44 5c4030 ffb030", 1.0),
     ("고블린 정찰병", "哥布林斥候", "goblin", "a8c85a 6a4a8a c8ccd4", 1.0, "helmet"),
     ("밤눈 부엉이", "夜眼猫头鹰", "owl", "a4744a f0dcb4 ffc030", 1.05),
     ("꿀도둑 불곰", "偷蜜棕熊", "bear", "8a5530 dcb484 ffc040", 1.15),
     ("고블린 주술사", "哥布林萨满", "mage", "b04a38 f0d8a0 9cf060", 1.0, "antlers"),
-    ("고목 수호자", "古树守卫", "treant", "85593a 6fbf45 ffe070", 1.3),
+    ("고목 수호자", "古树守卫", "treant", "a06e46 6fbf45 ffe070", 1.3),
     # Coast
     ("물방울 슬라임", "水滴史莱姆", "slime", "30c8c0 b8fff4 ff8a70", 0.95, "star"),
     ("붉은 집게게", "红钳蟹", "crab", "f0583c ffd9b8 ffffff", 1.0),
@@ -89,7 +89,7 @@ _ENEMIES = [
     # Desert
     ("춤추는 선인장", "跳舞仙人掌", "cactus", "4fa850 2f7a3c ff6fa0", 1.0, "flower"),
     ("모래 전갈", "沙蝎", "scorpion", "b8502e 6a2c1c ffd060", 1.0),
-    ("황금 쇠똥구리", "黄金圣甲虫", "beetle", "2aa0a8 1f3a50 ffd040", 1.0),
+    ("황금 쇠똥구리", "黄金圣甲虫", "beetle", "f0b828 285878 38d0d0", 1.0),
     ("사막 코브라", "沙漠眼镜蛇", "snake", "8a5ab8 f4dc9c ffd040", 1.05),
     ("모래언덕 자칼", "沙丘胡狼", "wolf", "4a3c44 d8a860 50e0e0", 1.0, "scarf"),
     ("대머리 독수리", "秃鹫", "bird", "6a4636 f0d8c8 e8603c", 1.1),
@@ -107,7 +107,7 @@ _ENEMIES = [
     ("악어 전사", "鳄鱼战士", "lizard", "6aa84a e8e4a8 b85a30", 1.15, "helmet"),
     ("안개 망령", "迷雾亡灵", "ghost", "d0ece0 88b8a8 50f0a0", 1.05),
     ("늪지 마녀", "沼泽女巫", "mage", "6a3a98 c8e060 c8ff50", 1.1, "hat"),
-    ("썩은 뿌리 거목", "腐根巨树", "treant", "5c4a48 9a58b8 c8ff50", 1.4, "toadstool"),
+    ("썩은 뿌리 거목", "腐根巨树", "treant", "80685c 9a58b8 c8ff50", 1.4, "toadstool"),
     # Snow
     ("눈송이 토끼", "雪花兔", "rabbit", "a8d0f4 ffffff e84858", 0.95, "scarf"),
     ("뒤뚱 펭귄", "摇摆企鹅", "penguin", "2c3c60 ffffff ffa828", 1.0),
@@ -167,14 +167,14 @@ _ENEMIES = [
 
 # In rising order of strength; the first column is the theme each belongs to.
 _BOSSES = [
-    (1, "고목왕 실바누스", "古树之王西尔瓦努斯", "elder_tree", "7a5034 58b840 ffe060", 2.4),
+    (1, "고목왕 실바누스", "古树之王西尔瓦努斯", "elder_tree", "96683f 58b840 ffe060", 1.9),
     (2, "심해의 크라켄", "深海克拉肯", "kraken", "c04888 ffc8c0 ffd840", 2.4),
     (3, "모래 황제 세트라", "沙漠帝王塞特拉", "pharaoh", "ecdfc0 2850b0 ffc830", 2.4),
     (5, "서리 여왕 이셀라", "冰霜女王伊瑟拉", "frost_queen", "78b8f0 f0faff 90f8ff", 2.4),
     (7, "벨그로스", "贝尔格罗斯", "fire_dragon", "c03028 ffc878 ff9820", 2.6),
     (8, "타락한 그랜드 마스터", "堕落的大宗师", "grand_master", "8a88a8 902040 ffc840", 2.4),
     (9, "디스페리온", "迪斯佩里昂", "void_reaper", "583898 e4dcf0 60ffd8", 2.5),
-    (9, "루시퍼", "路西法", "fallen_angel", "483858 d02848 ffd050", 2.6),
+    (9, "루시퍼", "路西法", "fallen_angel", "5c4874 e83050 ffd050", 2.3),
 ]
 
 # Seven a theme, from the lowest grade to the highest.

@@ -178,22 +178,22 @@ def armour_shoes(look):
     return {"leg": boot}
 
 
-def outfit(kind, gender, main, second, trim):
+def outfit(kind, gender, main, second, trim, skin=SKIN):
     """A whole suit of clothes, with hands and feet."""
     chest = trunk(gender, main)
     buttons = sum(gem(0.028, 0.056, trim).at(0.085, y, 0.215).pair() for y in (0.74, 0.86))
     if kind == "tunic":
         top = {"body": chest + skirt(0.42, 0.32, main, trim) + belt(darker(second), trim), "arm": sleeve(main, second)}
-        return together(top, trousers(second), boots(LEATHER, darker(LEATHER)), hands())
+        return together(top, trousers(second), boots(LEATHER, darker(LEATHER)), hands(skin))
     if kind == "dress":
         top = {"body": chest + skirt(0.24, 0.5, main, second) + belt(trim, second) + collar(second) + placket(second, 0.13),
                "arm": sleeve(main) + blob(0.125, (0.28, 0.9, 0), second, 6, 4)}
-        return together(top, trousers(second), boots(darker(trim)), hands())
+        return together(top, trousers(second), boots(darker(trim)), hands(skin))
     if kind == "robe":
         mantle = wrap([(0.37, 0.84), (0.2, 1.05)], second)
         top = {"body": chest + skirt(0.12, 0.42, main, trim) + belt(second, trim) + mantle + gem(0.06, 0.13, trim).at(0, 0.9, 0.26),
                "arm": sleeve(main, trim, 0.135)}
-        return together(top, boots(darker(second)), hands())
+        return together(top, boots(darker(second)), hands(skin))
     if kind == "suit":
         tie = spike((0.1, 0.96, 0.21), (-0.01, 0.96, 0.21), 0.06, trim).pair()
         top = {"body": chest + skirt(0.44, 0.3, main, main) + placket(second, 0.15) + tie, "arm": sleeve(main, second)}
@@ -201,7 +201,7 @@ def outfit(kind, gender, main, second, trim):
     if kind == "coat":
         top = {"body": chest + skirt(0.3, 0.38, main, trim) + belt(second, trim) + collar(second) + placket(second) + buttons,
                "arm": sleeve(main, trim, 0.1) + pauldron(0.11, trim, trim)}
-        return together(top, trousers(second), boots(darker(second), second), hands())
+        return together(top, trousers(second), boots(darker(second), second), hands(skin))
     if kind == "plate":
         jewel = gem(0.08, 0.2, trim).at(0, 0.83, 0.22).glow(0.7)
         top = {"body": trunk(gender, main, 0.03) + skirt(0.38, 0.36, second, trim) + belt(second, trim) + collar(second) + jewel,
@@ -210,9 +210,16 @@ def outfit(kind, gender, main, second, trim):
     if kind == "hanbok":
         ribbon = spike((0.05, 0.56, 0.32), (0.03, 0.86, 0.22), 0.05, trim) + bead((0.08, 0.04, 0.04), (0.04, 0.85, 0.22), trim)
         gown = wrap([(0.42, 0.1), (0.44, 0.3), (0.27, 0.76)], second)
-        return together({"body": trunk(gender, main, 0.02) + gown + collar(WHITE, 0.045) + ribbon, "arm": sleeve(main, trim, 0.125)}, boots(WHITE), hands())
+        return together({"body": trunk(gender, main, 0.02) + gown + collar(WHITE, 0.045) + ribbon, "arm": sleeve(main, trim, 0.125)}, boots(WHITE), hands(skin))
     if kind == "onesie":
         top = {"body": blob((0.33, 0.35, 0.28), (0, 0.7, 0), main) + blob((0.2, 0.22, 0.1), (0, 0.68, 0.21), second, 6, 4),
                "arm": sleeve(main, main, 0.1)}
         return together(top, trousers(main, 0.14), boots(lighter(second)), hands(second, size=0.105))
     raise ValueError(f"no outfit is called {kind}")
+
+
+def accessory(kind, colour, second):
+    """`kind` is cape, scarf, apron, backpack, tail or none."""
+    makers = {"none": dict, "cape": lambda: {"cape": cape(colour, darker(colour, 0.4))}, "scarf": lambda: scarf(colour),
+              "apron": lambda: apron(colour), "backpack": lambda: backpack(colour, second), "tail": lambda: tail(colour, second)}
+    return makers[kind]()

@@ -1,5 +1,6 @@
 """What every figure is made with: a rig in model coordinates, soft shapes, and paint that follows a surface."""
 import math
+from functools import cache
 
 from shapes import Model, Shape, ball, cone, face, gem, limb, normal_of, slab, tube
 
@@ -49,10 +50,15 @@ def squared(value, power=0.8):
     return math.copysign(abs(value) ** power, value)
 
 
+@cache
+def _unit_blob(sides, rings):
+    return ball(1, WHITE, sides, rings).bend(lambda p: tuple(map(squared, p)))
+
+
 def blob(radii, at, colour, sides=8, rings=5):
     """A ball pushed a little towards a cube, which leaves a broad front for a face."""
-    radii = radii if isinstance(radii, tuple) else (radii,) * 3
-    return ball(1, colour, sides, rings).bend(lambda p: tuple(squared(v) * r + o for v, r, o in zip(p, radii, at)))
+    (width, height, depth), (x, y, z) = radii if isinstance(radii, tuple) else (radii,) * 3, at
+    return _unit_blob(sides, rings).bend(lambda p: (p[0] * width + x, p[1] * height + y, p[2] * depth + z)).paint(colour)
 
 
 def bead(radii, at, colour):
@@ -100,8 +106,8 @@ def feathered_wing(span, colour, tips, feathers=6):
     wing = tube([(0, 0, 0), (span * 0.25, span * 0.3, 0), (span * 0.55, span * 0.46, 0)], (span * 0.07, span * 0.04), colour, 4)
     for i in range(feathers):
         along = i / (feathers - 1)
-        quill = leaf(span * (0.42 + 0.22 * along), span * 0.24, colour).gradient(colour, tips)
-        wing += quill.turn(z=-172 + 112 * along).at(span * (0.1 + 0.4 * along), span * (0.15 + 0.3 * along), -0.012 * i)
+        quill = leaf(span * (0.44 + 0.18 * along), span * 0.32, colour).gradient(colour, tips)
+        wing += quill.turn(z=-172 + 112 * along).at(span * (0.14 + 0.3 * along), span * (0.22 + 0.2 * along), -0.012 * i)
     return wing
 
 
