@@ -24,6 +24,14 @@ void Game::SignIn() {
   }
 }
 
+void Game::LoadCharts() {
+  SignIn();
+  game::DataManager& data = game::DataManager::instance();
+  if (data.chartSuccess()) return;
+  data.ChartLoad();
+  WaitUntil([&data] { return data.chartSuccess(); }, 30, "the sheets");
+}
+
 void Game::CreateCharacter(int slot, int playerClass) {
   SignIn();
   const game::DataManager& data = game::DataManager::instance();
@@ -45,7 +53,7 @@ void Game::CreateCharacter(int slot, int playerClass) {
 }
 
 void Game::EnterMainScene(int playerClass, int slot) {
-  SignIn();
+  LoadCharts();
   game::DataManager& data = game::DataManager::instance();
   if (!data.SlotExists(slot)) CreateCharacter(slot, playerClass);
   data.loginScene = false;

@@ -54,6 +54,8 @@ class Game {
   // Signs in as this device's guest and gives the account a family name, without the login screen. It keeps a
   // sign-in that was already made.
   void SignIn();
+  // Downloads the sheets and texts, unless that has been done.
+  void LoadCharts();
   // Writes the save files of a new character.
   void CreateCharacter(int slot, int playerClass = 0);
   // The shortest road into the main scene, for whatever is not about signing in: with a new character of that

@@ -1,5 +1,6 @@
 #include "game/save/data_manager.h"
 
+#include "game/tables/chart_store.h"
 #include "platform/backend/client.h"
 #include "platform/content/content.h"
 #include "platform/device/device.h"
@@ -126,6 +127,10 @@ void DataManager::SaveFamilyStatus() const {
   for (const FamilyStatus& line : familyStatus) points.push_back(line.status);
   storage::Save(familySaveFile, "FamilyStatus", text::Join(points, "/"));
 }
+
+void DataManager::ChartLoad() { ChartStore::instance().ChartLoad(); }
+
+bool DataManager::chartSuccess() const { return ChartStore::instance().chartSuccess; }
 
 bool DataManager::IsGameManager() const {
   const backend::Client& client = backend::Client::instance();

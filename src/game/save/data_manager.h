@@ -104,6 +104,11 @@ class DataManager : public engine::Manager<DataManager> {
   void SaveFamilyStatus() const;
   bool IsGameManager() const;
 
+  // ---- The sheets, which `ChartStore` keeps
+
+  void ChartLoad();
+  bool chartSuccess() const;
+
   // ---- Saving to the server
 
   // The current slot and the account row. The first returns at once, the second blocks.

@@ -1,5 +1,25 @@
+#include "game/characters/costumes/costume_manager.h"
+#include "game/progression/events/event_manager.h"
+#include "game/progression/shop/exchange_manager.h"
+#include "game/progression/shop/shop_manager.h"
 #include "game/save/frequent_data_manager.h"
 #include "game/scenes/scenes.h"
+#include "game/tables/data_base_manager.h"
+#include "game/tables/items/costume_db.h"
+#include "game/tables/items/etc_item_db.h"
+#include "game/tables/items/item_db.h"
+#include "game/tables/items/item_exp_db.h"
+#include "game/tables/items/rune_db.h"
+#include "game/tables/options/magic_grant_db.h"
+#include "game/tables/options/potencial_db.h"
+#include "game/tables/options/set_option_db.h"
+#include "game/tables/options/standard_cp_db.h"
+#include "game/tables/pets/pet_db.h"
+#include "game/tables/pets/pet_option_db.h"
+#include "game/tables/shop/event_db.h"
+#include "game/tables/shop/exchange_db.h"
+#include "game/tables/shop/shop_db.h"
+#include "game/tables/skills/skill_db.h"
 #include "platform/engine/object.h"
 
 namespace game {
@@ -13,18 +33,41 @@ void BuildMainScene([[maybe_unused]] engine::Object& scene) {
   // Tables of the world.
 
   // Tables of items.
+  scene.AddChildWith<DataBaseManager>("DataBaseManager");
+  scene.AddChildWith<ItemDB>("ItemDB");
+  scene.AddChildWith<EtcItemDB>("EtcItemDB");
+  scene.AddChildWith<ItemExpDB>("ItemExpDB");
+  scene.AddChildWith<RuneDB>("RuneDB");
+  scene.AddChildWith<StandardCP_DB>("StandardCP_DB");
+  scene.AddChildWith<MagicGrantDB>("MagicGrantDB");
+  scene.AddChildWith<PotencialDB>("PotencialDB");
+  scene.AddChildWith<SetOptionDB>("SetOptionDB");
+  scene.AddChildWith<PetDB>("PetDB");
+  scene.AddChildWith<PetOptionDB>("PetOptionDB");
+  scene.AddChildWith<SamuraiSkillDB>("SamuraiSkillDB");
+  scene.AddChildWith<AssasinSkillDB>("AssasinSkillDB");
+  scene.AddChildWith<magicianSkillDB>("magicianSkillDB");
+  scene.AddChildWith<HunterSkillDB>("HunterSkillDB");
+  scene.AddChildWith<ShopDB>("ShopDB");
+  scene.AddChildWith<ExchangeDB>("ExchangeDB");
+  scene.AddChildWith<EventDB>("EventDB");
 
   // The fighters and the field.
 
   // Skills.
 
   // Level and growth.
+  scene.AddChildWith<CostumeManager>("CostumeManager");
+  scene.AddChildWith<CostumeDB>("CostumeDB");
 
   // Pets.
 
   // Maps and quests.
 
   // Features that only draw on the others.
+  scene.AddChildWith<ShopManager>("ShopManager");
+  scene.AddChildWith<ExchangeManager>("ExchangeManager");
+  scene.AddChildWith<EventManager>("EventManager");
 
   // The inventory comes last: it equips the worn pieces and computes the first totals from all of the above.
 }

@@ -3,6 +3,8 @@
 #include "game/save/send_queue_mgr.h"
 #include "game/save/server_notice.h"
 #include "game/scenes/scenes.h"
+#include "game/shell/localization/localizing_manager.h"
+#include "game/tables/chart_store.h"
 #include "platform/engine/object.h"
 
 namespace game {
@@ -15,6 +17,8 @@ void BuildRunWideObjects([[maybe_unused]] engine::Object& root) {
   root.AddChildWith<LogConsole>("LogConsole");
 
   // Texts.
+  root.AddChildWith<LocalizingManager>("LocalizingManager");
+  root.AddChildWith<ChartStore>("ChartStore");
 
   // Overlays and music.
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/tables/chart_store.h"
 #include "platform/content/content.h"
 
 namespace game {
@@ -43,7 +44,7 @@ std::string Cleaned(std::string_view piece) {
 
 }  // namespace
 
-Sheet CSVReader::Read(std::string_view file) { return Parse(file, ""); }  // UNBUILT
+Sheet CSVReader::Read(std::string_view file) { return Parse(file, ChartStore::instance().Text(file)); }
 
 Sheet CSVReader::ReadResource(std::string_view file) { return Parse(file, content::Read(file)); }
 

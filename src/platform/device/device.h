@@ -68,6 +68,8 @@ struct Host {
   // Both block. The second is called on another thread.
   std::function<void(const SmtpRelay&, const Mail&)> sendMail;
   std::function<WebResponse(const std::string&)> webGet = [](const std::string&) { return WebResponse(); };
+  // The first IPv4 address of the machine's own name; empty for none. It may block.
+  std::function<std::string()> ownAddress = [] { return std::string(); };
 };
 
 // All the real forms but clipboard and browser, which need the window system.

@@ -2,6 +2,7 @@
 
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <netdb.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -66,6 +67,17 @@ Facts ReadFacts() {
   };
 }
 
+std::string OwnAddress() {
+  char name[NI_MAXHOST] = {};
+  const addrinfo wanted{.ai_family = AF_INET};
+  addrinfo* found = nullptr;
+  if (gethostname(name, sizeof name - 1) != 0 || getaddrinfo(name, nullptr, &wanted, &found) != 0) return "";
+  const int error =
+      getnameinfo(found->ai_addr, found->ai_addrlen, name, sizeof name, nullptr, 0, NI_NUMERICHOST);
+  freeaddrinfo(found);
+  return error == 0 ? name : "";
+}
+
 }  // namespace
 
 Battery ReadBattery(const std::string& powerSupplies) {
@@ -87,6 +99,7 @@ Host LinuxHost() {
       .battery = [] { return ReadBattery("/sys/class/power_supply"); },
       .sendMail = SendOverSmtp,
       .webGet = GetOverHttp,
+      .ownAddress = OwnAddress,
   };
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/engine/object.h"
+
+namespace game {
+
+// The wardrobe.
+class CostumeManager : public engine::Manager<CostumeManager> {
+ public:
+  // Called by the costume table once it has loaded.
+  void Init() {}  // UNBUILT
+};
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/engine/object.h"
+
+namespace game {
+
+// The token exchange's window.
+class ExchangeManager : public engine::Manager<ExchangeManager> {
+ public:
+  // Called by the exchange table once it has loaded.
+  void Initialized() {}  // UNBUILT
+};
+
+}  // namespace game

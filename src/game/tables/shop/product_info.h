@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/tables/item_count.h"
+#include "platform/engine/handle.h"
+#include "platform/text/date_time.h"
+
+namespace game {
+
+class BasicProduct;
+class PurchaseProduct;
+class SheetRow;
+
+// One product of the shop or of the token exchange, with how often it has been bought.
+struct ProductInfo {
+  // As the sheet names it, for logs and links; and as the player reads it.
+  std::string name;
+  std::string localizeName;
+  bool available = false;
+  bool isEvent = false;
+  // Whether its limit is counted for the account, not for the character.
+  bool isAccount = false;
+  // The `name` of a package that shares its limit, or "없음".
+  std::string connectProduct;
+  // Its worth in percent of its price; 0 shows none.
+  int benefits = 0;
+  // Its own picture, or "없음" when `icon` is that of its first item. A picture is a name that the window
+  // draws on demand, so `icon` is always there by the time the rows are built.
+  std::string iconDirectory;
+  std::string icon;
+  // A `ShopCategory` or an `ExchnageCategory`, and a `DetailCategorie`.
+  int category = 0;
+  int detailCategory = 0;
+  int levelLimit = 0;
+  int guildLevelLimit = 0;
+  std::vector<Etcitem_Info> giveItem;
+  Etcitem_Info consomeItem;
+  LimitType limitType{};
+  int limitCount = 0;
+  // Also the store's id of a paid product.
+  std::string limitSaveKey;
+  std::string product_slug;
+
+  // Its rows, which the window sets.
+  engine::Handle<BasicProduct> product;
+  engine::Handle<PurchaseProduct> purchaseProduct;
+  // The purchases of the current period, and when that period ends.
+  int currentLimitCount = 0;
+  text::DateTime initTime;
+
+  std::string TimeSaveKey() const { return limitSaveKey + "_Time"; }
+};
+
+// The columns that the shop and the exchange share: `giveItem`, with its first item's picture as `icon`; and
+// the price with the limit.
+void ReadGoods(ProductInfo& product, const SheetRow& row);
+void ReadPriceAndLimit(ProductInfo& product, const SheetRow& row);
+// Takes the count and the end of the period from `file`, each if it is there.
+void LoadPurchases(ProductInfo& product, const std::string& file);
+
+}  // namespace game
