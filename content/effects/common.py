@@ -43,7 +43,7 @@ def portal(name, colour):
     upright = dict(at=(0, 1.7, 0), tilt=(90, 0, 0))
     return Effect(name, circle(colour, 2.0, None),
                   pillar(1.6, size=1.75, colour=colour, alpha=[0.25, 0.4, 0.25], life=None),
-                  sprite("glow", size=[3.6, 4.0, 3.6], colour=colour, alpha=0.75, life=None, shine=0.3, at=upright["at"]),
+                  sprite("glow", size=[3.6, 4.0, 3.6], colour=colour, alpha=0.85, life=None, shine=0.1, at=upright["at"]),
                   ring(0.3, size=1.45, colour=hot(colour)[0], alpha=0.9, life=None, **upright),
                   ring(0.5, size=[1.4, 0.1], colour=colour, alpha=PULSE, life=1.5, count=3, over=1.5, loop=True,
                        **upright),
@@ -52,7 +52,7 @@ def portal(name, colour):
 
 def head_mark(name, picture, colour, size=1.0):
     """Hovers at its object, which belongs just above the head."""
-    common = dict(life=None, bob=0.08, at=(0, 0.5, 0))
+    common = dict(life=None, bob=0.08, at=(0, 0.7, 0), nearer=0.8)
     return Effect(name, sprite("glow", size=1.5, colour=colour, alpha=[0.3, 0.5, 0.3], **common),
                   sprite(picture, size=size, colour=colour, alpha=1, shine=0, **common))
 

@@ -9,7 +9,7 @@ PULSE = [0, 1, 1, 0]
 
 def hot(colour):
     """A colour curve that cools from nearly white."""
-    return [lighter(colour, 0.8), colour, darker(colour, 0.15)]
+    return [lighter(colour, 0.6), colour, darker(colour, 0.15)]
 
 
 def slash(colour, reach=1.9, begin=80, end=-80, life=0.3, at=CHEST, **more):
@@ -21,6 +21,7 @@ def slash(colour, reach=1.9, begin=80, end=-80, life=0.3, at=CHEST, **more):
 
 def burst(colour, size=1.0, count=10, at=CHEST, **more):
     """A flash that throws sparks."""
+    more = {"nearer": 1.2, **more}
     return [sprite("glow", size=[1.4 * size, 2 * size], colour=colour, alpha=[0.8, 0], life=0.22, at=at, **more),
             sprite("flare", size=[1.0 * size, 1.9 * size, 0.8 * size], colour=hot(colour), life=0.18, vary=0.2,
                    at=at, **more),
@@ -30,7 +31,7 @@ def burst(colour, size=1.0, count=10, at=CHEST, **more):
 
 def shockwave(colour, radius=3.0, life=0.5, at=GROUND, **more):
     return [ring(0.4, size=[0.2 * radius, 0.72 * radius, 0.92 * radius, radius], colour=hot(colour), life=life,
-                 at=at, **more)]
+                 shine=0.25, at=at, **more)]
 
 
 def dust(size=1.0, count=8, colour="#e6d8bd", at=(0, 0.2, 0), **more):
@@ -46,7 +47,7 @@ def circle(colour, radius=1.5, life=1.0, at=GROUND, **more):
                   shine=0.3, at=at, **more)]
 
 
-def motes(colour, picture="star", area=0.8, count=12, over=0.6, rise=2.2, size=0.35, **more):
+def motes(colour, picture="star", area=0.8, count=12, over=0.6, rise=2.2, size=0.45, **more):
     """Specks that drift upwards."""
     return [sprite(picture, count=count, over=over, area=area, velocity=(0, rise, 0), size=[size, size * 0.4],
                    colour=hot(colour), alpha=PULSE, life=0.9, vary=0.3, shine=0.3, **more)]
@@ -54,10 +55,10 @@ def motes(colour, picture="star", area=0.8, count=12, over=0.6, rise=2.2, size=0
 
 def column(colour, radius=0.9, height=5.0, life=0.9, **more):
     """A pillar of light with a bright core."""
-    return [pillar(height, size=[radius * 0.4, radius, radius, radius * 0.8], colour=colour, alpha=[0.7, 0.5, 0],
-                   life=life, **more),
-            pillar(height * 1.2, size=[radius * 0.6, radius * 0.1], colour=lighter(colour, 0.8), life=life * 0.7,
-                   **more)]
+    return [pillar(height, size=[radius * 0.4, radius, radius, radius * 0.8], colour=colour, alpha=[0.45, 0.35, 0],
+                   shine=0.25, life=life, **more),
+            pillar(height * 1.2, size=[radius * 0.6, radius * 0.1], colour=lighter(colour, 0.6), alpha=[0.5, 0.3, 0],
+                   life=life * 0.7, **more)]
 
 
 def missile(colour, size=0.7, speed=0.0, life=None, at=CHEST, **more):

@@ -36,6 +36,7 @@ DEFAULTS = {
     "colour": "#ffffff",  # curve
     "alpha": [1, 1, 0],   # curve
     "vary": 0.0,      # the share by which size and speed differ between pieces, which also start turned at random
+    "nearer": 0.0,    # metres towards the camera, so that a flash shows in front of the body it is in
     "shine": 0.5,     # 0 covers what is behind it like paint, 1 only adds light
 }
 

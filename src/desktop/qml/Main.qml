@@ -1,9 +1,13 @@
 import kit
+import "view"
 
 // The 3D world, and above it the game's canvases, scaled from their own pixels to the window's.
 Item {
     readonly property real canvasScale: Theme.scale
 
+    WorldView {
+        anchors.fill: parent
+    }
     Item {
         width: Theme.width
         height: Theme.height

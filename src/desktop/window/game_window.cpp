@@ -14,6 +14,8 @@
 #include "desktop/bridge/layout_loader.h"
 #include "desktop/bridge/motion.h"
 #include "desktop/pictures/pictures.h"
+#include "desktop/view3d/portrait.h"
+#include "desktop/view3d/scene_view.h"
 #include "desktop/window/window_size.h"
 #include "platform/content/content.h"
 #include "platform/ui/screen.h"
@@ -47,6 +49,7 @@ void RegisterTypes() {
   qmlRegisterUncreatableType<WidgetState>(kModule, 1, 0, "WidgetState", "It comes from Ui.show().");
   qmlRegisterType<LayoutLoader>(kModule, 1, 0, "LayoutLoader");
   qmlRegisterType<Motion>(kModule, 1, 0, "Motion");
+  qmlRegisterType<SceneView>(kModule, 1, 0, "SceneView");
 }
 
 }  // namespace
@@ -68,6 +71,7 @@ GameWindow::GameWindow(QSize size) : bridge_(new Bridge), pictures_(new Pictures
   const QString folder =
       QDir(QString::fromStdString(content::ProgramFolder() + "/qml")).canonicalPath() + "/";
   engine()->setProperty(kBridgeProperty, QVariant::fromValue(bridge_));
+  pictures_->AddKind("portrait", DrawPortrait);
   engine()->addImageProvider("picture", pictures_);
   engine()->addImportPath(folder);
   engine()->setBaseUrl(QUrl::fromLocalFile(folder));

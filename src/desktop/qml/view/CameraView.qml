@@ -1,0 +1,6 @@
+import Hearthline
+
+// What the camera of the viewport `widget` sees.
+SceneView {
+    bridge: Ui
+}

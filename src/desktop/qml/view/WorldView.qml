@@ -1,0 +1,7 @@
+import Hearthline
+
+// What the main camera sees.
+SceneView {
+    bridge: Ui
+    world: true
+}
