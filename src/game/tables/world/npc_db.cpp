@@ -1,0 +1,26 @@
+#include "game/tables/world/npc_db.h"
+
+#include "game/tables/csv_reader.h"
+#include "game/tables/talk_cell.h"
+#include "platform/content/content.h"
+
+namespace game {
+
+NpcDB::NpcDB() {
+  const json::Value settings = content::Settings("world_tables");
+  npcDB = settings["npcDB"].AsText();
+  prefab_Directory = settings["modelDirectory"].AsText();
+}
+
+void NpcDB::OnCreated() {
+  LoadTable(npcDB, npcs, [this](NPC& npc, const SheetRow& row) {
+    npc.id = row.index();
+    npc.name = row.Localized("이름");
+    npc.job = row.Localized("직업");
+    npc.greetings = ReadLinesOfOneKey(row, "인삿말");
+    npc.autoMoveMapCode = row.Int("자동이동 맵 코드");
+    npc.npcPrefab = row.Resource(prefab_Directory, "프리팹 경로");
+  });
+}
+
+}  // namespace game
