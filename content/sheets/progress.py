@@ -58,7 +58,7 @@ ACHIEVEMENTS = [
     (GENERAL, "건강이 최고", "健康第一", "체력 포션 {0}개 사용", "使用{0}瓶生命药水", MANY),
     (GENERAL, "마르지 않는 샘", "不竭之泉", "마나 포션 {0}개 사용", "使用{0}瓶法力药水", MANY),
     (COMBAT, "칠전팔기", "百折不挠", "{0}번 쓰러지기", "倒下{0}次", FEW),
-    (GROWTH, "알을 품는 마음", "孵蛋的心意", "소환수 {0}마리 부화", "孵化{0}只宠物", SOME),
+    (GROWTH, "알을 품는 마음", "孵蛋的心意", "소환수 {0}마리 부화", "孵化{0}只召唤兽", SOME),
     (GENERAL, "티끌 모아 태산", "积少成多", "골드 {0} 획득", "累计获得{0}金币", [goal * 10000 for goal in MANY]),
     (GENERAL, "잠깐의 휴식", "片刻休息", "광고 {0}회 시청", "观看{0}次广告", SOME[:8]),
     (COMBAT, "전장의 공로자", "战场功臣", "전쟁 기여도 {0} 획득", "累计获得{0}战争贡献", [goal * 10 for goal in MANY]),
@@ -68,7 +68,7 @@ ACHIEVEMENTS = [
     *((COMBAT, f"{theme.kr}의 박물학자", f"{theme.zh}的博物学家", f"{theme.kr} 마물 {{0}}종 조사 완료",
        f"完成{{0}}种{theme.zh}魔物的调查", _tenths(ENEMIES_PER_THEME)) for theme in atlas.THEMES),
     (GROWTH, "배움에는 끝이 없다", "学无止境", "스킬 포인트 {0} 획득", "累计获得{0}技能点", _tenths(3000)),
-    (GROWTH, "하늘을 모으는 자", "收集天空的人", "비상의 돌 {0}개 획득", "累计获得{0}块飞升之石",
+    (GROWTH, "하늘을 모으는 자", "收集天空的人", "비상의 돌 {0}개 획득", "累计获得{0}块飞翔之石",
      _tenths(world_curves.SKY_TOWER_FLOORS)),
     *((GROWTH, *title, f"{grade}차 전직 {{0}}회 완료", f"完成{grade}转{{0}}次", [1])
       for grade, title in CLASS_GRADE_TITLES.items()),

@@ -105,7 +105,7 @@ def main_chain():
         fights, fought = sum(_is_fight(quest.goal) for quest in chapter.MAIN), 0
         for position, quest in enumerate(chapter.MAIN):
             goal, level = quest.goal, world_curves.level_with(total_exp)
-            amount, exp = goal.amount, world_curves.ERRAND_EXP_IN_KILLS * world_curves.kill_exp(level)
+            amount, exp = goal.amount, world_curves.errand_exp(level)
             if _is_fight(goal):
                 fought += 1
                 due = world_curves.exp_at(world_curves.level_at(theme + fought / fights))

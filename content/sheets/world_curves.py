@@ -161,9 +161,14 @@ def floor_gold(level):
 # --- Quests ---
 
 QUEST_SHARE_OF_KILLS = 0.6  # Of the experience that a main quest has to bring; its reward pays the rest.
-LEAST_QUEST_KILLS = 5
-ERRAND_EXP_IN_KILLS = 5
+LEAST_QUEST_KILLS = 8
+ERRAND_EXP_IN_KILLS = 3
 GATHER_CHANCE = 0.8
+
+
+def errand_exp(level):
+    """The least that a main quest pays. The very first one brings the first level."""
+    return max(ERRAND_EXP_IN_KILLS * kill_exp(level), TOTAL_EXP[1])
 
 
 def quest_gold(level):
