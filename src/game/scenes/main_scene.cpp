@@ -20,6 +20,16 @@
 #include "game/tables/shop/exchange_db.h"
 #include "game/tables/shop/shop_db.h"
 #include "game/tables/skills/skill_db.h"
+#include "game/progression/quests/quest_manager.h"
+#include "game/tables/progress/achivement_db.h"
+#include "game/tables/progress/daily_mission_db.h"
+#include "game/tables/progress/level_dbs.h"
+#include "game/tables/progress/quest_dbs.h"
+#include "game/tables/world/boss_monster_db.h"
+#include "game/tables/world/enemy_db.h"
+#include "game/tables/world/floor_dbs.h"
+#include "game/tables/world/map_db.h"
+#include "game/tables/world/npc_db.h"
 #include "platform/engine/object.h"
 
 namespace game {
@@ -31,6 +41,21 @@ void BuildMainScene([[maybe_unused]] engine::Object& scene) {
   // The hub with its canvases, and the settings.
 
   // Tables of the world.
+  scene.AddChildWith<EnemyDB>("EnemyDB");
+  scene.AddChildWith<BossMonsterDB>("BossMonsterDB");
+  scene.AddChildWith<LimitTowerDB>("LimitTowerDB");
+  scene.AddChildWith<DungeonDB>("DungeonDB");
+  scene.AddChildWith<ChoiceTowerDB>("ChoiceTowerDB");
+  scene.AddChildWith<ExpDungeonDB>("ExpDungeonDB");
+  scene.AddChildWith<MapDB>("MapDB");
+  scene.AddChildWith<FOG_DB>("FOG_DB");
+  scene.AddChildWith<NpcDB>("NpcDB");
+  scene.AddChildWith<ExpDB>("ExpDB");
+  scene.AddChildWith<StatusDB>("StatusDB");
+  scene.AddChildWith<GuildExpDB>("GuildExpDB");
+  scene.AddChildWith<DailyMissionDB>("DailyMissionDB");
+  scene.AddChildWith<AchivementDB>("AchivementDB");
+  scene.AddChildWith<MainQuestDB>("MainQuestDB");
 
   // Tables of items.
   scene.AddChildWith<DataBaseManager>("DataBaseManager");
@@ -63,6 +88,8 @@ void BuildMainScene([[maybe_unused]] engine::Object& scene) {
   // Pets.
 
   // Maps and quests.
+  scene.AddChildWith<QuestManager>("QuestManager");
+  scene.AddChildWith<SubQuestDB>("SubQuestDB");
 
   // Features that only draw on the others.
   scene.AddChildWith<ShopManager>("ShopManager");
