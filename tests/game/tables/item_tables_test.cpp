@@ -14,7 +14,7 @@
 #include "game/tables/skills/skill_db.h"
 #include "platform/storage/storage.h"
 #include "platform/text/text.h"
-#include "support/game_test.h"
+#include "support/tables_test.h"
 
 namespace game {
 namespace {
@@ -24,28 +24,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
-// The sheets are loaded and slot 0 is chosen, so a test can prepare both before it enters the main scene.
-class ItemTables : public support::GameTest {
- protected:
-  void SetUp() override {
-    game.LoadCharts();
-    game.CreateCharacter(0);
-    data().ChooseSlot(0);
-  }
-
-  static DataManager& data() { return DataManager::instance(); }
-
-  // For the sheets whose cells hold no commas.
-  static void SetCell(const std::string& key, int row, const std::string& column, const std::string& cell) {
-    std::string& sheet = ChartStore::instance().charts.at(key);
-    std::vector<std::string> lines = text::Split(sheet, '\n');
-    const std::vector<std::string> header = text::Split(lines.at(0), ',');
-    std::vector<std::string> cells = text::Split(lines.at(row + 1), ',');
-    cells.at(std::ranges::find(header, column) - header.begin()) = cell;
-    lines[row + 1] = text::Join(cells, ",");
-    sheet = text::Join(lines, "\n");
-  }
-};
+using ItemTables = support::TablesTest;
 
 TEST_F(ItemTables, EquipmentIsFiledByDetailTypePartAndGrade) {
   SetCell("DB/Item_DB", 0, "메인 능력치", "공격력_150/6_30");

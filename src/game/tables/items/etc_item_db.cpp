@@ -2,6 +2,7 @@
 
 #include "game/save/data_manager.h"
 #include "game/tables/csv_reader.h"
+#include "game/tables/world/floor_dbs.h"
 #include "platform/storage/storage.h"
 
 namespace game {
@@ -31,7 +32,9 @@ void EtcItemDB::OnCreated() {
     item.hyperLink = row.Enum<Hyper_Link>("이동");
     if (item.type == EtcItem_Type::재료) etcItembyGrade.at(Code(item.grade)).Etcitems.push_back(&item);
   });
-  // UNBUILT: the tower and dungeon tables
+  LimitTowerDB::instance().initialize();
+  DungeonDB::instance().initialize();
+  ChoiceTowerDB::instance().initialize();
 }
 
 }  // namespace game

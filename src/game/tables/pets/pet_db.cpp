@@ -2,6 +2,7 @@
 
 #include "game/save/data_manager.h"
 #include "game/tables/csv_reader.h"
+#include "game/tables/world/map_db.h"
 #include "platform/storage/storage.h"
 #include "platform/text/number.h"
 
@@ -41,7 +42,9 @@ void PetDB::OnCreated() {
     pet.spawnOptions = LoadOptions(file, pet.spawnOptionSaveKey);
     pet.haveOptions = LoadOptions(file, pet.haveOptionSaveKey);
     g_Pets.at(Code(pet.grade)).pets.push_back(&pet);
-    // UNBUILT: its theme's list
+    std::vector<mapTheme>& themes = MapDB::instance().mapThemes;
+    if (pet.themeCode < 0 || pet.themeCode >= std::ssize(themes)) row.Fail("테마", "there is no such theme");
+    themes[pet.themeCode].petList.push_back(&pet);
   });
 }
 
