@@ -31,7 +31,9 @@ QString OpenSize(const QString& value, int baseSize) {
 }  // namespace
 
 QString StyledFromPlain(const QString& text) {
-  return text.toHtmlEscaped().replace('\n', "<br>").replace("  ", " &nbsp;");
+  // Korean reads badly when a line breaks inside a word, so its syllables are tied with word joiners.
+  static const QRegularExpression kWithinWord("(?<=[가-힣0-9%])(?=[가-힣])");
+  return text.toHtmlEscaped().replace(kWithinWord, "\u2060").replace('\n', "<br>").replace("  ", " &nbsp;");
 }
 
 QString StyledFromMarkup(const QString& text, int baseSize) {

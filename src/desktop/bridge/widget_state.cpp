@@ -33,14 +33,15 @@ QAbstractItemModel* WidgetState::childModel() {
 
 void WidgetState::Sync() {
   if (!widget_) return;
-  // Most windows are closed most of the time, and nothing of theirs is worth comparing.
+  // Also while hidden, so that no delegate outlives its widget.
+  if (children_) SyncChildren();
+  // Most windows are closed most of the time, and nothing else of theirs is worth comparing.
   if (!shown && !widget_->visible()) return;
   Look now = LookOf(*widget_);
   if (role_ == Role::AtRest) {
     now = WithMotionOf({}, now);
     now.blocking = false;
   }
-  if (children_) SyncChildren();
   if (now == look()) return;
   const bool hasMoved = WithMotionOf(now, look()) != look();
   const bool hasChanged = WithMotionOf(look(), now) != look();

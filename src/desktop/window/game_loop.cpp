@@ -42,8 +42,7 @@ void GameLoop::Tick() {
   const double now = static_cast<double>(clock_.nsecsElapsed()) / 1e9;
   NoteHiding();
   if (app_.Advance(now - std::exchange(lastTick_, now)) == 0) return;
-  if (hidden_) return window_.Sync();
-  if (!FrameDue(now)) return;
+  if (hidden_ || !FrameDue(now)) return;
   window_.Sync();
   window_.Draw();
 }

@@ -134,6 +134,7 @@ bool GameWindow::event(QEvent* event) {
       break;
     case QEvent::FocusOut:
       steering_.ReleaseAll();
+      if (bridge_->screen()) steering_.Steer(*bridge_->screen());
       break;
     default:
       break;

@@ -40,7 +40,7 @@ Item {
         anchors.horizontalCenterOffset: root.frameShift
         anchors.verticalCenterOffset: root.titled ? 16 : 0
         width: root.frameWidth
-        height: root.frameHeight
+        height: Math.min(root.frameHeight, Theme.height - 120)
 
         Blocker {
         }

@@ -26,13 +26,13 @@ GameItem {
         id: bar
 
         anchors.fill: parent
-        widget: root.widget.mainBar
-        trail: root.widget.subBar
+        widget: root.widget?.mainBar ?? null
+        trail: root.widget?.subBar ?? null
         tone: Theme.health
     }
     GameItem {
         anchors.fill: parent
-        widget: root.widget.blink
+        widget: root.widget?.blink ?? null
 
         Rectangle {
             anchors.fill: parent
@@ -42,12 +42,12 @@ GameItem {
     }
     Caption {
         visible: root.showsValue && live.shown
-        widget: root.widget.t_Value
+        widget: root.widget?.t_Value ?? null
         centered: true
     }
     Caption {
         visible: root.showsPercentage && live.shown
-        widget: root.widget.t_Percentage
+        widget: root.widget?.t_Percentage ?? null
         horizontalAlignment: root.showsValue ? Text.AlignRight : Text.AlignHCenter
     }
 }

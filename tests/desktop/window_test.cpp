@@ -1,0 +1,313 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QQuickItem>
+#include <QTest>
+#include <fstream>
+
+#include "desktop/window/game_loop.h"
+#include "desktop/window/game_window.h"
+#include "gallery/inspection.h"
+#include "gallery/warnings.h"
+#include "platform/content/content.h"
+#include "platform/device/device.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/list.h"
+#include "platform/ui/screen.h"
+#include "support/plain_clip.h"
+#include "support/temp_folder.h"
+#include "support/virtual_display.h"
+
+namespace desktop {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// A window at half the canvas's size, on an App that holds nothing but the test's widgets.
+class WindowSlow : public testing::Test {
+ protected:
+  WindowSlow() {
+    app.MakeCurrent();
+    canvas.emplace("test", 0);
+    window.Watch(&app);
+    window.ShowAndWait();
+    window.requestActivate();
+  }
+  void TearDown() override {
+    Frame();
+    EXPECT_THAT(warnings.Take(), IsEmpty());
+    EXPECT_THAT(app.faults, IsEmpty());
+    window.Watch(nullptr);
+  }
+
+  std::string Layout(const std::string& qml) {
+    const std::string file = fmt::format("{}/Layout{}.qml", folder.path(), ++layouts);
+    std::ofstream(file) << "import kit\nItem {\n" << qml << "\n}";
+    return file;
+  }
+  void Frame() {
+    app.Step();
+    window.Settle();
+    window.Draw();
+  }
+  void Click(QPoint onCanvas) {
+    QTest::mouseClick(&window, Qt::LeftButton, {}, onCanvas / 2);
+    Frame();
+  }
+  // The texts on screen, from the top down.
+  std::vector<std::string> Texts() {
+    std::multimap<qreal, std::string> found;
+    const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+      const QString content = item->inherits("QQuickText") ? item->property("content").toString() : QString();
+      if (!content.isEmpty() && item->isVisible())
+        found.emplace(item->mapToScene({}).y(), content.toStdString());
+      for (QQuickItem* child : item->childItems()) walk(child);
+    };
+    walk(window.rootObject());
+    std::vector<std::string> texts;
+    for (const auto& [y, text] : found) texts.push_back(text);
+    return texts;
+  }
+
+  support::VirtualDisplay display;
+  support::TempFolder folder;
+  int layouts = 0;
+  int argumentCount = (GameWindow::PrepareProcess(), 1);
+  std::string programName = "desktop_tests";
+  char* arguments[1] = {programName.data()};
+  QGuiApplication application{argumentCount, arguments};
+  gallery::Warnings warnings;
+  GameWindow window{{960, 540}};
+  engine::App app;
+  std::optional<ui::Canvas> canvas;
+};
+
+TEST_F(WindowSlow, ClicksReachTheTopmostButtonAndStopAtABlockingPanel) {
+  const std::string layout = Layout("GameButton { widget: panel.ok; x: 100; y: 100; width: 200 }");
+  std::string clicks;
+  ui::Panel first(*canvas, "first", layout), second(*canvas, "second", layout);
+  ui::Panel veil(*canvas, "veil", Layout(""), ui::kHidden);
+  ui::Button a(first, "ok", [&] { clicks += 'a'; }), b(second, "ok", [&] { clicks += 'b'; });
+  veil.blocking = true;
+  Frame();
+
+  Click({150, 150});
+  first.Raise();
+  Frame();
+  Click({150, 150});
+  EXPECT_EQ(clicks, "ba");
+
+  first.offset = {600, 0};
+  Frame();
+  Click({750, 150});
+  EXPECT_EQ(clicks, "baa");
+
+  QTest::mousePress(&window, Qt::LeftButton, {}, {75, 75});
+  Frame();
+  EXPECT_TRUE(b.held());
+  QTest::mouseMove(&window, {75, 300});
+  QTest::mouseRelease(&window, Qt::LeftButton, {}, {75, 300});
+  Frame();
+  EXPECT_FALSE(b.held());
+
+  veil.Show();
+  Frame();
+  Click({150, 150});
+  EXPECT_EQ(clicks, "baa");
+}
+
+TEST_F(WindowSlow, LayoutsFollowTheirWidgetsAndGoWithThem) {
+  auto page = std::make_unique<ui::Panel>(*canvas, "page", Layout(R"(
+      GameText { widget: panel.text }
+      GameText { y: 100; slug: "Label" }
+      GameHost { y: 200; width: 500; height: 500; widget: panel })"));
+  ui::Text text(*page, "text");
+  text.text = "one";
+  ui::TheScreen().translate = [](std::string_view) { return "한국어"; };
+  Frame();
+  EXPECT_THAT(Texts(), ElementsAre("one", "한국어"));
+
+  ui::Panel late(*page, "late", Layout(R"(GameText { content: "late" })"));
+  page->Hide();
+  Frame();
+  EXPECT_THAT(Texts(), IsEmpty());
+  text.text = "two";
+  ui::TheScreen().translate = [](std::string_view) { return "中文"; };
+  ++ui::TheScreen().language;
+  page->Show();
+  Frame();
+  EXPECT_THAT(Texts(), ElementsAre("two", "中文", "late"));
+
+  page.reset();
+  Frame();
+  EXPECT_THAT(Texts(), IsEmpty());
+}
+
+TEST_F(WindowSlow, AListBuildsOnlyRowsInSightAndKeepsItsPlaceWhenRefilled) {
+  struct Row : ui::Button {
+    Row(ui::Widget& parent, std::string name, std::string text) : Button(parent, std::move(name)) {
+      label.text = std::move(text);
+    }
+    ui::Text label{*this, "label"};
+  };
+  ui::Panel page(*canvas, "page", Layout(R"(
+      GameList { width: 600; height: 400; widget: panel.rows; GameListRow { widget: row; GameText { widget: parent.parent.widget.label } } })"));
+  ui::List<Row> rows(page, "rows");
+  const auto fill = [&](const char* prefix) {
+    rows.Clear();
+    for (int i = 0; i < 5000; ++i) rows.Add(prefix + std::to_string(i));
+    Frame();
+  };
+  fill("a");
+  EXPECT_THAT(Texts(), ElementsAre("a0", "a1", "a2", "a3", "a4"));
+  rows.ScrollTo(3000);
+  Frame();
+  EXPECT_THAT(Texts(), testing::Contains("a3000"));
+  fill("b");
+  EXPECT_THAT(Texts(), testing::Contains("b3000"));
+  EXPECT_LT(Texts().size(), 8u);
+
+  rows[3000].onClick = [&] { rows.Clear(); };
+  Click({300, 380});
+  EXPECT_THAT(Texts(), IsEmpty());
+
+  // Rows that go while their window is closed must leave no delegate behind to complain.
+  fill("c");
+  page.Hide();
+  Frame();
+  rows.Clear();
+  Frame();
+  Frame();
+}
+
+TEST_F(WindowSlow, TypingGoesToTheFieldAndOtherwiseKeysSteer) {
+  ui::Panel page(*canvas, "page",
+                 Layout("GameInput { widget: panel.name }\nGameJoystick { y: 400; widget: panel.stick }"));
+  ui::Input name(page, "name");
+  ui::Joystick stick(page, "stick");
+  name.limit = 3;
+  Frame();
+  Click({100, 40});
+  QTest::keyPress(&window, 'w');
+  QInputMethodEvent composed;
+  composed.setCommitString("한汉字");
+  QGuiApplication::sendEvent(window.focusObject(), &composed);
+  Frame();
+  Frame();
+  EXPECT_EQ(name.text, "w한汉");
+  EXPECT_EQ(window.focusObject()->property("text").toString().toStdString(), "w한汉");
+  EXPECT_FALSE(stick.held());
+  QTest::keyRelease(&window, 'w');
+
+  QTest::keyClick(&window, Qt::Key_Escape);
+  Frame();
+  EXPECT_FALSE(ui::TheScreen().backPressed()) << "the first Escape only leaves the field";
+  QTest::keyClick(&window, Qt::Key_Escape);
+  QTest::keyPress(&window, 'a');
+  Frame();
+  EXPECT_TRUE(ui::TheScreen().backPressed());
+  Frame();
+  EXPECT_EQ(stick.axis(), ui::Vec2(-1, 0));
+  QTest::keyRelease(&window, 'a');
+  Frame();
+  Frame();
+  EXPECT_FALSE(stick.held());
+}
+
+TEST_F(WindowSlow, ControlsTakeRealPointerEvents) {
+  ui::Panel page(*canvas, "page", Layout(R"(
+      GameSlider { width: 452; widget: panel.slider }
+      GameToggle { y: 100; widget: panel.toggle }
+      GameDropdown { y: 200; widget: panel.choice }
+      GameJoystick { x: 840; y: 440; widget: panel.stick })"));
+  ui::Slider slider(page, "slider");
+  ui::Toggle toggle(page, "toggle");
+  ui::Dropdown choice(page, "choice");
+  ui::Joystick stick(page, "stick");
+  slider.SetLimits(100, 200);
+  choice.options = {"first", "second"};
+  Frame();
+
+  Click({326, 40});
+  EXPECT_NEAR(slider.value(), 175, 1);
+  Click({40, 140});
+  EXPECT_TRUE(toggle.on());
+  Click({100, 240});
+  Click({100, 410});
+  EXPECT_EQ(choice.value, 1);
+  EXPECT_THAT(Texts(), ElementsAre("second"));
+
+  const auto pointer = [&](const std::string& action, const std::function<bool()>& result) {
+    ASSERT_EQ(std::system(fmt::format("xdotool mousemove --window {} {}", window.winId(), action).c_str()),
+              0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Frame(), result(); }, 30'000)) << action;
+  };
+  pointer("500 300 mousedown 1", [&] { return stick.held(); });
+  pointer("500 100", [&] { return stick.axis().y > 0.99f; });
+  pointer("500 100 mouseup 1", [&] { return !stick.held(); });
+}
+
+TEST_F(WindowSlow, AVideoIsPreparedAndThenPlays) {
+  const std::string clip = folder.path() + "/red.avi";
+  std::ofstream(clip, std::ios::binary) << support::PlainClip(Qt::red);
+  ui::Panel page(*canvas, "page", Layout("GameVideo { widget: panel.video }"));
+  ui::Video video(page, "video");
+  video.source = std::filesystem::relative(clip, content::PathOf(""));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Frame(), video.prepared; }, 60'000));
+  video.playing = true;
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return Frame(), window.grabWindow().pixelColor(160, 90).red() > 200; }, 60'000));
+}
+
+TEST_F(WindowSlow, TheInspectionFindsWhatIsWrongWithAPicture) {
+  ui::Panel page(*canvas, "page", Layout(R"(
+      GameText { slug: "Bag_Title" }
+      GameText { width: 80; content: "far too long for its box" }
+      GameText { width: 130; content: "shrinks to fit" }
+      GameCard { width: 300; height: 80; GameText { content: "first" } GameText { content: "second" } }
+      GameImage { widget: panel.misspelt })"));
+  ui::Button forgotten(page, "forgotten");
+  Frame();
+  EXPECT_THAT(gallery::Inspect(window), ElementsAre(HasSubstr("page/forgotten"), HasSubstr("Bag_Title"),
+                                                    HasSubstr("far too long"), HasSubstr("second")));
+  EXPECT_THAT(warnings.Take(), ElementsAre(HasSubstr("undefined")));
+}
+
+TEST_F(WindowSlow, TheLoopCapsDrawingAndPlaysOnWhileHidden) {
+  struct Witness : engine::Service {
+    void Pause() override { events += "pause "; }
+    void Resume() override { events += "resume "; }
+    void Quit() override { events += "quit"; }
+    void BeginFrame() override { onFrame(); }
+    std::string events;
+    engine::Action onFrame;
+  };
+  Witness& witness = engine::Use<Witness>();
+  device::display().targetFrameRate = 10;
+  int drawn = 0, drawnWhileShown = 0;
+  QElapsedTimer clock;
+  double secondsShown = 0;
+  QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { ++drawn; });
+  witness.onFrame = [&] {
+    if (app.frame() == 60) {
+      window.setVisible(false);
+      drawnWhileShown = drawn;
+      secondsShown = static_cast<double>(clock.elapsed()) / 1000;
+    }
+    if (app.frame() == 120) app.RequestQuit();
+  };
+  clock.start();
+  GameLoop(app, window).Run();
+
+  EXPECT_EQ(witness.events, "pause resume quit");
+  EXPECT_GT(drawnWhileShown, 0);
+  EXPECT_LE(drawnWhileShown, secondsShown * 10 + 3);
+  EXPECT_EQ(drawn, drawnWhileShown);
+}
+
+}  // namespace
+}  // namespace desktop
