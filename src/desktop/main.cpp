@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <random>
 
+#include "desktop/audio/speaker.h"
 #include "desktop/network/install_backend.h"
 #include "desktop/window/game_loop.h"
 #include "desktop/window/game_window.h"
@@ -47,6 +48,7 @@ void Play(const Options& options, char* program) {
   app.Provide(std::make_shared<storage::Store>(dataFolder));
   device::Install(app, device::PlatformNamed(options.platform).value(), dataFolder, DesktopHost());
   desktop::InstallBackend(app, dataFolder, options.server);
+  app.Provide(std::make_shared<desktop::Speaker>());
 
   desktop::GameWindow window(size);
   game::StartGame();

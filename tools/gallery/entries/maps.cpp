@@ -80,9 +80,9 @@ GALLERY(map_fields) {
 }
 
 GALLERY(map_modes) {
-  const View modes[] = {{"LimitTower", 8},  {"BossRoom"},      {"Dungeon", 6}, {"FarmingField"},
-                        {"IllusionMap"},    {"ChoiceTower", 9}, {"ExpDungeon", 1}, {"PVPRoom"},
-                        {"GuildWar", 4},    {"GuildPVPRoom"},  {"Tutorial", 1}};
+  const View modes[] = {{"LimitTower", 8}, {"BossRoom"},       {"Dungeon", 6},    {"FarmingField"},
+                        {"IllusionMap"},   {"ChoiceTower", 9}, {"ExpDungeon", 1}, {"PVPRoom"},
+                        {"GuildWar", 4},   {"GuildPVPRoom"},   {"Tutorial", 1}};
   for (const View& view : modes) Shoot(stage, game, view);
   Shoot(stage, game, {.map = "Title", .cameraOffset = {10, 2.6f, 0}});
   Shoot(stage, game, {.map = "CharacterSelect", .cameraOffset = {3.2f, 1.1f, 0}});
