@@ -40,7 +40,8 @@ class ArtContent : public ContentTest {
     if (kind == "skin")
       return (painted || parts.size() == 2) && content::Exists("skins/" + parts[1] + ".svg");
     if (kind == "grade") return parts.size() == 2 && palettes_.Has("grade" + parts[1]);
-    return kind == "portrait" && engine::ModelOutline::Exists(name.substr(kind.size() + 1));
+    return kind == "portrait" &&
+           engine::ModelOutline::Exists(text::Split(name.substr(kind.size() + 1), '@').at(0));
   }
 
   // `nameOf` gives the picture's name from a loaded record, which is where its table's directory is known.
