@@ -1,0 +1,31 @@
+#include "game/shell/hub/ui_manager.h"
+
+#include "game/save/frequent_data_manager.h"
+#include "game/shell/hub.h"
+#include "game/shell/media/sound_players.h"
+#include "platform/ui/screen.h"
+
+namespace game {
+namespace {
+
+bool PlayerIsDead() {
+  return false;  // UNBUILT
+}
+
+}  // namespace
+
+UIManager::UIManager() : mainUI(MainScreen()) {}
+
+void UIManager::OnFrame() {
+  if (!ui::TheScreen().backPressed() || PlayerIsDead()) return;
+  AudioManager::instance().AudioPlay(buttonSound);
+  if (BackStack::Count() > 0) return BackStack::EscapePopBackStack();
+
+  FrequentDataManager& cache = FrequentDataManager::instance();
+  cache.Sync();
+  cache.ItemSync();
+  cache.AchivementSync();
+  Confirm(Localize("GameSystem_5"), Localize("Additional_377"), [] { engine::App::Current().RequestQuit(); });
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#include "game/shell/server/server_time_manager.h"
+
+#include "platform/backend/client.h"
+
+namespace game {
+namespace {
+
+constexpr int kKoreaHoursAhead = 9;
+
+}  // namespace
+
+text::DateTime ServerTimeManager::DeviceTimeInKorea() {
+  return text::DateTime::FromUnixMilliseconds(engine::UtcMilliseconds()).AddHours(kKoreaHoursAhead);
+}
+
+text::DateTime ServerTimeManager::GetServerTimeNow() {
+  const backend::Reply reply = backend::Client::instance().Call(backend::GetServerTime());
+  if (!reply.IsSuccess()) throw std::runtime_error("the server gave no time: " + reply.ToString());
+  const text::DateTime now = text::DateTime::Parse(reply.body["utcTime"].AsText()).AddHours(kKoreaHoursAhead);
+  if (DeviceTimeInKorea().Date() != todayTime) todayTime = now.Date();
+  return now;
+}
+
+text::DateTime ServerTimeManager::GetServerTimeToday() {
+  return DeviceTimeInKorea().Date() == todayTime ? todayTime : GetServerTimeNow().Date();
+}
+
+bool ServerTimeManager::IsRankingCheckTime() {
+  const int hour = GetServerTimeNow().Hour();
+  return hour == 3 || hour == 4;
+}
+
+}  // namespace game
