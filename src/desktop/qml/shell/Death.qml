@@ -1,0 +1,10 @@
+import QtQuick
+import kit
+
+Question {
+    slug: "Hub_DeathTitle"
+    icon: "icon/tombstone/silver"
+    messageSlug: "Hub_DeathText"
+
+    GameButton { widget: panel.town; slug: "Hub_ReviveInTown"; icon: "icon/village/white"; kind: "secondary" }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import kit
+
+GameHost {
+    widget: panel
+}

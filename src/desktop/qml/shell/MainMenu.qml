@@ -1,0 +1,60 @@
+import QtQuick
+import kit
+
+Item {
+    readonly property QtObject entries: panel.entries
+
+    GameTap {
+        anchors.fill: parent
+        widget: panel.outside
+        feedback: false
+
+        GameItem {
+            anchors.fill: parent
+            widget: panel.background
+
+            Rectangle { anchors.fill: parent; color: Theme.backdrop }
+        }
+    }
+    GameItem {
+        anchors.right: parent.right
+        width: 720
+        height: parent.height
+        widget: panel.popup
+
+        Blocker {
+        }
+        GameSkin { anchors.margins: -16; anchors.rightMargin: -90; skin: "window"; corner: 80 }
+        GameTitle { x: 48; y: 40; slug: "Hub_Menu"; size: Theme.title }
+        GameIconButton {
+            x: parent.width - width - 32
+            y: 28
+            widget: panel.close
+            size: Theme.touch
+            hue: "red"
+            icon: "icon/ui-close/white"
+            iconShare: 0.5
+        }
+        GameItem {
+            x: 44
+            y: 128
+            widget: entries
+
+            Grid {
+                columns: 4
+                spacing: 12
+
+                // The character.
+
+                // Equipment.
+
+                // The world.
+
+                // The rest.
+                MenuTile { widget: entries.checkIn; icon: "icon/calendar/red"; slug: "Hub_CheckIn" }
+                MenuTile { widget: entries.community; icon: "icon/conversation/teal"; slug: "Hub_Community" }
+                MenuTile { widget: entries.exit; icon: "icon/exit-door/wood"; slug: "Hub_Exit" }
+            }
+        }
+    }
+}
