@@ -12,6 +12,8 @@ class GameTest : public testing::Test {
   void TearDown() override;
   // The faults so far, which thereby count as expected.
   std::vector<std::string> TakeFaults();
+  // What the main scene's toast said last.
+  const std::string& LastToast() { return game.Text("toast/t_Content"); }
 
   driver::Game game;
 };

@@ -1,0 +1,120 @@
+#include "game/shell/hub.h"
+
+#include "game/shell/hub/drop_alert_manager.h"
+#include "game/shell/hub/game_system.h"
+#include "game/shell/hub/main_menu.h"
+#include "game/shell/loading/loading_manager.h"
+#include "game/shell/loading/loading_scene_manager.h"
+#include "game/shell/widgets/soft_bar.h"
+#include "platform/engine/scenes.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+using Hub = support::MainSceneTest;
+
+TEST_F(Hub, NumbersAreContractedInUnitsOfTenThousand) {
+  const std::pair<double, const char*> cases[] = {
+      {9999, "9999"},   {10000, "1만"},         {1234567, "123만 4567"},  {123456789, "1억 2346만"}, {199999999, "2억"},
+      {-50000, "-50000"}, {999999999999, "1조"}, {1e72, "10000무량대수"},
+  };
+  for (const auto& [value, shown] : cases) EXPECT_EQ(GameSystem::TranslateNumber(value), shown);
+  EXPECT_EQ(GameSystem::ToLargeNumberWithDouble(10000), "1만 0");
+  EXPECT_EQ(GameSystem::ToLargeNumber(1234500000001), "1조2345억1");
+  EXPECT_EQ(GameSystem::ToLargeNumber(-10000), "-1만");
+  EXPECT_EQ(GameSystem::RomanNumeralConversion(19), "XIX");
+  EXPECT_EQ(GameSystem::RomanNumeralConversion(21), "null");
+  EXPECT_EQ(GameSystem::FloatToString(2.5f) + " " + GameSystem::FloatToString(3), "2.5 3");
+
+  engine::Use<NumberStyle>().numberContractionLevel = 0;
+  EXPECT_EQ(GameSystem::TranslateNumber(1234567.8), "1,234,568");
+}
+
+TEST_F(Hub, TheBackKeyClosesTheNewestWindowAndThenAsksToQuit) {
+  game.Tap("hud/top/menu/open");
+  GameSystem::instance().mainMenuController.OpenMenu();
+  game.Tap("mainMenu/entries/checkIn");
+  GameSystem::instance().EnjoyRequestOpen();
+  game.Back();
+  game.Wait(0.3);
+  EXPECT_FALSE(game.Visible("enjoy"));
+  EXPECT_TRUE(game.Visible("checkIn"));
+  game.Back();
+  EXPECT_EQ(BackStack::Count(), 0);
+
+  game.Back();
+  game.Back();
+  EXPECT_FALSE(game.Reachable("confirm/ok"));
+  game.Back();
+  game.Wait(0.3);
+  game.Tap("confirm/ok");
+  EXPECT_TRUE(game.app().quitRequested());
+}
+
+TEST_F(Hub, TheEnjoymentPromptIsAskedOnlyOnce) {
+  GameSystem::instance().EnjoyRequestOpen();
+  game.Tap("enjoy/yes");
+  game.Tap("review/later");
+  game.Restart();
+  game.EnterMainScene();
+  GameSystem::instance().EnjoyRequestOpen();
+  EXPECT_FALSE(game.Visible("enjoy"));
+}
+
+TEST_F(Hub, ANewToastReplacesTheOldAndStaysItsFullTimeWhileFrozen) {
+  engine::SetTimeScale(0);
+  Toast("first");
+  game.Wait(1);
+  Toast("Boss_27", 5);
+  game.Wait(1.7);
+  EXPECT_EQ(LastToast(), Localize("Boss_27", 5));
+  EXPECT_TRUE(game.Visible("toast"));
+  game.Wait(0.2);
+  EXPECT_FALSE(game.Visible("toast"));
+}
+
+TEST_F(Hub, TheBusyOverlaySurvivesTheEndOfAnEarlierFade) {
+  LoadingManager& overlay = LoadingManager::instance();
+  overlay.Loading_On();
+  overlay.Loading_Off();
+  overlay.Loading_On();
+  game.Wait(1);
+  EXPECT_FALSE(game.Reachable("hud/top/menu/open"));
+  overlay.Loading_Off();
+  game.Tap("hud/top/menu/open");
+}
+
+TEST_F(Hub, ASceneChangeTakesItsWindowsOffTheBackStack) {
+  game.Tap("hud/top/menu/open");
+  LoadingSceneManager::LoadingAsyncScene("CharacterSelect");
+  game.WaitForScene("CharacterSelect");
+  EXPECT_EQ(BackStack::Count(), 0);
+  EXPECT_TRUE(game.Visible("loading"));
+  game.Wait(1.2);
+  EXPECT_FALSE(game.Visible("loading"));
+}
+
+TEST_F(Hub, ABarTrailsALossAndCopesWithNothingToShow) {
+  SoftBar bar{MainScreen(), "bar"};
+  bar.finishHide = true;
+  bar.Initialize(200, 200);
+  bar.ValueChange(200, 200, 100, 0.3f, true);
+  EXPECT_EQ(bar.t_Value.text + " " + bar.t_Percentage.text, "100 / 200 50%");
+  game.Step(14);
+  EXPECT_NEAR(bar.subBar.fill, 0.75, 0.001);
+  game.Wait(1);
+  bar.ValueChange(0, 0, 0, 0.001f, false);
+  EXPECT_EQ(bar.mainBar.fill, 0);
+  game.Step(2);
+  EXPECT_FALSE(bar.active());
+}
+
+TEST_F(Hub, TheNewestDropLineTakesOverTheOldest) {
+  for (int i = 0; i <= DropAlertManager::kLines; ++i) GameSystem::instance().dropAlertManager->Alert(std::to_string(i));
+  EXPECT_EQ(game.Text("alerts/drops/dropAlerts/0/dropText"), "1");
+  EXPECT_EQ(game.Text("alerts/drops/dropAlerts/4/dropText"), "5");
+}
+
+}  // namespace
+}  // namespace game
