@@ -30,15 +30,21 @@
 #include "game/tables/world/floor_dbs.h"
 #include "game/tables/world/map_db.h"
 #include "game/tables/world/npc_db.h"
+#include "game/shell/hub/game_system.h"
+#include "game/shell/media/camera_controller.h"
+#include "game/shell/server/log_manager.h"
+#include "platform/engine/camera.h"
 #include "platform/engine/object.h"
 
 namespace game {
 
-void BuildMainScene([[maybe_unused]] engine::Object& scene) {
+void BuildMainScene(engine::Object& scene) {
   // The write-behind cache, which every later step reads through.
   scene.AddChildWith<FrequentDataManager>("FrequentDataManager");
 
   // The hub with its canvases, and the settings.
+  scene.AddChildWith<GameSystem>("GameSystem").mainCamera.object().Add<CameraController>();
+  scene.AddChildWith<LogManager>("LogManager");
 
   // Tables of the world.
   scene.AddChildWith<EnemyDB>("EnemyDB");

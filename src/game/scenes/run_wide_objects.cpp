@@ -5,14 +5,19 @@
 #include "game/scenes/scenes.h"
 #include "game/shell/localization/localizing_manager.h"
 #include "game/tables/chart_store.h"
+#include "game/shell/loading/loading_manager.h"
+#include "game/shell/loading/loading_scene_manager.h"
+#include "game/shell/media/sound_players.h"
+#include "game/shell/server/server_time_manager.h"
 #include "platform/engine/object.h"
 
 namespace game {
 
-void BuildRunWideObjects([[maybe_unused]] engine::Object& root) {
+void BuildRunWideObjects(engine::Object& root) {
   // Saves and the server.
   root.AddChildWith<SendQueueMgr>("SendQueueMgr");
   root.AddChildWith<DataManager>("DataManager");
+  root.AddChildWith<ServerTimeManager>("ServerTimeManager");
   root.AddChildWith<ServerNotice>("ServerNotice");
   root.AddChildWith<LogConsole>("LogConsole");
 
@@ -20,7 +25,12 @@ void BuildRunWideObjects([[maybe_unused]] engine::Object& root) {
   root.AddChildWith<LocalizingManager>("LocalizingManager");
   root.AddChildWith<ChartStore>("ChartStore");
 
-  // Overlays and music.
+  // Overlays and sound.
+  root.AddChildWith<LoadingSceneManager>("LoadingSceneManager");
+  root.AddChildWith<LoadingManager>("LoadingManager");
+  root.AddChildWith<MusicManager>("MusicManager");
+  root.AddChildWith<SoundManager>("SoundManager");
+  root.AddChildWith<AudioManager>("AudioManager");
 }
 
 }  // namespace game

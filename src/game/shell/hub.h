@@ -22,8 +22,8 @@ void SetSceneToast(NoticeAnimation& toast);
 void Confirm(std::string name, std::string content, engine::Action ok);
 void CloseMainMenu();
 
-// Where a feature of the main scene puts its panels: a piece of the main screen; a window; and a pop-up that any
-// window may open, such as an item's details.
+// Where a feature of the main scene puts its panels: a piece of the main screen; a window; and a pop-up that
+// any window may open, such as an item's details.
 ui::Widget& MainScreen();
 ui::Widget& Windows();
 ui::Widget& Overlays();

@@ -16,8 +16,8 @@ using Hub = support::MainSceneTest;
 
 TEST_F(Hub, NumbersAreContractedInUnitsOfTenThousand) {
   const std::pair<double, const char*> cases[] = {
-      {9999, "9999"},   {10000, "1만"},         {1234567, "123만 4567"},  {123456789, "1억 2346만"}, {199999999, "2억"},
-      {-50000, "-50000"}, {999999999999, "1조"}, {1e72, "10000무량대수"},
+      {9999, "9999"},     {10000, "1만"},     {1234567, "123만 4567"}, {123456789, "1억 2346만"},
+      {199999999, "2억"}, {-50000, "-50000"}, {999999999999, "1조"},   {1e72, "10000무량대수"},
   };
   for (const auto& [value, shown] : cases) EXPECT_EQ(GameSystem::TranslateNumber(value), shown);
   EXPECT_EQ(GameSystem::ToLargeNumberWithDouble(10000), "1만 0");
@@ -111,7 +111,8 @@ TEST_F(Hub, ABarTrailsALossAndCopesWithNothingToShow) {
 }
 
 TEST_F(Hub, TheNewestDropLineTakesOverTheOldest) {
-  for (int i = 0; i <= DropAlertManager::kLines; ++i) GameSystem::instance().dropAlertManager->Alert(std::to_string(i));
+  for (int i = 0; i <= DropAlertManager::kLines; ++i)
+    GameSystem::instance().dropAlertManager->Alert(std::to_string(i));
   EXPECT_EQ(game.Text("alerts/drops/dropAlerts/0/dropText"), "1");
   EXPECT_EQ(game.Text("alerts/drops/dropAlerts/4/dropText"), "5");
 }

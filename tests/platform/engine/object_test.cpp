@@ -33,7 +33,9 @@ class Probe : public Manager<Probe> {
 
 class Objects : public support::EngineTest {
  protected:
-  Probe& AddProbe(Object& parent, std::string name) { return parent.AddChildWith<Probe>(std::move(name), events); }
+  Probe& AddProbe(Object& parent, std::string name) {
+    return parent.AddChildWith<Probe>(std::move(name), events);
+  }
   Events Take() { return std::exchange(events, {}); }
   Events events;
 };
@@ -65,8 +67,8 @@ TEST_F(Objects, DestructionInsideTheFrameWalkWaitsForItsEnd) {
   first.onDisabled = [&] { AddProbe(root(), "c"); };
   Take();
   Step();
-  EXPECT_THAT(Take(), ElementsAre("a:first", "b:first", "a:frame", "b:frame", "a:off", "c:created", "c:on", "a:destroyed",
-                                  "b:off", "b:destroyed"));
+  EXPECT_THAT(Take(), ElementsAre("a:first", "b:first", "a:frame", "b:frame", "a:off", "c:created", "c:on",
+                                  "a:destroyed", "b:off", "b:destroyed"));
   EXPECT_FALSE(second);
   EXPECT_THROW(second->live(), std::logic_error);
 }

@@ -15,7 +15,8 @@ void AlertManager::AlertOK() {
   BackStack::NormalPopBackStack(this, &AlertManager::AlertOK);
 }
 
-void AlertManager::ButtonAlert(std::string name, engine::Action cancel, engine::Action ok, std::string content) {
+void AlertManager::ButtonAlert(std::string name, engine::Action cancel, engine::Action ok,
+                               std::string content) {
   buttonAlert_on = true;
   alertName = std::move(name);
   cancelMethod = std::move(cancel);

@@ -14,7 +14,8 @@ class AlertManager : public engine::Component {
   void Alert(std::string content);
   void AlertOK();
 
-  // `name` is not shown: it tells a caller whether the open dialog is still its own. Either action may be empty.
+  // `name` is not shown: it tells a caller whether the open dialog is still its own. Either action may be
+  // empty.
   void ButtonAlert(std::string name, engine::Action cancel, engine::Action ok, std::string content);
   void OK() { Answer(okMethod); }
   void Cancel() { Answer(cancelMethod); }

@@ -6,8 +6,8 @@
 #include "game/shell/hub/drop_alert_manager.h"
 #include "game/shell/hub/hub_screens.h"
 #include "game/shell/hub/ui_manager.h"
+#include "game/shell/server/server_time_manager.h"
 #include "platform/content/content.h"
-#include "platform/device/device.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/environment.h"
 #include "platform/storage/storage.h"
@@ -72,10 +72,11 @@ void GameSystem::OnCreated() {
 
 engine::Routine GameSystem::CurrentTimeCount() {
   for (;;) {
-    screens_->t_time.text = device::LocalNow().Format("HH:mm");
+    screens_->t_time.text = ServerTimeManager::DeviceLocalTime().Format("HH:mm");
     for (int second = 0; second < kClockSeconds; ++second) {
       co_await engine::Seconds(1);
-      if (saveModeCanvas.enabled && t_SaveModeTime) t_SaveModeTime->text = device::LocalNow().Format("HH:mm:ss");
+      if (saveModeCanvas.enabled && t_SaveModeTime)
+        t_SaveModeTime->text = ServerTimeManager::DeviceLocalTime().Format("HH:mm:ss");
     }
   }
 }

@@ -27,7 +27,9 @@ void MainMenuController::OpenMenu() {
   mainMenu.inert = false;
   mainMenu.Show();
   blur.OnBlur(kVeilSeconds);
-  openAnim = Sequence().Then(From(popup.offset, kOffScreen, kSlideSeconds)).With(From(popup.alpha, 0, kSlideSeconds));
+  openAnim = Sequence()
+                 .Then(From(popup.offset, kOffScreen, kSlideSeconds))
+                 .With(From(popup.alpha, 0, kSlideSeconds));
   openAnim.RealTime();
   HandOverTutorial();
   BackStack::PushBackStack(this, &MainMenuController::CloseMenu);
@@ -43,7 +45,8 @@ void MainMenuController::CloseMenu() {
   on = false;
   mainMenu.inert = true;
   blur.OffBlur(kVeilSeconds);
-  closeAnim = Sequence().Then(To(popup.offset, kOffScreen, kSlideSeconds)).With(To(popup.alpha, 0, kSlideSeconds));
+  closeAnim =
+      Sequence().Then(To(popup.offset, kOffScreen, kSlideSeconds)).With(To(popup.alpha, 0, kSlideSeconds));
   closeAnim.RealTime().OnComplete([this] {
     popup.offset = {};
     popup.alpha = 1;
@@ -63,7 +66,8 @@ void MenuEntry::SetAlert(bool lit) {
 }
 
 void MainMenuAlert::Refresh() {
-  mainMenuAlert.SetActive(std::ranges::any_of(alerts, [](const auto& alert) { return alert && alert->active(); }));
+  mainMenuAlert.SetActive(
+      std::ranges::any_of(alerts, [](const auto& alert) { return alert && alert->active(); }));
 }
 
 }  // namespace game

@@ -32,8 +32,8 @@ class MainMenuController : public engine::Component {
   engine::Tween openAnim, closeAnim;
 };
 
-// A feature's button in the main menu, reached as "mainMenu/entries/<name>". The feature has it as a member, and
-// gives it a line in shell/MainMenu.qml.
+// A feature's button in the main menu, reached as "mainMenu/entries/<name>". The feature has it as a member,
+// and gives it a line in shell/MainMenu.qml.
 class MenuEntry : public ui::Button {
  public:
   MenuEntry(std::string name, ui::Action open);

@@ -9,8 +9,9 @@ namespace game {
 namespace {
 
 constexpr int kUnit = 10000;
-constexpr std::array<const char*, 18> kUnitNames{"",   "만", "억", "조", "경",     "해",     "자",     "양",       "구",
-                                                 "간", "정", "재", "극", "항하사", "아승기", "나유타", "불가사의", "무량대수"};
+constexpr std::array<const char*, 18> kUnitNames{"",   "만",     "억",     "조",     "경",       "해",
+                                                 "자", "양",     "구",     "간",     "정",       "재",
+                                                 "극", "항하사", "아승기", "나유타", "불가사의", "무량대수"};
 
 std::string Contracted(double value, bool showZeroRest) {
   if (!(value >= kUnit)) return text::Fixed(value, 0);
@@ -33,7 +34,8 @@ std::string Contracted(double value, bool showZeroRest) {
 
 }  // namespace
 
-NumberStyle::NumberStyle() : numberContractionLevel(storage::Load(storage::kPreferences, "NumberContraction", 1)) {}
+NumberStyle::NumberStyle()
+    : numberContractionLevel(storage::Load(storage::kPreferences, "NumberContraction", 1)) {}
 
 std::string GameSystem::Comma_Set(double value) { return text::Grouped(value); }
 
@@ -46,12 +48,14 @@ std::string GameSystem::TranslateNumber(double value) {
 std::string GameSystem::ToLargeNumberWithDouble(double value) { return Contracted(value, true); }
 
 std::string GameSystem::ToLargeNumber(std::int64_t value) {
-  constexpr std::array unitSymbol{"", "GameSystem_0", "GameSystem_1", "GameSystem_2", "GameSystem_3", "GameSystem_4"};
+  constexpr std::array unitSymbol{
+      "", "GameSystem_0", "GameSystem_1", "GameSystem_2", "GameSystem_3", "GameSystem_4"};
   if (value == 0) return "0";
   std::string result;
   int unit = 0;
   for (std::int64_t rest = value; rest != 0; rest /= kUnit, ++unit) {
-    if (rest % kUnit != 0) result.insert(0, std::to_string(std::abs(rest % kUnit)) + Localize(unitSymbol[unit]));
+    if (rest % kUnit != 0)
+      result.insert(0, std::to_string(std::abs(rest % kUnit)) + Localize(unitSymbol[unit]));
   }
   return value < 0 ? "-" + result : result;
 }

@@ -44,7 +44,7 @@ void GameSystem::GoToGooglePlay() {
 void GameSystem::GoToProbability() { GoToEventLink(screens_->Link("probability")); }
 
 void GameSystem::GoToEventLink(const std::string& link) {
-  if (!link.empty()) device::OpenUrl(link);
+  if (!link.empty()) device::OpenBrowser(link);
 }
 
 void GameSystem::OpenCheckInEvent() {

@@ -21,10 +21,7 @@ void UIManager::OnFrame() {
   AudioManager::instance().AudioPlay(buttonSound);
   if (BackStack::Count() > 0) return BackStack::EscapePopBackStack();
 
-  FrequentDataManager& cache = FrequentDataManager::instance();
-  cache.Sync();
-  cache.ItemSync();
-  cache.AchivementSync();
+  FrequentDataManager::SyncAll();
   Confirm(Localize("GameSystem_5"), Localize("Additional_377"), [] { engine::App::Current().RequestQuit(); });
 }
 

@@ -11,8 +11,8 @@ class UIManager : public engine::Component {
   UIManager();
 
   ui::Widget& mainUI;
-  static constexpr const char* buttonSound = "click";
-  static constexpr const char* buttonSound_2 = "click_2";
+  static constexpr const char* buttonSound = "ui_click";
+  static constexpr const char* buttonSound_2 = "ui_tab";
 
  private:
   void OnFrame() override;

@@ -5,8 +5,8 @@
 
 namespace game {
 
-// The busy overlay, which blocks input while a request is on its way. It lasts for the run, and does not nest: one
-// `Loading_Off` hides it.
+// The busy overlay, which blocks input while a request is on its way. It lasts for the run, and does not
+// nest: one `Loading_Off` hides it.
 class LoadingManager : public engine::Manager<LoadingManager> {
  public:
   LoadingManager();

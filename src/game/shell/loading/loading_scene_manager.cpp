@@ -23,7 +23,9 @@ void LoadingSceneManager::StartLoadingScene(std::string sceneName) {
   progressSlider.fill = 0;
   loadingSceneGO.Show();
   loadingSceneGO.alpha = 0;
-  To(loadingSceneGO.alpha, 1, kFadeSeconds).RealTime().OnComplete([this, sceneName] { Start(Load(sceneName)); });
+  To(loadingSceneGO.alpha, 1, kFadeSeconds).RealTime().OnComplete([this, sceneName] {
+    Start(Load(sceneName));
+  });
 }
 
 engine::Routine LoadingSceneManager::Load(std::string sceneName) {

@@ -23,7 +23,9 @@ void CameraController::DirectSetPosition(float x, float y, float z) {
   object().SetPosition(GetFinalPostion());
 }
 
-engine::Vec3 CameraController::GetFinalPostion() const { return target ? target->position() + follow : follow; }
+engine::Vec3 CameraController::GetFinalPostion() const {
+  return target ? target->position() + follow : follow;
+}
 
 void CameraController::OnLateFrame() {
   const auto share = [](float speed) { return std::clamp(engine::DeltaTime() * speed, 0.f, 1.f); };

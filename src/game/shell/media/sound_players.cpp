@@ -14,7 +14,9 @@ constexpr int kEffectSources = 6;
 
 }  // namespace
 
-MusicManager::MusicManager() : audioSource(object().Add<SoundSource>(MixerGroup::BGM)) { audioSource.loop = true; }
+MusicManager::MusicManager() : audioSource(object().Add<SoundSource>(MixerGroup::BGM)) {
+  audioSource.loop = true;
+}
 
 void MusicManager::OnFirstFrame() {
   if (audioSource.clip.empty()) IntroPlay();

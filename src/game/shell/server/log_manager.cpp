@@ -3,6 +3,8 @@
 #include "game/save/data_manager.h"
 #include "game/save/debug.h"
 #include "platform/backend/client.h"
+#include "platform/content/content.h"
+#include "platform/device/services.h"
 
 namespace game {
 namespace {
@@ -28,10 +30,12 @@ void LogManager::InsertLogSync(std::string_view title, backend::Params values) {
   OnReply(backend::Client::instance().Call(Entry(title, std::move(values))));
 }
 
-void LogManager::InsertException(const std::exception& error) { InsertLog("Exception", {{"에러 내용 : ", error.what()}}); }
+void LogManager::InsertException(const std::exception& error) {
+  InsertLog("Exception", {{"에러 내용 : ", error.what()}});
+}
 
 void LogManager::OnFirstFrame() {
-  // UNBUILT: offer wall
+  device::OfferWall::instance().Start(content::Settings("offer_wall")["mediaId"].AsText());
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/shell/server/server_time_manager.h"
 
+#include <ctime>
+
 #include "platform/backend/client.h"
 
 namespace game {
@@ -11,6 +13,13 @@ constexpr int kKoreaHoursAhead = 9;
 
 text::DateTime ServerTimeManager::DeviceTimeInKorea() {
   return text::DateTime::FromUnixMilliseconds(engine::UtcMilliseconds()).AddHours(kKoreaHoursAhead);
+}
+
+text::DateTime ServerTimeManager::DeviceLocalTime() {
+  const std::time_t now = engine::UtcMilliseconds() / 1000;
+  std::tm local{};
+  localtime_r(&now, &local);
+  return text::DateTime::FromUnixMilliseconds(engine::UtcMilliseconds()).AddSeconds(local.tm_gmtoff);
 }
 
 text::DateTime ServerTimeManager::GetServerTimeNow() {

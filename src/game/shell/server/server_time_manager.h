@@ -5,8 +5,8 @@
 
 namespace game {
 
-// The game's clock for resets, countdowns and opening hours: the server's time, in Korea. There is no falling back
-// on the device's clock: when the server does not answer, these throw.
+// The game's clock for resets, countdowns and opening hours: the server's time, in Korea. There is no falling
+// back on the device's clock: when the server does not answer, these throw.
 class ServerTimeManager : public engine::Manager<ServerTimeManager> {
  public:
   // Asks the server every time, and blocks.
@@ -18,6 +18,8 @@ class ServerTimeManager : public engine::Manager<ServerTimeManager> {
 
   // The device's own idea of the time in Korea.
   static text::DateTime DeviceTimeInKorea();
+  // And in its own time zone.
+  static text::DateTime DeviceLocalTime();
 
  private:
   text::DateTime todayTime;

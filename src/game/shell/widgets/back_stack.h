@@ -9,8 +9,8 @@
 
 namespace game {
 
-// The close operations of the open windows, newest last, for the back key. A window pushes its close when it opens
-// and pops it in that close:
+// The close operations of the open windows, newest last, for the back key. A window pushes its close when it
+// opens and pops it in that close:
 //
 //   BackStack::PushBackStack(this, &Shop::Close);
 //   BackStack::NormalPopBackStack(this, &Shop::Close);
@@ -23,7 +23,9 @@ class BackStack {
    public:
     template <class Window, class Base>
     DisableDelegate(Window* window, void (Base::*close)())
-        : window_(window), operation_(std::bit_cast<Operation>(close)), call_([window, close] { (window->*close)(); }) {}
+        : window_(window),
+          operation_(std::bit_cast<Operation>(close)),
+          call_([window, close] { (window->*close)(); }) {}
 
     bool operator==(const DisableDelegate& other) const {
       return window_ == other.window_ && operation_ == other.operation_;

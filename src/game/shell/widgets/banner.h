@@ -4,8 +4,8 @@
 
 namespace game {
 
-// A frame and a block of text that snap open and shut: the motion of toasts, banners and a few result windows. It
-// starts hidden.
+// A frame and a block of text that snap open and shut: the motion of toasts, banners and a few result
+// windows. It starts hidden.
 class Banner : public ui::Panel {
  public:
   Banner(ui::Widget& parent, std::string name, std::string layout);

@@ -35,7 +35,8 @@ engine::Routine CombatPowerAnimation::Count(float start, float target) {
 }
 
 void CombatPowerAnimation::ShowNumber(float number) {
-  t_CombatPower.text = "<size=27>" + Localize("CharacterSelect_25") + "</size> " + GameSystem::TranslateNumber(number);
+  t_CombatPower.text =
+      "<size=27>" + Localize("CharacterSelect_25") + "</size> " + GameSystem::TranslateNumber(number);
 }
 
 }  // namespace game

@@ -45,7 +45,8 @@ void PopupController_Blur::Open() {
 void PopupController_Blur::Close() {
   if (!BeginClosing()) return;
   background.OffBlur(kVeilSeconds);
-  closing_ = Sequence().Then(To(popup.alpha, 0, kBounceSeconds)).With(Punch(popup.offset, {0, -30}, kBounceSeconds));
+  closing_ =
+      Sequence().Then(To(popup.alpha, 0, kBounceSeconds)).With(Punch(popup.offset, {0, -30}, kBounceSeconds));
   closing_.RealTime().OnComplete([this] {
     Hide();
     popup.alpha = 1;

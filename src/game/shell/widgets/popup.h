@@ -2,9 +2,9 @@
 
 #include "platform/ui/widget.h"
 
-// How windows open and close. A pop-up is the window's root panel: the window's widgets are its children, and its
-// layout is built on the kit's GameWindow, which draws `background` and `popup`. It starts hidden, and blocks
-// whatever lies under it while it is on screen.
+// How windows open and close. A pop-up is the window's root panel: the window's widgets are its children, and
+// its layout is built on the kit's GameWindow, which draws `background` and `popup`. It starts hidden, and
+// blocks whatever lies under it while it is on screen.
 namespace game {
 
 // The veil that sets a window off from what lies behind it.

@@ -37,7 +37,8 @@ void SoftBar::Initialize(float maximum, float value) {
   if (finishHide) Show();
 }
 
-void SoftBar::ValueChange(std::int64_t maximum, std::int64_t value, std::int64_t decrease, float lagSeconds, bool color) {
+void SoftBar::ValueChange(std::int64_t maximum, std::int64_t value, std::int64_t decrease, float lagSeconds,
+                          bool color) {
   ShowValue(static_cast<double>(maximum), static_cast<double>(value) - static_cast<double>(decrease));
   ShowDanger(color);
   if (visible()) Start(Trail(mainBar.fill, lagSeconds));
@@ -62,7 +63,8 @@ engine::Routine SoftBar::Trail(float target, float seconds) {
   const int steps = std::max(static_cast<int>(seconds / kTrailStepSeconds), 1);
   const float start = subBar.fill;
   for (int step = 1; step <= steps && subBar.fill > target; ++step) {
-    subBar.fill = step == steps ? target : std::max(subBar.fill - (start - target) / static_cast<float>(steps), 0.f);
+    subBar.fill =
+        step == steps ? target : std::max(subBar.fill - (start - target) / static_cast<float>(steps), 0.f);
     co_await engine::Seconds(kTrailStepSeconds);
   }
   if (finishHide && subBar.fill == 0) Hide();
@@ -74,9 +76,10 @@ void BarController::Initialized(int newLevel, std::int64_t newExp) {
   subBar.fill = originalBar.fill;
 }
 
-engine::Routine BarController::ValueChange(int newLevel, std::int64_t prevMax, std::int64_t max, std::int64_t newExp,
-                                           float seconds) {
-  const double step = Share(static_cast<double>(newExp - exp), static_cast<double>(max - prevMax)) / kExperienceSteps;
+engine::Routine BarController::ValueChange(int newLevel, std::int64_t prevMax, std::int64_t max,
+                                           std::int64_t newExp, float seconds) {
+  const double step =
+      Share(static_cast<double>(newExp - exp), static_cast<double>(max - prevMax)) / kExperienceSteps;
   for (int i = 0; i < kExperienceSteps; ++i) {
     co_await engine::RealSeconds(seconds / kExperienceSteps);
     subBar.fill = Fill(subBar.fill + step);

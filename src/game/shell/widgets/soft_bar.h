@@ -14,7 +14,8 @@ class SoftBar : public ui::Panel {
   // Fills both bars, whatever the value.
   void Initialize(float maximum, float value);
   // These show `value` - `decrease`. With `color` the bar runs from orange to red as it empties.
-  void ValueChange(std::int64_t maximum, std::int64_t value, std::int64_t decrease, float lagSeconds, bool color);
+  void ValueChange(std::int64_t maximum, std::int64_t value, std::int64_t decrease, float lagSeconds,
+                   bool color);
   void DirectValueChange(std::int64_t maximum, std::int64_t value, float decrease, bool color);
   void DirectValueChange_D(double maximum, double value, double decrease, bool color);
   // Texts and fills only.
@@ -45,7 +46,8 @@ class BarController : public ui::Panel {
   using Panel::Panel;
 
   void Initialized(int newLevel, std::int64_t newExp);
-  engine::Routine ValueChange(int newLevel, std::int64_t prevMax, std::int64_t max, std::int64_t newExp, float seconds);
+  engine::Routine ValueChange(int newLevel, std::int64_t prevMax, std::int64_t max, std::int64_t newExp,
+                              float seconds);
 
   int level = 0;
   std::int64_t exp = 0;

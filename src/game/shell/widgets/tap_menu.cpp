@@ -25,8 +25,12 @@ void TapMenuGroup::TapSelect(TapMenu& tab) {
 TapMenu::TapMenu(TapMenuGroup& group, std::string name, ui::Widget* panel, ui::Action function)
     : TapMenu(group, std::move(name), &group, panel, std::move(function)) {}
 
-TapMenu::TapMenu(ui::Widget& parent, std::string name, TapMenuGroup* group, ui::Widget* panel, ui::Action function)
-    : Button(parent, std::move(name), [this] { Select(kFade); }), group(group), panel(panel), function(std::move(function)) {
+TapMenu::TapMenu(ui::Widget& parent, std::string name, TapMenuGroup* group, ui::Widget* panel,
+                 ui::Action function)
+    : Button(parent, std::move(name), [this] { Select(kFade); }),
+      group(group),
+      panel(panel),
+      function(std::move(function)) {
   if (group) group->tapMenus.push_back(this);
 }
 
@@ -48,7 +52,8 @@ void TapMenu::Select(int animationCode) {
   entrance_.Complete();
   panel->alpha = 0;
   entrance_ = panel->Sequence().RealTime().Then(panel->To(panel->alpha, 1, kFadeSeconds));
-  if (animationCode == kSlide) entrance_.With(panel->From(panel->offset, {-kSlideDistance, 0}, kSlideSeconds));
+  if (animationCode == kSlide)
+    entrance_.With(panel->From(panel->offset, {-kSlideDistance, 0}, kSlideSeconds));
 }
 
 }  // namespace game

@@ -28,7 +28,8 @@ class TapMenu : public ui::Button {
   // `panel` is its page, if it has one; pages start hidden.
   TapMenu(TapMenuGroup& group, std::string name, ui::Widget* panel, ui::Action function = {});
   // For a tab that is a row of a list.
-  TapMenu(ui::Widget& parent, std::string name, TapMenuGroup* group, ui::Widget* panel, ui::Action function = {});
+  TapMenu(ui::Widget& parent, std::string name, TapMenuGroup* group, ui::Widget* panel,
+          ui::Action function = {});
 
   void Select(int animationCode);
 
