@@ -6,18 +6,9 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # Saved totals depend on every rounding step, so the compiler may not fuse operations.
-add_compile_options(-ffp-contract=off -fno-semantic-interposition -pipe)
-# The last four are false alarms of GCC 12 inside the standard library.
-add_compile_options(-Wall -Wextra -Wno-missing-field-initializers
-                    -Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow)
+add_compile_options(-ffp-contract=off -fno-semantic-interposition)
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-unused-lambda-capture -Wno-unused-private-field)
 add_link_options(-fuse-ld=mold)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 
-# Paths are hashed relative to the checkout, so one cache serves all checkouts.
-find_program(CCACHE ccache)
-if(CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER
-      env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
-      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
-  add_compile_options(-fpch-preprocess)
-endif()
+set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_SOURCE_DIR}/cmake/compile.sh ${CMAKE_SOURCE_DIR})
