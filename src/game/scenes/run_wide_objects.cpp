@@ -3,12 +3,12 @@
 #include "game/save/send_queue_mgr.h"
 #include "game/save/server_notice.h"
 #include "game/scenes/scenes.h"
-#include "game/shell/localization/localizing_manager.h"
-#include "game/tables/chart_store.h"
 #include "game/shell/loading/loading_manager.h"
 #include "game/shell/loading/loading_scene_manager.h"
+#include "game/shell/localization/localizing_manager.h"
 #include "game/shell/media/sound_players.h"
 #include "game/shell/server/server_time_manager.h"
+#include "game/tables/chart_store.h"
 #include "platform/engine/object.h"
 
 namespace game {

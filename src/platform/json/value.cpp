@@ -65,7 +65,10 @@ Value& Value::operator=(Value other) noexcept {
   return *this;
 }
 
-bool Value::operator==(const Value& other) const = default;
+bool Value::operator==(const Value& other) const {
+  return kind_ == other.kind_ && integer_ == other.integer_ && real_ == other.real_ && text_ == other.text_ &&
+         items_ == other.items_ && members_ == other.members_;
+}
 
 void Value::Expect(Kind kind) const {
   if (kind_ != kind) throw Error(fmt::format("expected {}, found {}", NameOf(kind), NameOf(kind_)));

@@ -13,7 +13,8 @@ namespace {
 namespace chrono = std::chrono;
 
 chrono::sys_days DayOf(DateTime date) {
-  return chrono::floor<chrono::days>(chrono::sys_time(chrono::milliseconds(date.UnixMilliseconds())));
+  return chrono::floor<chrono::days>(
+      chrono::sys_time<std::chrono::milliseconds>(chrono::milliseconds(date.UnixMilliseconds())));
 }
 
 DateTime StartOf(chrono::sys_days day) {
