@@ -25,7 +25,13 @@ def _alive(seconds, gait):
     _mirrored(clip, "pinion", y=14, z=12, times=beats)
     # It swings rather than turns: a full turn would jump back at every change of state.
     clip.sway("orbit", y=22 * seconds).sway("orbit", y=0.06, channel="move")
-    return clip.sway("tail", y=12, phase=0.2).sway("sting", x=7).sway("cap", z=3, phase=0.3).sway("skirt", x=5, y=9, phase=0.3).sway("jaw", x=7)
+    return (
+        clip.sway("tail", y=12, phase=0.2)
+        .sway("sting", x=7)
+        .sway("cap", z=3, phase=0.3)
+        .sway("skirt", x=5, y=9, phase=0.3)
+        .sway("jaw", x=7)
+    )
 
 
 def idle(gait, tempo):
@@ -38,20 +44,32 @@ def idle(gait, tempo):
 
 
 def travel(gait, tempo):
-    seconds = {"brute": 0.8, "crawl": 0.36, "hop": 0.55, "waddle": 0.42}.get(gait, 0.8 if gait in AIRBORNE else 0.5) * tempo
+    seconds = {"brute": 0.8, "crawl": 0.36, "hop": 0.55, "waddle": 0.42}.get(
+        gait, 0.8 if gait in AIRBORNE else 0.5
+    ) * tempo
     clip = _alive(seconds, gait)
     if gait in AIRBORNE:
         return clip.turn("body", (0, 16, 0, 0)).turn("skirt", (0, 18, 0, 0)).sway("body", y=0.05, channel="move")
     if gait == "hop":
         clip.move("body", (0.15, 0, 0, 0), (0.52, 0, 0.42, 0, "out"), (0.9, 0, 0, 0, "in"))
-        return clip.size("body", (0, 1.18, 0.76, 1.18), (0.3, 0.9, 1.16, 0.9), (0.8, 0.97, 1.05, 0.97)).sway("body", x=-7)
+        return clip.size("body", (0, 1.18, 0.76, 1.18), (0.3, 0.9, 1.16, 0.9), (0.8, 0.97, 1.05, 0.97)).sway(
+            "body", x=-7
+        )
     if gait in ("sway", "still"):
         return clip.sway("root", y=12).sway("body", x=7, z=6).sway("root", z=0.08, channel="size")
     if gait == "crawl":
-        return _alternating(_alternating(clip, "leg", y=17), "paw", y=-17).sway("body", z=3).sway("body", y=0.015, times=2, channel="move")
+        return (
+            _alternating(_alternating(clip, "leg", y=17), "paw", y=-17)
+            .sway("body", z=3)
+            .sway("body", y=0.015, times=2, channel="move")
+        )
     _alternating(_alternating(_alternating(clip, "leg", 40), "paw", -40), "arm", -24)
     clip.sway("body", y=0.03, times=2, channel="move").sway("head", x=3, times=2)
-    return clip.sway("body", x=4) if gait == "beast" else clip.turn("body", (0, 7, 0, 0)).sway("body", z=11 if gait == "waddle" else 4)
+    return (
+        clip.sway("body", x=4)
+        if gait == "beast"
+        else clip.turn("body", (0, 7, 0, 0)).sway("body", z=11 if gait == "waddle" else 4)
+    )
 
 
 def attack(gait, seconds):
@@ -60,14 +78,25 @@ def attack(gait, seconds):
 
     def strike(channel, joint, wound, struck, rest=(0, 0, 0)):
         channel(joint, (WOUND, *wound, "out"), (BLOW, *struck, "in"), (BLOW + 0.08, *struck), (DONE, *rest))
+
     armed = gait in ("biped", "brute", "hover")
-    strike(clip.move, "root", (0, 0.3 if gait == "hop" else 0, -0.15), (0, -0.2 if gait in ("fly", "buzz") else 0, 0.3 if armed else 0.75))
+    strike(
+        clip.move,
+        "root",
+        (0, 0.3 if gait == "hop" else 0, -0.15),
+        (0, -0.2 if gait in ("fly", "buzz") else 0, 0.3 if armed else 0.75),
+    )
     strike(clip.turn, "body", (-16, 20 if gait == "biped" else 0, 0), (22, -20 if gait == "biped" else 0, 0))
     strike(clip.turn, "head", (-12, 0, 0), (-4, 0, 0))
     strike(clip.turn, "sting", (-25, 0, 0), (55, 0, 0))
     strike(clip.turn, "jaw", (-45, 0, 0), (22, 0, 0))
     for arm in ("arm_r",) if gait in ("biped", "hover") else ("arm_r", "arm_l"):
-        strike(clip.turn, arm, (-125 if armed else -55, 0, 0), ({"brute": -45, "crawl": 0}.get(gait, 12), 0, 0))
+        strike(
+            clip.turn,
+            arm,
+            ({"brute": -150, "biped": -85, "hover": -85}.get(gait, -55), 0, 0),
+            ({"brute": -45, "crawl": 0}.get(gait, 38), 0, 0),
+        )
     if gait == "hop":
         strike(clip.size, "body", (0.88, 1.2, 0.88), (1.2, 0.78, 1.2), (1, 1, 1))
     return clip.event(0, "CurrentAnimSet", "Attack").event(BLOW, "Attack").event(DONE, "AttackInit")
@@ -76,9 +105,21 @@ def attack(gait, seconds):
 def death(gait, tempo):
     clip = Clip(0.7 * tempo * tempo)
     if gait in ("hop", "sway"):
-        return clip.size("root", (0.25, 0.85, 1.25, 0.85, "out"), (0.6, 1.4, 0.25, 1.4, "in"), (0.8, 1.3, 0.36, 1.3), (1, 1.35, 0.3, 1.35))
+        return clip.size(
+            "root",
+            (0.25, 0.85, 1.25, 0.85, "out"),
+            (0.6, 1.4, 0.25, 1.4, "in"),
+            (0.8, 1.3, 0.36, 1.3),
+            (1, 1.35, 0.3, 1.35),
+        )
     turned, height = {"beast": ((0, 0, 88), 0.3), "crawl": ((0, 0, 175), 0.75)}.get(gait, ((-85, 0, 0), 0.28))
-    clip.move("root", (0.35, 0, height + 0.35, -0.2, "out"), (0.7, 0, height, -0.3, "in"), (0.85, 0, height + 0.06, -0.3), (1, 0, height, -0.3))
+    clip.move(
+        "root",
+        (0.35, 0, height + 0.35, -0.2, "out"),
+        (0.7, 0, height, -0.3, "in"),
+        (0.85, 0, height + 0.06, -0.3),
+        (1, 0, height, -0.3),
+    )
     clip.turn("arm_r", (0.7, -20, 0, 40)).turn("arm_l", (0.7, -20, 0, -40)).size("orbit", (0.4, 0.01, 0.01, 0.01))
     return clip.turn("root", (0.7, *turned))
 
@@ -91,7 +132,9 @@ def fighter(kind, gait):
     tempo = TEMPO[kind]
     controller = Controller(f"{kind}_{gait}").state("Idle", _announced(idle(gait, tempo), "Idle"))
     # An enemy moves only while it is told "Run", on patrol too.
-    controller.state("walk", _announced(travel(gait, tempo * 1.15), "Run")).state("run", _announced(travel(gait, tempo), "Run"))
+    controller.state("walk", _announced(travel(gait, tempo * 1.15), "Run")).state(
+        "run", _announced(travel(gait, tempo), "Run")
+    )
     controller.state("attack", attack(gait, ATTACK_SECONDS[kind])).state("Death", death(gait, tempo))
     controller.transition(["Idle", "walk", "run"], "attack", Attack_on=True)
     for moment in (DONE, 1):
@@ -109,7 +152,15 @@ def pet(gait):
 def townsperson():
     """Stands at ease, looks about, and waves now and then."""
     clip = Clip(7, loop=True).sway("body", y=0.012, times=3, channel="move").sway("cape", x=3, times=3)
-    clip.turn("head", (0, -6, 0, 0), (0.15, -6, 16, 0), (0.3, -6, 16, 0), (0.45, -6, -12, 0), (0.6, -8, 0, 6), (0.85, -8, 0, 6))
+    clip.turn(
+        "head",
+        (0, -6, 0, 0),
+        (0.15, -6, 16, 0),
+        (0.3, -6, 16, 0),
+        (0.45, -6, -12, 0),
+        (0.6, -8, 0, 6),
+        (0.85, -8, 0, 6),
+    )
     clip.turn("arm_r", (0, -32, 30, 0)).turn("hand_r", (0, 32, 0, 0))
     waves = [(0.66 + 0.035 * i, -25, 0, -100 + 24 * (i % 2)) for i in range(6)]
     return Controller("npc").state("Idle", clip.turn("arm_l", (0.6, 0, 0, 0), *waves, (0.9, 0, 0, 0)))

@@ -23,8 +23,12 @@ def arms(lift, heading=0, pitch=None):
 
 def trunk(lean=0, twist=0, sink=0.0, step=0.0):
     """The head turns against the body and so keeps looking ahead, and a little up towards the camera."""
-    return {"body": (lean, twist, 0), "head": (-6 - lean * 0.7, -twist * 0.7, 0), "shift": (0, -sink, step),
-            "cape": (abs(step) * 90, 0, 0)}
+    return {
+        "body": (lean, twist, 0),
+        "head": (-6 - lean * 0.7, -twist * 0.7, 0),
+        "shift": (0, -sink, step),
+        "cape": (abs(step) * 90, 0, 0),
+    }
 
 
 def legs(stride=0, spread=5):

@@ -59,13 +59,17 @@ def cast(player_class, seconds=0.9):
     """Gathers power overhead and throws it forward."""
     gathered = trunk(-12, 20) | arm("r", 150, 60, 95) | arm("l", 110, 70, 90) | {"shift": (0, 0.14, 0)}
     thrown = trunk(14, -15, 0.04, 0.14) | legs(20) | arm("r", 90, 15, 45) | arm("l", 90, 5, 80)
-    return Move(keyed(seconds, STANCES[player_class], (0.38, gathered, "out"), (0.52, thrown, "in"), (0.78, thrown)), [0.52])
+    return Move(
+        keyed(seconds, STANCES[player_class], (0.38, gathered, "out"), (0.52, thrown, "in"), (0.78, thrown)), [0.52]
+    )
 
 
 def channel(player_class, seconds=1.8, pulses=4):
     """Floats with raised arms, which beat `pulses` times."""
+
     def floating(lift, height):
         return trunk(-10) | legs(10, 2) | arms(lift, 70, 88) | {"shift": (0, height, 0), "cape": (lift - 80, 0, 0)}
+
     beats, gap = _spread(pulses, 0.28, 0.8), 0.52 / max(pulses, 2)
     keys = [key for beat in beats for key in ((beat - gap / 2, floating(105, 0.35)), (beat, floating(140, 0.48), "in"))]
     return Move(keyed(seconds, STANCES[player_class], *keys), beats)

@@ -23,8 +23,12 @@ def body(gender):
     rig = clothes.person(f"Hero_{gender}", ANIMATOR)
     _add_head(rig, [gender], "none", gender)
     for look in range(clothes.ARMOUR_LOOKS):
-        worn = {"top": clothes.armour_top(gender, look), "pants": clothes.armour_pants(look),
-                "gloves": clothes.armour_gloves(look), "shoes": clothes.armour_shoes(look)}
+        worn = {
+            "top": clothes.armour_top(gender, look),
+            "pants": clothes.armour_pants(look),
+            "gloves": clothes.armour_gloves(look),
+            "shoes": clothes.armour_shoes(look),
+        }
         for group, garment in worn.items():
             rig.wear(garment, f"{group}/{look}")
     for group in worn:
@@ -59,17 +63,26 @@ def _fairy_wing():
     def lobe(length, width, angle):
         outer = sheet(oval(0, length, width, length), WHITE).gradient("#e8fff8", "#40d8d0")
         return (outer + gem(width * 0.45, length * 0.6, "#fff8b0").scale(1, 1, 0.3).at(y=length * 1.4)).turn(z=angle)
+
     return (lobe(0.5, 0.23, -52) + lobe(0.33, 0.17, -118).at(z=-0.02)).glow(0.7)
 
 
 def _tiered_wing(span, colour, tips, tiers):
-    return sum(feathered_wing(span * (1 - 0.24 * tier), colour, tips).turn(z=-42 * tier + 6).at(z=-0.05 * tier)
-               for tier in range(tiers)).glow(0.55)
+    return sum(
+        feathered_wing(span * (1 - 0.24 * tier), colour, tips).turn(z=-42 * tier + 6).at(z=-0.05 * tier)
+        for tier in range(tiers)
+    ).glow(0.55)
 
 
 def wings():
-    shapes = [feathered_wing(0.8, WHITE, "#cfe4f8").glow(0.35), _fairy_wing(), leathery_wing(1.1, "#8848c8", "#3c2858"),
-              _tiered_wing(1.15, "#ffd848", "#f03820", 1), _tiered_wing(1.2, WHITE, "#58b8ff", 2), _tiered_wing(1.35, WHITE, GOLD, 3)]
+    shapes = [
+        feathered_wing(0.8, WHITE, "#cfe4f8").glow(0.35),
+        _fairy_wing(),
+        leathery_wing(1.1, "#8848c8", "#3c2858"),
+        _tiered_wing(1.15, "#ffd848", "#f03820", 1),
+        _tiered_wing(1.2, WHITE, "#58b8ff", 2),
+        _tiered_wing(1.35, WHITE, GOLD, 3),
+    ]
     for code, shape in enumerate(shapes, 1):
         rig = Rig(f"Wing_{code}", animator="wing", shadow=0)
         rig.joints("wing", (0.06, 0, 0), shape.turn(x=-18, y=20).at(0.06, 0, -0.04), on="root")
@@ -82,5 +95,10 @@ def models():
     yield from map(body, GENDERS)
     yield from map(costume, COSTUMES)
     yield from wings()
-    for name, make in (("Katana", weapons.katana), ("Dagger", weapons.dagger), ("Staff", weapons.staff), ("Bow", weapons.bow)):
+    for name, make in (
+        ("Katana", weapons.katana),
+        ("Dagger", weapons.dagger),
+        ("Staff", weapons.staff),
+        ("Bow", weapons.bow),
+    ):
         yield from (weapon(f"{name}_{rank}", make(rank)) for rank in range(weapons.RANKS))

@@ -26,11 +26,16 @@ TOOLS = {
     "purse": lambda: blob(0.14, (0, -0.16, 0.04), "#d8b068", 6, 4) + gem(0.06, 0.1, GOLD).at(0, -0.14, 0.18),
     "crook": lambda: weapons.staff(0).slot(None),
     "pick": lambda: _shaft(0.62) + horn([(0, 0.6, 0), (0.2, 0.58, 0), (0.36, 0.46, 0)], 0.07, STEEL, 4).pair(),
-    "flask": lambda: ball(0.12, "#80f0a0", 6, 4).at(0, 0.14, 0.04).glow(0.8) + limb((0, 0.22, 0.04), (0, 0.36, 0.04), 0.04, None, IVORY, 5),
+    "flask": lambda: ball(0.12, "#80f0a0", 6, 4).at(0, 0.14, 0.04).glow(0.8)
+    + limb((0, 0.22, 0.04), (0, 0.36, 0.04), 0.04, None, IVORY, 5),
     "bow": lambda: weapons.bow(1).slot(None),
-    "spyglass": lambda: limb((0, -0.1, 0), (0, 0.2, 0), 0.04, None, LEATHER) + limb((0, 0.2, 0), (0, 0.42, 0), 0.055, 0.07, GOLD),
-    "book": lambda: (box(0.09, 0.34, 0.27, "#a83848", 0) + box(0.06, 0.31, 0.27, IVORY, 0).at(0, 0.02, 0.012)).turn(y=50).at(0, 0.14, 0.06),
-    "sceptre": lambda: limb((0, -0.15, 0), (0, 0.45, 0), 0.03, None, GOLD, 5) + bead(0.09, (0, 0.5, 0), "#e84868").glow(0.6),
+    "spyglass": lambda: limb((0, -0.1, 0), (0, 0.2, 0), 0.04, None, LEATHER)
+    + limb((0, 0.2, 0), (0, 0.42, 0), 0.055, 0.07, GOLD),
+    "book": lambda: (box(0.09, 0.34, 0.27, "#a83848", 0) + box(0.06, 0.31, 0.27, IVORY, 0).at(0, 0.02, 0.012))
+    .turn(y=50)
+    .at(0, 0.14, 0.06),
+    "sceptre": lambda: limb((0, -0.15, 0), (0, 0.45, 0), 0.03, None, GOLD, 5)
+    + bead(0.09, (0, 0.5, 0), "#e84868").glow(0.6),
     "spear": lambda: _shaft(1.15, -0.6) + gem(0.09, 0.42, STEEL, 4, 0.3).at(y=1.3),
     "lantern": _lantern,
 }
@@ -72,13 +77,26 @@ def townsperson(npc):
     faces, variety = FACES[npc.gender], npc.id + npc.theme
     elderly = npc.role == "elder"
     features = heads.kindly_features() if elderly else heads.features(npc.gender, faces[variety % len(faces)])
-    rig.add("head", heads.bare_head(skin), features, heads.hair(npc.gender, 4 if elderly else variety % heads.STYLES, cover))
+    rig.add(
+        "head", heads.bare_head(skin), features, heads.hair(npc.gender, 4 if elderly else variety % heads.STYLES, cover)
+    )
     rig.add("head", make_hat(cloth, darker(cloth, 0.4) if npc.role == "captain" else second, second))
     if npc.gender == MALE and trade.whiskers >= 0:
         rig.add("head", heads.beard(trade.whiskers) if trade.whiskers else heads.moustache())
 
-    rig.wear(clothes.outfit(trade.outfits[npc.gender], npc.gender, cloth, second, GOLD if npc.role == "noble" else darker(second, 0.15), skin))
-    rig.wear(clothes.accessory(trade.extra, LEATHER if trade.extra in ("apron", "backpack") else darker(cloth, 0.2), second))
+    rig.wear(
+        clothes.outfit(
+            trade.outfits[npc.gender],
+            npc.gender,
+            cloth,
+            second,
+            GOLD if npc.role == "noble" else darker(second, 0.15),
+            skin,
+        )
+    )
+    rig.wear(
+        clothes.accessory(trade.extra, LEATHER if trade.extra in ("apron", "backpack") else darker(cloth, 0.2), second)
+    )
     rig.add("hand_r", TOOLS[trade.tool]().turn(z=-14).at(clothes.HAND[0] + 0.04, clothes.HAND[1], 0.06))
     return rig.model
 

@@ -10,14 +10,17 @@ SHAPES = {}
 
 def shape(gait):
     """Registers a function as the body shape of its name. `gait` chooses its controller in content/clips."""
+
     def register(draw):
         SHAPES[draw.__name__] = (draw, gait)
         return draw
+
     return register
 
 
 class Spot(NamedTuple):
     """Where a trim goes: a place on the middle line, and how wide the body is there."""
+
     joint: str
     y: float
     z: float
@@ -47,7 +50,9 @@ class Creature(Rig):
         mass = blob(radii, at, colour)
         self.body(mass, pivot=pivot)
         if belly:
-            self.add("body", Canvas(mass).paint(oval(0, at[1] - radii[1] * 0.15, radii[0] * 0.66, radii[1] * 0.68), belly))
+            self.add(
+                "body", Canvas(mass).paint(oval(0, at[1] - radii[1] * 0.15, radii[0] * 0.66, radii[1] * 0.68), belly)
+            )
         self.back = self.top = Spot("body", at[1] + radii[1], at[2], radii[0])
         self.neck = Spot("body", at[1] - radii[1] * 0.3, at[2], radii[0])
         return mass
@@ -78,16 +83,29 @@ class Creature(Rig):
         brow = (gap + size * 1.2, y + size * 1.05), (gap - size * 1.2, y + size * 0.2)
         if style == "round":
             eye = canvas.paint(oval(gap, y, size * 0.8, size * 1.1), INK, 2).pair()
-            return eye + sum(canvas.paint(oval(x + size * 0.2, y + size * 0.4, size * 0.32, size * 0.36, 5), WHITE, 3) for x in (gap, -gap)).glow()
+            return (
+                eye
+                + sum(
+                    canvas.paint(oval(x + size * 0.2, y + size * 0.4, size * 0.32, size * 0.36, 5), WHITE, 3)
+                    for x in (gap, -gap)
+                ).glow()
+            )
         if style == "glow":
             outline = oval(gap, y, size, size, 6)
             return canvas.paint(outline if self.tame else left_of(outline, *brow), self.accent, 3).glow().pair()
         if style == "hollow":
             socket = oval(gap, y, size * 1.15, size * 1.25)
             eye = canvas.paint(socket if self.tame else left_of(socket, *brow), INK, 2)
-            return (eye + canvas.paint(oval(gap - size * 0.1, y - size * 0.15, size * 0.42, size * 0.48, 5), self.accent, 3).glow()).pair()
+            return (
+                eye
+                + canvas.paint(
+                    oval(gap - size * 0.1, y - size * 0.15, size * 0.42, size * 0.48, 5), self.accent, 3
+                ).glow()
+            ).pair()
         eye = canvas.paint(left_of(oval(gap, y, size, size * 1.15), *brow), WHITE, 2).glow(0.7)
-        eye += canvas.paint(left_of(oval(gap - size * 0.22, y - size * 0.08, size * 0.52, size * 0.72, 6), *brow), INK, 3)
+        eye += canvas.paint(
+            left_of(oval(gap - size * 0.22, y - size * 0.08, size * 0.52, size * 0.72, 6), *brow), INK, 3
+        )
         return (eye + canvas.paint(stroke(*brow, size * 0.4), INK, 4)).pair()
 
 
@@ -95,8 +113,19 @@ def _mouth(canvas, y, width, kind):
     if not kind:
         return Shape()
     if kind == "smile":
-        return canvas.paint([(-width * 0.4, y), (-width * 0.2, y - width * 0.35), (width * 0.2, y - width * 0.35), (width * 0.4, y)], MOUTH, 2)
+        return canvas.paint(
+            [(-width * 0.4, y), (-width * 0.2, y - width * 0.35), (width * 0.2, y - width * 0.35), (width * 0.4, y)],
+            MOUTH,
+            2,
+        )
     if kind == "gape":
         return canvas.paint(oval(0, y - width * 0.45, width * 0.42, width * 0.5, 6), INK, 2)
-    jaws = canvas.paint([(-width, y), (-width * 0.6, y - width * 0.6), (width * 0.6, y - width * 0.6), (width, y)], MOUTH, 2)
-    return jaws + canvas.paint([(width * 0.25, y), (width * 0.5, y - width * 0.45), (width * 0.8, y)], WHITE, 3).glow(0.6).pair()
+    jaws = canvas.paint(
+        [(-width, y), (-width * 0.6, y - width * 0.6), (width * 0.6, y - width * 0.6), (width, y)], MOUTH, 2
+    )
+    return (
+        jaws
+        + canvas.paint([(width * 0.25, y), (width * 0.5, y - width * 0.45), (width * 0.8, y)], WHITE, 3)
+        .glow(0.6)
+        .pair()
+    )

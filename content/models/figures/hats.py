@@ -27,12 +27,22 @@ def straw_hat(main, second, trim):
 
 def cap(main, second, trim):
     peak = blob((0.3, 0.025, 0.2), (0, 0, 0.38), second, 8, 3)
-    return _worn(lathe([(0.43, 0.06), (0.5, 0.18), (0.3, 0.28)], main, 10) + _band(0.45, second).at(y=-0.06) + peak
-                 + gem(0.06, 0.13, trim).at(0, 0.12, 0.46), 1.57)
+    return _worn(
+        lathe([(0.43, 0.06), (0.5, 0.18), (0.3, 0.28)], main, 10)
+        + _band(0.45, second).at(y=-0.06)
+        + peak
+        + gem(0.06, 0.13, trim).at(0, 0.12, 0.46),
+        1.57,
+    )
 
 
 def hood(main, second, trim):
-    return shell(_HOOD, main, 0.09) + horn([(0, 1.56, -0.26), (0, 1.56, -0.52), (0, 1.34, -0.68)], 0.22, main)
+    edging = shell([edge - 0.04 for edge in _HOOD], second, 0.075)
+    return (
+        edging
+        + shell([edge + 0.03 for edge in _HOOD], main, 0.1)
+        + horn([(0, 1.56, -0.26), (0, 1.56, -0.52), (0, 1.34, -0.68)], 0.22, main)
+    )
 
 
 def bandana(main, second, trim):
@@ -41,14 +51,25 @@ def bandana(main, second, trim):
 
 
 def turban(main, second, trim):
-    return _worn(torus(0.36, 0.13, second) + dome(0.38, 0.32, second) + gem(0.08, 0.18, trim).at(0, 0.05, 0.48)
-                 + leaf(0.36, 0.16, main).at(0, 0.1, 0.44))
+    return _worn(
+        torus(0.36, 0.13, second)
+        + dome(0.38, 0.32, second)
+        + gem(0.08, 0.18, trim).at(0, 0.05, 0.48)
+        + leaf(0.36, 0.16, main).at(0, 0.1, 0.44)
+    )
 
 
 def tricorn(main, second, trim):
     outline = [(-0.56, 0), (0.56, 0), (0.48, 0.16), (0.2, 0.3), (-0.2, 0.3), (-0.48, 0.16)]
-    flap = slab(outline, 0.05, second) + tube([(x, y, 0) for x, y in outline[1:] + outline[:1]], (0.035, 0.035), trim, 4)
-    return _worn(dome(0.42, 0.3, second) + flap.turn(x=14).at(z=0.36).around(3) + bead((0.08, 0.08, 0.03), (0, 0.15, 0.43), IVORY), 1.57)
+    flap = slab(outline, 0.05, second) + tube(
+        [(x, y, 0) for x, y in outline[1:] + outline[:1]], (0.035, 0.035), trim, 4
+    )
+    return _worn(
+        dome(0.42, 0.3, second)
+        + flap.turn(x=14).at(z=0.36).around(3)
+        + bead((0.08, 0.08, 0.03), (0, 0.15, 0.43), IVORY),
+        1.57,
+    )
 
 
 def top_hat(main, second, trim):
@@ -62,11 +83,17 @@ def witch_hat(main, second, trim):
 
 
 def chef_hat(main, second, trim):
-    return _worn(cylinder(0.39, 0.3, WHITE, 0.34) + blob((0.24, 0.18, 0.24), (0, 0.4, 0.2), WHITE, 6, 4).around(4, 45) + _band(0.405, trim).at(y=-0.04))
+    return _worn(
+        cylinder(0.39, 0.3, WHITE, 0.34)
+        + blob((0.24, 0.18, 0.24), (0, 0.4, 0.2), WHITE, 6, 4).around(4, 45)
+        + _band(0.405, trim).at(y=-0.04)
+    )
 
 
 def helmet(main, second, trim):
-    plume = tube([(0, 1.74, 0.14), (0, 1.96, -0.04), (0, 1.9, -0.4), (0, 1.55, -0.62)], [0.05, 0.13, 0.14, 0], second, 5)
+    plume = tube(
+        [(0, 1.74, 0.14), (0, 1.96, -0.04), (0, 1.9, -0.4), (0, 1.55, -0.62)], [0.05, 0.13, 0.14, 0], second, 5
+    )
     wings = slab([(0, 0), (0.2, 0.12), (0.26, 0.4), (0.04, 0.2)], 0.04, trim).turn(y=35).at(0.43, 1.38).pair()
     return shell(_HELM, main, 0.085) + plume + wings + gem(0.07, 0.22, trim).at(0, 1.56, 0.39)
 
@@ -81,27 +108,43 @@ def royal_crown(main, second, trim):
 
 
 def ears(main, second, trim):
-    pair = (blob((0.14, 0.16, 0.07), (0.3, 1.78, 0), main, 6, 4) + bead((0.075, 0.09, 0.03), (0.3, 1.79, 0.06), trim)).pair()
-    snout = bead((0.11, 0.07, 0.07), (0, 1.62, 0.37), second) + bead(0.035, (0, 1.65, 0.44), INK) + bead(0.035, (0.17, 1.68, 0.3), INK).pair()
+    pair = (
+        blob((0.14, 0.16, 0.07), (0.3, 1.78, 0), main, 6, 4) + bead((0.075, 0.09, 0.03), (0.3, 1.79, 0.06), trim)
+    ).pair()
+    snout = (
+        bead((0.11, 0.07, 0.07), (0, 1.62, 0.37), second)
+        + bead(0.035, (0, 1.65, 0.44), INK)
+        + bead(0.035, (0.17, 1.68, 0.3), INK).pair()
+    )
     return shell(_HOOD, main, 0.09) + pair + snout
 
 
 def horns(main, second, trim):
-    return horn([(0.26, 1.58, 0.08), (0.48, 1.7, 0.06), (0.54, 1.92, 0), (0.42, 2.1, -0.04)], 0.12, main).gradient(second, trim).pair()
+    return (
+        horn([(0.26, 1.58, 0.08), (0.48, 1.7, 0.06), (0.54, 1.92, 0), (0.42, 2.1, -0.04)], 0.12, main)
+        .gradient(second, trim)
+        .pair()
+    )
 
 
 def halo(main, second, trim):
-    return _worn(torus(0.28, 0.04, trim).glow(), 1.98)
+    return torus(0.28, 0.04, trim).turn(x=20).at(0, 1.98, -0.08).glow()
 
 
 def flower(main, second, trim):
     bloom = bead((0.1, 0.05, 0.1), (0, 0, 0), WHITE) + gem(0.045, 0.08, GOLD).at(y=0.05)
     blooms = bloom.turn(x=50).at(0, 0.04, 0.4)
-    return _worn(torus(0.39, 0.045, LEAF) + blooms.around(3) + blooms.paint_where(lambda c, n: c[1] < 0.2, "#ff8fb0").around(3, 60))
+    return _worn(
+        torus(0.39, 0.045, LEAF)
+        + blooms.around(3)
+        + blooms.paint_where(lambda c, n: c[1] < 0.2, "#ff8fb0").around(3, 60)
+    )
 
 
 def gat(main, second, trim):
-    beads = sum(gem(0.028, 0.06, trim).at(0.42 - 0.012 * i * i, 1.42 - 0.11 * i, 0.14 + 0.03 * i) for i in range(5)).pair()
+    beads = sum(
+        gem(0.028, 0.06, trim).at(0.42 - 0.012 * i * i, 1.42 - 0.11 * i, 0.14 + 0.03 * i) for i in range(5)
+    ).pair()
     return _worn(_brim(0.68, "#34303f") + cylinder(0.27, 0.38, "#34303f", 0.22, 10) + _band(0.28, second), 1.66) + beads
 
 
@@ -114,12 +157,18 @@ def pumpkin(main, second, trim):
 
 
 def goggles(main, second, trim):
-    lens = limb((0.14, 0, 0.34), (0.15, 0.02, 0.46), 0.11, None, GOLD) + limb((0.15, 0.02, 0.44), (0.152, 0.023, 0.475), 0.08, None, "#90e8ff").glow(0.5)
+    lens = limb((0.14, 0, 0.34), (0.15, 0.02, 0.46), 0.11, None, GOLD) + limb(
+        (0.15, 0.02, 0.44), (0.152, 0.023, 0.475), 0.08, None, "#90e8ff"
+    ).glow(0.5)
     return _worn(_band(0.445, second).at(y=-0.09) + lens.pair(), 1.5)
 
 
 def feathered_cap(main, second, trim):
-    return shell(_SKULLCAP, main, 0.09) + spike((0, 1.6, 0.2), (0, 1.56, 0.62), 0.2, main) + leaf(0.55, 0.2, "#e85040").turn(x=-35, z=-25).at(0.32, 1.62)
+    return (
+        shell(_SKULLCAP, main, 0.09)
+        + spike((0, 1.6, 0.2), (0, 1.56, 0.62), 0.2, main)
+        + leaf(0.55, 0.2, "#e85040").turn(x=-35, z=-25).at(0.32, 1.62)
+    )
 
 
 def scholars_cap(main, second, trim):
@@ -130,10 +179,26 @@ def scholars_cap(main, second, trim):
 
 # name: (maker, how it covers the hair; see heads.hair)
 HATS = {
-    "none": (lambda *colours: Shape(), "none"), "horns": (horns, "none"), "halo": (halo, "none"), "goggles": (goggles, "none"),
-    "straw_hat": (straw_hat, "hat"), "cap": (cap, "hat"), "bandana": (bandana, "hat"), "turban": (turban, "hat"),
-    "tricorn": (tricorn, "hat"), "top_hat": (top_hat, "hat"), "witch_hat": (witch_hat, "hat"), "chef_hat": (chef_hat, "hat"),
-    "crown": (royal_crown, "hat"), "flower": (flower, "hat"), "gat": (gat, "hat"), "pumpkin": (pumpkin, "hat"),
-    "miners_helmet": (miners_helmet, "hat"), "feathered_cap": (feathered_cap, "hat"), "scholars_cap": (scholars_cap, "hat"),
-    "hood": (hood, "hood"), "helmet": (helmet, "hood"), "ears": (ears, "hood"),
+    "none": (lambda *colours: Shape(), "none"),
+    "horns": (horns, "none"),
+    "halo": (halo, "none"),
+    "goggles": (goggles, "none"),
+    "straw_hat": (straw_hat, "hat"),
+    "cap": (cap, "hat"),
+    "bandana": (bandana, "hat"),
+    "turban": (turban, "hat"),
+    "tricorn": (tricorn, "hat"),
+    "top_hat": (top_hat, "hat"),
+    "witch_hat": (witch_hat, "hat"),
+    "chef_hat": (chef_hat, "hat"),
+    "crown": (royal_crown, "hat"),
+    "flower": (flower, "hat"),
+    "gat": (gat, "hat"),
+    "pumpkin": (pumpkin, "hat"),
+    "miners_helmet": (miners_helmet, "hat"),
+    "feathered_cap": (feathered_cap, "hat"),
+    "scholars_cap": (scholars_cap, "hat"),
+    "hood": (hood, "hood"),
+    "helmet": (helmet, "hood"),
+    "ears": (ears, "hood"),
 }

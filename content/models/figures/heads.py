@@ -25,18 +25,29 @@ def _eye(x, iris, height, slant, lashes):
 
     def lidded(*shape):
         return left_of(oval(*shape), outer, inner)
+
     eye = _CANVAS.paint(lidded(EYE_X + 0.008, EYE_Y, 0.088, 0.102), WHITE).glow(0.5)
-    eye += _CANVAS.paint(lidded(EYE_X - 0.006, EYE_Y, 0.067, 0.1), WHITE, 2).gradient(lighter(iris, 0.15), darker(iris, 0.7)).glow(0.5)
+    eye += (
+        _CANVAS.paint(lidded(EYE_X - 0.006, EYE_Y, 0.067, 0.1), WHITE, 2)
+        .gradient(lighter(iris, 0.15), darker(iris, 0.7))
+        .glow(0.5)
+    )
     eye += _CANVAS.paint(lidded(EYE_X - 0.006, EYE_Y + 0.008, 0.032, 0.052, 6), INK, 3)
     eye += _CANVAS.paint(oval(EYE_X - 0.006 + x, EYE_Y + height - 0.045, 0.022, 0.024, 5), WHITE, 4).glow()
     if height > 0.07:  # Wide open: the lid is an arch, which looks friendly where a straight one looks stern.
-        arch = [(inner[0] + 0.005, inner[1] - 0.03), (EYE_X - 0.03, EYE_Y + height + 0.005), (EYE_X + 0.045, EYE_Y + height + 0.005)]
+        arch = [
+            (inner[0] + 0.005, inner[1] - 0.03),
+            (EYE_X - 0.03, EYE_Y + height + 0.005),
+            (EYE_X + 0.045, EYE_Y + height + 0.005),
+        ]
         outer = (outer[0] + 0.005, outer[1] - 0.045)
         eye += sum(_CANVAS.paint(stroke(a, b, 0.024), INK, 4) for a, b in zip(arch, arch[1:] + [outer]))
     else:
         eye += _CANVAS.paint(stroke(inner, outer, 0.026), INK, 4)
     if lashes:
-        eye += _CANVAS.paint([(outer[0] - 0.03, outer[1]), (outer[0], outer[1] - 0.04), (outer[0] + 0.04, outer[1] + 0.025)], INK, 4)
+        eye += _CANVAS.paint(
+            [(outer[0] - 0.03, outer[1]), (outer[0], outer[1] - 0.04), (outer[0] + 0.04, outer[1] + 0.025)], INK, 4
+        )
     return eye
 
 
@@ -59,7 +70,9 @@ def _marks(kind):
     if kind == "scar":
         return _CANVAS.paint(stroke((0.25, 1.21), (0.19, 1.13), 0.022), "#c8685c")
     if kind == "freckles":
-        return sum(_CANVAS.paint(oval(x, y, 0.012, 0.012, 4), "#c07848") for x, y in ((0.17, 1.17), (0.21, 1.15), (0.24, 1.18))).pair()
+        return sum(
+            _CANVAS.paint(oval(x, y, 0.012, 0.012, 4), "#c07848") for x, y in ((0.17, 1.17), (0.21, 1.15), (0.24, 1.18))
+        ).pair()
     if kind == "paint":
         return _CANVAS.paint([(0.14, 1.18), (0.28, 1.14), (0.3, 1.2)], "#d83c3c").pair()
     return Shape()
@@ -67,12 +80,22 @@ def _marks(kind):
 
 # By gender: iris, height of the lid, its slant, mouth, marks, and how many eyes are shut.
 _FACES = [
-    [("#3f8fe8", 0.08, 0.008, "smile", "", 0), ("#b0682c", 0.055, 0.022, "firm", "scar", 0),
-     ("#3fb060", 0.088, -0.004, "grin", "freckles", 0), ("#e0402c", 0.05, 0.028, "smirk", "paint", 0),
-     ("#9a68e0", 0.04, -0.004, "firm", "", 0), ("#e8a828", 0.075, 0.014, "grin", "", 1)],
-    [("#38a8e8", 0.088, 0.002, "smile", "blush", 0), ("#e04878", 0.065, 0.02, "smirk", "", 0),
-     ("#48b858", 0.09, -0.006, "grin", "freckles", 0), ("#e8a020", 0.06, 0.024, "firm", "paint", 0),
-     ("#a868f0", 0.045, -0.006, "smile", "blush", 0), ("#b86838", 0.085, 0.006, "grin", "blush", 1)],
+    [
+        ("#3f8fe8", 0.08, 0.008, "smile", "", 0),
+        ("#b0682c", 0.055, 0.022, "firm", "scar", 0),
+        ("#3fb060", 0.088, -0.004, "grin", "freckles", 0),
+        ("#e0402c", 0.05, 0.028, "smirk", "paint", 0),
+        ("#9a68e0", 0.04, -0.004, "firm", "", 0),
+        ("#e8a828", 0.075, 0.014, "grin", "", 1),
+    ],
+    [
+        ("#38a8e8", 0.088, 0.002, "smile", "blush", 0),
+        ("#e04878", 0.065, 0.02, "smirk", "", 0),
+        ("#48b858", 0.09, -0.006, "grin", "freckles", 0),
+        ("#e8a020", 0.06, 0.024, "firm", "paint", 0),
+        ("#a868f0", 0.045, -0.006, "smile", "blush", 0),
+        ("#b86838", 0.085, 0.006, "grin", "blush", 1),
+    ],
 ]
 
 
@@ -80,7 +103,12 @@ _FACES = [
 def features(gender, code):
     iris, height, slant, mouth, marks, shut = _FACES[gender][code]
     left = _shut_eye() if shut else _eye(0.022, iris, height, slant, gender)
-    return _eye(-0.022, iris, height, slant, gender) + left.flipped() + _CANVAS.paint(_MOUTHS[mouth], MOUTH) + _marks(marks)
+    return (
+        _eye(-0.022, iris, height, slant, gender)
+        + left.flipped()
+        + _CANVAS.paint(_MOUTHS[mouth], MOUTH)
+        + _marks(marks)
+    )
 
 
 def kindly_features():
@@ -98,12 +126,13 @@ def shell(hem, colour=WHITE, thickness=0.05, flare=0.0, ridges=0.0):
 
     def point(column, y):
         angle, rise = 2 * math.pi * column / len(hem), (y - CENTRE) / height
-        reach = squared(math.sqrt(max(0.0, 1 - rise ** 2.5))) if rise > 0 else 1 - rise * flare
+        reach = squared(math.sqrt(max(0.0, 1 - rise**2.5))) if rise > 0 else 1 - rise * flare
         reach *= 1 + (ridges if column % 2 else 0)
         return (squared(math.sin(angle)) * width * reach, y, squared(math.cos(angle)) * depth * reach)
 
     def ring(level):
         return [point(column, max(edge, CENTRE + level * height)) for column, edge in enumerate(hem)]
+
     outside = loft([ring(level) for level in (-9, 0.1, 0.55, 0.86, 1)], colour, caps=False)
     lining = loft([ring(0.1), ring(-9)], darker(colour, 0.4), caps=False)
     return outside + lining
@@ -118,7 +147,28 @@ def _tufts(*tips):
 
 
 _SHORT = [1.42, 1.54, 1.43, 1.52, 1.22, 1.38, 1.2, 1.2, 1.08, 1.16, 1.05]
-_SWEPT = [1.5, 1.56, 1.6, 1.5, 1.24, 1.38, 1.2, 1.18, 1.08, 1.15, 1.06, 1.15, 1.08, 1.18, 1.18, 1.3, 1.16, 1.36, 1.39, 1.44]
+_SWEPT = [
+    1.5,
+    1.56,
+    1.6,
+    1.5,
+    1.24,
+    1.38,
+    1.2,
+    1.18,
+    1.08,
+    1.15,
+    1.06,
+    1.15,
+    1.08,
+    1.18,
+    1.18,
+    1.3,
+    1.16,
+    1.36,
+    1.39,
+    1.44,
+]
 _CROPPED = [1.53, 1.57, 1.58, 1.52, 1.28, 1.4, 1.28, 1.2, 1.16, 1.14, 1.12]
 _BOWL = [1.44, 1.46, 1.44, 1.45, 1.26, 1.24, 1.2, 1.18, 1.14, 1.14, 1.12]
 _MANE = [1.6, 1.52, 1.42, 1.4, 1.05, 1.2, 0.98, 1.08, 0.92, 1.04, 0.9]
@@ -132,17 +182,43 @@ def _style(gender, code):
     nothing = Shape()
     cowlick = _lock([(0, 1.7, 0.05), (0.02, 1.85, 0.1), (0.1, 1.88, 0.22)], 0.05, 0.04, 0)
     if gender == 0:
-        spiky = _tufts((0, 1.95, 0.12), (0, 1.86, -0.36), (0, 1.5, -0.58)) + _tufts((0.3, 1.88, -0.06), (0.54, 1.6, -0.08), (0.36, 1.6, -0.46), (0.26, 1.84, 0.3)).pair()
+        spiky = (
+            _tufts((0, 1.95, 0.12), (0, 1.86, -0.36), (0, 1.5, -0.58))
+            + _tufts((0.3, 1.88, -0.06), (0.54, 1.6, -0.08), (0.36, 1.6, -0.46), (0.26, 1.84, 0.3)).pair()
+        )
         crest = _tufts((0, 1.86, 0.44), (0, 1.98, 0.2), (0, 1.98, -0.12), (0, 1.8, -0.44))
-        knot = _lock([(0, 1.66, -0.14), (0, 1.82, -0.22), (0, 1.92, -0.36), (0, 1.74, -0.56)], 0.08, 0.07, 0.14, 0)
-        return [(_SHORT, 0, spiky, nothing), (_SWEPT, 0, cowlick, nothing), (_CROPPED, -0.2, crest, nothing),
-                (_BOWL, 0.1, nothing, nothing), (_CROPPED, -0.2, knot, nothing), (_MANE, 0.25, nothing, nothing)][code]
-    ponytail = _lock([(0, 1.6, -0.3), (0, 1.72, -0.48), (0, 1.5, -0.64), (0, 1.15, -0.6), (0, 0.85, -0.66)], 0.08, 0.13, 0.18, 0.13, 0)
-    bunches = _lock([(0.36, 1.52, -0.1), (0.53, 1.52, -0.14), (0.6, 1.26, -0.16), (0.54, 0.86, -0.18)], 0.06, 0.12, 0.15, 0).pair()
+        knot = blob(0.15, (0, 1.8, -0.16), WHITE, 6, 4) + _tufts((0, 1.76, -0.58))
+        return [
+            (_SHORT, 0, spiky, nothing),
+            (_SWEPT, 0, cowlick, nothing),
+            (_CROPPED, -0.2, crest, nothing),
+            (_BOWL, 0.1, nothing, nothing),
+            (_CROPPED, -0.2, knot, nothing),
+            (_MANE, 0.25, nothing, nothing),
+        ][code]
+    ponytail = _lock(
+        [(0, 1.6, -0.3), (0, 1.72, -0.48), (0, 1.5, -0.64), (0, 1.15, -0.6), (0, 0.85, -0.66)],
+        0.08,
+        0.13,
+        0.18,
+        0.13,
+        0,
+    )
+    bunches = _lock(
+        [(0.36, 1.52, -0.1), (0.53, 1.52, -0.14), (0.6, 1.26, -0.16), (0.54, 0.86, -0.18)], 0.06, 0.12, 0.15, 0
+    ).pair()
     buns = blob(0.16, (0.32, 1.7, -0.06), WHITE, 6, 4).pair()
-    braids = sum(bead(0.095 - 0.012 * i, (0.33 - 0.025 * i, 1.12 - 0.125 * i, 0.1 + 0.05 * i), WHITE) for i in range(3)).pair()
-    return [(_TIED, -0.1, nothing, ponytail), (_LONG, 0.12, cowlick, nothing), (_TIED, -0.1, nothing, bunches),
-            (_BOB, 0.16, nothing, nothing), (_TIED, -0.1, buns, nothing), (_SWEPT, 0, nothing, braids)][code]
+    braids = sum(
+        bead(0.095 - 0.012 * i, (0.33 - 0.025 * i, 1.12 - 0.125 * i, 0.1 + 0.05 * i), WHITE) for i in range(3)
+    ).pair()
+    return [
+        (_TIED, -0.1, nothing, ponytail),
+        (_LONG, 0.12, cowlick, nothing),
+        (_TIED, -0.1, nothing, bunches),
+        (_BOB, 0.16, nothing, nothing),
+        (_TIED, -0.1, buns, nothing),
+        (_SWEPT, 0, nothing, braids),
+    ][code]
 
 
 @cache

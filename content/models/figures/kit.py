@@ -58,7 +58,9 @@ def _unit_blob(sides, rings):
 def blob(radii, at, colour, sides=8, rings=5):
     """A ball pushed a little towards a cube, which leaves a broad front for a face."""
     (width, height, depth), (x, y, z) = radii if isinstance(radii, tuple) else (radii,) * 3, at
-    return _unit_blob(sides, rings).bend(lambda p: (p[0] * width + x, p[1] * height + y, p[2] * depth + z)).paint(colour)
+    return (
+        _unit_blob(sides, rings).bend(lambda p: (p[0] * width + x, p[1] * height + y, p[2] * depth + z)).paint(colour)
+    )
 
 
 def bead(radii, at, colour):
@@ -91,8 +93,14 @@ def crystal(height, colour):
 
 def flame(height, inner="#ffe25a", outer="#ff6a1e"):
     def tongue(size):
-        path = [(0, 0, 0), (0, size * 0.3, 0), (size * 0.06, size * 0.65, -size * 0.05), (-size * 0.05, size, -size * 0.16)]
+        path = [
+            (0, 0, 0),
+            (0, size * 0.3, 0),
+            (size * 0.06, size * 0.65, -size * 0.05),
+            (-size * 0.05, size, -size * 0.16),
+        ]
         return tube(path, [size * 0.16, size * 0.27, size * 0.15, 0], sides=5).gradient(inner, outer)
+
     return (tongue(height) + tongue(height * 0.6).turn(z=-35).at(height * 0.12).pair()).glow()
 
 
@@ -103,11 +111,15 @@ def star(radius, colour, points=5):
 
 def feathered_wing(span, colour, tips, feathers=6):
     """A right wing that spreads from the origin along +X."""
-    wing = tube([(0, 0, 0), (span * 0.25, span * 0.3, 0), (span * 0.55, span * 0.46, 0)], (span * 0.07, span * 0.04), colour, 4)
+    wing = tube(
+        [(0, 0, 0), (span * 0.25, span * 0.3, 0), (span * 0.55, span * 0.46, 0)], (span * 0.07, span * 0.04), colour, 4
+    )
     for i in range(feathers):
         along = i / (feathers - 1)
         quill = leaf(span * (0.44 + 0.18 * along), span * 0.32, colour).gradient(colour, tips)
-        wing += quill.turn(z=-172 + 112 * along).at(span * (0.14 + 0.3 * along), span * (0.22 + 0.2 * along), -0.012 * i)
+        wing += quill.turn(z=-172 + 112 * along).at(
+            span * (0.14 + 0.3 * along), span * (0.22 + 0.2 * along), -0.012 * i
+        )
     return wing
 
 
@@ -123,7 +135,9 @@ def leathery_wing(span, skin, bone):
 def crown(radius, colour=GOLD, jewel="#e83a50", points=5):
     band = limb((0, 0, 0), (0, radius * 0.5, 0), radius * 0.9, radius, colour, points * 2)
     peaks = cone(radius * 0.34, radius * 0.75, colour, 4).turn(x=14).at(0, radius * 0.42, radius * 0.76).around(points)
-    return (band + peaks).glow(0.25) + gem(radius * 0.22, radius * 0.5, jewel).at(0, radius * 0.3, radius * 0.95).glow(0.6)
+    return (band + peaks).glow(0.25) + gem(radius * 0.22, radius * 0.5, jewel).at(0, radius * 0.3, radius * 0.95).glow(
+        0.6
+    )
 
 
 def oval(x, y, width, height, corners=8):
@@ -136,7 +150,12 @@ def stroke(start, end, width):
     """The outline of a straight line."""
     scale = width / 2 / math.dist(start, end)
     dx, dy = (start[1] - end[1]) * scale, (end[0] - start[0]) * scale
-    return [(start[0] - dx, start[1] - dy), (end[0] - dx, end[1] - dy), (end[0] + dx, end[1] + dy), (start[0] + dx, start[1] + dy)]
+    return [
+        (start[0] - dx, start[1] - dy),
+        (end[0] - dx, end[1] - dy),
+        (end[0] + dx, end[1] + dy),
+        (start[0] + dx, start[1] + dy),
+    ]
 
 
 def left_of(outline, a, b):

@@ -28,7 +28,9 @@ def star(c):
 
 
 def ribbon(c):
-    bow = spike((0.62, 0.1, 0), (-0.05, 0, 0), 0.36, c.accent).scale(1, 1, 0.55).pair() + bead(0.17, (0, 0, 0), darker(c.accent, 0.15))
+    bow = spike((0.62, 0.1, 0), (-0.05, 0, 0), 0.36, c.accent).scale(1, 1, 0.55).pair() + bead(
+        0.17, (0, 0, 0), darker(c.accent, 0.15)
+    )
     _put(c, c.top, bow.turn(z=-15).at(0.2, 0.06, 0.42))
 
 
@@ -37,7 +39,7 @@ def crown(c):
 
 
 def halo(c):
-    _put(c, c.top, torus(0.72, 0.1, "#ffe070").turn(x=-15).at(0, 0.6, -0.1).glow())
+    _put(c, c.top, torus(0.72, 0.1, "#ffe070").turn(x=12).at(0, 0.6, -0.1).glow())
 
 
 def flame(c):
@@ -50,12 +52,18 @@ def horns(c):
 
 def antlers(c):
     beam = horn([(0.35, -0.2, 0), (0.7, 0.45, -0.05), (0.8, 1.35, -0.2)], 0.15, c.accent, 4)
-    tines = spike((0.62, 0.35, -0.04), (1.3, 0.8, 0), 0.11, c.accent) + spike((0.72, 0.6, -0.08), (0.3, 1.05, 0.05), 0.09, c.accent)
+    tines = spike((0.62, 0.35, -0.04), (1.3, 0.8, 0), 0.11, c.accent) + spike(
+        (0.72, 0.6, -0.08), (0.3, 1.05, 0.05), 0.09, c.accent
+    )
     _put(c, c.top, (beam + tines).pair().glow(0.3))
 
 
 def helmet(c):
-    pot = dome(1.02, 0.68, STEEL, 8, 2) + lathe([(1.16, -0.1), (1.02, 0.08)], c.accent) + gem(0.14, 0.7, c.accent).at(y=0.72)
+    pot = (
+        dome(1.02, 0.68, STEEL, 8, 2)
+        + lathe([(1.16, -0.1), (1.02, 0.08)], c.accent)
+        + gem(0.14, 0.7, c.accent).at(y=0.72)
+    )
     _put(c, c.top, pot.turn(x=-16).at(0, -0.42, -0.1))
 
 
@@ -67,7 +75,13 @@ def bandana(c):
 def hat(c):
     felt = darker(c.main, 0.45)
     point = tube([(0, 0, 0), (0, 0.75, -0.05), (0.1, 1.3, -0.25), (0.5, 1.55, -0.5)], [0.72, 0.42, 0.2, 0], felt, 7)
-    _put(c, c.top, (lathe([(1.35, -0.05), (0.65, 0.1)], felt, 9) + point + cylinder(0.73, 0.24, c.accent, 0.62, 7).at(y=0.06)).turn(x=-18).at(0, -0.2, -0.1))
+    _put(
+        c,
+        c.top,
+        (lathe([(1.35, -0.05), (0.65, 0.1)], felt, 9) + point + cylinder(0.73, 0.24, c.accent, 0.62, 7).at(y=0.06))
+        .turn(x=-18)
+        .at(0, -0.2, -0.1),
+    )
 
 
 def scarf(c):
@@ -77,7 +91,9 @@ def scarf(c):
 
 def crystals(c):
     cluster = kit.crystal(1.25, c.accent) + kit.crystal(0.85, c.accent).turn(x=-10, z=-36).at(0.3, -0.12).pair()
-    _put(c, c.back, (cluster + kit.crystal(0.8, c.accent).turn(x=-45).at(0, -0.1, -0.3)).turn(x=-14).at(0, -0.08, -0.15))
+    _put(
+        c, c.back, (cluster + kit.crystal(0.8, c.accent).turn(x=-45).at(0, -0.1, -0.3)).turn(x=-14).at(0, -0.08, -0.15)
+    )
 
 
 def spikes(c):
@@ -90,5 +106,25 @@ def wings(c):
     c.joints("pinion", pivot, wing)
 
 
-TRIMS = {trim.__name__: trim for trim in (leaf, flower, toadstool, star, ribbon, crown, halo, flame, horns, antlers, helmet, bandana, hat,
-                                          scarf, crystals, spikes, wings)}
+TRIMS = {
+    trim.__name__: trim
+    for trim in (
+        leaf,
+        flower,
+        toadstool,
+        star,
+        ribbon,
+        crown,
+        halo,
+        flame,
+        horns,
+        antlers,
+        helmet,
+        bandana,
+        hat,
+        scarf,
+        crystals,
+        spikes,
+        wings,
+    )
+}
