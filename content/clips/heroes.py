@@ -197,9 +197,9 @@ def preview(player_class):
 
 
 _PROUD = {
-    "warrior": trunk(-3, 8) | legs(4, 9) | arm("r", 60, 62, 62) | arm("l", 30, 95),
-    "assassin": trunk(8, -14, 0.03) | legs(-12, 12) | arm("r", 68, 55, 55) | arm("l", 30, 70, -15),
-    "magician": trunk(-3, -6) | legs(0, 4) | arm("r", 62, 65, 84) | arm("l", 70, 55),
+    "warrior": trunk(-3, 8) | legs(4, 9) | arm("r", 60, 75, 60) | arm("l", 30, 95),
+    "assassin": trunk(6, 6, 0.03) | legs(12, 12) | arm("r", 62, 85, 48) | arm("l", 45, 75, -5),
+    "magician": trunk(-3, -6) | legs(0, 4) | arm("r", 66, 82, 76) | arm("l", 42, 60),
     "hunter": trunk(-2, 14) | legs(8, 8) | arm("l", 62, 68, 78) | arm("r", 28, 95),
 }
 _FLOURISHES = {
@@ -225,7 +225,7 @@ def wing():
         return clip.sway("wing_r", y=reach, z=-reach / 2).sway("wing_l", y=-reach, z=reach / 2)
 
     # Only some fighters set "Move", so the resting beat has to look alive on a running hero too.
-    controller = Controller("wing").state("Idle", flap(1.8, 4, 12)).state("Move", flap(0.6, 18, 22))
+    controller = Controller("wing").state("Idle", flap(1.8, 6, 8)).state("Move", flap(0.6, 18, 22))
     return controller.transition("Idle", "Move", fade=0.2, Move=True).transition("Move", "Idle", fade=0.3, Move=False)
 
 

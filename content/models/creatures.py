@@ -6,6 +6,8 @@ from figures.kit import Canvas, oval, star
 from figures.trims import TRIMS
 from shapes import darker, lathe, lighter, torus
 
+SHADOWS, COMMON_SHADOW = {"hop": 0.55, "beast": 0.55, "crawl": 0.65, "brute": 0.65, "sway": 0.55}, 0.42
+
 # Pets of this grade and above are circled by stars.
 SPARKLING_GRADE = 5
 
@@ -35,6 +37,8 @@ def creature(entry, kind):
     draw, gait = SHAPES[entry.look.shape]
     figure = Creature(entry.model, entry.look, f"{kind}_{gait}", tame=kind == "pet")
     draw(figure)
+    # Fitted to the whole figure, a shadow would take in wings, tails and whatever circles it.
+    figure.model.shadow = SHADOWS.get(gait, COMMON_SHADOW) * entry.look.size
     if entry.grade >= SPARKLING_GRADE:
         sparkles = star(0.1, figure.accent, 4).at(0, 0.6, 0.72).around(entry.grade - 2, 40).glow()
         figure.joint("orbit", (0, 0.6, 0), sparkles, on="root")

@@ -76,16 +76,16 @@ def _tiered_wing(span, colour, tips, tiers):
 
 def wings():
     shapes = [
-        feathered_wing(0.8, WHITE, "#cfe4f8").glow(0.35),
+        feathered_wing(1.0, WHITE, "#cfe4f8").glow(0.35),
         _fairy_wing(),
-        leathery_wing(1.1, "#8848c8", "#3c2858"),
-        _tiered_wing(1.15, "#ffd848", "#f03820", 1),
-        _tiered_wing(1.2, WHITE, "#58b8ff", 2),
+        leathery_wing(1.15, "#8848c8", "#3c2858").turn(z=16),
+        _tiered_wing(1.25, "#ffd848", "#f03820", 1),
+        _tiered_wing(1.3, WHITE, "#58b8ff", 2),
         _tiered_wing(1.35, WHITE, GOLD, 3),
     ]
     for code, shape in enumerate(shapes, 1):
         rig = Rig(f"Wing_{code}", animator="wing", shadow=0)
-        rig.joints("wing", (0.06, 0, 0), shape.turn(x=-18, y=20).at(0.06, 0, -0.04), on="root")
+        rig.joints("wing", (0.06, 0, 0), shape.turn(z=-14).turn(x=-12, y=4).at(0.14, -0.04, -0.06), on="root")
         if code == len(shapes):
             rig.add("root", torus(0.56, 0.03, GOLD, 14).turn(x=80).at(0, 0.56, -0.36).glow())
         yield rig.model

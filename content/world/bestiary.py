@@ -172,7 +172,7 @@ _BOSSES = [
     (3, "모래 황제 세트라", "沙漠帝王塞特拉", "pharaoh", "ecdfc0 2850b0 ffc830", 2.4),
     (5, "서리 여왕 이셀라", "冰霜女王伊瑟拉", "frost_queen", "78b8f0 f0faff 90f8ff", 2.4),
     (7, "벨그로스", "贝尔格罗斯", "fire_dragon", "c03028 ffc878 ff9820", 2.6),
-    (8, "타락한 그랜드 마스터", "堕落的大宗师", "grand_master", "8a88a8 902040 ffc840", 2.4),
+    (8, "타락한 그랜드 마스터", "堕落的大宗师", "grand_master", "8a88a8 b02848 ffc840", 2.7),
     (9, "디스페리온", "迪斯佩里昂", "void_reaper", "583898 e4dcf0 60ffd8", 2.5),
     (9, "루시퍼", "路西法", "fallen_angel", "5c4874 e83050 ffd050", 2.3),
 ]
@@ -342,5 +342,5 @@ EXTRAS = [
     Creature(0, 0, "수련용 허수아비", "训练木桩", _look("dummy", "d8b068 8a5a34 d84038", 1.3), "TrainingDummy"),
     Creature(1, 0, "들판의 수호자", "原野守护者", _look("golem", "98a088 687058 ffd850", 2.0, "antlers"), "FarmGuardian"),
     Creature(2, 9, "환영의 군주", "幻影君主", _look("void_reaper", "3880c0 f0f8ff ff90e8", 2.4), "IllusionBoss"),
-    Creature(3, 7, "전쟁의 거신", "战争巨神", _look("grand_master", "c09048 284888 70e8ff", 2.7), "GuildWarBoss"),
+    Creature(3, 7, "전쟁의 거신", "战争巨神", _look("grand_master", "c09048 284888 70e8ff", 2.8), "GuildWarBoss"),
 ]

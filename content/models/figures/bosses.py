@@ -228,7 +228,7 @@ def grand_master(c):
     )
     c.add("body", gem(0.09, 0.2, c.accent).at(0, 0.68, 0.24).glow())
     wield(c, sword(1.55, 0.15, darker(c.main, 0.45), c.accent) + box(0.07, 1.05, 0.06, c.accent, 0).at(y=0.72).glow())
-    _orbit(c, sword(0.6, 0.07, c.accent, c.accent).turn(x=180).glow(0.8), 4, 1.05, 1)
+    _orbit(c, sword(0.6, 0.07, c.accent, c.accent).turn(x=180).glow(0.8), 4, 1.05, 1.25)
 
 
 @shape("hover")

@@ -143,7 +143,7 @@ def armour_top(gender, look):
         IVORY if look == 1 else GOLD if look == 4 else LEATHER,
     )
     if look == 1:
-        sleeves = limb(SHOULDER, ELBOW, 0.1, 0.11, WHITE).slot("top") + limb(ELBOW, HAND, 0.075, 0.065, IVORY)
+        sleeves = limb(SHOULDER, HAND, 0.1, 0.065, WHITE).slot("top")
         return {
             "body": dyed_trunk + dyed_skirt + border + belt() + collar(IVORY) + placket(IVORY, 0.06),
             "arm": sleeves,
@@ -172,7 +172,7 @@ def armour_top(gender, look):
     crest = horn([(0.36, 0.98, 0), (0.56, 1.02, 0), (0.68, 1.2, -0.03)], 0.07, GOLD, 4)
     plates = pauldron(0.19, WHITE, WHITE).slot("top") + torus(0.2, 0.035, GOLD, 6).turn(z=-28).at(0.31, 0.92)
     return {
-        "body": trunk(gender, WHITE, 0.03).slot("top")
+        "body": trunk(gender, IVORY, 0.03).glow(0.2)
         + lower
         + belt(GOLD, WHITE)
         + collar(GOLD, 0.07)

@@ -209,7 +209,7 @@ def _style(gender, code):
     ).pair()
     buns = blob(0.16, (0.32, 1.7, -0.06), WHITE, 6, 4).pair()
     braids = sum(
-        bead(0.095 - 0.012 * i, (0.33 - 0.025 * i, 1.12 - 0.125 * i, 0.1 + 0.05 * i), WHITE) for i in range(3)
+        bead(0.115 - 0.015 * i, (0.42 + 0.015 * i, 1.16 - 0.12 * i, -0.06 + 0.02 * i), WHITE) for i in range(3)
     ).pair()
     return [
         (_TIED, -0.1, nothing, ponytail),

@@ -51,10 +51,10 @@ void Shoot(gallery::Stage& stage, driver::Game& game, const Sheet& sheet,
       Object& place = scene.AddChild(fmt::format("figure{}", index));
       place.localPosition =
           screenUp * (height / 2 - (index / sheet.columns + 0.8f) * sheet.cell) + Vec3(0, 0, across);
-      place.localRotation = Euler({0, 65, 0});
+      place.localRotation = Euler({0, 72, 0});
       WorldLabel& caption = place.Add<WorldLabel>();
       caption.text = fill(place, index);
-      caption.height = -0.22f * sheet.cell;
+      caption.height = -0.17f * sheet.cell;
       caption.size = 18;
     }
   });
@@ -174,12 +174,12 @@ GALLERY(figures_heroes) {
 }
 
 GALLERY(figures_enemies) {
-  ShootNumbered(stage, game, {"0", 50, 10, 2.7f, 35}, "Enemy_");
-  ShootNumbered(stage, game, {"50", 50, 10, 3.0f, 35}, "Enemy_", 50);
+  ShootNumbered(stage, game, {"0", 50, 10, 3.0f, 35}, "Enemy_");
+  ShootNumbered(stage, game, {"50", 50, 10, 3.2f, 35}, "Enemy_", 50);
 }
 
 GALLERY(figures_bosses) {
-  ShootNumbered(stage, game, {"raid", 8, 4, 7.5f}, "boss_");
+  ShootNumbered(stage, game, {"raid", 8, 4, 8.2f}, "boss_");
   Shoot(stage, game, {"modes", 4, 4, 12}, [](Object& place, int index) {
     constexpr std::array kNames{"TrainingDummy", "FarmGuardian", "IllusionBoss", "GuildWarBoss"};
     return AddFigure(place, kNames.at(index)).name();
