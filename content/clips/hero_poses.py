@@ -37,7 +37,7 @@ def legs(stride=0, spread=5):
 
 
 STANCES = {
-    "warrior": trunk(2, 10) | legs(8, 7) | arm("r", 42, 45, 58) | arm("l", 18, 50),
+    "warrior": trunk(2, 10) | legs(8, 7) | arm("r", 38, 32, 26) | arm("l", 18, 50),
     "assassin": trunk(12, 0, 0.03) | legs(12, 11) | arms(38, 48, 8),
     "magician": trunk() | legs(0, 4) | arm("r", 58, 62, 74) | arm("l", 14, 60),
     "hunter": trunk(0, 12) | legs(8, 6) | arm("r", 14, 60) | arm("l", 48, 35, 66),

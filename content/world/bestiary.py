@@ -61,7 +61,7 @@ _ENEMIES = [
     ("심술 산양", "坏脾气山羊", "sheep", "f6f1e4 6b5648 d9a85a", 1.0, "horns"),
     ("깨물꽃", "咬人花", "flower", "ff7eb0 3f9a3c ffd84a", 1.0),
     ("들멧돼지", "原野野猪", "boar", "9a6540 5e3b26 fff3d6", 1.0),
-    ("고블린 좀도둑", "哥布林小偷", "goblin", "8cc152 8a5a33 d8423a", 0.95, "bandana"),
+    ("고블린 좀도둑", "哥布林小偷", "goblin", "c4d058 8a5a33 d8423a", 0.95, "bandana"),
     ("떠돌이 허수아비", "流浪稻草人", "scarecrow", "e8c66a 4f76b8 b8482f", 1.05),
     ("슬라임 대장", "史莱姆首领", "slime", "4a78e8 a8c8ff ffd040", 1.45, "crown"),
     # Forest

@@ -20,7 +20,7 @@ class Costume(NamedTuple):
 
 # outfit: tunic, dress, robe, suit, plate, coat, hanbok, onesie
 # headwear: none, straw_hat, cap, hood, bandana, tricorn, top_hat, witch_hat, chef_hat, helmet, crown, ears, horns,
-#           halo, flower, gat, pumpkin
+#           cat_ears, turban, halo, flower, gat, pumpkin
 # accessory: none, cape, scarf, apron, backpack, tail
 COSTUMES = [Costume(index, *fields) for index, fields in enumerate([
     ("들녘의 농부", "田野农夫", MALE, 0, "tunic", "straw_hat", "scarf", ("#5b86b8", "#efe3c2", "#d9b45a"), "farmer/yellow"),
@@ -33,9 +33,9 @@ COSTUMES = [Costume(index, *fields) for index, fields in enumerate([
     ("무도회의 공주", "舞会公主", FEMALE, 2, "dress", "crown", "none", ("#8fc3f2", "#f8fbff", "#f1d071"), "ample-dress/blue"),
     ("화롯가 요리사", "炉边大厨", ANYONE, 1, "tunic", "chef_hat", "apron", ("#fafafa", "#4a4a55", "#e0583c"), "chef-toque/white"),
     ("유적 탐험가", "遗迹探险家", ANYONE, 1, "coat", "cap", "backpack", ("#b89a63", "#5f4a30", "#4f8f6b"), "backpack/leather"),
-    ("낮잠 고양이", "午睡猫咪", ANYONE, 2, "onesie", "ears", "tail", ("#f0a955", "#fff3df", "#e8798c"), "cat/orange"),
+    ("낮잠 고양이", "午睡猫咪", ANYONE, 2, "onesie", "cat_ears", "tail", ("#f0a955", "#fff3df", "#e8798c"), "cat/orange"),
     ("검은 돛 선장", "黑帆船长", ANYONE, 2, "coat", "tricorn", "none", ("#7c1f2e", "#20202a", "#e3b94f"), "pirate-hat/red"),
-    ("사막의 방랑자", "沙漠浪客", ANYONE, 3, "robe", "bandana", "scarf", ("#e6d3a3", "#a5652f", "#2f9c9a"), "turban/bronze"),
+    ("사막의 방랑자", "沙漠浪客", ANYONE, 3, "robe", "turban", "scarf", ("#e6d3a3", "#a5652f", "#2f9c9a"), "turban/bronze"),
     ("늪지의 주술사", "沼泽巫师", ANYONE, 3, "robe", "witch_hat", "none", ("#4b3470", "#2d4a34", "#9be05a"), "pointy-hat/poison"),
     ("설원의 북극곰", "雪原白熊", ANYONE, 3, "onesie", "ears", "scarf", ("#f4f8fc", "#cfe2f2", "#d8484f"), "polar-bear/ice"),
     ("그림자 닌자", "暗影忍者", ANYONE, 4, "tunic", "hood", "scarf", ("#1d1f2b", "#34384d", "#d23b4b"), "ninja-head/shadow"),

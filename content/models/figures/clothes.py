@@ -269,15 +269,15 @@ def outfit(kind, gender, main, second, trim, skin=SKIN):
         return together(top, trousers(second), boots(darker(second), second), hands(skin))
     if kind == "plate":
         jewel = gem(0.08, 0.2, trim).at(0, 0.83, 0.22).glow(0.7)
+        shoulder = pauldron(0.19, main, trim) + spike((0.4, 0.98, 0), (0.66, 1.16, 0), 0.07, trim)
         top = {
             "body": trunk(gender, main, 0.03)
             + skirt(0.38, 0.36, second, trim)
             + belt(second, trim)
             + collar(second)
-            + jewel,
-            "arm": limb(SHOULDER, HAND, 0.09, 0.07, second)
-            + pauldron(0.19, main, trim)
-            + spike((0.38, 1.02, 0), (0.56, 1.2, 0), 0.06, trim),
+            + jewel
+            + shoulder.pair(),
+            "arm": limb(SHOULDER, HAND, 0.09, 0.07, second),
         }
         return together(top, trousers(second), boots(main, trim), hands(main, main, 0.1))
     if kind == "hanbok":

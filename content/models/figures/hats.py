@@ -107,16 +107,19 @@ def royal_crown(main, second, trim):
     return _worn(crown(0.26), 1.69)
 
 
-def ears(main, second, trim):
-    pair = (
-        blob((0.14, 0.16, 0.07), (0.3, 1.78, 0), main, 6, 4) + bead((0.075, 0.09, 0.03), (0.3, 1.79, 0.06), trim)
-    ).pair()
+def ears(main, second, trim, pointed=False):
+    if pointed:
+        ear = spike((0.26, 1.6, 0), (0.42, 2.04, 0), 0.2, main) + spike(
+            (0.27, 1.68, 0.09), (0.4, 1.96, 0.04), 0.1, trim
+        )
+    else:
+        ear = blob((0.14, 0.16, 0.07), (0.3, 1.78, 0), main, 6, 4) + bead((0.075, 0.09, 0.03), (0.3, 1.79, 0.06), trim)
     snout = (
         bead((0.11, 0.07, 0.07), (0, 1.62, 0.37), second)
         + bead(0.035, (0, 1.65, 0.44), INK)
         + bead(0.035, (0.17, 1.68, 0.3), INK).pair()
     )
-    return shell(_HOOD, main, 0.09) + pair + snout
+    return shell(_HOOD, main, 0.09) + ear.pair() + snout
 
 
 def horns(main, second, trim):
@@ -201,4 +204,5 @@ HATS = {
     "hood": (hood, "hood"),
     "helmet": (helmet, "hood"),
     "ears": (ears, "hood"),
+    "cat_ears": (lambda *colours: ears(*colours, pointed=True), "hood"),
 }
