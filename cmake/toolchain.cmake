@@ -12,3 +12,5 @@ add_link_options(-fuse-ld=mold)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 
 set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_SOURCE_DIR}/cmake/compile.sh ${CMAKE_SOURCE_DIR})
+# CMake would also name the header's source, by an absolute path that ccache does not make relative.
+set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
