@@ -119,7 +119,7 @@ for kind, (kr, zh, palette, low, middle, advanced, top) in enumerate([
     ("장신구", "饰品", "green", "유리조각", "프리즘", "시간의큐브핵", "시간의큐브"),
 ]):
     item(13 + kind, f"{kr} 강화 주문서|{zh}强化卷轴", OTHER, 1, f"scroll-unfurled/{palette}",
-         f"대장간에서 {kr}를 강화할 때 씁니다.|在铁匠铺强化{zh}时使用。", price=100, link=True, recipe=f"찢어진양피지 1, {low} 1")
+         f"대장간에서 {kr}를 강화할 때 씁니다.|在铁匠铺强化{zh}时使用。", "SkyTower", price=100, link=True, recipe=f"찢어진양피지 1, {low} 1")
     for code, rank_kr, rank_zh, grade, shape, span, recipe in [
         (16, "", "", 2, "stone-block", "C~R", f"{low} 3, 황동나사 1"),
         (105, "제라스의 ", "杰拉斯", 4, "mineral-heart", "S~SR", f"{middle} 3, {kr}승급석 2"),
@@ -128,10 +128,10 @@ for kind, (kr, zh, palette, low, middle, advanced, top) in enumerate([
     ]:
         item(code + kind, f"{rank_kr}{kr} 승급석|{rank_zh}{zh}晋升石", OTHER, grade, f"{shape}/{palette}",
              f"최고 레벨에 이른 {span} 등급 {kr}를 승급시킵니다.|用于晋升已达最高等级的{span}级{zh}。",
-             "JerathBox" if code == 105 else "", link=True, recipe=recipe)
+             {16: "Boss Dungeon", 105: "Boss JerathBox"}.get(code, "Boss"), link=True, recipe=recipe)
 
 item(124, "보조무기 승급석|副武器晋升石", OTHER, 3, "stone-block/purple",
-     "최고 레벨에 이른 보조무기를 승급시킵니다.|用于晋升已达最高等级的副武器。", link=True, recipe="최하급철 3, 단단한삼나무 3")
+     "최고 레벨에 이른 보조무기를 승급시킵니다.|用于晋升已达最高等级的副武器。", "Boss", link=True, recipe="최하급철 3, 단단한삼나무 3")
 item(19, "안전 강화 주문서|安全强化卷轴", OTHER, 4, "scroll-unfurled/holy",
      "강화에 실패해도 단계가 떨어지지 않게 지켜 줍니다.|强化失败时保护强化等级不下降。", "Guide", link=True)
 item(12, "재설정 주문서|重置卷轴", OTHER, 2, "scroll-quill/purple", "장비의 잠재력을 새로 정합니다.|重新随机装备的潜能。",
@@ -150,11 +150,11 @@ item(136, "신의 전령|神之信使", OTHER, 5, "dove/holy", "전설 등급 �
 # --- Pets, tickets and tokens ---
 
 item(20, "소환수의 서|召唤兽之书", OTHER, 2, "book-aura/green", "소환수의 옵션을 새로 정합니다.|重新随机召唤兽的属性。", link=True)
-item(21, "부화기|孵化器", OTHER, 2, "incubator/orange", "소환수 알 하나를 부화시킵니다.|用于孵化一枚召唤兽蛋。", link=True)
+item(21, "부화기|孵化器", OTHER, 2, "incubator/orange", "소환수 알 하나를 부화시킵니다.|用于孵化一枚召唤兽蛋。", "Daily", link=True)
 item(31, "순간이동 스크롤|传送卷轴", OTHER, 1, "magic-portal/blue", "목적지까지 단숨에 이동합니다.|瞬间移动到目的地。", price=50)
-item(36, "던전 초대장|地下城邀请函", OTHER, 3, "envelope/green", "요일 던전에 입장할 때 씁니다.|进入每周地下城时使用。", link=True)
-item(61, "비상의 탑 초대장|飞翔之塔邀请函", OTHER, 3, "envelope/blue", "천공의 탑에 도전할 때 씁니다.|挑战天空之塔时使用。", link=True)
-item(68, "보스 초대장|首领邀请函", OTHER, 3, "envelope/red", "보스 토벌에 도전할 때 씁니다.|挑战首领讨伐时使用。", link=True)
+item(36, "던전 초대장|地下城邀请函", OTHER, 3, "envelope/green", "요일 던전에 입장할 때 씁니다.|进入每周地下城时使用。", "Daily", link=True)
+item(61, "비상의 탑 초대장|飞翔之塔邀请函", OTHER, 3, "envelope/blue", "천공의 탑에 도전할 때 씁니다.|挑战天空之塔时使用。", "Daily", link=True)
+item(68, "보스 초대장|首领邀请函", OTHER, 3, "envelope/red", "보스 토벌에 도전할 때 씁니다.|挑战首领讨伐时使用。", "Daily", link=True)
 item(69, "보스 소탕권|首领扫荡券", OTHER, 3, "ticket/red", "이미 쓰러뜨린 보스의 보상을 싸우지 않고 받습니다.|无需战斗即可领取已击败首领的奖励。", link=True)
 item(115, "수확의 신전 단계 상승권|丰收神殿升阶券", OTHER, 3, "ticket/green", "수확의 신전의 단계를 올릴 때 씁니다.|用于提升丰收神殿的阶段。",
      "Farming", recipe="나뭇잎 3, 찢어진양피지 2")
@@ -164,13 +164,13 @@ item(143, "장비 소환권|装备召唤券", OTHER, 3, "ticket/gold", "다이�
 for code, kr, zh, grade, palette, sources in [
     (62, "일반", "普通", 0, "white", "Repeat"), (63, "그린", "绿色", 1, "green", "Repeat"), (64, "블루", "蓝色", 2, "blue", "Repeat"),
     (65, "퍼플", "紫色", 3, "purple", "Repeat"), (66, "레드", "红色", 4, "red", "Repeat"),
-    (67, "블랙", "黑色", 5, "black", "Dungeon Achievement"), (129, "천상", "天界", 6, "holy", ""),
+    (67, "블랙", "黑色", 5, "black", "Dungeon Achievement"), (129, "천상", "天界", 6, "holy", "Boss"),
     (131, "리미트리스", "无限", 7, "pink", "Trials"),
 ]:
     item(code, f"{kr} 큐브 조각|{zh}魔方碎片", OTHER, grade, f"cube/{palette}",
          f"교환소의 {kr} 큐브 창구에서 물건과 바꿀 수 있습니다.|可在兑换所的{zh}魔方柜台兑换物品。", sources, link=True)
 item(35, "전쟁 기여도|战争贡献", OTHER, 3, "medal/red", "싸움에서 세운 공적입니다. 교환소에서 물건과 바꿀 수 있습니다.|在战斗中立下的功绩，可在兑换所兑换物品。",
-     "Guild", link=True)
+     "Boss", link=True)
 item(145, "떡국|年糕汤", OTHER, 2, "hot-meal/white", "마물이 가끔 떨어뜨리는 따끈한 한 그릇. 이벤트 교환소에서 받아 줍니다.|魔物偶尔掉落的一碗热汤，可在活动兑换所使用。", "Field")
 item(141, "복주머니|福袋", OTHER, 3, "swap-bag/red", "복이 가득 든 주머니. 비싼 값에 팔립니다.|装满福气的袋子，可以卖个好价钱。", price=50000)
 item(128, "스노우볼|雪球", OTHER, 2, "snowman/ice", "겨울 축제의 기념품입니다.|冬日庆典的纪念品。", "PastEvent", price=100)

@@ -12,8 +12,6 @@ void ExchangeDB::OnFirstFrame() {
     product.localizeName = row.Localized("상품 이름");
     product.available = row.Flag("적용 유무");
     product.category = Code(row.Enum<ExchnageCategory>("카테고리"));
-    // The shop's kind of row shows these products too, and must take them for ones without a picture or link.
-    product.iconDirectory = product.connectProduct = product.product_slug = kNone;
     ReadGoods(product, row);
     ReadPriceAndLimit(product, row);
     LoadPurchases(product, DataManager::instance().shopSaveFile);

@@ -13,7 +13,8 @@ class BasicProduct;
 class PurchaseProduct;
 class SheetRow;
 
-// One product of the shop or of the token exchange, with how often it has been bought.
+// One product of the shop or of the token exchange, with how often it has been bought. The exchange's sheet
+// has no picture, link, slug, tags or level limits, so those fields stay empty there.
 struct ProductInfo {
   // As the sheet names it, for logs and links; and as the player reads it.
   std::string name;
