@@ -1,6 +1,7 @@
 #include "game/tables/chart_store.h"
 
 #include "game/shell/localization/localizing_manager.h"
+#include "game/shell/server/log_manager.h"
 #include "game/tables/sheet_row.h"
 #include "platform/backend/asset_catalog.h"
 #include "platform/backend/client.h"
@@ -15,7 +16,7 @@ void QuitOnError(Step step) {
   } catch (const std::exception& error) {
     engine::App::Current().Log(fmt::format("The sheets could not be loaded: {}", error.what()));
     engine::App::Current().RequestQuit();
-    // UNBUILT: the play log
+    LogManager::InsertException(error);
   }
 }
 

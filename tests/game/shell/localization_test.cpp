@@ -39,7 +39,10 @@ class Charts : public support::GameTest {
 
   void ExpectLoggedQuit(const std::string& reason) {
     EXPECT_TRUE(game.app().quitRequested());
-    EXPECT_THAT(game.log(), testing::Contains(HasSubstr(reason)));
+    game.app().Quit();
+    const auto entries = game.server().Operate().PlayLog({.title = "Exception"});
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_THAT(entries[0].values.Dump(), HasSubstr(reason));
   }
 
  private:

@@ -117,9 +117,9 @@ TEST_F(ItemTables, RunesShowTheirValueAndHigherOnesAreMadeOfRunes) {
 }
 
 TEST_F(ItemTables, AbilityValuesAreShownByTheirKind) {
-  const std::tuple<int, double, const char*> totals[] = {{6, 155, "15.5%"},    {6, 150, "15%"},
-                                                         {5, 1, "0.1%"},       {21, 41, "4.1%"},
-                                                         {0, 10000, "10,000"}, {22, 10000, "10,000"}};
+  const std::tuple<int, double, const char*> totals[] = {
+      {6, 155, "15.5%"}, {6, 150, "15%"},      {5, 1, "0.1%"},       {21, 41, "4.1%"},
+      {4, 10000, "1만"}, {0, 10000, "10,000"}, {22, 10000, "10,000"}};
   for (const auto& [kind, value, shown] : totals)
     EXPECT_EQ(ItemDB::OptionValueLocalization(kind, value), shown);
   for (int value = 0; value <= 2000; ++value) {

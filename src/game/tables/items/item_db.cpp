@@ -1,6 +1,7 @@
 #include "game/tables/items/item_db.h"
 
 #include "game/inventory/item.h"
+#include "game/shell/hub/game_system.h"
 #include "game/tables/csv_reader.h"
 #include "game/tables/options/set_option_db.h"
 #include "platform/text/number.h"
@@ -105,7 +106,7 @@ std::string ItemDB::OptionValueLocalization(int optionTypeCode, double value) {
   }
   const bool isFlat =
       optionTypeCode >= Code(Item_Ability_Type::공격력) && optionTypeCode <= Code(Item_Ability_Type::마나);
-  return isFlat ? text::Fixed(value, 0) : text::Grouped(value);  // UNBUILT: the hub's formatters
+  return isFlat ? GameSystem::TranslateNumber(value) : GameSystem::Comma_Set(value);
 }
 
 bool ItemDB::PercentCheck(int abilityCode) {
