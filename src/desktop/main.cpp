@@ -24,8 +24,10 @@ struct Options {
   desktop::ServerAddress server;
 };
 
-device::Host DesktopHost() {
+device::Host DesktopHost(const Options& options) {
   device::Host host = device::LinuxHost();
+  // The built-in server needs no network, so a machine without one must not be refused anything.
+  if (options.server.url.empty()) host.internetReachable = [] { return true; };
   host.copyToClipboard = [](const std::string& text) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
   };
@@ -46,7 +48,7 @@ void Play(const Options& options, char* program) {
   engine::App app({.seed = std::random_device()()});
   app.MakeCurrent();
   app.Provide(std::make_shared<storage::Store>(dataFolder));
-  device::Install(app, device::PlatformNamed(options.platform).value(), dataFolder, DesktopHost());
+  device::Install(app, device::PlatformNamed(options.platform).value(), dataFolder, DesktopHost(options));
   desktop::InstallBackend(app, dataFolder, options.server);
   app.Provide(std::make_shared<desktop::Speaker>());
 

@@ -1,10 +1,14 @@
 #include "game/save/data_manager.h"
 
+#include "game/save/debug.h"
+#include "game/save/server_restore.h"
+#include "game/shell/hub.h"
 #include "game/tables/chart_store.h"
 #include "platform/backend/client.h"
 #include "platform/content/content.h"
 #include "platform/device/device.h"
 #include "platform/storage/storage.h"
+#include "platform/storage/store.h"
 #include "platform/text/text.h"
 
 namespace game {
@@ -71,7 +75,21 @@ void DataManager::OnCreated() {
   display.neverSleep = true;
 
   if (!testMode) storage::DeleteDirectory(kTestSaveRoot);
+  ServerRestore::UndoInterrupted(saveDirectory);
+  for (const std::string& error : engine::Use<storage::Store>().DamageIn(saveDirectory))
+    Debug::LogError(error);
   Every(kTokenRefreshSeconds, [this] { TokenRefresh(); });
+  Start(WarnOfDiskTrouble());
+}
+
+engine::Routine DataManager::WarnOfDiskTrouble() {
+  constexpr double kSecondsBetweenWarnings = 20;
+  while (true) {
+    co_await engine::RealSeconds(1);
+    if (engine::Use<storage::Store>().WriteError().empty()) continue;
+    Toast("Save_DiskTrouble");
+    co_await engine::RealSeconds(kSecondsBetweenWarnings);
+  }
 }
 
 std::string DataManager::SlotFolder(int slot) const {

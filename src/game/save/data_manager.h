@@ -157,6 +157,7 @@ class DataManager : public engine::Manager<DataManager> {
 
  private:
   void OnCreated() override;
+  engine::Routine WarnOfDiskTrouble();
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/save/data_manager.h"
 #include "game/save/debug.h"
+#include "game/shell/server/log_manager.h"
 
 namespace game {
 namespace {
@@ -33,7 +34,7 @@ void Flush(std::initializer_list<const storage::CachedFile*> group, int& waiting
     waitingCount = 0;  // Only now, so that a failed flush is repeated.
     Debug::Log(line);
   } catch (const std::exception& exception) {
-    Debug::LogException(exception);  // UNBUILT: the play log
+    LogManager::InsertException(exception);
   }
 }
 
@@ -117,7 +118,7 @@ engine::Routine FrequentDataManager::AutoSave() {
     try {
       DataManager::instance().CurrentCharacterSave(true);
     } catch (const std::exception& exception) {
-      Debug::LogException(exception);  // UNBUILT: the play log
+      LogManager::InsertException(exception);
     }
   }
 }

@@ -4,6 +4,7 @@
 #include "game/save/debug.h"
 #include "game/save/delayed_save.h"
 #include "game/save/sync_state.h"
+#include "game/shell/server/log_manager.h"
 #include "platform/backend/client.h"
 
 namespace game {
@@ -35,7 +36,7 @@ void SendQueueMgr::OnPaused() {
       DataManager::instance().CurrentCharacterSaveSync(false);
     }
   } catch (const std::exception& exception) {
-    Debug::LogException(exception);  // UNBUILT: the play log
+    LogManager::InsertException(exception);
   }
   Queue().Pause();
 }

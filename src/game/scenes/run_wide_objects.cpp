@@ -2,6 +2,7 @@
 #include "game/save/log_console.h"
 #include "game/save/send_queue_mgr.h"
 #include "game/save/server_notice.h"
+#include "game/save/server_restore.h"
 #include "game/scenes/scenes.h"
 #include "game/shell/loading/loading_manager.h"
 #include "game/shell/loading/loading_scene_manager.h"
@@ -18,6 +19,7 @@ void BuildRunWideObjects(engine::Object& root) {
   root.AddChildWith<SendQueueMgr>("SendQueueMgr");
   root.AddChildWith<DataManager>("DataManager");
   root.AddChildWith<ServerTimeManager>("ServerTimeManager");
+  root.AddChildWith<ServerRestore>("ServerRestore");
   root.AddChildWith<ServerNotice>("ServerNotice");
   root.AddChildWith<LogConsole>("LogConsole");
 

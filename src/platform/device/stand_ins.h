@@ -69,9 +69,9 @@ class StandIns : public engine::Service {
   ui::Button complete_{panel_, "complete", [this] { Choose(Choice::Complete); }};
   ui::Button cancel_{panel_, "cancel", [this] { Choose(Choice::Cancel); }};
   ui::Button fail_{panel_, "fail", [this] { Choose(Choice::Fail); }};
-  ui::Text completeLabel_{panel_, "completeLabel"};
-  ui::Text cancelLabel_{panel_, "cancelLabel"};
-  ui::Text failLabel_{panel_, "failLabel"};
+  ui::Text completeLabel_{complete_, "label"};
+  ui::Text cancelLabel_{cancel_, "label"};
+  ui::Text failLabel_{fail_, "label"};
 };
 
 void ProvideStandIns(engine::App& app, const std::string& dataFolder);

@@ -67,6 +67,12 @@ void DeleteDirectory(std::string_view directory);
 // Throws when `from` is missing or `to` exists.
 void RenameDirectory(std::string_view from, std::string_view to);
 
+// Until `EndRedirect`, all functions of this header take the paths below `from` to mean the same ones below
+// `to`. A game that is running can so go on with its files after they were moved aside. The `Store` itself is
+// not affected.
+void Redirect(std::string from, std::string to);
+void EndRedirect();
+
 // A private copy of a file. It takes changes in memory only, and `Sync` writes it back whole, over whatever
 // was saved to the file by other means meanwhile.
 class CachedFile {

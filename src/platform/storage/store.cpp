@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/storage/disk.h"
+#include "platform/storage/storage.h"
 #include "platform/storage/writer.h"
 #include "platform/text/text.h"
 
@@ -20,6 +21,10 @@ Store::Store(const std::string& dataFolder) : disk_(std::make_unique<Disk>(dataF
       file.damagedBytes = std::move(bytes);
     }
   }
+  // No restore brings preferences back, and the game can do without them.
+  const std::string preferences(kPreferences);
+  if (FileExists(preferences) && !files_[preferences].damage.empty())
+    Move(preferences, preferences + ".damaged");
   writer_ = std::make_unique<Writer>(*disk_);
 }
 
@@ -66,12 +71,20 @@ void Store::RenameDirectory(std::string_view from, std::string_view to) {
   const std::vector<std::string> paths = FilesIn(from);
   if (paths.empty()) throw Error(fmt::format("there is no save folder {}", from));
   ExpectFreePath(to);
-  for (const std::string& path : paths) {
-    auto file = files_.extract(path);
-    file.key().replace(0, from.size(), to);
-    changed_.insert({path, file.key()});
-    files_.insert(std::move(file));
+  for (const std::string& path : paths) Move(path, std::string(to) + path.substr(from.size()));
+}
+
+void Store::Move(const std::string& from, std::string to) {
+  changed_.insert({from, to});
+  files_[std::move(to)] = std::move(files_.extract(from).mapped());
+}
+
+std::vector<std::string> Store::DamageIn(std::string_view directory) const {
+  std::vector<std::string> errors;
+  for (const std::string& path : FilesIn(directory)) {
+    if (const File& file = files_.at(path); !file.damage.empty()) errors.push_back(ErrorOf(path, file));
   }
+  return errors;
 }
 
 void Store::Commit() {
@@ -119,10 +132,12 @@ Store::File& Store::Open(std::string_view path) {
   return files_[std::string(path)];
 }
 
+std::string Store::ErrorOf(std::string_view path, const File& file) const {
+  return fmt::format("the save file {} is damaged: {}", disk_->FullPath(std::string(path)), file.damage);
+}
+
 void Store::ExpectReadable(std::string_view path, const File& file) const {
-  if (file.damage.empty()) return;
-  throw Error(
-      fmt::format("the save file {} is damaged: {}", disk_->FullPath(std::string(path)), file.damage));
+  if (!file.damage.empty()) throw Error(ErrorOf(path, file));
 }
 
 // A path that the disk refused would hold up every later commit, so it is refused here.

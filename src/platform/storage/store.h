@@ -35,6 +35,9 @@ class Store : public engine::Service {
   void Erase(std::string_view path, std::string_view key);
   void Write(std::string_view path, const Record& record);
 
+  // For each damaged file below the directory, the error that reading it gives.
+  std::vector<std::string> DamageIn(std::string_view directory) const;
+
   bool FileExists(std::string_view path) const { return files_.contains(path); }
   void DeleteFile(std::string_view path);
   bool DirectoryExists(std::string_view path) const { return !FilesIn(path).empty(); }
@@ -62,7 +65,9 @@ class Store : public engine::Service {
 
   void LogWriteError();
   File& Open(std::string_view path);
+  std::string ErrorOf(std::string_view path, const File& file) const;
   void ExpectReadable(std::string_view path, const File& file) const;
+  void Move(const std::string& from, std::string to);
   void ExpectFreePath(std::string_view path) const;
   std::vector<std::string> FilesIn(std::string_view directory) const;
 

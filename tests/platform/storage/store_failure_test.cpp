@@ -49,6 +49,12 @@ TEST_F(StoreFailure, ADamagedFileIsNamedAndNeverOverwritten) {
   }
 }
 
+TEST_F(StoreFailure, DamagedPreferencesAreSetAside) {
+  std::ofstream(folder_.path() + "/saves/Preferences") << "{broken";
+  Store(folder_.path()).Set("Preferences", "Language", 1);
+  EXPECT_EQ(BytesOf(folder_.path() + "/saves/Preferences.damaged"), "{broken");
+}
+
 TEST_F(StoreFailure, AFullDiskIsReportedAndTheWriteTriedAgain) {
   const std::string before = BytesOf(file_);
   Store store(folder_.path());

@@ -1,0 +1,129 @@
+#include "game/save/server_checks.h"
+
+#include <fmt/core.h>
+
+#include "game/save/data_manager.h"
+#include "game/save/debug.h"
+#include "game/save/frequent_data_manager.h"
+#include "game/save/server_notice.h"
+#include "game/shell/hub.h"
+#include "game/shell/loading/loading_manager.h"
+#include "platform/backend/client.h"
+
+namespace game {
+namespace {
+
+constexpr int kRefreshAttempts = 4;
+constexpr int kKoreaOffsetHours = 9;
+
+backend::Reply Call(backend::Request request) { return backend::Client::instance().Call(std::move(request)); }
+
+bool IsClosed(const backend::Reply& status) {
+  if (!status.IsSuccess()) return false;
+  const std::string code = backend::ServerStatusText(status);
+  return code == "1" || code == "2";
+}
+
+bool IsRefusedRefresh(const backend::Reply& refresh) {
+  return refresh.status == backend::status::kUnauthorized &&
+         refresh.MessageContains(backend::kBadRefreshToken);
+}
+
+// Never the whole reply: that of a refresh holds the tokens.
+std::string StatusLine(const backend::Reply& reply) {
+  return fmt::format("{} {}", reply.status, reply.message);
+}
+
+// The reply that decides: that the token is alive, or else that of the last attempt to refresh it.
+backend::Reply RenewToken() {
+  backend::Reply reply = Call(backend::IsAccessTokenAlive());
+  for (int attempt = 0; attempt < kRefreshAttempts && !reply.IsSuccess(); ++attempt) {
+    reply = Call(backend::RefreshToken());
+  }
+  return reply;
+}
+
+void FlushAndFreeze(std::string notice) {
+  FrequentDataManager::SyncAll();
+  ServerNotice::instance().Freeze(std::move(notice));
+}
+
+// A closed server refuses tokens too, and then that is what the player needs to hear.
+void FreezeForDeadSession(const backend::Reply& cause) {
+  const bool closed = IsClosed(Call(backend::GetServerStatus()));
+  if (!closed) Debug::Log(StatusLine(cause));
+  FlushAndFreeze(Localize(closed ? "Data_2" : "Data_12"));
+}
+
+void ReportNoAnswer(const backend::Reply& reply, std::string_view consoleLine) {
+  DataManager& data = DataManager::instance();
+  if (!data.loginScene) Toast("Data_4");
+  Debug::Log(consoleLine);
+  data.ErrorCodeCheck(reply);
+}
+
+}  // namespace
+
+bool ConfirmServerRuns(const backend::Reply& status) {
+  if (!status.IsSuccess()) {
+    ReportNoAnswer(status, "서버 상태 불러오기 실패");
+    return false;
+  }
+  if (!IsClosed(status)) return true;
+  FlushAndFreeze(Localize("Data_2"));
+  return false;
+}
+
+bool ConfirmServerTime(const backend::Reply& time) {
+  if (!time.IsSuccess()) ReportNoAnswer(time, "서버 시간 불러오기 실패");
+  return time.IsSuccess();
+}
+
+text::DateTime KoreaTimeOf(const backend::Reply& time) {
+  if (!time.IsSuccess()) throw std::runtime_error("no server time: " + StatusLine(time));
+  return text::DateTime::Parse(time.body["utcTime"].AsText()).AddHours(kKoreaOffsetHours);
+}
+
+text::DateTime AskKoreaTime() { return KoreaTimeOf(Call(backend::GetServerTime())); }
+
+void RenewTokenIfDead() { RenewToken(); }
+
+void ReportRefusedSave(const backend::Reply& reply) {
+  if (reply.status == backend::status::kForbidden) ServerNotice::instance().Show(Localize("Data_6"));
+  DataManager::instance().ErrorCodeCheck(reply);
+}
+
+void DataManager::ErrorCodeCheck(const backend::Reply& reply) {
+  LoadingManager::instance().Loading_Off();
+  switch (reply.status) {
+    case backend::status::kUnauthorized:
+      if (IsRefusedRefresh(RenewToken())) FreezeForDeadSession(reply);
+      break;
+    case backend::status::kTimedOut:
+      Toast("ErrorCode : " + reply.StatusCode());
+      break;
+    case backend::status::kForbidden:
+      if (reply.MessageContains(backend::kBlockedUser)) {
+        FlushAndFreeze(Localize("Login_38") + "\n" + Localize("Login_40"));
+      }
+      break;
+  }
+}
+
+bool DataManager::TokenCheck() {
+  const backend::Reply renewal = RenewToken();
+  if (!IsRefusedRefresh(renewal)) return true;
+  FreezeForDeadSession(renewal);
+  return false;
+}
+
+void DataManager::TokenRefresh() {
+  for (int attempt = 0; attempt < kRefreshAttempts; ++attempt) {
+    const backend::Reply reply = Call(backend::RefreshToken());
+    Debug::ForceLog(StatusLine(reply));
+    if (reply.IsSuccess()) return Debug::ForceLog("토큰 리프레시 성공");
+    if (IsRefusedRefresh(reply)) return ServerNotice::instance().Freeze(Localize("Data_12"));
+  }
+}
+
+}  // namespace game

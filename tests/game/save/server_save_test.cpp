@@ -1,0 +1,220 @@
+#include "game/save/delayed_save.h"
+#include "game/save/server_tables.h"
+#include "platform/backend/private_file.h"
+#include "save_test.h"
+
+namespace game {
+namespace {
+
+using testing::Each;
+using testing::SizeIs;
+using testing::StartsWith;
+
+class ServerSave : public SaveTest {
+ protected:
+  static void ExpectRowsPerTable(std::size_t slots) {
+    for (const SlotTable& table : kSlotTables) EXPECT_THAT(Rows(table.name), SizeIs(slots)) << table.name;
+    EXPECT_THAT(Rows("Family"), SizeIs(1));
+  }
+
+  // Leaves a first save in the queue, with all its inserts unanswered.
+  void BeginSlowSave() {
+    game.network().On(call::kTransaction).Delay(3);
+    data().CurrentCharacterSave(false);
+    game.WaitUntil([this] { return Transactions() == 1; });
+  }
+
+  void SaveAllSlots() {
+    data().ServerDataSave();
+    game.WaitForReplies();
+    EXPECT_FALSE(Busy());
+  }
+};
+
+using ServerSaveSlow = ServerSave;
+
+TEST_F(ServerSaveSlow, TenMinutesOfPlayInsertTheRowsAndTheNextTenUpdateThem) {
+  Play(5);
+  game.Wait(59);
+  EXPECT_EQ(SavedMarks(), std::pair(5, 1));
+  game.Wait(2);
+  EXPECT_EQ(SavedMarks(), std::pair(5, 5));
+
+  game.Wait(538);
+  EXPECT_EQ(Transactions(), 0);
+  game.Wait(2);
+  ASSERT_EQ(Transactions(), 1);
+  EXPECT_THAT(LastOperations(), testing::AllOf(SizeIs(10), Each(StartsWith("insert"))));
+
+  // The ids in the cached files must outlast the next flush.
+  FrequentDataManager::Save("Mark", 2, FrequentDataManager::monsterBookSaveFile());
+  FrequentDataManager::AchivementSave("Mark", 2);
+  game.Wait(600);
+  ASSERT_EQ(Transactions(), 2);
+  EXPECT_THAT(LastOperations(), testing::AllOf(SizeIs(10), Each(StartsWith("update"))));
+  ExpectRowsPerTable(1);
+}
+
+TEST_F(ServerSave, FlatColumnsTakeTheFirstFileAndOnlyWholeNumbersAndTexts) {
+  storage::Save(data().characterSaveFile, "Mark", 77);
+  storage::Save(data().characterSubSaveFile, "Flag", true);
+  storage::Save(data().petSaveFile, "Flag", true);
+  SaveToServer();
+
+  const backend::Cell character = Rows("Character").at(0);
+  EXPECT_EQ(character["Mark"].AsInt(), 77);
+  EXPECT_FALSE(character.Has("Flag"));
+  EXPECT_TRUE(Rows("Pet").at(0)["PetData"]["Flag"]["value"].AsBool());
+  const auto stamp = text::DateTime::Parse(Rows("Family").at(0)["UpdateTime"].AsText());
+  EXPECT_EQ(stamp.Hour(), 12);
+}
+
+TEST_F(ServerSave, ASecondSaveWaitsForTheInsertsOfTheFirst) {
+  data().CurrentCharacterSave(false);
+  Play(5);
+  SaveToServer();
+  EXPECT_EQ(Transactions(), 2);
+  ExpectRowsPerTable(1);
+  EXPECT_EQ(Rows("Skill").at(0)["Mark"].AsInt(), 5);
+}
+
+TEST_F(ServerSave, ABlockingSaveLeavesOutRowsThatAreBeingInserted) {
+  BeginSlowSave();
+  data().CurrentCharacterSaveSync(false);
+  game.WaitForReplies();
+  ExpectRowsPerTable(1);
+}
+
+TEST_F(ServerSave, AnOlderQueuedSaveNeverOverwritesABlockingOne) {
+  SaveToServer();
+  game.network().On(call::kTransaction).DropRequest();
+  data().CurrentCharacterSave(false);
+  game.WaitUntil([this] { return Transactions() == 2; });
+  Play(5);
+  data().CurrentCharacterSaveSync(false);
+  game.WaitForReplies();
+  EXPECT_EQ(Rows("Skill").at(0)["Mark"].AsInt(), 5);
+}
+
+TEST_F(ServerSave, RowIdsReachTheSlotThatWasSaved) {
+  Furnish(1);
+  SaveAllSlots();
+  FrequentDataManager::AchivementSave("Mark", 2);
+  FrequentDataManager::SyncAll();
+  for (const backend::Cell& row : Rows("Achivement")) {
+    const int slot = row["AchivementData"]["SlotNumber"]["value"].AsInt();
+    EXPECT_EQ(storage::Load(Path(SlotFile::Achivement, slot), "indate", ""), row["inDate"].AsText());
+  }
+  ExpectRowsPerTable(2);
+  EXPECT_EQ(ToastText(), Localize("Data_8"));
+}
+
+TEST_F(ServerSave, QuittingDrainsAPausedQueueAndKeepsTheRowIds) {
+  BeginSlowSave();
+  game.app().Pause();
+  game.Restart();
+  game.EnterMainScene();
+  SaveToServer();
+  EXPECT_THAT(LastOperations(), Each(StartsWith("update")));
+}
+
+TEST_F(ServerSave, TheAccountRowGoesWithTheFirstExistingSlot) {
+  Furnish(2);
+  storage::DeleteDirectory(data().SlotFolder(0));
+  SaveAllSlots();
+  ExpectRowsPerTable(1);
+}
+
+TEST_F(ServerSave, OneFailingSlotDoesNotStopTheOthers) {
+  Furnish(1);
+  Furnish(4);
+  game.network().On(call::kTransaction).After(1).Fail(500);
+  SaveAllSlots();
+  ExpectRowsPerTable(2);
+  EXPECT_EQ(ToastText(), Localize("Data_9"));
+}
+
+TEST_F(ServerSave, SavingAllSlotsTooSoonIsRefused) {
+  const text::DateTime lastSave(2027, 1, 13, 15);
+  storage::Save(data().familySaveFile, "LastSaveTime", lastSave);
+  game.server().SetTime(lastSave.AddHours(-9).AddSeconds(100).UnixMilliseconds());
+  SaveAllSlots();
+  EXPECT_EQ(ToastText(), Localize("Additional_280", 80));
+  EXPECT_EQ(Transactions(), 0);
+}
+
+TEST_F(ServerSave, TheInventoryAndSafeBoxSaveSendsNothingElse) {
+  storage::Save(data().inventorySaveFile, "InventoryExtend", 0);
+  storage::Save(data().familySaveFile, "SafeBoxData", "");
+  data().InventoryAndFamilySave();
+  game.WaitForReplies();
+  EXPECT_THAT(LastOperations(), testing::ElementsAre("insert Inventory", "insert Family"));
+  EXPECT_FALSE(Rows("Inventory").at(0).Has("Items"));
+  EXPECT_FALSE(Rows("Family").at(0).Has("FamilyName"));
+  EXPECT_FALSE(Busy());
+}
+
+TEST_F(ServerSave, APauseMakesTheDelayedSaveAtOnceAndAKillThenLosesNothing) {
+  game.app().Pause();
+  game.app().Resume();
+  EXPECT_EQ(Transactions(), 0);
+  {
+    DelayedSave afterReinforcement(1.5);
+    Play(5);
+    afterReinforcement.Request();
+    game.Wait(1);
+    game.app().Pause();
+    EXPECT_EQ(Transactions(), 1);
+    const std::string items = game.dataFolder() + "/saves/" + data().itemSaveFile;
+    EXPECT_EQ(storage::Record::FromRaw(backend::ReadFileIfPresent(items).value()).Find("Mark")->As<int>(), 5);
+    game.app().Resume();
+    game.Wait(3);
+    EXPECT_EQ(Transactions(), 1);
+  }
+  game.Crash();
+  EXPECT_EQ(SavedMarks(), std::pair(5, 5));
+}
+
+TEST_F(ServerSave, AFailureOfAnyRequestLeavesTheOldCopyWholeAndTheNextSaveWorks) {
+  SaveToServer();
+  const auto serverMarks = [] {
+    return std::pair(Rows("Skill").at(0)["Mark"].AsInt(),
+                     Rows("Inventory").at(0)["Items"]["Mark"]["value"].AsInt());
+  };
+  Play(5);
+  for (const auto& [name, skipped] : {std::pair<const char*, int>(call::kServerStatus, 0),
+                                      {call::kServerTime, 0},
+                                      {call::kServerTime, 1},
+                                      {call::kTransaction, 0}}) {
+    game.network().On(name).After(skipped).Fail(500);
+    SaveToServer();
+    EXPECT_EQ(serverMarks(), std::pair(1, 1)) << name;
+  }
+  EXPECT_EQ(ToastText(), Localize("Data_4"));
+  SaveToServer();
+  EXPECT_EQ(serverMarks(), std::pair(5, 5));
+}
+
+TEST_F(ServerSave, TheStartOfAMatchUpdatesTheAccountRowOnceThereIsOne) {
+  data().PVPSave_Start();
+  game.WaitForReplies();
+  EXPECT_EQ(game.network().Count(call::kUpdateRow), 0);
+
+  SaveToServer();
+  storage::Save(data().familySaveFile, "pvpStatus", 1);
+  storage::Save(data().familySaveFile, "Unrelated", 1);
+  data().PVPSave_Start();
+  game.WaitForReplies();
+  EXPECT_EQ(Rows("Family").at(0)["pvpStatus"].AsInt(), 1);
+  EXPECT_FALSE(Rows("Family").at(0).Has("Unrelated"));
+}
+
+TEST_F(ServerSave, AStoppedQueueIsStartedAgain) {
+  backend::Client::instance().queue().Stop();
+  SaveToServer();
+  EXPECT_EQ(Transactions(), 1);
+  EXPECT_THAT(game.log(), testing::Contains("SendQueue 재시작"));
+}
+
+}  // namespace
+}  // namespace game
