@@ -59,3 +59,36 @@ GALLERY(view_effects) {
                  first / kPage);
   }
 }
+
+// The sky behind a stage whose figures are whole, flashing and dissolving.
+GALLERY(view_preview) {
+  Object* camera = nullptr;
+  DefineScene("PreviewSample", [&camera](Object& scene) {
+    scene.Add<MapScene>("Field_49");
+    scene.AddChildWith<Camera>("camera").Aim({14, 3, 0}, {0, 1, 0});
+    Object& previewStage = scene.AddChildWith<Stage>("stage").object();
+    Camera& previewCamera = previewStage.AddChildWith<Camera>("camera");
+    previewCamera.Aim({0, 1.7f, 4.6f}, kUp);
+    previewCamera.clear = Camera::Clear::Color;
+    previewCamera.clearColor.a = 0;
+    camera = &previewCamera.object();
+
+    const auto add = [&](std::string_view model, float x) -> Model& {
+      Object& place = previewStage.AddChild("figure");
+      place.localPosition.x = x;
+      return AddFigure(place, model);
+    };
+    Object& hero = add("Costume_3", 0).object();
+    hero.AddChildWith<Model>("weapon", "Katana_8").joint = "hand_r";
+    AddFigure(hero.AddChild("wings"), "Wing_3").joint = "back";
+    add("Enemy_3", 1.9f).material.rimLightColorPower = 2;
+    add("Enemy_3", -1.9f).material.dissolveClip = 0.4f;
+  });
+  LoadScene("PreviewSample");
+  game.WaitForScene("PreviewSample");
+  ui::Canvas canvas("sample", 0);
+  ui::Panel panel(canvas, "sample", "view/PreviewSample.qml");
+  ui::Viewport viewport(panel, "viewport");
+  viewport.camera = camera;
+  stage.Shoot();
+}
