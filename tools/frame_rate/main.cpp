@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <numeric>
 
 #include "desktop/window/game_window.h"
 #include "desktop/window/window_size.h"
