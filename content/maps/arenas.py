@@ -10,7 +10,7 @@ from landmarks import landmark_of
 from looks import NIGHT, Air, look_of
 from nature import UP, ring_of
 from open_world import pave_square, raise_knolls
-from plot import Plot, towards
+from plot import Plot, distance, towards
 from shapes import cylinder, darker, face, lathe, lighter, loft, mix
 from terrain import Land
 
@@ -33,29 +33,37 @@ class Arena:
 
 
 ARENAS = {
-    "LimitTower": Arena("sky", 14, "#d8d4dc", "#6a94d8", "#ffd866", "column"),
-    "BossRoom": Arena("volcano", 14, "#62545c", "#8c3030", "#ff7a2a", "spire"),
-    "Dungeon": Arena("cavern", 14, "#6c7488", "#46607c", "#ffb04a", "arch"),
-    "IllusionMap": Arena("abyss", 13, "#484078", "#2c5890", "#5af0e8", "crystal"),
-    "ChoiceTower": Arena("abyss", 14, "#7c7080", "#94682c", "#ffc84a", "obelisk"),
+    "LimitTower": Arena("sky", 12, "#c4c0cc", "#6a94d8", "#ffd866", "column"),
+    "BossRoom": Arena("volcano", 11, "#62545c", "#8c3030", "#ff7a2a", "spire"),
+    "Dungeon": Arena("cavern", 12, "#6c7488", "#46607c", "#ffb04a", "arch"),
+    "IllusionMap": Arena("abyss", 11, "#505070", "#2c5890", "#5af0e8", "crystal"),
+    "ChoiceTower": Arena("abyss", 12, "#7c7080", "#94682c", "#ffc84a", "obelisk"),
     "ExpDungeon": Arena("forest", 12, "#b8a47c", "#5c8c58", "#a6f05a", "banner"),
-    "PVPRoom": Arena("desert", 10, "#d0b484", "#b04838", "#ff8a2a", "banner", duel=True),
-    "GuildWar": Arena("swamp", 15, "#8c8c80", "#8c3c38", "#ff8a2a", "banner"),
-    "GuildPVPRoom": Arena("snow", 10, "#a8b4cc", "#3c5ca8", "#7fdcff", "banner", duel=True),
+    "PVPRoom": Arena("desert", 8.5, "#d0b484", "#b04838", "#ff8a2a", "banner", duel=True),
+    "GuildWar": Arena("swamp", 13, "#8c8c80", "#8c3c38", "#ff8a2a", "banner"),
+    "GuildPVPRoom": Arena("snow", 8.5, "#a8b4cc", "#3c5ca8", "#7fdcff", "banner", duel=True),
 }
 _TORCHLIT = Air("#ffdcb0", 0.95, "#8c88b8", "#101838", "#28284c", NIGHT, 18, 52)
 
 
 def _spiral(count, inner, outer, turn=0.0):
-    """Points that fill a ring evenly, in an order of which any beginning does so too."""
-    shares = ((index * 0.7549 + 0.3) % 1 for index in range(count))
-    return [towards((0, 0), turn + GOLDEN_ANGLE * index, math.sqrt(inner**2 + (outer**2 - inner**2) * share))
-            for index, share in enumerate(shares)]
+    """Points that fill a ring evenly, as a sunflower's seeds do."""
+    reaches = (math.sqrt(inner**2 + (outer**2 - inner**2) * index / count) for index in range(count))
+    return [towards((0, 0), turn + GOLDEN_ANGLE * index, reach) for index, reach in enumerate(reaches)]
+
+
+def _enemy_points(radius, wave=0):
+    """Each is the farthest from those before it, so that any beginning of the list is spread out too."""
+    left, points = _spiral(ENEMY_POINTS, 4, radius - 2, 50 * wave), []
+    while left:
+        points.append(max(left, key=lambda point: min((distance(point, other) for other in points), default=0)))
+        left.remove(points[-1])
+    return points
 
 
 def _mark_fight(plot, radius):
     plot.mark("playerSpawnPoint", (0, 0), room=3)
-    plot.mark("enemySpawnPoints", *_spiral(ENEMY_POINTS, 4, radius - 2), room=1.2)
+    plot.mark("enemySpawnPoints", *_enemy_points(radius), room=1.2)
 
 
 def _ornament(arena):
@@ -117,16 +125,16 @@ def _arena(name):
             plot.put(fire, spot)
 
     if arena.duel:
-        plot.mark("playerSpawnPoint", (0, -4.5))
-        plot.mark("enemySpawnPoint", (0, 4.5))
+        plot.mark("playerSpawnPoint", (0, -3.5))
+        plot.mark("enemySpawnPoint", (0, 3.5))
     elif name in ("BossRoom", "IllusionMap"):
         # A boss starts turned towards +X and -Z.
-        plot.mark("playerSpawnPoint", (4, -4))
-        plot.mark("bossSpawnPoint", (-2.5, 2.5))
+        plot.mark("playerSpawnPoint", (2.5, -3.5))
+        plot.mark("bossSpawnPoint", (-1, 1))
     else:
         _mark_fight(plot, radius)
         for wave in range(WAVES):
-            plot.mark(f"enemySpawnPoints_{wave}", *_spiral(ENEMY_POINTS, 4, radius - 2, 50 * wave))
+            plot.mark(f"enemySpawnPoints_{wave}", *_enemy_points(radius, wave))
     return plot
 
 

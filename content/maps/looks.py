@@ -48,7 +48,7 @@ class Look:
 def _meadow():
     grass = "#69b043"
     return Look(
-        Air("#fff1d2", 1.0, "#b4c4dc", "#5aa9f0", "#cfe8f2"), ("#5ea442", "#7dbd4c", "#a0d05a"), "#d9b77c",
+        Air("#fff1d2", 0.95, "#9ca6bc", "#5aa9f0", "#cfe8f2"), ("#55983f", "#74b048", "#98c256"), "#d9b77c",
         "#9c9a94", "#bdb7a8", "#4cb4e0", "#7fd8ff", "hills",
         [nature.leafy_tree("#58b03e"), nature.leafy_tree("#7cc242", fruit="#e8483a", seed=2), nature.leafy_tree("#3f9a48", seed=4)],
         [nature.bush("#4fa63e"), nature.bush("#68b843", "#fff2f2"), nature.rock("#a3a19b")],
@@ -59,7 +59,7 @@ def _meadow():
 def _forest():
     moss = "#5d9a45"
     return Look(
-        Air("#ffeab8", 0.95, "#8fb0a8", "#4f9c9a", "#6fa58c", fog_start=16, fog_end=52), ("#2f6a3e", "#41834a", "#68a04c"), "#9a7648",
+        Air("#fff0cc", 1.05, "#a0acb0", "#4f9c9a", "#6fa58c", fog_start=16, fog_end=52), ("#38704a", "#52884e", "#80a056"), "#ab8858",
         "#7b8580", "#98a094", "#3aa6a8", "#c6ff7a", "hills",
         [nature.pine("#2a7a4c"), nature.pine("#3c8f4a"), nature.leafy_tree("#2f8a4a", seed=1), nature.leafy_tree("#e09a35", seed=3)],
         [nature.bush("#2f8546", "#e8483a"), nature.rock("#87908a", moss), nature.stump(), nature.bush("#4c9c44")],
@@ -69,7 +69,7 @@ def _forest():
 
 def _coast():
     return Look(
-        Air("#fff6e0", 1.0, "#b8d0e4", "#38a8f5", "#bfeaf5"), ("#dfc48c", "#eed9a4", "#f8ebc4"), "#c9a56e",
+        Air("#fff6e0", 0.92, "#98a2b8", "#38a8f5", "#bfeaf5"), ("#d4b57c", "#e4cb94", "#efdcae"), "#bf9a66",
         "#9aa3a8", "#d5cdbb", "#2cc0d4", "#62f0e0", "shore",
         [nature.palm(), nature.palm("#6cc244")],
         [nature.rock("#98a3aa"), nature.coral("#ff7d86"), nature.bush("#49b35a", "#ff6a7a"), nature.fern("#43b04e").scale(1.7)],
@@ -79,18 +79,18 @@ def _coast():
 
 def _desert():
     return Look(
-        Air("#ffe6b8", 1.05, "#c4a8a4", "#58a6dc", "#f5cf98"), ("#d0914c", "#e2ac5e", "#efc678"), "#b9784a",
+        Air("#fff0d4", 0.95, "#a09cb0", "#58a6dc", "#f5cf98"), ("#cc9656", "#deb068", "#ecc984"), "#b8845a",
         "#c06a42", "#e6c890", "#35b8c4", "#ffd24a", "cliffs",
         [nature.cactus(), nature.crag("#c46c44"), nature.cactus("#6aa84e"), nature.crag("#cf8450", seed=2)],
         [nature.rock("#c4744a"), nature.barrel_cactus(), nature.rock("#d69660", seed=3)],
-        [nature.tuft("#a8923e"), nature.pebbles("#b8703f"), nature.drift("#e9ba6c"), nature.old_bone(), nature.barrel_cactus().scale(0.4)],
-        built.adobe, "#f0d6a4", ("#2aa6a8", "#d2553c", "#3d74c0"), scraps=3)
+        [nature.tuft("#a8923e"), nature.pebbles("#b8703f"), nature.barrel_cactus().scale(0.4), nature.old_bone(), nature.flowers("#ff7a5c", "#8a9440")],
+        built.adobe, "#f0d6a4", ("#2aa6a8", "#d2553c", "#3d74c0"), scraps=2)
 
 
 def _swamp():
     moss = "#6f8a3c"
     return Look(
-        Air("#e6f0c0", 0.85, "#8c9ca0", "#4b6660", "#6f8872", fog_start=13, fog_end=44), ("#3e4e34", "#57683a", "#748040"), "#6e583c",
+        Air("#f4f8dc", 1.0, "#a4acb8", "#4b6660", "#6f8872", fog_start=13, fog_end=44), ("#3f5a4c", "#5c704c", "#84894e"), "#86704e",
         "#66706a", "#8a9488", "#3f7a66", "#a6f05a", "marsh",
         [nature.dead_tree("#4e4034", "#5f8040"), nature.dead_tree("#463a34"), nature.dead_tree("#4e4034", "#47705a")],
         [nature.bush("#4c6e3c"), nature.rock("#6c7670", moss), nature.mushroom("#9a55c8", 0.2)],
@@ -100,18 +100,18 @@ def _swamp():
 
 def _snow():
     return Look(
-        Air("#fff6ec", 0.9, "#a9bfe4", "#7fb0e8", "#d8e6f8", fog_start=17, fog_end=55), ("#bdd2ee", "#dde9f8", "#f4f8ff"), "#a3b4d0",
+        Air("#fff6ec", 0.88, "#98a2bc", "#7fb0e8", "#d8e6f8", fog_start=17, fog_end=55), ("#b4c8e4", "#d4e0f0", "#eaf0f8"), "#a8acbc",
         "#7686a4", "#9fb0cc", "#8ad4f2", "#7fdcff", "cliffs",
         [nature.pine("#2c6e62", SNOW), nature.pine("#3a7f78", SNOW), nature.pine("#27605e", SNOW).scale(0.85, 1.1, 0.85)],
         [nature.rock("#8190ac", SNOW), nature.bush("#3a7a68", "#e8483a", SNOW), nature.crystals("#8fdcff", 0.3)],
-        [nature.drift("#eef5ff"), nature.tuft("#8fa8b0"), nature.pebbles("#8b9ab6"), nature.crystals("#a8e4ff", 0.3).scale(0.3)],
-        built.cottage, "#b07a4c", ("#eaf2fc", "#dce8f8", "#f4f8ff"), cap=SNOW, scraps=3)
+        [nature.tuft("#8a9c8c"), nature.pebbles("#8b9ab6"), nature.drift("#e2ecf8"), nature.flowers("#ff6a7a", "#4a7a68"), nature.crystals("#a8e4ff", 0.3).scale(0.3)],
+        built.cottage, "#b07a4c", ("#eaf2fc", "#dce8f8", "#f4f8ff"), cap=SNOW, scraps=2)
 
 
 def _cavern():
     cyan, violet = "#4fe0f0", "#c070ff"
     return Look(
-        Air("#d8d4ff", 0.85, "#8c88c8", "#120f2c", "#221c4c", NIGHT, 15, 46), ("#35356a", "#484a84", "#5a64a0"), "#7f7cb0",
+        Air("#f0f0ff", 1.0, "#a8a8c8", "#120f2c", "#221c4c", NIGHT, 15, 46), ("#2a3450", "#38465f", "#3f6478"), "#6e7490",
         "#504c84", "#8884b8", "#35c8e8", cyan, "cliffs",
         [nature.spire("#5c5894"), nature.crystals(cyan).scale(2.7), nature.spire("#4c4c88"), nature.crystals(violet).scale(2.4)],
         [nature.rock("#625e9a"), nature.crystals(violet), nature.crystals(cyan), nature.rock("#54528c", seed=4)],
@@ -122,18 +122,18 @@ def _cavern():
 def _volcano():
     lava = "#ff6a1c"
     return Look(
-        Air("#ffd2a8", 0.95, "#a88484", "#3a1518", "#6a2a20", NIGHT, 17, 52), ("#372c30", "#4e3e3e", "#68504a"), "#8a6650",
+        Air("#ffe8d0", 1.05, "#aca0ac", "#3a1518", "#6a2a20", NIGHT, 17, 52), ("#332e36", "#494248", "#665650"), "#87705e",
         "#453840", "#7c6c68", lava, "#ff9a30", "marsh",
         [nature.spire("#3c3038", "#b8482c"), nature.dead_tree("#2a2226"), nature.crag("#4c3e44")],
         [nature.rock("#54464c"), nature.crystals("#ff7a2a"), nature.rock("#40343c", seed=5), nature.vent("#4a3c3e", lava).scale(0.7)],
         [nature.pebbles("#74605a"), nature.crack(lava, 1), nature.crystals("#ffa040", 0.9).scale(0.24), nature.tuft("#8a5a3c"), nature.old_bone()],
-        built.cottage, "#8c7c78", ("#a8382c", "#4c4858", "#b86a2c"), paved=True, liquid_glow=1.0, scraps=2)
+        built.cottage, "#8c7c78", ("#a8382c", "#4c4858", "#b86a2c"), paved=True, liquid_glow=1.0)
 
 
 def _sky():
     return Look(
-        Air("#fff4e0", 1.0, "#c4c8ec", "#6cb4ff", "#e4ecff", fog_start=22, fog_end=70), ("#62c0a0", "#86d6a8", "#b4e8b4"), "#e8dfcc",
-        "#b4a8c0", "#f4f0e8", "#7fd8ff", "#ffd866", "void",
+        Air("#fff4e0", 0.9, "#9ca0c0", "#6cb4ff", "#e4ecff", fog_start=22, fog_end=70), ("#52ac98", "#74c29c", "#a4d6a0"), "#d4c8b4",
+        "#b4a8c0", "#e8e2d8", "#7fd8ff", "#ffd866", "void",
         [nature.leafy_tree("#ffaed0", "#a88878"), nature.leafy_tree("#ffd980", "#a88878", seed=2), nature.leafy_tree("#ffc8e0", "#a88878", seed=5)],
         [nature.bush("#5cc49a", "#ffffff"), built.column("#f4f0e8", 0.8), nature.bush("#f8b0d0"), nature.rock("#d4d0e0")],
         [nature.tuft("#7cd4a8"), nature.flowers("#ffffff", "#4fb08a"), nature.flowers("#9cc4ff", "#4fb08a"), nature.flowers("#ffb4dc", "#4fb08a")],
@@ -143,12 +143,12 @@ def _sky():
 def _abyss():
     glow = "#f04ac8"
     return Look(
-        Air("#ecc8ff", 0.85, "#8c74ac", "#0a0514", "#240f34", NIGHT, 15, 46), ("#271c38", "#3a284c", "#523460"), "#62507c",
+        Air("#fce8ff", 1.05, "#b0a4c0", "#0a0514", "#240f34", NIGHT, 15, 46), ("#24202e", "#37303f", "#533848"), "#686074",
         "#33264a", "#6c5c88", "#9a2ce0", glow, "void",
         [nature.spire("#2c2040", "#a83cc0"), nature.dead_tree("#1e1628", "#8c2868"), nature.crystals("#e0386c").scale(2.4)],
         [nature.rock("#4a3a64"), nature.crystals("#d83ca0"), built.column("#6c5c88", 0.9), nature.skull().scale(0.7)],
-        [nature.tuft("#7c3c84"), nature.crack("#b040f0", 2), nature.pebbles("#5c4a78"), nature.flowers("#ff4a7c", "#4a2c5c"), nature.old_bone()],
-        built.round_hut, "#7c6c94", ("#8c2850", "#40306c", "#6c2c8c"), paved=True, liquid_glow=0.9, sea="#1a0a2c", scraps=3)
+        [nature.tuft("#7c3c84"), nature.pebbles("#5c4a78"), nature.crack("#b040f0", 2), nature.flowers("#ff4a7c", "#4a2c5c"), nature.old_bone()],
+        built.round_hut, "#7c6c94", ("#8c2850", "#40306c", "#6c2c8c"), paved=True, liquid_glow=0.9, sea="#1a0a2c", scraps=2)
 
 
 _MAKERS = {"meadow": _meadow, "forest": _forest, "coast": _coast, "desert": _desert, "swamp": _swamp,

@@ -220,7 +220,7 @@ def crack(colour, seed):
 
 
 def drift(colour):
-    """A low heap of snow, sand or ash."""
+    """A low heap of snow."""
     return dome(0.8, 0.2, colour, 7, 2).scale(1, 1, 0.6)
 
 

@@ -41,7 +41,7 @@ def make(place):
         plot.mark(f"Npc_{npc.npc}", spot)
         plot.block(spot, NPC_RADIUS)
     for side in (-1, 1):
-        plot.stand(built.signpost().scale(0.9), (-2.6, side * (end - 5)))
+        plot.stand(built.signpost().scale(0.9), (-2.2, side * (end - 5)))
 
     (_build_town if place.is_town else _build_field)(land, place)
     return plot
@@ -168,7 +168,7 @@ def _enemy_points(land, peaceful):
 
 
 SQUARE = (0.0, 1.0)
-SQUARE_RADIUS = 6.2
+SQUARE_RADIUS = 4.2
 
 
 def pave_square(plot, centre, radius):
@@ -182,7 +182,7 @@ def pave_square(plot, centre, radius):
         for index in range(count):
             start, end = (360 * (index + share) / count + ring * 17 for share in (0.035, 0.965))
             corners = [towards((0, 0), angle, reach) for angle, reach in ((start, inner), (start, outer), (end, outer), (end, inner))]
-            shade = mix(colour, plot.look.roofs[0], 0.35) if ring in (3, rings - 1) else colour
+            shade = mix(colour, plot.look.roofs[0], 0.35) if ring in (2, rings - 1) else colour
             stones.append(face([(x, 0.024, z) for x, z in corners], lighter(shade, dice.uniform(-0.12, 0.16)), nature.UP))
     for stone in stones:
         plot.model.place(stone, (centre[0], 0, centre[1]))
@@ -191,7 +191,7 @@ def pave_square(plot, centre, radius):
 
 def town_pieces(landmark, look):
     """What stands in the middle of the square, and what overlooks it."""
-    hall = look.house(look.wall, look.roofs[0], 5.6, 2.9, 4.2)
+    hall = look.house(look.wall, look.roofs[0], 5.2, 2.6, 4.0)
     hearth = built.hearth(look.masonry)
     match landmark:
         case "great_tree":
@@ -210,34 +210,54 @@ def town_pieces(landmark, look):
 
 
 def _build_town(land, place):
-    plot, look, dice = land.plot, land.look, land.dice
-    back = -land.half_x
-    land.lay_road(winding_road(land, 0), 1.5)
+    """A street with the houses close along its far side, where the camera sees them."""
+    plot, look = land.plot, land.look
+    land.lay_road(winding_road(land, 0), 1.3)
     pave_square(plot, SQUARE, SQUARE_RADIUS)
     centrepiece, landmark = town_pieces(place.landmark, look)
-    plot.stand(centrepiece, SQUARE)
-    plot.mark("EnemySpawnPoint", (3.5, SQUARE[1]))
+    plot.stand(centrepiece, (SQUARE[0] + 0.8, SQUARE[1]), scale=0.85)
+    plot.mark("EnemySpawnPoint", (0, SQUARE[1] - 3.5))
     plot.mark("EnemySpawnPoints")
 
-    plot.stand(landmark, (back - 1.8, SQUARE[1]))
-    for number, z in enumerate((-18.0, -12.2, -6.0, 7.8, 13.6, 19.0)):
-        house = look.house(look.wall, look.roofs[(number + place.theme) % 3], dice.uniform(3.7, 4.4), dice.uniform(2.1, 2.7))
-        plot.stand(house, (back - 0.6 + 2.6 * (abs(z) / 19) ** 3, z), FACING_CAMERA + z * 0.9)
-        plot.stand(dice.choice((built.barrel(), built.crates())), (back + 1.4 + 2.2 * (abs(z) / 19) ** 3, z + 2.7), scale=0.9)
-    for x, z in ((-4.6, -4.0), (-4.6, 6.0), (-2.6, -12.5), (-2.6, 13.5), (4.6, -4.0), (4.6, 6.0)):
-        plot.block((x, z), 0.5)
-        plot.stand(built.lamp(), (x, z), scale=0.9)
+    plot.stand(landmark, (-land.half_x - 0.8, SQUARE[1]))
+    _build_street(land)
+    _furnish_green(land, place)
+    land.dress_edge(look.tall)
+    land.strew(look.litter, 60, 90)
+
+
+def _build_street(land):
+    plot, look, dice = land.plot, land.look, land.dice
+    stores = (built.barrel(), built.crates(), *look.bushes[:2])
+    for side in (-1, 1):
+        for number, along in enumerate((6.2, 11.8, 17.0)):
+            z = SQUARE[1] + side * along
+            x = -land.half_x - 0.3 + dice.uniform(-0.4, 0.2) + 1.2 * (abs(z) / 18) ** 3
+            house = look.house(look.wall, look.roofs[(number + side + 1) % 3], dice.uniform(3.6, 4.3), dice.uniform(2.0, 2.5))
+            plot.stand(house, (x, z), FACING_CAMERA + z * 0.7 + dice.uniform(-6, 6), 0.9)
+            plot.stand(dice.choice(stores), (x + 1.3, z - side * 2.7), scale=0.85)
+        for x, along in ((-3.2, 3.2), (2.9, 3.9), (2.4, 13.0)):
+            plot.block((x, SQUARE[1] + side * along), 0.35)
+            plot.stand(built.lamp(), (x, SQUARE[1] + side * along), scale=0.9)
+
+
+def _furnish_green(land, place):
+    """Stalls, a fence, and keepsakes from the theme's fields, on the side of the camera."""
+    plot, look, dice = land.plot, land.look, land.dice
+    keepsakes = [prop for other in atlas.MAPS if other.theme == place.theme and not other.is_town
+                 for prop in landmark_of(other.landmark, look).around]
+    for side, roof in zip((-1, 1), look.roofs):
+        market = 4.6, SQUARE[1] + side * dice.uniform(7, 8.5)
+        plot.block(market, 1.3)
+        plot.stand(built.stall(roof), market, FACING_CAMERA + side * 20, 0.85)
+        for along in (2.4, 4.9, 10.6, 12.4, 14.6):
+            spot = dice.uniform(4.7, 5.2), SQUARE[1] + side * along
+            plot.block(spot, 0.6)
+            plot.try_put(dice.choice(keepsakes), spot, 0.75, yaw=FACING_CAMERA + dice.uniform(-40, 40))
 
     border = built.parapet(look.masonry) if look.paved or look.house is built.adobe else built.fence()
-    for side, roof in zip((-1, 1), look.roofs):
-        plot.block((5.4, SQUARE[1] + side * 9.5), 1.3)
-        plot.stand(built.stall(roof), (5.6, SQUARE[1] + side * 9.5), FACING_CAMERA + side * 20, 0.9)
-        plot.stand(built.barrel(), (5.4, SQUARE[1] + side * 11.2))
-        plot.stand(dice.choice(look.bushes), (4.2, side * 16), scale=0.9)
     for a, b in zip(plot.outline, plot.outline[1:]):
-        if min(a[0], b[0]) > 3:
+        if min(a[0], b[0]) > 2.5:
             middle = (a[0] + b[0]) / 2, (a[1] + b[1]) / 2
             plot.put(border, middle, math.degrees(math.atan2(b[0] - a[0], b[1] - a[1])) + 90, distance(a, b) / 2)
             plot.claim(middle, 0.5)
-    land.dress_edge(look.tall)
-    land.strew(look.litter, 70, 120)

@@ -89,7 +89,7 @@ class Land:
                     x, z = x + self.dice.uniform(-0.4, 0.4), z + self.dice.uniform(-0.4, 0.4)
                 grid[i, j] = ((x, 0.0, z), self.colour_at(x, z))
         quads = [(grid[i, j], grid[i, j + 1], grid[i + 1, j + 1], grid[i + 1, j]) for i in range(columns) for j in range(rows)]
-        self.plot.model.add(_facets(quads, self.dice, 0.022))
+        self.plot.model.add(_facets(quads, self.dice, 0.03))
         return rim
 
     def _lay_edge(self, rim):

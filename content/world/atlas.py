@@ -12,7 +12,7 @@ CAMP_FIELD = 3  # The field of each theme at whose entrance its fourth NPC camps
 MODE_MUSIC = 11
 
 # Half the extent of the walkable ground, as (x, z).
-TOWN_HALF_SIZE = (9.5, 22.0)
+TOWN_HALF_SIZE = (6.0, 22.0)
 FIELD_HALF_SIZE = (21.0, 30.0)
 
 
@@ -158,7 +158,7 @@ MAPS = [
 ]
 
 # (x, z, yaw) of a theme's NPCs: three round the town square, one by the entrance of the camp field.
-_NPC_SPOTS = [(-4.5, -9.0, 90.0), (-7.0, 1.0, 90.0), (-4.5, 10.0, 105.0), (-4.5, -22.5, 75.0)]
+_NPC_SPOTS = [(-2.6, -8.0, 80.0), (-2.8, 1.0, 90.0), (-2.6, 10.0, 100.0), (-4.5, -22.5, 75.0)]
 
 NPC_PLACES = [
     NpcPlace(
