@@ -48,7 +48,7 @@ class Look:
 def _meadow():
     grass = "#69b043"
     return Look(
-        Air("#fff1d2", 0.95, "#9ca6bc", "#5aa9f0", "#cfe8f2"), ("#55983f", "#74b048", "#98c256"), "#d9b77c",
+        Air("#fff1d2", 0.97, "#a8aec0", "#5aa9f0", "#cfe8f2"), ("#55983f", "#74b048", "#98c256"), "#d9b77c",
         "#9c9a94", "#bdb7a8", "#4cb4e0", "#7fd8ff", "hills",
         [nature.leafy_tree("#58b03e"), nature.leafy_tree("#7cc242", fruit="#e8483a", seed=2), nature.leafy_tree("#3f9a48", seed=4)],
         [nature.bush("#4fa63e"), nature.bush("#68b843", "#fff2f2"), nature.rock("#a3a19b")],
@@ -69,7 +69,7 @@ def _forest():
 
 def _coast():
     return Look(
-        Air("#fff6e0", 0.92, "#98a2b8", "#38a8f5", "#bfeaf5"), ("#d4b57c", "#e4cb94", "#efdcae"), "#bf9a66",
+        Air("#fff6e0", 0.96, "#a8b2c4", "#38a8f5", "#bfeaf5"), ("#d4b57c", "#e4cb94", "#efdcae"), "#bf9a66",
         "#9aa3a8", "#d5cdbb", "#2cc0d4", "#62f0e0", "shore",
         [nature.palm(), nature.palm("#6cc244")],
         [nature.rock("#98a3aa"), nature.coral("#ff7d86"), nature.bush("#49b35a", "#ff6a7a"), nature.fern("#43b04e").scale(1.7)],
@@ -79,7 +79,7 @@ def _coast():
 
 def _desert():
     return Look(
-        Air("#fff0d4", 0.95, "#a09cb0", "#58a6dc", "#f5cf98"), ("#cc9656", "#deb068", "#ecc984"), "#b8845a",
+        Air("#fff0d4", 0.97, "#aaa6b8", "#58a6dc", "#f5cf98"), ("#cc9656", "#deb068", "#ecc984"), "#b8845a",
         "#c06a42", "#e6c890", "#35b8c4", "#ffd24a", "cliffs",
         [nature.cactus(), nature.crag("#c46c44"), nature.cactus("#6aa84e"), nature.crag("#cf8450", seed=2)],
         [nature.rock("#c4744a"), nature.barrel_cactus(), nature.rock("#d69660", seed=3)],
@@ -100,7 +100,7 @@ def _swamp():
 
 def _snow():
     return Look(
-        Air("#fff6ec", 0.88, "#98a2bc", "#7fb0e8", "#d8e6f8", fog_start=17, fog_end=55), ("#b4c8e4", "#d4e0f0", "#eaf0f8"), "#a8acbc",
+        Air("#fff6ec", 0.92, "#a6aec4", "#7fb0e8", "#d8e6f8", fog_start=17, fog_end=55), ("#b4c8e4", "#d4e0f0", "#eaf0f8"), "#a9b6d0",
         "#7686a4", "#9fb0cc", "#8ad4f2", "#7fdcff", "cliffs",
         [nature.pine("#2c6e62", SNOW), nature.pine("#3a7f78", SNOW), nature.pine("#27605e", SNOW).scale(0.85, 1.1, 0.85)],
         [nature.rock("#8190ac", SNOW), nature.bush("#3a7a68", "#e8483a", SNOW), nature.crystals("#8fdcff", 0.3)],
@@ -132,7 +132,7 @@ def _volcano():
 
 def _sky():
     return Look(
-        Air("#fff4e0", 0.9, "#9ca0c0", "#6cb4ff", "#e4ecff", fog_start=22, fog_end=70), ("#52ac98", "#74c29c", "#a4d6a0"), "#d4c8b4",
+        Air("#fff4e0", 0.95, "#aeb2cc", "#6cb4ff", "#e4ecff", fog_start=22, fog_end=70), ("#52ac98", "#74c29c", "#a4d6a0"), "#d4c8b4",
         "#b4a8c0", "#e8e2d8", "#7fd8ff", "#ffd866", "void",
         [nature.leafy_tree("#ffaed0", "#a88878"), nature.leafy_tree("#ffd980", "#a88878", seed=2), nature.leafy_tree("#ffc8e0", "#a88878", seed=5)],
         [nature.bush("#5cc49a", "#ffffff"), built.column("#f4f0e8", 0.8), nature.bush("#f8b0d0"), nature.rock("#d4d0e0")],

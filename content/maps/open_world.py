@@ -157,7 +157,7 @@ def _enemy_points(land, peaceful):
     for attempt in range(20000):
         spread = min(1.0, 0.65 + attempt / 3000)
         point = tuple(value * spread for value in land.random_point())
-        if (all(distance(point, other) > ENEMY_SPACING for other in points) and plot.walkable(point, 1.4)
+        if (all(distance(point, other) > ENEMY_SPACING for other in points + plot.points["EnemySpawnPoint"]) and plot.walkable(point, 1.4)
                 and all(distance(point, other) > PEACE_RADIUS for other in peaceful)):
             points.append(point)
             if len(points) == ENEMY_POINTS:
