@@ -1,4 +1,14 @@
+#include "game/characters/artifacts/artifact_manager.h"
+#include "game/characters/buffs/buff_coupon_manager.h"
+#include "game/characters/buffs/cube_origin_bless_manager.h"
 #include "game/characters/costumes/costume_manager.h"
+#include "game/characters/level/level_system.h"
+#include "game/characters/staged_growth/pog_manager.h"
+#include "game/characters/stats/status_manager.h"
+#include "game/characters/talents/sky_force_manager.h"
+#include "game/characters/theme_growth/fog_manager.h"
+#include "game/characters/totals/ability_manager.h"
+#include "game/characters/totals/combat_power_manager.h"
 #include "game/progression/events/event_manager.h"
 #include "game/progression/quests/quest_manager.h"
 #include "game/progression/shop/exchange_manager.h"
@@ -33,9 +43,6 @@
 #include "game/tables/world/floor_dbs.h"
 #include "game/tables/world/map_db.h"
 #include "game/tables/world/npc_db.h"
-#include "game/shell/hub/game_system.h"
-#include "game/shell/media/camera_controller.h"
-#include "game/shell/server/log_manager.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/object.h"
 
@@ -91,6 +98,16 @@ void BuildMainScene(engine::Object& scene) {
   // Skills.
 
   // Level and growth.
+  scene.AddChildWith<LevelSystem>("LevelSystem");
+  scene.AddChildWith<CombatPowerManager>("CombatPowerManager");
+  scene.AddChildWith<AbilityManager>("AbilityManager");
+  scene.AddChildWith<StatusManager>("StatusManager");
+  scene.AddChildWith<SkyForceManager>("SkyForceManager");
+  scene.AddChildWith<POGManager>("POGManager");
+  scene.AddChildWith<FOGManager>("FOGManager");
+  scene.AddChildWith<ArtifactManager>("ArtifactManager");
+  scene.AddChildWith<BuffCouponManager>("BuffCouponManager");
+  scene.AddChildWith<CubeOriginBlessManager>("CubeOriginBlessManager");
   scene.AddChildWith<CostumeManager>("CostumeManager");
   scene.AddChildWith<CostumeDB>("CostumeDB");
 
