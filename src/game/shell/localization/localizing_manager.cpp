@@ -1,11 +1,13 @@
 #include "game/shell/localization/localizing_manager.h"
 
+#include "game/shell/localization/localize.h"
 #include "game/tables/csv_reader.h"
 #include "platform/content/content.h"
 #include "platform/device/device.h"
 #include "platform/storage/storage.h"
 #include "platform/text/text.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/screen.h"
 
 namespace game {
 namespace {
@@ -37,6 +39,13 @@ LocalizingManager::LocalizingManager() {
   engine::Guard([this] { languageCode = StartingLanguage(); });
   engine::Guard(
       [this] { ReadEntries(CSVReader::ReadResource(localStringDirectory), loginLocalizeStrings_); });
+  ui::TheScreen().translate = [](std::string_view slug) { return Localize(slug); };
+  ++ui::TheScreen().language;
+}
+
+// The fixed labels of layouts are asked for again when the language has changed.
+void LocalizingManager::OnFrame() {
+  if (std::exchange(shownLanguage_, languageCode) != languageCode) ++ui::TheScreen().language;
 }
 
 void LocalizingManager::ReadServerString() {
@@ -44,6 +53,7 @@ void LocalizingManager::ReadServerString() {
   for (const LocalizeString& entry : localizeStrings_) reference_.erase(entry.slug);
   localizeStrings_.clear();
   ReadEntries(sheet, localizeStrings_);
+  ++ui::TheScreen().language;
 }
 
 void LocalizingManager::ReadEntries(const Sheet& sheet, std::vector<LocalizeString>& entries) {

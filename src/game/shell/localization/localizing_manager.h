@@ -67,12 +67,14 @@ class LocalizingManager : public engine::Manager<LocalizingManager> {
   const std::vector<LocalizeString>& localizeStrings() const { return localizeStrings_; }
 
  private:
+  void OnFrame() override;
   void ReadEntries(const std::vector<SheetRow>& sheet, std::vector<LocalizeString>& entries);
 
   std::vector<LocalizeString> loginLocalizeStrings_;
   std::vector<LocalizeString> localizeStrings_;
   // Keys and values point into the two lists.
   std::unordered_map<std::string_view, const LocalizeString*> reference_;
+  LanguageCode shownLanguage_ = LanguageCode::KR;
 };
 
 }  // namespace game
