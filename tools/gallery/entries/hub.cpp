@@ -1,0 +1,50 @@
+#include "game/shell/hub.h"
+
+#include "gallery/gallery.h"
+#include "game/shell/hub/alert_manager.h"
+#include "game/shell/hub/drop_alert_manager.h"
+#include "game/shell/hub/game_system.h"
+#include "game/shell/loading/loading_manager.h"
+#include "game/shell/loading/loading_scene_manager.h"
+
+using game::GameSystem;
+using game::Localize;
+
+GALLERY(hub) {
+  game.EnterMainScene();
+  GameSystem& hub = GameSystem::instance();
+  const auto shootAndGoBack = [&](const char* name) {
+    stage.Shoot(name);
+    game.Back();
+  };
+
+  game::Toast("Boss_27", 30);
+  hub.dropAlertManager->Alert(Localize("골드") + " +120");
+  hub.dropAlertManager->Alert(Localize("마일리지") + " +1");
+  stage.Shoot("toast");
+  game.Wait(3);
+
+  game.Tap("hud/top/menu/open");
+  stage.Shoot("menu");
+  game.Tap("mainMenu/entries/checkIn");
+  shootAndGoBack("check-in");
+  game.Back();
+  shootAndGoBack("confirm");
+  hub.alertManager.Alert(Localize("PVP_1"));
+  shootAndGoBack("alert");
+  hub.ExitOpen();
+  shootAndGoBack("exit");
+  hub.EnjoyRequestOpen();
+  stage.Shoot("enjoy");
+  game.Tap("enjoy/yes");
+  shootAndGoBack("review");
+  hub.DeathPopupOpen();
+  stage.Shoot("death");
+  hub.DeathPopupClose();
+
+  game::LoadingManager::instance().Loading_On();
+  stage.Shoot("busy");
+  game::LoadingManager::instance().Loading_Off();
+  game::LoadingSceneManager::LoadingAsyncScene("CharacterSelect");
+  stage.Shoot("loading", 0.7);
+}
