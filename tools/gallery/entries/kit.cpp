@@ -1,4 +1,8 @@
 #include "gallery/gallery.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/environment.h"
+#include "platform/engine/model.h"
+#include "platform/engine/scenes.h"
 #include "platform/ui/list.h"
 #include "platform/ui/screen.h"
 
@@ -99,6 +103,19 @@ struct Zones : Page {
   ui::Image cooldown{*this, "cooldown"};
 };
 
+struct Preview : Page {
+  explicit Preview(ui::Widget& canvas) : Page(canvas, "Preview") {
+    engine::Object& podium = engine::PersistentRoot().AddChildWith<engine::Stage>("podium").object();
+    engine::AddFigure(podium.AddChild("figure"), "Npc_0");
+    auto& camera = podium.AddChildWith<engine::Camera>("camera");
+    camera.Aim({0.8f, 1.4f, 3.4f}, {0, 0.95f, 0});
+    figure.camera = camera.object();
+  }
+
+  ui::Button close{*this, "close"};
+  ui::Viewport figure{*this, "figure"};
+};
+
 }  // namespace
 
 GALLERY(kit) {
@@ -113,7 +130,9 @@ GALLERY(kit) {
   stage.Shoot("zones");
   Forge forge(canvas);
   stage.Shoot("window");
-  Controls controls(canvas);
   forge.Hide();
+  Preview preview(canvas);
+  stage.Shoot("viewport");
+  Controls controls(canvas);
   stage.Shoot("controls");
 }
