@@ -1,5 +1,6 @@
 #include "game/save/data_manager.h"
 
+#include "game/characters/looks/look.h"
 #include "game/save/debug.h"
 #include "game/save/server_restore.h"
 #include "game/shell/hub.h"
@@ -17,11 +18,6 @@ namespace {
 constexpr const char* kSaveRoot = "LocalData";
 constexpr const char* kTestSaveRoot = "TestData";
 constexpr double kTokenRefreshSeconds = 8 * 3600;
-
-engine::Color ReadHairColor(const std::string& stored) {
-  const std::vector<std::string> parts = text::Split(stored, '/');
-  return {text::ParseFloat(parts.at(0)), text::ParseFloat(parts.at(1)), text::ParseFloat(parts.at(2)), 1};
-}
 
 DataManager::Character_Info ReadSummary(const DataManager& data, int slot) {
   // For a character whose row has no id, which would tell when it was made.

@@ -3,6 +3,7 @@
 #include "game/characters/buffs/cube_origin_bless_manager.h"
 #include "game/characters/costumes/costume_manager.h"
 #include "game/characters/level/level_system.h"
+#include "game/characters/looks/character_skin_manager.h"
 #include "game/characters/staged_growth/pog_manager.h"
 #include "game/characters/stats/status_manager.h"
 #include "game/characters/talents/sky_force_manager.h"
@@ -94,6 +95,7 @@ void BuildMainScene(engine::Object& scene) {
   scene.AddChildWith<EventDB>("EventDB");
 
   // The fighters and the field.
+  scene.AddChildWith<CharacterSkinManager>("CharacterSkinManager");
 
   // Skills.
 
