@@ -1,6 +1,8 @@
 #include "driver/game.h"
+#include "game/progression/quests/quest_manager.h"
 #include "game/save/data_manager.h"
 #include "game/scenes/scenes.h"
+#include "game/world/maps/map_manager.h"
 #include "platform/backend/client.h"
 #include "platform/engine/scenes.h"
 #include "platform/storage/storage.h"
@@ -53,6 +55,16 @@ void Game::CreateCharacter(int slot, int playerClass) {
 }
 
 void Game::EnterMainScene(int playerClass, int slot) {
+  LoadMainScene(playerClass, slot);
+  game::QuestManager::instance().StopAutoMove();
+  WaitForMap();
+}
+
+void Game::WaitForMap() {
+  WaitUntil([] { return !game::MapManager::instance().isMapLoading; }, 5, "the map");
+}
+
+void Game::LoadMainScene(int playerClass, int slot) {
   LoadCharts();
   game::DataManager& data = game::DataManager::instance();
   if (!data.SlotExists(slot)) CreateCharacter(slot, playerClass);

@@ -59,8 +59,12 @@ class Game {
   // Writes the save files of a new character.
   void CreateCharacter(int slot, int playerClass = 0);
   // The shortest road into the main scene, for whatever is not about signing in: with a new character of that
-  // class in that slot, or with the one that is there.
+  // class in that slot, or with the one that is there. It returns with the character standing on its map.
   void EnterMainScene(int playerClass = 0, int slot = 0);
+  // The same, but it returns as the scene starts, and leaves a new character on its way to the first NPC.
+  void LoadMainScene(int playerClass = 0, int slot = 0);
+  // Steps until no map is being loaded.
+  void WaitForMap();
   // Quits and starts again on the same folder; `Crash` does so without any warning to the game. Faults carry
   // over.
   void Restart();

@@ -10,8 +10,12 @@
 #include "game/characters/theme_growth/fog_manager.h"
 #include "game/characters/totals/ability_manager.h"
 #include "game/characters/totals/combat_power_manager.h"
+#include "game/progression/achievements/achivement_manager.h"
+#include "game/progression/daily_missions/daily_mission_manager.h"
 #include "game/progression/events/event_manager.h"
+#include "game/progression/quests/guide_quest_manager.h"
 #include "game/progression/quests/quest_manager.h"
+#include "game/progression/quests/repeat_quest_manager.h"
 #include "game/progression/shop/exchange_manager.h"
 #include "game/progression/shop/shop_manager.h"
 #include "game/save/frequent_data_manager.h"
@@ -44,6 +48,10 @@
 #include "game/tables/world/floor_dbs.h"
 #include "game/tables/world/map_db.h"
 #include "game/tables/world/npc_db.h"
+#include "game/world/maps/map_manager.h"
+#include "game/world/maps/teleport_manager.h"
+#include "game/world/modes/dungeon_manager.h"
+#include "game/world/npcs/npc_manager.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/object.h"
 
@@ -116,8 +124,16 @@ void BuildMainScene(engine::Object& scene) {
   // Pets.
 
   // Maps and quests.
+  scene.AddChildWith<MapManager>("MapManager");
+  scene.AddChildWith<TeleportManager>("TeleportManager");
+  scene.AddChildWith<DungeonManager>("DungeonManager");
+  scene.AddChildWith<NpcManager>("NpcManager");
   scene.AddChildWith<QuestManager>("QuestManager");
   scene.AddChildWith<SubQuestDB>("SubQuestDB");
+  scene.AddChildWith<RepeatQuestManager>("RepeatQuestManager");
+  scene.AddChildWith<GuideQuestManager>("GuideQuestManager");
+  scene.AddChildWith<AchivementManager>("AchivementManager");
+  scene.AddChildWith<DailyMissionManager>("DailyMissionManager");
 
   // Features that only draw on the others.
   scene.AddChildWith<ShopManager>("ShopManager");

@@ -13,6 +13,11 @@ class EnemyDB : public engine::Manager<EnemyDB> {
  public:
   EnemyDB();
 
+  // The monster book's rules, which are in world/monster_book: one kill; the red dots of a reward that waits;
+  // and its claim.
+  void KillCount_Incerease(int monsterCode);
+  void AlertPlus(int monsterCode);
+  void Reward(MonsterBookSlot& slot, int monsterCode);
   // Lists the enemy in `bookCompleteList` if its research reward has been taken.
   void BookCompleteCheck(int monsterCode);
 

@@ -1,0 +1,91 @@
+#include "game/world/maps/map_info.h"
+
+#include "game/tables/world/map_db.h"
+#include "game/world/maps/map_manager.h"
+#include "game/world/maps/party.h"
+#include "game/world/npcs/npc_controller.h"
+#include "platform/engine/effect.h"
+#include "platform/engine/map_scene.h"
+#include "platform/engine/trigger.h"
+#include "platform/storage/storage.h"
+
+namespace game {
+namespace {
+
+constexpr float kPortalRadius = 1.2f;
+constexpr float kPortalHeight = 4;
+constexpr int kShadowsOff = 1;
+
+// Where the companion stands, and where the character stands beside an NPC.
+const engine::Vec3 kBehind{0, 0, -1.5f};
+const engine::Vec3 kBesideCharacter{1, 0, 1};
+const engine::Vec3 kBesideNpc{1.18f, 0, 1.11f};
+
+std::vector<engine::Vec3> PointsOrNone(const engine::MapScene& scenery, std::string_view name) {
+  return scenery.Has(name) ? scenery.Points(name) : std::vector<engine::Vec3>();
+}
+
+}  // namespace
+
+Portal::Portal(bool next) : next(next) {
+  object().Add<engine::Effect>(next ? "portal" : "portal_back");
+  auto& gate = object().Add<engine::CapsuleTrigger>("Portal", engine::kUp, kPortalRadius, kPortalHeight);
+  gate.Watch("Player", [next](engine::Trigger&) { MapManager::instance().MapChange(next); });
+}
+
+Map_Info::Map_Info(const Map& map)
+    : scenery_(object().Add<engine::MapScene>(map.mapScene)),
+      portal_Prev(AddPortal("portal_Prev", false)),
+      portal_Next(AddPortal("portal_Next", true)),
+      playerSpawnPoints(scenery_.Points("playerSpawnPoints")),
+      EnemySpawnPoint(scenery_.Point("EnemySpawnPoint")),
+      EnemySpawnPoints(PointsOrNone(scenery_, "EnemySpawnPoints")) {
+  for (const int npcCode : map.npcCodes) {
+    engine::Object& npc = object().AddChild("Npc");
+    npc.localPosition = NpcPosition(npcCode);
+    NpcSetting::Set(npc, npcCode);
+  }
+}
+
+Portal& Map_Info::AddPortal(const std::string& name, bool next) {
+  engine::Object& gate = object().AddChild(name);
+  gate.localPosition = scenery_.Point(name);
+  // Until the character is placed, it may still stand where the last map had its portal.
+  gate.SetActive(false);
+  return gate.Add<Portal>(next);
+}
+
+void Map_Info::OnCreated() {
+  MapManager& maps = MapManager::instance();
+  maps.currentMapInfo = this;
+  maps.SetWaypoints(EnemySpawnPoints);
+}
+
+engine::Vec3 Map_Info::NpcPosition(int npcCode) const {
+  return scenery_.Point("Npc_" + std::to_string(npcCode));
+}
+
+void Map_Info::Set_Default(bool next) { Set(playerSpawnPoints.at(next ? 0 : 1), next ? kBehind : -kBehind); }
+
+void Map_Info::Set_Npc(int npcCode) { Set(NpcPosition(npcCode) + kBesideNpc, kBesideCharacter); }
+
+void Map_Info::Set_Enemy() { Set(EnemySpawnPoint, kBehind); }
+
+void Map_Info::Set(engine::Vec3 position, engine::Vec3 companionOffset) {
+  ShadowSetting();
+  Party::Place(position, position + companionOffset);
+  Party::EnableRanges(true);
+
+  MapManager& maps = MapManager::instance();
+  const int lastMap = static_cast<int>(MapDB::instance().maps.size()) - 1;
+  portal_Prev.object().SetActive(!maps.isDungeon && maps.currentMapCode > 0);
+  portal_Next.object().SetActive(!maps.isDungeon && maps.currentMapCode < lastMap);
+  maps.mapLoadDone = true;
+}
+
+void Map_Info::ShadowSetting() {
+  engine::Use<engine::Graphics>().groundShadows =
+      storage::Load(storage::kPreferences, "ShadowSetting", 0) != kShadowsOff;
+}
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace game {
+
+// UNBUILT
+class MapView {
+ public:
+  void ThemeViewOpen() {}
+  void ThemeViewClose() {}
+};
+
+}  // namespace game
