@@ -19,7 +19,7 @@ def _codes(codes):
 
 def _map_row(place):
     return {
-        "맵 이름": text(f"MapName_{place.code}", place.kr, place.zh), "퀘스트 제한": quests.first_quest_to(place.code),
+        "맵 이름": text(f"Map_{place.code}", place.kr, place.zh), "퀘스트 제한": quests.first_quest_to(place.code),
         "NPC": _codes(spot.npc for spot in atlas.npcs_on(place.code)),
         "출몰 몬스터": _codes(enemy.id for enemy in ENEMIES if enemies.field_of(enemy.id) == place.code),
         "부활 마을": place.town_code, "배경음악": place.theme, "맵 테마": place.theme,

@@ -96,12 +96,12 @@ TEST_F(TextContent, TheSearchForKeysFindsThemAndNothingElse) {
   const std::string code = R"code(Toast(Ready(a, b) ? "No_Such" : "No_Other", Load(file, "Save_Key"));
     label.text = Localize(
         "No_Wrapped");  // Localize("No_Comment")
-    const char* kTitle = "MapName_9999";
-    Localize("No_Prefix" + name); Localize("MapName_0"); Save("Other_1", 1);
+    const char* kTitle = "Map_9999";
+    Localize("No_Prefix" + name); Localize("Map_0"); Save("Other_1", 1);
     Toast("No_Excused");  // not content)code";
-  EXPECT_THAT(MissingKeys(LiteralsOf("a.cpp", code)),
-              testing::ElementsAre("a.cpp:1 No_Such", "a.cpp:1 No_Other", "a.cpp:3 No_Wrapped",
-                                   "a.cpp:4 MapName_9999"));
+  EXPECT_THAT(
+      MissingKeys(LiteralsOf("a.cpp", code)),
+      testing::ElementsAre("a.cpp:1 No_Such", "a.cpp:1 No_Other", "a.cpp:3 No_Wrapped", "a.cpp:4 Map_9999"));
   EXPECT_THAT(MissingKeys(LiteralsOf("a.qml", "GameText { titleSlug: \"No_Title\"\n name: \"No_Key\" }")),
               testing::ElementsAre("a.qml:1 No_Title"));
 }
