@@ -20,6 +20,25 @@
 #include "game/progression/shop/shop_manager.h"
 #include "game/save/frequent_data_manager.h"
 #include "game/scenes/scenes.h"
+#include "game/inventory/goods_manager.h"
+#include "game/inventory/bag/bag_screen.h"
+#include "game/characters/pets/pet_manager.h"
+#include "game/characters/pets/egg_manager.h"
+#include "game/equipment_growth/blacksmith/black_smiths_manager.h"
+#include "game/equipment_growth/level_up/level_up_manager.h"
+#include "game/equipment_growth/level_up/level_up_box_manager.h"
+#include "game/equipment_growth/promotion/upgrade_manager.h"
+#include "game/equipment_growth/decomposition/decom_manager.h"
+#include "game/equipment_growth/runes/rune_manager.h"
+#include "game/equipment_growth/crafting/making_manager.h"
+#include "game/equipment_growth/collection/collect_manager.h"
+#include "game/social/profile/other_player_manager.h"
+#include "game/inventory/item_details.h"
+#include "game/inventory/drop_item_alert.h"
+#include "game/inventory/inventory_manager.h"
+#include "game/inventory/safe_box/safe_box_manager.h"
+#include "game/inventory/misc/etc_item_details.h"
+#include "game/inventory/summon/item_spawn_manager.h"
 #include "game/shell/hub/game_system.h"
 #include "game/shell/media/camera_controller.h"
 #include "game/shell/server/log_manager.h"
@@ -102,6 +121,10 @@ void BuildMainScene(engine::Object& scene) {
   scene.AddChildWith<ExchangeDB>("ExchangeDB");
   scene.AddChildWith<EventDB>("EventDB");
 
+  // The wallet and the bag's screen, which later windows build on.
+  scene.AddChildWith<GoodsManager>("GoodsManager");
+  scene.AddChildWith<BagScreen>("BagScreen");
+
   // The fighters and the field.
   scene.AddChildWith<CharacterSkinManager>("CharacterSkinManager");
 
@@ -122,6 +145,8 @@ void BuildMainScene(engine::Object& scene) {
   scene.AddChildWith<CostumeDB>("CostumeDB");
 
   // Pets.
+  scene.AddChildWith<PetManager>("PetManager");
+  scene.AddChildWith<EggManager>("EggManager");
 
   // Maps and quests.
   scene.AddChildWith<MapManager>("MapManager");
@@ -140,7 +165,26 @@ void BuildMainScene(engine::Object& scene) {
   scene.AddChildWith<ExchangeManager>("ExchangeManager");
   scene.AddChildWith<EventManager>("EventManager");
 
+  // The growth of equipment.
+  scene.AddChildWith<BlackSmithsManager>("BlackSmithsManager");
+  scene.AddChildWith<LevelUpManager>("LevelUpManager");
+  scene.AddChildWith<LevelUpBoxManager>("LevelUpBoxManager");
+  scene.AddChildWith<UpgradeManager>("UpgradeManager");
+  scene.AddChildWith<DecomManager>("DecomManager");
+  scene.AddChildWith<RuneManager>("RuneManager");
+  scene.AddChildWith<MakingManager>("MakingManager");
+  scene.AddChildWith<CollectManager>("CollectManager");
+
+  // Other players.
+  scene.AddChildWith<OtherPlayerManager>("OtherPlayerManager");
+
   // The inventory comes last: it equips the worn pieces and computes the first totals from all of the above.
+  scene.AddChildWith<ItemDetails>("ItemDetails");
+  scene.AddChildWith<DropItemAlert>("DropItemAlert");
+  scene.AddChildWith<InventoryManager>("InventoryManager");
+  scene.AddChildWith<SafeBoxManager>("SafeBoxManager");
+  scene.AddChildWith<EtcItemDetails>("EtcItemDetails");
+  scene.AddChildWith<ItemSpawnManager>("ItemSpawnManager");
 }
 
 }  // namespace game

@@ -8,6 +8,8 @@ GameTap {
 
     property QtObject background: widget?.background ?? null
     property QtObject image: widget?.image ?? null
+    // An image between the two.
+    property QtObject glow
     // Texts at the bottom right, top left and top right, such as the count, "+7" and the level.
     property QtObject count: widget?.count ?? null
     property QtObject corner: widget?.corner ?? null
@@ -45,6 +47,14 @@ GameTap {
         anchors.fill: parent
         widget: root.background
         picture: root.grade < 0 ? "skin/slot" : "grade/" + root.grade
+    }
+    Loader {
+        anchors.centerIn: parent
+        active: root.glow !== null && Ui.show(root.glow).shown
+        sourceComponent: GameImage {
+            widget: root.glow
+            size: root.width * 0.94
+        }
     }
     GameImage {
         anchors.centerIn: parent

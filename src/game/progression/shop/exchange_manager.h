@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/tables/enums.h"
 #include "platform/engine/object.h"
 
 namespace game {
@@ -9,6 +10,7 @@ class ExchangeManager : public engine::Manager<ExchangeManager> {
  public:
   // Called by the exchange table once it has loaded.
   void Initialized() {}  // UNBUILT
+  void AlertRefresh(EtcItems /*token*/) {}  // UNBUILT
 };
 
 }  // namespace game

@@ -1,0 +1,9 @@
+import kit
+
+GameWindow {
+    slug: "Item_Details"
+    frameWidth: 680
+    frameHeight: 920
+
+    ItemCard { widget: panel.card }
+}

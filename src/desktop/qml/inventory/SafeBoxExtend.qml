@@ -1,0 +1,7 @@
+import kit
+
+RoomOffer {
+    slug: "SafeBox_Extend"
+    icon: "icon/strongbox/steel"
+    questionSlug: "SafeBox_ExtendAsk"
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/engine/object.h"
+
+namespace game {
+
+// The eggs, and their hatching.
+// UNBUILT: only what others call.
+class EggManager : public engine::Manager<EggManager> {
+ public:
+  void AlertRefresh() {}
+};
+
+}  // namespace game

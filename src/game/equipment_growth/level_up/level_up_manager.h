@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/engine/object.h"
+
+namespace game {
+
+class Item;
+
+// Feeds pieces to a piece.
+// UNBUILT: only what others call.
+class LevelUpManager : public engine::Manager<LevelUpManager> {
+ public:
+  void Open() {}
+  void Add_Item(Item& /*piece*/) {}
+  void Remove_Item(Item& /*piece*/) {}
+  // Whether the drop was fed to a worn piece instead of being kept.
+  bool AutoLevelUp(int /*itemCode*/) { return false; }
+
+  bool levelUp_On = false;
+};
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/ui/controls.h"
+
+namespace game {
+
+// One rune cell on a piece's card.
+class RuneDetails : public ui::Button {
+ public:
+  RuneDetails(ui::Widget& parent, std::string name, int cell)
+      : Button(parent, std::move(name), [this, cell] { OpenDetails(cell); }) {}
+
+  void OpenDetails(int /*cell*/) {}  // UNBUILT
+
+  // Whether a rune is set, and which.
+  bool on = false;
+  int runeCode = 0;
+  // False only on the main card, whose cells can be worked on.
+  bool overayDetail = true;
+  ui::Image equip_Rune_Image{*this, "image"};
+};
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/engine/object.h"
+
+namespace game {
+
+// The blacksmith's rune tab.
+// UNBUILT: only what others call.
+class RuneManager : public engine::Manager<RuneManager> {
+ public:
+  // Redraws the entry of that rune in the list.
+  void RefreshRune(int /*runeCode*/) {}
+
+  static constexpr const char* noneSlotIcon = "skin/disc/black";
+  static constexpr const char* lockSlotIcon = "icon/padlock/slate";
+};
+
+}  // namespace game

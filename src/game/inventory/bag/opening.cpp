@@ -1,0 +1,65 @@
+// Opening and closing the bag's screen.
+
+#include "game/equipment_growth/blacksmith/black_smiths_manager.h"
+#include "game/equipment_growth/decomposition/decom_manager.h"
+#include "game/equipment_growth/level_up/level_up_box_manager.h"
+#include "game/inventory/bag/bag_screen.h"
+#include "game/inventory/inventory_manager.h"
+#include "game/inventory/item_details.h"
+#include "game/inventory/misc/etc_item_details.h"
+#include "game/progression/quests/quest_manager.h"
+#include "game/shell/hub.h"
+#include "game/shell/hub/game_system.h"
+#include "platform/engine/camera.h"
+
+namespace game {
+namespace {
+
+// The main quest that teaches boxes and automatic equipment.
+constexpr int kBagTutorialQuest = 6;
+
+void ShowField(bool shown) {
+  GameSystem& hub = GameSystem::instance();
+  hub.mainCamera.SetEnabled(shown);
+  hub.subCamera.SetEnabled(!shown);
+  for (ui::Canvas* canvas : {&hub.mainCanvas, &hub.healthBarCanvas, &hub.menuCanvas_B, &hub.controllerUICanvas,
+                             &hub.joyStickCanvas, &hub.floatingCanvas}) {
+    canvas->enabled = shown;
+  }
+  hub.inventoryCanvas.enabled = !shown;
+}
+
+}  // namespace
+
+bool InventoryManager::IsOpen() const { return GameSystem::instance().inventoryCanvas.enabled; }
+
+void InventoryManager::InventoryOn() {
+  if (IsOpen()) return;
+  ShowField(false);
+  screen.Enter();
+  BackStack::PushBackStack(this, &InventoryManager::InventoryOff);
+}
+
+void InventoryManager::InventoryOff() {
+  if (BlackSmithsManager& blacksmith = BlackSmithsManager::instance(); blacksmith.on) blacksmith.Close();
+  if (LevelUpBoxManager& boxes = LevelUpBoxManager::instance(); boxes.levelUp_On) boxes.Close();
+  // The details stand beside the list, and leave the screen's close button free.
+  ItemDetails::instance().Close_Detail();
+  EtcItemDetails::instance().Close_Detail();
+  screen.Leave();
+  ShowField(true);
+  BackStack::NormalPopBackStack(this, &InventoryManager::InventoryOff);
+  if (DecomManager& decomposition = DecomManager::instance(); decomposition.decom_on) decomposition.Close();
+
+  if (QuestManager& quests = QuestManager::instance(); quests.currentMainQuest == kBagTutorialQuest) {
+    inventoryExitTutorial.Hide();
+    quests.questTutorial.Show();
+  }
+}
+
+void InventoryManager::Categorization(SlotType type) {
+  current_Categori = type;
+  screen.ShowPanel(Code(type));
+}
+
+}  // namespace game

@@ -1,0 +1,72 @@
+// The jumps to where more of something can be had.
+
+#include <optional>
+
+#include "game/characters/costumes/costume_manager.h"
+#include "game/characters/pets/pet_manager.h"
+#include "game/characters/talents/sky_force_manager.h"
+#include "game/combat/skills/skill_manager.h"
+#include "game/equipment_growth/blacksmith/black_smiths_manager.h"
+#include "game/equipment_growth/crafting/making_manager.h"
+#include "game/inventory/goods_manager.h"
+#include "game/inventory/inventory_manager.h"
+#include "game/progression/shop/shop_manager.h"
+#include "game/world/modes/boss_raid/boss_manager.h"
+#include "game/world/modes/sky_tower/limit_tower_manager.h"
+
+namespace game {
+namespace {
+
+std::optional<int> ShopTabOf(EtcItems code) {
+  using enum EtcItems;
+  switch (code) {
+    case 스킬포인트:
+      return 0;
+    case 다이아:
+      return 1;
+    case 골드:
+      return 2;
+    case 소환수의서:
+    case 부화기:
+      return 4;
+    case 던전초대장:
+    case 비상의탑초대장:
+    case 보스초대장:
+    case 보스소탕권:
+    case 수확의신전단계상승권:
+    case 그림자전장열쇠:
+      return 6;
+    case 안전강화주문서:
+      return 7;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+void GoodsManager::HyperLink(EtcItems etcItemCode) {
+  if (etcItemCode == EtcItems::비상의돌) {
+    SkyForceManager::instance().Close();
+    LimitTowerManager::instance().Open();
+  } else if (const std::optional<int> tab = ShopTabOf(etcItemCode)) {
+    HyperLinkCheck();
+    ShopManager::instance().SelectTab(*tab);
+  }
+}
+
+void GoodsManager::HyperLinkCheck() {
+  if (BlackSmithsManager& blacksmith = BlackSmithsManager::instance(); blacksmith.on) blacksmith.Close();
+  if (InventoryManager& bag = InventoryManager::instance(); bag.IsOpen()) bag.InventoryOff();
+
+  // The shop gives these cameras back when it closes.
+  ShopManager& shop = ShopManager::instance();
+  if (SkillManager::instance().IsOpen()) shop.isSkillCamera = true;
+  if (PetManager::instance().IsOpen() || BossManager::instance().IsOpen() || CostumeManager::instance().IsOpen()) {
+    shop.isSubCamera = true;
+  }
+  if (MakingManager& crafting = MakingManager::instance(); crafting.IsOpen()) crafting.Close();
+  if (!shop.IsOpen()) shop.Open();
+}
+
+}  // namespace game

@@ -1,0 +1,150 @@
+#include "game/inventory/item_record.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "game/characters/totals/ability_manager.h"
+#include "game/tables/items/item_db.h"
+#include "game/tables/items/item_exp_db.h"
+#include "game/tables/items/rune_db.h"
+#include "game/tables/options/tier_values.h"
+#include "platform/text/text.h"
+
+namespace game {
+namespace {
+
+constexpr std::size_t kRequiredFields = 11;
+
+int LookCode(const ItemRecord& record, const Item_info& row) {
+  return record.appearance > 0 ? record.itemCode - row.gradeCode - 1 + record.appearance : record.itemCode;
+}
+
+std::vector<ItemRecord::Option> ParsePotential(const std::string& field) {
+  std::vector<ItemRecord::Option> lines;
+  if (text::Trim(field).empty()) return lines;
+  for (const std::string& line : text::Split(field, '_')) {
+    ItemRecord::Option& option = lines.emplace_back();
+    if (text::Trim(line).empty()) continue;
+    const std::vector<int> numbers = text::SplitInts(line, '-');
+    if (numbers.size() != 2) throw text::FormatError("a potential line is a code and a tier");
+    option = {numbers[0], numbers[1]};
+  }
+  return lines;
+}
+
+ItemRecord Parse(std::string_view line) {
+  const std::vector<std::string> fields = text::Split(line, ',');
+  if (fields.size() < kRequiredFields) throw text::FormatError("too few fields");
+  ItemRecord record;
+  record.itemCode = text::ParseInt(fields[0]);
+  record.equip_status = text::ParseInt(fields[1]) > 0;
+  record.quality = text::ParseInt(fields[2]);
+  record.level = text::ParseInt(fields[3]);
+  record.exp = text::ParseInt(fields[4]);
+  record.property = text::ParseInt(fields[5]);
+  record.reinforce = text::ParseInt(fields[6]);
+  record.magicGrant = text::ParseInt(fields[7]);
+  record.isLock = text::ParseInt(fields[8]) > 0;
+  record.rune = text::SplitInts(fields[9], '_');
+  if (record.rune.size() > ItemRecord::kRuneCells) throw text::FormatError("too many rune cells");
+  record.rune.resize(ItemRecord::kRuneCells, ItemRecord::kLockedCell);
+  record.potencialOption = ParsePotential(fields[10]);
+  if (fields.size() > kRequiredFields) record.appearance = text::ParseInt(fields[11]);
+  return record;
+}
+
+bool Below(int index, std::size_t count) { return index >= 0 && static_cast<std::size_t>(index) < count; }
+
+// A scene that only dresses models lacks the tables of levels, steps and runes, and never indexes them.
+bool FitsGrowthTables(const ItemRecord& record, const Item_info& row) {
+  const ItemExpDB* experience = ItemExpDB::find();
+  const AbilityManager* abilities = AbilityManager::find();
+  const RuneDB* runes = RuneDB::find();
+  const auto knownCell = [runes](int cell) {
+    return Below(cell, runes->runes_info.size() + ItemRecord::kFirstRune);
+  };
+  return (!experience || Below(record.level, experience->item_Exp_info.at(Code(row.grade)).needExp.size())) &&
+         (!abilities || Below(record.reinforce, abilities->reinforceGrowValues.size())) &&
+         (!runes || std::ranges::all_of(record.rune, knownCell));
+}
+
+bool FitsTables(const ItemRecord& record) {
+  const std::vector<Item_info>& rows = ItemDB::instance().items_info;
+  if (!Below(record.itemCode, rows.size()) || !Below(record.appearance, kMemberCount<Appearance>)) return false;
+  const Item_info& row = rows[record.itemCode];
+  const auto knownLine = [](const ItemRecord::Option& line) {
+    return Below(line.code, kMemberCount<Item_Ability_Type>) && Below(line.value, TierValues().size());
+  };
+  return Below(LookCode(record, row), rows.size()) && Below(record.property, kMemberCount<item_Property>) &&
+         Below(record.magicGrant, ItemRecord::kMaxMagicGrant + 1) &&
+         record.potencialOption.size() <= ItemRecord::kMaxPotentialLines &&
+         std::ranges::all_of(record.potencialOption, knownLine) && FitsGrowthTables(record, row);
+}
+
+// Without temporary strings: a full bag is written on every change.
+void Append(std::string& out, int number, char separator) {
+  char digits[12];
+  char* end = std::to_chars(digits, digits + sizeof digits - 1, number).ptr;
+  *end++ = separator;
+  out.append(digits, end - digits);
+}
+
+void EndField(std::string& out) {
+  if (out.back() == '_') out.pop_back();
+  out += ',';
+}
+
+}  // namespace
+
+const Item_info& ItemRecord::LookRow() const {
+  const std::vector<Item_info>& rows = ItemDB::instance().items_info;
+  return rows.at(LookCode(*this, rows.at(itemCode)));
+}
+
+std::optional<ItemRecord> ReadItemRecord(std::string_view text) {
+  try {
+    ItemRecord record = Parse(text);
+    if (FitsTables(record)) return record;
+  } catch (const text::FormatError&) {
+    // Malformed, which the caller learns from the empty result.
+  }
+  return std::nullopt;
+}
+
+std::vector<ItemRecord> ReadItemRecords(std::string_view list, std::vector<std::string>* rejected) {
+  std::vector<ItemRecord> records;
+  if (text::Trim(list).empty()) return records;
+  for (const std::string& line : text::Split(list, '/')) {
+    if (std::optional<ItemRecord> record = ReadItemRecord(line)) {
+      records.push_back(std::move(*record));
+    } else if (rejected) {
+      rejected->push_back(line);
+    }
+  }
+  return records;
+}
+
+std::string WriteItemRecord(const ItemRecord& record) {
+  ItemRecordWriter writer;
+  writer.Add(record);
+  return writer.Finish();
+}
+
+void ItemRecordWriter::Add(const ItemRecord& record) {
+  if (!text_.empty()) text_ += '/';
+  for (const int field : {record.itemCode, int{record.equip_status}, record.quality, record.level, record.exp,
+                          record.property, record.reinforce, record.magicGrant, int{record.isLock}}) {
+    Append(text_, field, ',');
+  }
+  for (const int cell : record.rune) Append(text_, cell, '_');
+  EndField(text_);
+  for (const ItemRecord::Option& line : record.potencialOption) {
+    Append(text_, line.code, '-');
+    Append(text_, line.value, '_');
+  }
+  EndField(text_);
+  Append(text_, record.appearance, ',');
+  text_.pop_back();
+}
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+struct Item_info;
+
+// All that is kept of a piece of equipment. Save files, other players' rows and chat carry it as a line of
+// twelve fields, such as "41,1,2,29,800,0,5,1,0,3_1_0_0,6-2_13-0,0".
+struct ItemRecord {
+  // A potential line: an `Item_Ability_Type`, and its tier.
+  struct Option {
+    int code = 0;
+    int value = 0;
+
+    bool operator==(const Option&) const = default;
+  };
+
+  // A rune cell is locked, open and empty, or holds the rune of row `cell - kFirstRune`.
+  static constexpr int kLockedCell = 0, kOpenCell = 1, kFirstRune = 2;
+  static constexpr int kRuneCells = 4;
+  static constexpr int kMaxPotentialLines = 5;
+  static constexpr int kMaxMagicGrant = 5;
+
+  // The row whose looks it has: its own, or the one of its series that `appearance` chooses.
+  const Item_info& LookRow() const;
+
+  bool operator==(const ItemRecord&) const = default;
+
+  int itemCode = 0;
+  bool equip_status = false;
+  // An `Item_Quality`; no rule reads it.
+  int quality = 0;
+  // From 0; shown one higher.
+  int level = 0;
+  // In all, since level 0.
+  int exp = 0;
+  // An `item_Property`.
+  int property = 0;
+  int reinforce = 0;
+  int magicGrant = 0;
+  bool isLock = false;
+  std::vector<int> rune = std::vector<int>(kRuneCells, kLockedCell);
+  std::vector<Option> potencialOption;
+  // An `Appearance`.
+  int appearance = 0;
+};
+
+// Nothing for a text that is no record, or whose numbers lie outside the loaded tables. Eleven fields will do.
+// The equipment table must be in the scene.
+std::optional<ItemRecord> ReadItemRecord(std::string_view text);
+// The sound records of a list. The others are skipped, and added to `rejected` if that is given.
+std::vector<ItemRecord> ReadItemRecords(std::string_view list, std::vector<std::string>* rejected = nullptr);
+
+std::string WriteItemRecord(const ItemRecord& record);
+
+// Writes a list: records joined by "/", and one blank for none.
+class ItemRecordWriter {
+ public:
+  void Add(const ItemRecord& record);
+  std::string Finish() { return text_.empty() ? " " : std::move(text_); }
+
+ private:
+  std::string text_;
+};
+
+}  // namespace game
