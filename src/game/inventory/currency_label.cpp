@@ -5,7 +5,8 @@
 namespace game {
 
 CurrencyLabel::CurrencyLabel(ui::Widget& parent, std::string name, Goods goods)
-    : Button(parent, std::move(name), [goods] { GoodsManager::instance().HyperLink(EtcItems{Code(goods)}); }) {
+    : Button(parent, std::move(name),
+             [goods] { GoodsManager::instance().HyperLink(EtcItems{Code(goods)}); }) {
   GoodsManager::instance().AddText(goods, value, &image);
 }
 

@@ -32,7 +32,8 @@ void DropItemAlert::Flash() {
   toast.alpha = 0;
   toast.Show();
   anim = To(toast.alpha, 1, kFadeSeconds).RealTime();
-  anim_2 = To(toast.alpha, 0, kFadeSeconds).Delay(kStaySeconds).RealTime().OnComplete([this] { toast.Hide(); });
+  anim_2 =
+      To(toast.alpha, 0, kFadeSeconds).Delay(kStaySeconds).RealTime().OnComplete([this] { toast.Hide(); });
 }
 
 }  // namespace game

@@ -4,29 +4,15 @@
 
 #include "game/characters/totals/ability_manager.h"
 #include "game/equipment_growth/collection/collect_manager.h"
-#include "game/inventory/bag/running_quests.h"
 #include "game/inventory/bag/worn_looks.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/item.h"
 #include "game/inventory/item_details.h"
-#include "game/progression/quests/quest_manager.h"
+#include "game/progression/quests/quest_count.h"
 #include "game/tables/items/item_db.h"
 
 namespace game {
 namespace {
-
-void CountForQuests(const Item& piece) {
-  QuestManager& tracker = QuestManager::instance();
-  const auto count = [&](Quest& quest, int wantedCode) {
-    if (piece.itemCode != wantedCode || quest.questCount >= quest.questContent.conditionValue) return;
-    quest.questCount = 1;
-    tracker.DashboardRefresh();
-  };
-  for (Quest* quest : RunningQuests(Quest_Type::장비장착)) count(*quest, quest->questContent.questCode);
-  for (Quest* quest : RunningQuests(Quest_Type::무기장착)) {
-    count(*quest, tracker.WeaponTypeCheck(quest->questContent.questCode).code);
-  }
-}
 
 void CountForSets(const Item& piece, int change) {
   InventoryManager& bag = InventoryManager::instance();
@@ -54,7 +40,7 @@ EquipSlot::EquipSlot(ui::Widget& parent, std::string name, ItemPart part, std::s
 }
 
 void EquipSlot::Equip(Item& piece, bool setCombatPower, bool save) {
-  CountForQuests(piece);
+  QuestCount::Equip(piece.itemCode);
   worn_looks::PutOn(piece);
   if (item) Vacate();
 

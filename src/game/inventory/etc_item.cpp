@@ -11,7 +11,8 @@
 namespace game {
 
 void EtcItem::Refresh() {
-  if (etc_Item_Info->type != EtcItem_Type::소모품 || text::Contains(etc_Item_Info->localizeKey, "포션")) return;
+  if (etc_Item_Info->type != EtcItem_Type::소모품 || text::Contains(etc_Item_Info->localizeKey, "포션"))
+    return;
   useAlert = true;
   InventoryManager::instance().EtcItemAlertRefresh();
 }
@@ -21,7 +22,9 @@ void EtcItem::Select() {
   AudioManager::instance().AudioPlay(UIManager::buttonSound);
 }
 
-bool EtcItem::shown() const { return !GoodsManager::IsGoods(etc_Item_Info->code) && etc_Item_Info->count > 0; }
+bool EtcItem::shown() const {
+  return !GoodsManager::IsGoods(etc_Item_Info->code) && etc_Item_Info->count > 0;
+}
 
 bool EtcItem::IsPotion() const {
   const std::string& key = etc_Item_Info->localizeKey;

@@ -16,8 +16,8 @@ void EtcItemSlot::Set(int code, std::int64_t count) {
   item_code = code;
   background.picture = InventoryManager::instance().background_Images.at(Code(row.grade));
   icon.picture = row.image;
-  t_Count.text =
-      row._enum == EtcItems::골드 ? GameSystem::TranslateNumber(static_cast<double>(count)) : std::to_string(count);
+  t_Count.text = row._enum == EtcItems::골드 ? GameSystem::TranslateNumber(static_cast<double>(count))
+                                             : std::to_string(count);
 }
 
 void EtcItemSlot::DetailOpen() {

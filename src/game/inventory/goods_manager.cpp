@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/characters/staged_growth/pog_manager.h"
-#include "game/combat/skills/skill_manager.h"
+#include "game/inventory/awaited.h"
 #include "game/inventory/currency_label.h"
 #include "game/inventory/summon/item_spawn_manager.h"
 #include "game/progression/achievements/achivement_manager.h"
@@ -16,8 +16,9 @@
 namespace game {
 namespace {
 
-constexpr std::array<std::string_view, kGoodsCount> kSaveKeys = {
-    "Gold", "Diamond", "SkillPoint", "SkyStone", "GuildPoint", "GuildToken", "GuildOrders", "ArenaPoint", "Mileage"};
+constexpr std::array<std::string_view, kGoodsCount> kSaveKeys = {"Gold",        "Diamond",    "SkillPoint",
+                                                                 "SkyStone",    "GuildPoint", "GuildToken",
+                                                                 "GuildOrders", "ArenaPoint", "Mileage"};
 
 ErcItem_info& RowOf(Goods goods) { return EtcItemDB::instance().etcItems_info.at(Code(goods)); }
 
@@ -63,7 +64,9 @@ void GoodsManager::AddText(Goods goods, ui::Text& text, ui::Image* icon) {
   if (started_) Draw(goods);
 }
 
-std::int64_t GoodsManager::GetGoods(Goods goods) const { return IsGoods(Code(goods)) ? RowOf(goods).count : 0; }
+std::int64_t GoodsManager::GetGoods(Goods goods) const {
+  return IsGoods(Code(goods)) ? RowOf(goods).count : 0;
+}
 
 std::int64_t GoodsManager::GetGoods(std::string_view saveKey) const {
   return GetGoods(Goods{static_cast<int>(std::ranges::find(kSaveKeys, saveKey) - kSaveKeys.begin())});
@@ -106,7 +109,8 @@ void GoodsManager::Change(Goods goods, std::int64_t change, bool sync) {
 
 void GoodsManager::Draw(Goods goods) {
   const auto held = static_cast<double>(GetGoods(goods));
-  const std::string shown = goods == Goods::Gold ? GameSystem::TranslateNumber(held) : GameSystem::Comma_Set(held);
+  const std::string shown =
+      goods == Goods::Gold ? GameSystem::TranslateNumber(held) : GameSystem::Comma_Set(held);
   for (const auto& [text, icon] : displays_[Code(goods)]) {
     if (text) text->text = shown;
     if (icon) icon->picture = RowOf(goods).image;

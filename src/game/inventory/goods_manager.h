@@ -17,8 +17,8 @@ class Text;
 
 namespace game {
 
-// The wallet. A holding is the count of the currency's misc-item row; gold, skill points and sky stones belong
-// to the character, the others to the account. A `CurrencyLabel` shows one.
+// The wallet. A holding is the count of the currency's misc-item row; gold, skill points and sky stones
+// belong to the character, the others to the account. A `CurrencyLabel` shows one.
 class GoodsManager : public engine::Manager<GoodsManager> {
  public:
   GoodsManager();

@@ -2,9 +2,9 @@
 
 #include <numeric>
 
+#include "game/characters/theme_growth/fog_manager.h"
 #include "game/characters/totals/ability_manager.h"
 #include "game/characters/totals/combat_power_manager.h"
-#include "game/characters/theme_growth/fog_manager.h"
 #include "game/equipment_growth/blacksmith/black_smiths_manager.h"
 #include "game/equipment_growth/decomposition/decom_manager.h"
 #include "game/equipment_growth/level_up/level_up_box_manager.h"

@@ -165,7 +165,8 @@ void ItemDetails::LockButton(int type) {
 
 void ItemDetails::LockRefresh(int type) {
   const bool main = type == kMainCard;
-  if (const Item* piece = (main ? item : equip_Item).get()) (main ? item_UI : equip_Item_UI).ShowLock(piece->isLock);
+  if (const Item* piece = (main ? item : equip_Item).get())
+    (main ? item_UI : equip_Item_UI).ShowLock(piece->isLock);
 }
 
 void ItemDetails::ItemNameSet(const Item& piece, ui::Text& text) {

@@ -64,13 +64,15 @@ bool FitsGrowthTables(const ItemRecord& record, const Item_info& row) {
     return Below(cell, runes->runes_info.size() + ItemRecord::kFirstRune);
   };
   return (!experience || Below(record.level, experience->item_Exp_info.at(Code(row.grade)).needExp.size())) &&
-         (!abilities || Below(record.reinforce, abilities->reinforceGrowValues.size())) &&
+         (!abilities || abilities->reinforceGrowValues.empty() ||
+          Below(record.reinforce, abilities->reinforceGrowValues.size())) &&
          (!runes || std::ranges::all_of(record.rune, knownCell));
 }
 
 bool FitsTables(const ItemRecord& record) {
   const std::vector<Item_info>& rows = ItemDB::instance().items_info;
-  if (!Below(record.itemCode, rows.size()) || !Below(record.appearance, kMemberCount<Appearance>)) return false;
+  if (!Below(record.itemCode, rows.size()) || !Below(record.appearance, kMemberCount<Appearance>))
+    return false;
   const Item_info& row = rows[record.itemCode];
   const auto knownLine = [](const ItemRecord::Option& line) {
     return Below(line.code, kMemberCount<Item_Ability_Type>) && Below(line.value, TierValues().size());

@@ -50,8 +50,8 @@ struct ItemRecord {
   int appearance = 0;
 };
 
-// Nothing for a text that is no record, or whose numbers lie outside the loaded tables. Eleven fields will do.
-// The equipment table must be in the scene.
+// Nothing for a text that is no record, or whose numbers lie outside the loaded tables. Eleven fields will
+// do. The equipment table must be in the scene.
 std::optional<ItemRecord> ReadItemRecord(std::string_view text);
 // The sound records of a list. The others are skipped, and added to `rejected` if that is given.
 std::vector<ItemRecord> ReadItemRecords(std::string_view list, std::vector<std::string>* rejected = nullptr);

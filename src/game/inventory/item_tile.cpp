@@ -29,8 +29,8 @@ void ItemTile::Draw(const Item& item) {
 
 void ItemTile::Clear() {
   for (ui::Image* image : {&background, &outline, &item_Icon, &magicGrantIcon}) image->picture.clear();
-  for (ui::Widget* part : std::initializer_list<ui::Widget*>{&outline, &magicGrantIcon, &t_Level, &t_Reinforce,
-                                                             &lock_Mark, &selectFrame, &noti}) {
+  for (ui::Widget* part : std::initializer_list<ui::Widget*>{&outline, &magicGrantIcon, &t_Level,
+                                                             &t_Reinforce, &lock_Mark, &selectFrame, &noti}) {
     part->Hide();
   }
 }

@@ -6,8 +6,8 @@ namespace game {
 
 class Item;
 
-// One piece of equipment, with its level, reinforcement and marks. inventory/ItemTile.qml shows it. What a tap
-// does is up to its owner.
+// One piece of equipment, with its level, reinforcement and marks. inventory/ItemTile.qml shows it. What a
+// tap does is up to its owner.
 class ItemTile : public ui::Button {
  public:
   using Button::Button;

@@ -40,7 +40,8 @@ const Lists& AnyArmour() {
 
 const Lists& AnyAccessory(bool wings) {
   const ItemDB& table = ItemDB::instance();
-  return wings ? OneOf({&table.g_Necks, &table.g_Rings, &table.g_Wings}) : OneOf({&table.g_Necks, &table.g_Rings});
+  return wings ? OneOf({&table.g_Necks, &table.g_Rings, &table.g_Wings})
+               : OneOf({&table.g_Necks, &table.g_Rings});
 }
 
 const Lists& AnyKind(bool wings) {
@@ -93,7 +94,8 @@ int DrawQuality(const std::vector<int>& weights) {
 bool UsualCellOpens(int percentRoll) { return percentRoll < 30; }
 bool GenerousCellOpens(int percentRoll) { return percentRoll > 30; }
 
-ItemRecord DrawPiece(int code, const std::vector<int>& qualityWeights, bool (*cellOpens)(int) = UsualCellOpens) {
+ItemRecord DrawPiece(int code, const std::vector<int>& qualityWeights,
+                     bool (*cellOpens)(int) = UsualCellOpens) {
   ItemRecord record{.itemCode = code, .quality = DrawQuality(qualityWeights)};
   for (int& cell : record.rune) {
     if (!cellOpens(RandomInt(0, 100))) break;

@@ -6,8 +6,8 @@
 #include "game/inventory/item_tile.h"
 #include "platform/ui/list.h"
 
-// The bag's lists. They hold no state of their own: while one is on screen it is told each frame what to list,
-// and redraws the tiles that differ.
+// The bag's lists. They hold no state of their own: while one is on screen it is told each frame what to
+// list, and redraws the tiles that differ.
 namespace game {
 
 class EtcItem;

@@ -15,15 +15,12 @@
 namespace game {
 namespace {
 
-// The main quest that teaches boxes and automatic equipment.
-constexpr int kBagTutorialQuest = 6;
-
 void ShowField(bool shown) {
   GameSystem& hub = GameSystem::instance();
   hub.mainCamera.SetEnabled(shown);
   hub.subCamera.SetEnabled(!shown);
-  for (ui::Canvas* canvas : {&hub.mainCanvas, &hub.healthBarCanvas, &hub.menuCanvas_B, &hub.controllerUICanvas,
-                             &hub.joyStickCanvas, &hub.floatingCanvas}) {
+  for (ui::Canvas* canvas : {&hub.mainCanvas, &hub.healthBarCanvas, &hub.menuCanvas_B,
+                             &hub.controllerUICanvas, &hub.joyStickCanvas, &hub.floatingCanvas}) {
     canvas->enabled = shown;
   }
   hub.inventoryCanvas.enabled = !shown;
@@ -51,7 +48,7 @@ void InventoryManager::InventoryOff() {
   BackStack::NormalPopBackStack(this, &InventoryManager::InventoryOff);
   if (DecomManager& decomposition = DecomManager::instance(); decomposition.decom_on) decomposition.Close();
 
-  if (QuestManager& quests = QuestManager::instance(); quests.currentMainQuest == kBagTutorialQuest) {
+  if (QuestManager& quests = QuestManager::instance(); quests.currentMainQuest == QuestManager::kBoxQuest) {
     inventoryExitTutorial.Hide();
     quests.questTutorial.Show();
   }

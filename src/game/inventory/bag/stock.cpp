@@ -3,25 +3,19 @@
 #include "game/characters/pets/egg_manager.h"
 #include "game/characters/talents/sky_force_manager.h"
 #include "game/equipment_growth/runes/rune_manager.h"
+#include "game/inventory/awaited.h"
 #include "game/inventory/bag/bag_screen.h"
-#include "game/inventory/bag/running_quests.h"
 #include "game/inventory/etc_item.h"
 #include "game/inventory/goods_manager.h"
 #include "game/inventory/inventory_manager.h"
-#include "game/inventory/potions/potion_manager.h"
 #include "game/inventory/summon/item_spawn_manager.h"
 #include "game/progression/achievements/achivement_manager.h"
-#include "game/progression/quests/quest_manager.h"
+#include "game/progression/quests/quest_count.h"
 #include "game/progression/shop/exchange_manager.h"
 #include "game/save/debug.h"
 #include "game/save/frequent_data_manager.h"
 #include "game/tables/items/etc_item_db.h"
 #include "game/tables/items/rune_db.h"
-#include "game/world/modes/boss_raid/boss_manager.h"
-#include "game/world/modes/farming_field/farming_field_manager.h"
-#include "game/world/modes/illusion/illusion_manager.h"
-#include "game/world/modes/sky_tower/limit_tower_manager.h"
-#include "game/world/modes/weekly_dungeon/sub_dungeon_manager.h"
 
 namespace game {
 namespace {
@@ -38,15 +32,6 @@ void ChangeRunes(int runeCode, int change, bool sync) {
   row.count += change;
   SaveCount(row.saveKey, row.count, sync);
   RuneManager::instance().RefreshRune(runeCode);
-}
-
-// One for each gain, however large: such quests are judged by the count held.
-void CountForQuests(EtcItems code) {
-  for (Quest* quest : RunningQuests(Quest_Type::아이템수집)) {
-    if (quest->questContent.questCode != Code(code)) continue;
-    ++quest->questCount;
-    QuestManager::instance().DashboardRefresh();
-  }
 }
 
 void RefreshTicketText(EtcItems code) {
@@ -91,7 +76,7 @@ bool InventoryManager::EtcItem_Incerease(EtcItems code, std::int64_t itemCount, 
     GoodsManager::instance().Goods_Increase(GoodsManager::GoodsTypeCheck(Code(code)), itemCount, true);
   } else {
     EtcItemChangeQuietly(row, itemCount, sync);
-    CountForQuests(code);
+    QuestCount::ItemGain(Code(code));
     RefreshTicketText(code);
     if (code == 전쟁기여도) {
       AchivementManager::instance().AchivementCount(AchivementCategorie::누적전쟁기여도, itemCount, sync);

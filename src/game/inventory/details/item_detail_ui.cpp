@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/combat/companion/soldier_manager.h"
 #include "game/equipment_growth/runes/rune_manager.h"
+#include "game/inventory/awaited.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/item.h"
 #include "game/inventory/item_details.h"
@@ -52,7 +52,8 @@ void ShowBonus(ItemDetailUI::OptionLine& line, Item_Ability_Type kind, std::int6
 
 // What is worn by whoever is being looked at.
 const std::vector<Item*>& ViewedOutfit() {
-  if (const SoldierManager& companion = SoldierManager::instance(); companion.on) return companion.equipItemList;
+  if (const SoldierManager& companion = SoldierManager::instance(); companion.on)
+    return companion.equipItemList;
   if (const OtherPlayerManager& other = OtherPlayerManager::instance(); other.on) return other.equipItemList;
   return InventoryManager::instance().equipItems;
 }
@@ -91,7 +92,8 @@ void ItemDetailUI::Fill(const Item& piece) {
   tile.t_Level.Hide();
   tile.t_Reinforce.Hide();
   ItemDetails::ItemNameSet(piece, t_ItemName);
-  t_Grade.text = Localize(NameOf(row.grade)) + Localize("Item_GradeSuffix") + " " + Localize(NameOf(row.part));
+  t_Grade.text =
+      Localize(NameOf(row.grade)) + Localize("Item_GradeSuffix") + " " + Localize(NameOf(row.part));
   t_Grade.tint = t_ItemName.tint;
   ShowLock(piece.isLock);
 
@@ -128,7 +130,8 @@ void ItemDetailUI::ShowLock(bool locked) {
 void ItemDetailUI::FillCombatPower(const Item& piece) {
   t_TotalCP.text = Number(piece.totalCP);
   const std::array parts = {&t_BasicCP, &t_PropertyCP, &t_PotencialCP, &t_MagicGrantCP, &t_RuneCP};
-  for (std::size_t part = 0; part < parts.size(); ++part) parts[part]->text = Number(piece.combatPower.at(part));
+  for (std::size_t part = 0; part < parts.size(); ++part)
+    parts[part]->text = Number(piece.combatPower.at(part));
 }
 
 void ItemDetailUI::FillAbilities(const Item& piece) {
@@ -156,8 +159,8 @@ void ItemDetailUI::FillSpecialAbility(const Item& piece) {
 
 void ItemDetailUI::FillClass(const Item& piece) {
   const Job_limit limit = piece.item_Info->job_limit;
-  t_Job_Condition.text =
-      limit == Job_limit::없음 ? Localize("Additional_234") : Localize("Item_ClassOnly", Localize(NameOf(limit)));
+  t_Job_Condition.text = limit == Job_limit::없음 ? Localize("Additional_234")
+                                                  : Localize("Item_ClassOnly", Localize(NameOf(limit)));
   t_Job_Condition.tint = piece.Wearable() ? kClassFits : kClassMisfits;
 }
 
@@ -172,7 +175,8 @@ void ItemDetailUI::FillPotential(const Item& piece) {
   for (int index = 0; index < count; ++index) {
     const auto [code, tier] = piece.potencialOption[index];
     OptionLine& line = PotencialOption_UI.lines[index];
-    ShowBonus(line, Item_Ability_Type{code}, PotencialDB::instance().potencialOptions.at(code).values.at(tier));
+    ShowBonus(line, Item_Ability_Type{code},
+              PotencialDB::instance().potencialOptions.at(code).values.at(tier));
     line.gradeIcon.picture = Palette().grade_Images.at(tier);
     line.t_Option.tint = Palette().grade_Colors.at(tier);
   }
@@ -205,7 +209,8 @@ void ItemDetailUI::FillRunes(const Item& piece) {
     if (link.on) {
       link.equip_Rune_Image.picture = RuneDB::instance().runes_info.at(link.runeCode).image;
     } else {
-      link.equip_Rune_Image.picture = cell == Item::kOpenCell ? RuneManager::noneSlotIcon : RuneManager::lockSlotIcon;
+      link.equip_Rune_Image.picture =
+          cell == Item::kOpenCell ? RuneManager::noneSlotIcon : RuneManager::lockSlotIcon;
     }
   }
 }
@@ -230,7 +235,8 @@ void ItemDetailUI::FillSets(const Item& piece) {
     const auto sameProperty = [&piece](const Item* worn) {
       return worn->property == piece.property && PropertyGrade(*worn) == PropertyGrade(piece);
     };
-    propertySetOption_UI.t_title.text = Localize("Inventory_26", Localize(NameOf(item_Property{piece.property})));
+    propertySetOption_UI.t_title.text =
+        Localize("Inventory_26", Localize(NameOf(item_Property{piece.property})));
     ShowSet(propertySetOption_UI, table.propertySetOptions.at(piece.property),
             std::ranges::count_if(outfit, sameProperty), PropertyGrade(piece));
   }

@@ -9,7 +9,7 @@ namespace game {
 class ExchangeManager : public engine::Manager<ExchangeManager> {
  public:
   // Called by the exchange table once it has loaded.
-  void Initialized() {}  // UNBUILT
+  void Initialized() {}                     // UNBUILT
   void AlertRefresh(EtcItems /*token*/) {}  // UNBUILT
 };
 
