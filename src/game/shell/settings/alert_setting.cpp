@@ -1,0 +1,57 @@
+#include "game/shell/settings/alert_setting.h"
+
+#include "game/save/data_manager.h"
+#include "game/shell/hub.h"
+#include "game/shell/hub/alert_manager.h"
+#include "game/shell/hub/game_system.h"
+#include "game/shell/localization/localizing_manager.h"
+#include "game/shell/localization/localizing_text.h"
+#include "game/shell/settings/setting_manager.h"
+#include "platform/storage/storage.h"
+
+namespace game {
+
+AlertSetting::AlertSetting(ui::Widget& pages)
+    : page(pages, "alerts", "shell/settings/AlertPage.qml", ui::kHidden) {}
+
+void AlertSetting::OnFirstFrame() {
+  push_level = pushTaps.Mark(storage::Load(DataManager::instance().familySaveFile, "PushSetting", 0));
+  languageCode = static_cast<int>(LocalizingManager::instance().languageCode);
+  ShowLanguage();
+}
+
+void AlertSetting::PushButton(int level) {
+  push_level = level;
+  // UNBUILT: the permission check
+}
+
+void AlertSetting::SettingSave() {
+  storage::Save(DataManager::instance().familySaveFile, "PushSetting", push_level);
+  // UNBUILT: the registration
+}
+
+void AlertSetting::LanguageSetting(int code) {
+  prevLanguageCode = std::exchange(languageCode, code);
+  GameSystem::instance().alertManager.ButtonAlert(
+      Localize("Setting_20"), [this] { LanguageSettingCancel(); }, [this] { LanguageSettingOK(); },
+      Localize("Additional_293"));
+}
+
+void AlertSetting::LanguageSettingOK() {
+  // UNBUILT: the dungeon test
+  LocalizingManager& texts = LocalizingManager::instance();
+  texts.languageCode = static_cast<LanguageCode>(languageCode);
+  SettingManager::instance().CharacterSelectScene(true);
+  for (const engine::Handle<LocalizingText>& label : texts.forceLocalizingTexts) {
+    if (label) label->Set();
+  }
+  storage::Save(storage::kPreferences, LocalizingManager::kLanguagePreference, languageCode);
+  ShowLanguage();
+}
+
+void AlertSetting::ShowLanguage() {
+  languages.languageCode = languageCode;
+  languages.Refresh();
+}
+
+}  // namespace game
