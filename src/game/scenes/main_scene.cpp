@@ -38,9 +38,12 @@
 #include "game/progression/shop/shop_manager.h"
 #include "game/save/frequent_data_manager.h"
 #include "game/scenes/scenes.h"
+#include "game/shell/ads/primary_ad_manager.h"
 #include "game/shell/hub/game_system.h"
 #include "game/shell/media/camera_controller.h"
+#include "game/shell/power_save/save_mode_manager.h"
 #include "game/shell/server/log_manager.h"
+#include "game/shell/settings/setting_manager.h"
 #include "game/social/profile/other_player_manager.h"
 #include "game/tables/data_base_manager.h"
 #include "game/tables/items/costume_db.h"
@@ -83,6 +86,9 @@ void BuildMainScene(engine::Object& scene) {
   // The hub with its canvases, and the settings.
   scene.AddChildWith<GameSystem>("GameSystem").mainCamera.object().Add<CameraController>();
   scene.AddChildWith<LogManager>("LogManager");
+  scene.AddChildWith<SaveModeManager>("SaveModeManager");
+  scene.AddChildWith<SettingManager>("SettingManager");
+  scene.AddChildWith<PrimaryAdManager>("PrimaryAdManager");
 
   // Tables of the world.
   scene.AddChildWith<EnemyDB>("EnemyDB");

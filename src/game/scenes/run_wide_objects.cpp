@@ -9,6 +9,7 @@
 #include "game/shell/localization/localizing_manager.h"
 #include "game/shell/media/sound_players.h"
 #include "game/shell/server/server_time_manager.h"
+#include "game/shell/settings/audio_volume_manager.h"
 #include "game/tables/chart_store.h"
 #include "platform/engine/object.h"
 
@@ -33,6 +34,7 @@ void BuildRunWideObjects(engine::Object& root) {
   root.AddChildWith<MusicManager>("MusicManager");
   root.AddChildWith<SoundManager>("SoundManager");
   root.AddChildWith<AudioManager>("AudioManager");
+  root.AddChildWith<AudioVolumeManager>("AudioVolumeManager");
 }
 
 }  // namespace game

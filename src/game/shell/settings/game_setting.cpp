@@ -51,7 +51,9 @@ void GameSetting::OnFirstFrame() {
   ApplySaveModeTime();
 }
 
-void GameSetting::MasterVolumeSliderSetting() { ApplyVolume(MixerGroup::Master, masterSlider, t_MasterValue); }
+void GameSetting::MasterVolumeSliderSetting() {
+  ApplyVolume(MixerGroup::Master, masterSlider, t_MasterValue);
+}
 
 void GameSetting::BGMSliderSetting() { ApplyVolume(MixerGroup::BGM, bgmSlider, t_BGMValue); }
 
