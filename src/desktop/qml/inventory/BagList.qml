@@ -4,23 +4,10 @@ import kit
 GameCard {
     id: root
 
-    component MiscGrid: GameGrid {
-        columns: 5
-        emptySlug: "Bag_NoItems"
-
-        GameTile {
-            widget: row
-
-            WornMark { widget: row.worn }
-        }
-    }
-
     widget: panel.list
     padding: 18
 
     GameTabs {
-        widget: root.widget.tabs
-
         Repeater {
             model: ["무기", "방어구", "Bag_Accessories", "소모품", "재료"]
 

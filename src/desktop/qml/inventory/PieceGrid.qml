@@ -3,6 +3,5 @@ import kit
 GameGrid {
     columns: 5
     emptySlug: "Bag_NoPieces"
-
-    ItemTile { widget: row }
+    delegate: Component { ItemTile { widget: row } }
 }
