@@ -25,22 +25,30 @@ void Outfit() {
   bag.InventoryExtendCount(70);
   for (const Detail_Type kind : {검, 상의, 하의, 장갑, 신발, 목걸이, 반지, 날개, 보조무기}) {
     const int reinforce = Code(kind) % 4 * 3;
-    const ItemRecord worn{.itemCode = PieceCode(kind, S), .level = 19, .property = Code(kind) % 3, .reinforce = reinforce};
+    const ItemRecord worn{
+        .itemCode = PieceCode(kind, S), .level = 19, .property = Code(kind) % 3, .reinforce = reinforce};
     bag.Equip(GivePiece(worn), true, true);
   }
   GivePiece({.itemCode = PieceCode(검, SR, 1), .level = 6, .reinforce = 2, .magicGrant = 2, .isLock = true});
   GivePiece(활, R);
   bag.ItemAddWithSpawn(60);
   using enum EtcItems;
-  for (const EtcItems item : {하급체력포션, 상급마나포션, 고급장비상자, 영웅무기상자, 골드상자, 경험치쿠폰, 순간이동스크롤, 나뭇잎,
-                              최하급철, 무기강화주문서, 무기승급석, 프리즘, 영원의불꽃, 보스초대장, 그린큐브조각}) {
+  for (const EtcItems item :
+       {하급체력포션, 상급마나포션, 고급장비상자, 영웅무기상자, 골드상자, 경험치쿠폰, 순간이동스크롤, 나뭇잎,
+        최하급철, 무기강화주문서, 무기승급석, 프리즘, 영원의불꽃, 보스초대장, 그린큐브조각}) {
     bag.EtcItem_Incerease(item, Code(item) * 13 % 400 + 1, false);
   }
 }
 
 ItemRecord Masterpiece() {
-  return {.itemCode = PieceCode(검, SSS, 2), .level = 63, .property = 2, .reinforce = 12, .magicGrant = 5,
-          .rune = {5, 9, 1, 0}, .potencialOption = {{1, 6}, {6, 4}, {11, 2}}, .appearance = 4};
+  return {.itemCode = PieceCode(검, SSS, 2),
+          .level = 63,
+          .property = 2,
+          .reinforce = 12,
+          .magicGrant = 5,
+          .rune = {5, 9, 1, 0},
+          .potencialOption = {{1, 6}, {6, 4}, {11, 2}},
+          .appearance = 4};
 }
 
 }  // namespace
@@ -88,7 +96,8 @@ GALLERY(bag_details) {
 GALLERY(bag_safe_box) {
   game.EnterMainScene();
   ItemRecordWriter stored;
-  for (const Detail_Type kind : {활, 스태프, 목걸이}) stored.Add({.itemCode = PieceCode(kind, R), .level = 4});
+  for (const Detail_Type kind : {활, 스태프, 목걸이})
+    stored.Add({.itemCode = PieceCode(kind, R), .level = 4});
   storage::Save(DataManager::instance().familySaveFile, "SafeBoxData", stored.Finish());
   game.EnterMainScene();
 

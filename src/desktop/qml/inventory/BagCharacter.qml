@@ -22,7 +22,7 @@ Item {
                 widget: Ui.row(panel.slots, modelData)
                 size: root.slotSize
 
-                GameImage { anchors.centerIn: parent; widget: slot.widget.slot_Icon; size: slot.width * 0.56; opacity: 0.5 }
+                GameImage { anchors.centerIn: parent; widget: slot.widget.slot_Icon; size: slot.width * 0.56; opacity: 0.85 }
             }
         }
     }

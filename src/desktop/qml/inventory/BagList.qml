@@ -9,7 +9,7 @@ GameCard {
 
     GameTabs {
         Repeater {
-            model: ["무기", "방어구", "Bag_Accessories", "소모품", "재료"]
+            model: ["Bag_Weapons", "Bag_Armour", "Bag_Accessories", "Bag_Consumables", "Bag_Materials"]
 
             GameTab { widget: Ui.row(root.widget.tabs, index); slug: modelData; implicitWidth: 120 }
         }

@@ -101,61 +101,45 @@ GameColumn {
                 }
             }
         }
-        GameItem {
+        GameScroll {
+            id: view
+
             widget: root.info.scroll
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+            spacing: 10
 
-            Flickable {
-                id: view
+            Section {
+                GameRepeater { widget: root.info.mainAbilitys; Line { widget: row; size: 28 } }
+                Line { slug: "Item_Level"; value: root.info.t_Level }
+                Line { slug: "Item_Class"; value: root.info.t_Job_Condition }
+                Line { widget: root.info.appearance; slug: "Item_Appearance" }
+            }
+            Section {
+                widget: root.info.special
 
-                anchors.fill: parent
-                contentHeight: lines.height
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-
-                GameColumn {
-                    id: lines
-
-                    width: view.width
+                Heading { widget: root.info.special.title; tone: Theme.grades[8] }
+                GameText { widget: root.info.special.text; size: 24; wrap: true }
+            }
+            Options { widget: root.info.potential; grade: widget.grade }
+            Options { widget: root.info.property }
+            Options { widget: root.info.magicGrant }
+            Section {
+                GameRow {
                     spacing: 10
 
-                    Section {
-                        GameRepeater { widget: root.info.mainAbilitys; Line { widget: row; size: 28 } }
-                        Line { slug: "Item_Level"; value: root.info.t_Level }
-                        Line { slug: "Item_Class"; value: root.info.t_Job_Condition }
-                        Line { widget: root.info.appearance; slug: "Item_Appearance" }
-                    }
-                    Section {
-                        widget: root.info.special
-
-                        Heading { widget: root.info.special.title; tone: Theme.grades[8] }
-                        GameText { widget: root.info.special.text; size: 24; wrap: true }
-                    }
-                    Options { widget: root.info.potential; grade: widget.grade }
-                    Options { widget: root.info.property }
-                    Options { widget: root.info.magicGrant }
-                    Section {
-                        GameRow {
-                            spacing: 10
-
-                            Heading { slug: "룬" }
-                            GameRepeater { widget: root.info.runes; GameTile { widget: row; size: Theme.touch } }
-                        }
-                    }
-                    SetBonus { widget: root.info.mainSet }
-                    SetBonus { widget: root.info.propertySet }
-                    Section {
-                        Heading { slug: "Item_PowerParts" }
-                        Line { slug: "Item_PowerBasic"; value: root.info.t_BasicCP }
-                        Line { slug: "Item_PowerProperty"; value: root.info.t_PropertyCP }
-                        Line { slug: "Item_Potential"; value: root.info.t_PotencialCP }
-                        Line { slug: "Item_PowerMagic"; value: root.info.t_MagicGrantCP }
-                        Line { slug: "룬"; value: root.info.t_RuneCP }
-                    }
+                    Heading { slug: "Item_Runes" }
+                    GameRepeater { widget: root.info.runes; GameTile { widget: row; size: Theme.touch } }
                 }
             }
-            ScrollBar { view: view }
+            SetBonus { widget: root.info.mainSet }
+            SetBonus { widget: root.info.propertySet }
+            Section {
+                Heading { slug: "Item_PowerParts" }
+                Line { slug: "Item_PowerBasic"; value: root.info.t_BasicCP }
+                Line { slug: "Item_PowerProperty"; value: root.info.t_PropertyCP }
+                Line { slug: "Item_Potential"; value: root.info.t_PotencialCP }
+                Line { slug: "Item_PowerMagic"; value: root.info.t_MagicGrantCP }
+                Line { slug: "Item_Runes"; value: root.info.t_RuneCP }
+            }
         }
     }
 }

@@ -5,6 +5,7 @@ import QtQuick.Layouts
 GameItem {
     default property alias content: column.data
     property alias spacing: column.spacing
+    property alias contentY: view.contentY
 
     Layout.fillWidth: true
     Layout.fillHeight: true
