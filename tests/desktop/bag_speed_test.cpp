@@ -72,6 +72,7 @@ TEST(FullBagSlow, ThreeThousandPiecesAreSavedOpenedAndScrolledInTime) {
     bag.InventoryOn();
     frame();
   };
+  // This one also loads the layout, and draws its pictures and glyphs for the first time.
   const double firstOpening = MillisecondsOf(open);
   game.Wait(0.5);
   window.Settle();

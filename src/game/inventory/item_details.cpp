@@ -100,7 +100,7 @@ void ItemDetails::Open_Detail(Item& piece) {
   Refresh(item_UI, piece);
 
   equip_Item = InventoryManager::instance().equipSlots[EquipSlot::FirstFor(piece.item_Info->part)].item;
-  const bool compared = !piece.equip_status && equip_Item;
+  const bool compared = equip_Item && !piece.equip_status && !piece.IsLevelUpPiece();
   equip_Item_UI.SetActive(compared);
   if (compared) Refresh(equip_Item_UI, *equip_Item);
   const std::int64_t lead = compared ? piece.totalCP - equip_Item->totalCP : 0;

@@ -1,13 +1,15 @@
 import kit
 
-GameZone {
-    zone: Theme.currencyZone
+Item {
+    GameZone {
+        zone: Theme.currencyZone
 
-    Row {
-        anchors.horizontalCenter: parent.horizontalCenter
-        spacing: Theme.gap
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: Theme.gap
 
-        GameCost { widget: panel.gold; kind: "hud"; width: 290 }
-        GameCost { widget: panel.diamond; kind: "hud"; width: 230 }
+            GameCost { widget: panel.gold; kind: "hud"; width: 290 }
+            GameCost { widget: panel.diamond; kind: "hud"; width: 230 }
+        }
     }
 }

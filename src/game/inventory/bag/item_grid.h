@@ -41,14 +41,17 @@ class MiscTile : public ui::Button {
   ui::Panel equipMark{*this, "worn", ui::kHidden};
 };
 
-// Gives the grid one tile for each entry that `listed` accepts.
+// Gives the grid one tile for each entry that `listed` accepts. A full bag gets its tiles over several
+// frames, while the screen slides in.
 template <class Tile, class Entry, class Filter>
 void FollowEntries(ui::List<Tile>& grid, const std::vector<Entry*>& entries, Filter listed) {
+  constexpr int kNewTilesAtOnce = 250;
+  const int limit = grid.size() + kNewTilesAtOnce;
   int place = 0;
   for (Entry* entry : entries) {
     if (!listed(*entry)) continue;
     (place < grid.size() ? grid[place] : grid.Add()).Follow(*entry);
-    ++place;
+    if (++place == limit) break;
   }
   grid.Resize(place);
 }
