@@ -167,9 +167,11 @@ def fighter(player_class):
     controller.state("Idle", breathing(STANCES[player_class]).event(0, "CurrentAnimSet", "Idle"))
     controller.state("Run", run(player_class)).state("Dash", dash()).state("Death", death(player_class))
     swings = []
+    # A shot needs its time of flight.
+    lead = 0.17 if player_class in ("magician", "hunter") else 0.1
     for index, clip in enumerate(CHAINS[player_class]()):
         swings.append(f"Attack{index + 1}")
-        clip.event(0, "CurrentAnimSet", swings[-1]).event(0, "AttackStart").event(BLOW - 0.1, "Effect", index)
+        clip.event(0, "CurrentAnimSet", swings[-1]).event(0, "AttackStart").event(BLOW - lead, "Effect", index)
         controller.state(swings[-1], clip.event(BLOW, "Attack").event(RELEASE, "AttackInit"), speed="Speed")
 
     _add_skills(controller, player_class, ["Idle", "Run", "Dash", *swings])

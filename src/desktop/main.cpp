@@ -21,6 +21,7 @@ struct Options {
   std::string dataFolder;
   std::string size = "1280x720";
   std::string platform = "android";
+  std::string scene = "login";
   desktop::ServerAddress server;
 };
 
@@ -53,7 +54,7 @@ void Play(const Options& options, char* program) {
   app.Provide(std::make_shared<desktop::Speaker>());
 
   desktop::GameWindow window(size);
-  game::StartGame();
+  game::StartGame(options.scene == "tutorial" ? game::kTutorialScene : game::kLoginScene);
   desktop::GameLoop(app, window).Run();
 }
 
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
       ->type_name("FILE");
   commandLine.add_option("--platform", options.platform, "Whose sign-in, store and ads to stand in for")
       ->check(CLI::IsMember({"android", "ios", "desktop", "editor"}));
+  commandLine.add_option("--scene", options.scene, "Where to start; the tutorial is a practice ground")
+      ->check(CLI::IsMember({"login", "tutorial"}));
   CLI11_PARSE(commandLine, argc, argv);
 
   try {

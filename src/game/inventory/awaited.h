@@ -2,8 +2,14 @@
 
 #include <vector>
 
+#include "game/combat/companion/soldier_manager.h"
+#include "game/combat/player/player_controller.h"
+#include "game/combat/player/player_view_manager.h"
+#include "game/combat/skills/skill_manager.h"
+#include "game/inventory/potions/potion_manager.h"
 #include "game/tables/items/item_db.h"
 #include "game/tables/progress/quest.h"
+#include "game/world/modes/farming_field/farming_field_manager.h"
 
 // UNBUILT: neutral stand-ins for managers that are not in the scene yet. This file goes when they are.
 namespace game {
@@ -17,27 +23,6 @@ struct StandIn {
   bool IsOpen() const { return false; }
   void AlertRefresh() {}
   void TicketRefresh() {}
-};
-struct Part {
-  void Init() {}
-  void ShowIn(auto&) {}
-  void Show() {}
-};
-struct PlayerController : StandIn<PlayerController> {
-  Part ability, preview;
-};
-struct SkillManager : StandIn<SkillManager> {
-  void alertRefresh() {}
-};
-struct PotionManager : StandIn<PotionManager> {
-  void RefreshCount() {}
-};
-struct SoldierManager : StandIn<SoldierManager> {
-  bool on = false;
-  std::vector<Item*> equipItemList;
-};
-struct FarmingFieldManager : StandIn<FarmingFieldManager> {
-  void AIModeReward() {}
 };
 struct CostumeManager : StandIn<CostumeManager> {};
 struct BossManager : StandIn<BossManager> {};

@@ -12,6 +12,13 @@
 #include "game/characters/theme_growth/fog_manager.h"
 #include "game/characters/totals/ability_manager.h"
 #include "game/characters/totals/combat_power_manager.h"
+#include "game/combat/companion/soldier_manager.h"
+#include "game/combat/enemies/enemy_details.h"
+#include "game/combat/enemies/spawner.h"
+#include "game/combat/player/combat_hud.h"
+#include "game/combat/player/player_controller.h"
+#include "game/combat/skills/skill_manager.h"
+#include "game/combat/skills/skill_operator.h"
 #include "game/equipment_growth/blacksmith/black_smiths_manager.h"
 #include "game/equipment_growth/collection/collect_manager.h"
 #include "game/equipment_growth/crafting/making_manager.h"
@@ -26,6 +33,7 @@
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/item_details.h"
 #include "game/inventory/misc/etc_item_details.h"
+#include "game/inventory/potions/potion_manager.h"
 #include "game/inventory/safe_box/safe_box_manager.h"
 #include "game/inventory/summon/item_spawn_manager.h"
 #include "game/progression/achievements/achivement_manager.h"
@@ -73,6 +81,7 @@
 #include "game/world/maps/map_manager.h"
 #include "game/world/maps/teleport_manager.h"
 #include "game/world/modes/dungeon_manager.h"
+#include "game/world/modes/farming_field/farming_field_manager.h"
 #include "game/world/npcs/npc_manager.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/object.h"
@@ -133,8 +142,15 @@ void BuildMainScene(engine::Object& scene) {
 
   // The fighters and the field.
   scene.AddChildWith<CharacterSkinManager>("CharacterSkinManager");
+  scene.AddChildWith<PlayerController>("Player", scene.AddChildWith<CombatHud>("CombatHud"));
+  scene.AddChildWith<SoldierManager>("SoldierManager");
+  scene.AddChildWith<Spawner>("Spawner");
+  scene.AddChildWith<EnemyDetails>("EnemyDetails");
+  scene.AddChildWith<PotionManager>("PotionManager");
 
   // Skills.
+  scene.AddChildWith<SkillManager>("SkillManager");
+  scene.AddChildWith<SkillOperator>("SkillOperator");
 
   // Level and growth.
   scene.AddChildWith<LevelSystem>("LevelSystem");
@@ -158,6 +174,7 @@ void BuildMainScene(engine::Object& scene) {
   scene.AddChildWith<MapManager>("MapManager");
   scene.AddChildWith<TeleportManager>("TeleportManager");
   scene.AddChildWith<DungeonManager>("DungeonManager");
+  scene.AddChildWith<FarmingFieldManager>("FarmingFieldManager");
   scene.AddChildWith<NpcManager>("NpcManager");
   scene.AddChildWith<QuestManager>("QuestManager");
   scene.AddChildWith<SubQuestDB>("SubQuestDB");

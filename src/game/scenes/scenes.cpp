@@ -8,6 +8,7 @@ void StartGame(const std::string& firstScene) {
   engine::DefineScene(kLoginScene, BuildLoginScene);
   engine::DefineScene(kCharacterSelectScene, BuildCharacterSelectScene);
   engine::DefineScene(kMainScene, BuildMainScene);
+  engine::DefineScene(kTutorialScene, BuildTutorialScene);
 
   engine::PersistentRoot().Instantiate("Run", BuildRunWideObjects);
   engine::LoadScene(firstScene);

@@ -13,6 +13,7 @@ namespace game {
 inline constexpr const char* kLoginScene = "Login";
 inline constexpr const char* kCharacterSelectScene = "CharacterSelect";
 inline constexpr const char* kMainScene = "MainScene";
+inline constexpr const char* kTutorialScene = "Tutorial";
 
 // Sets the game up in the current App, whose services must have been provided, and asks for its first scene.
 void StartGame(const std::string& firstScene = kLoginScene);
@@ -21,5 +22,6 @@ void BuildRunWideObjects(engine::Object& root);
 void BuildLoginScene(engine::Object& scene);
 void BuildCharacterSelectScene(engine::Object& scene);
 void BuildMainScene(engine::Object& scene);
+void BuildTutorialScene(engine::Object& scene);
 
 }  // namespace game

@@ -20,22 +20,6 @@
 
 namespace game {
 
-engine::Vec3 Party::Position() { return {}; }
-void Party::Place(engine::Vec3 position, engine::Vec3) {
-  if (const auto& target = CameraController::instance().target) target->SetPosition(position);
-}
-void Party::Activate() {}
-void Party::StandStill() {}
-void Party::SetAllStop(bool) {}
-void Party::StopSkills() {}
-void Party::StopAutoCombat() {}
-void Party::PlayIdle() {}
-void Party::EnableRanges(bool) {}
-void Party::HideTargetBar() {}
-void Party::HideBossBar() {}
-void Party::RemoveEnemies() {}
-void Party::SpawnEnemies() {}
-
 TeleportManager::TeleportManager() : panel(MainScreen(), "teleport", ui::kHidden) {}
 void TeleportManager::TeleportPopup(int, MapChangeType, int) {}
 void TeleportManager::Teleport() {}

@@ -45,6 +45,7 @@ Item {
                 spacing: 12
 
                 // The character.
+                MenuTile { widget: entries.soldier; icon: "icon/backup/teal"; slug: "Combat_Companion" }
 
                 // Equipment.
 

@@ -1,5 +1,6 @@
 #include "game/shell/hub/ui_manager.h"
 
+#include "game/combat/player/hero_controller.h"
 #include "game/save/frequent_data_manager.h"
 #include "game/shell/hub.h"
 #include "game/shell/media/sound_players.h"
@@ -9,7 +10,8 @@ namespace game {
 namespace {
 
 bool PlayerIsDead() {
-  return false;  // UNBUILT
+  const HeroController* hero = HeroController::find();
+  return hero && hero->deathOn;
 }
 
 }  // namespace

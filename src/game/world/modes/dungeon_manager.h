@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/tables/enums.h"
 #include "platform/engine/object.h"
@@ -28,8 +29,20 @@ class ModeRun : public engine::Component {
   // The exit button, and the character's death.
   virtual void Exit() = 0;
   virtual void PlayerDied() = 0;
+  // Two seconds before `PlayerDied`, as the character falls: whatever scores by itself stops here.
+  virtual void PlayerFell() {}
+  // The damage of each hit on an Illusion monster.
+  virtual void DamageCount(double /*damage*/) {}
+  // The EXP dungeon: what a kill on this floor is worth, and what one has paid with all bonuses.
+  virtual std::int64_t FloorExp() const { return 0; }
+  virtual void AddExp(std::int64_t /*exp*/) {}
+  // The Tower of Trials: whether the stage needs a dead enemy back. It counts each one that it asks for.
+  virtual bool TakeRespawn() { return false; }
   // Nothing for a mode without a dungeon board.
   virtual std::optional<ModeObjective> Objective() const { return std::nullopt; }
+
+  // Dead enemies return near these, by their `spawn_Id`.
+  std::vector<engine::Vec3> enemySpawnPoints;
 };
 
 // The router between the running mode and the rest of the game.

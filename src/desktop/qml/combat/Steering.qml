@@ -1,0 +1,9 @@
+import kit
+
+Item {
+    GameZone {
+        zone: Theme.joystickZone
+
+        GameJoystick { anchors.fill: parent; widget: panel.Move }
+    }
+}

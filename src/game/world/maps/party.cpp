@@ -1,0 +1,61 @@
+#include "game/world/maps/party.h"
+
+#include "game/combat/companion/soldier_controller.h"
+#include "game/combat/enemies/enemy_health_bar.h"
+#include "game/combat/enemies/spawner.h"
+#include "game/combat/player/player_controller.h"
+#include "game/combat/skills/skill_operator.h"
+#include "game/shell/media/camera_controller.h"
+#include "platform/engine/animator.h"
+#include "platform/engine/trigger.h"
+
+namespace game {
+namespace {
+
+PlayerController& Player() { return PlayerController::instance(); }
+
+}  // namespace
+
+engine::Vec3 Party::Position() { return Player().object().position(); }
+
+void Party::Place(engine::Vec3 position, engine::Vec3 companionPosition) {
+  const engine::Quat heading = Player().object().rotation();
+  Player().Place(position, heading);
+  Player().soldier->Place(companionPosition, heading);
+  // UNBUILT: the pet.
+  CameraController& camera = CameraController::instance();
+  camera.DirectSetPosition(camera.follow.x, camera.follow.y, camera.follow.z);
+}
+
+void Party::Activate() { Player().object().SetActive(true); }
+
+void Party::StandStill() { Player().StandStill(); }
+
+void Party::SetAllStop(bool stopped) { Player().allStop = stopped; }
+
+void Party::StopSkills() {
+  if (Player().skillOn) Player().Skill_End(0);
+  SkillOperator::instance().Skill_All_Stop();
+  SkillOperator::instance().Skill_Use_Cancel();
+}
+
+void Party::StopAutoCombat() {
+  if (Player().autoCombat) Player().AutoCombat();
+}
+
+void Party::PlayIdle() { Player().anim.Play("Idle"); }
+
+void Party::EnableRanges(bool enabled) {
+  Player().skillRangeCollider.SetEnabled(enabled);
+  Player().attackRangeCollider.SetEnabled(enabled);
+}
+
+void Party::HideTargetBar() { Player().targetHealthBar.SetEnable(false); }
+
+void Party::HideBossBar() { Player().bossHealthBar.SetEnable(false); }
+
+void Party::RemoveEnemies() { Spawner::instance().RemoveAll(); }
+
+void Party::SpawnEnemies() { Spawner::instance().SpawnInitialize(); }
+
+}  // namespace game
