@@ -2,14 +2,17 @@
 
 #include <optional>
 
+#include "game/characters/costumes/costume_manager.h"
 #include "game/characters/pets/pet_manager.h"
 #include "game/characters/talents/sky_force_manager.h"
+#include "game/combat/skills/skill_manager.h"
 #include "game/equipment_growth/blacksmith/black_smiths_manager.h"
 #include "game/equipment_growth/crafting/making_manager.h"
-#include "game/inventory/awaited.h"
 #include "game/inventory/goods_manager.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/progression/shop/shop_manager.h"
+#include "game/world/modes/boss_raid/boss_manager.h"
+#include "game/world/modes/sky_tower/limit_tower_manager.h"
 
 namespace game {
 namespace {

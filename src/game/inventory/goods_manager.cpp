@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/characters/staged_growth/pog_manager.h"
-#include "game/inventory/awaited.h"
+#include "game/combat/skills/skill_manager.h"
 #include "game/inventory/currency_label.h"
 #include "game/inventory/summon/item_spawn_manager.h"
 #include "game/progression/achievements/achivement_manager.h"

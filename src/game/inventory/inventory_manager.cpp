@@ -6,9 +6,11 @@
 
 #include "game/characters/stats/status_manager.h"
 #include "game/characters/totals/combat_power_manager.h"
+#include "game/combat/fighters/ability.h"
+#include "game/combat/player/player_controller.h"
+#include "game/combat/player/player_view_manager.h"
 #include "game/equipment_growth/collection/collect_manager.h"
 #include "game/equipment_growth/decomposition/decom_manager.h"
-#include "game/inventory/awaited.h"
 #include "game/inventory/bag/bag_screen.h"
 #include "game/inventory/bag/storing.h"
 #include "game/inventory/bag/worn_looks.h"
@@ -22,6 +24,7 @@
 #include "game/shell/server/log_manager.h"
 #include "game/tables/items/etc_item_db.h"
 #include "game/tables/items/item_db.h"
+#include "game/world/modes/farming_field/farming_field_manager.h"
 #include "platform/content/content.h"
 #include "platform/storage/storage.h"
 
@@ -123,7 +126,7 @@ void InventoryManager::Inventory_Load() {
 
   PlayerController& player = PlayerController::instance();
   player.ability.Init();
-  // UNBUILT: SetMyCombatPower
+  CombatPowerManager::instance().SetMyCombatPower(player.ability);
   StatusManager::instance().StatusCheck();
   CollectManager::instance().HaveItemAllCheck();
 }

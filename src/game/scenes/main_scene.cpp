@@ -80,8 +80,12 @@
 #include "game/tables/world/npc_db.h"
 #include "game/world/maps/map_manager.h"
 #include "game/world/maps/teleport_manager.h"
+#include "game/world/modes/boss_raid/boss_manager.h"
 #include "game/world/modes/dungeon_manager.h"
 #include "game/world/modes/farming_field/farming_field_manager.h"
+#include "game/world/modes/illusion/illusion_manager.h"
+#include "game/world/modes/sky_tower/limit_tower_manager.h"
+#include "game/world/modes/weekly_dungeon/sub_dungeon_manager.h"
 #include "game/world/npcs/npc_manager.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/object.h"
@@ -175,6 +179,10 @@ void BuildMainScene(engine::Object& scene) {
   scene.AddChildWith<TeleportManager>("TeleportManager");
   scene.AddChildWith<DungeonManager>("DungeonManager");
   scene.AddChildWith<FarmingFieldManager>("FarmingFieldManager");
+  scene.AddChildWith<LimitTowerManager>("LimitTowerManager");
+  scene.AddChildWith<SubDungeonManager>("SubDungeonManager");
+  scene.AddChildWith<IllusionManager>("IllusionManager");
+  scene.AddChildWith<BossManager>("BossManager");
   scene.AddChildWith<NpcManager>("NpcManager");
   scene.AddChildWith<QuestManager>("QuestManager");
   scene.AddChildWith<SubQuestDB>("SubQuestDB");

@@ -8,7 +8,8 @@ namespace game {
 class CostumeManager : public engine::Manager<CostumeManager> {
  public:
   // Called by the costume table once it has loaded.
-  void Init() {}  // UNBUILT
+  void Init() {}                         // UNBUILT
+  bool IsOpen() const { return false; }  // UNBUILT
 };
 
 }  // namespace game

@@ -3,11 +3,11 @@
 #include "game/characters/pets/egg_manager.h"
 #include "game/characters/talents/sky_force_manager.h"
 #include "game/equipment_growth/runes/rune_manager.h"
-#include "game/inventory/awaited.h"
 #include "game/inventory/bag/bag_screen.h"
 #include "game/inventory/etc_item.h"
 #include "game/inventory/goods_manager.h"
 #include "game/inventory/inventory_manager.h"
+#include "game/inventory/potions/potion_manager.h"
 #include "game/inventory/summon/item_spawn_manager.h"
 #include "game/progression/achievements/achivement_manager.h"
 #include "game/progression/quests/quest_count.h"
@@ -16,6 +16,11 @@
 #include "game/save/frequent_data_manager.h"
 #include "game/tables/items/etc_item_db.h"
 #include "game/tables/items/rune_db.h"
+#include "game/world/modes/boss_raid/boss_manager.h"
+#include "game/world/modes/farming_field/farming_field_manager.h"
+#include "game/world/modes/illusion/illusion_manager.h"
+#include "game/world/modes/sky_tower/limit_tower_manager.h"
+#include "game/world/modes/weekly_dungeon/sub_dungeon_manager.h"
 
 namespace game {
 namespace {

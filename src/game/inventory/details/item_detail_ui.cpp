@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "game/combat/companion/soldier_manager.h"
 #include "game/equipment_growth/runes/rune_manager.h"
-#include "game/inventory/awaited.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/item.h"
 #include "game/inventory/item_details.h"
