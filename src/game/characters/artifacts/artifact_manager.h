@@ -15,6 +15,9 @@ class ArtifactWindow;
 // A relic. Only `level` and `amount` change.
 struct Artifact {
   int MaxLevel() const { return static_cast<int>(probability.size()); }
+  bool Finished() const { return level >= MaxLevel(); }
+  // What it adds to its ability.
+  float Percent() const { return growValue * static_cast<float>(level); }
 
   // For the play log.
   std::string name;
@@ -72,7 +75,8 @@ class ArtifactManager : public engine::Manager<ArtifactManager> {
 
  private:
   void OnCreated() override;
-  void ConfirmSummon(int consomeDia, int artifactCount);
+  bool MayAct(bool valuable) const;
+  int CountSynergies();
   void _SpawnArtifact(int consomeDia, int artifactCount);
   // The summon pool.
   std::vector<int> noMaxLevelArtifactsCode() const;

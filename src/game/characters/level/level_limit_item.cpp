@@ -29,7 +29,7 @@ bool LevelLimitItem::Admits(std::string_view refusal) const {
 void LevelLimitItem::Refresh() {
   if (!icon) return;
   const bool open = type == LimitLevelType::퀘스트
-                        ? false  // UNBUILT
+                        ? QuestManager::instance().currentMainQuest >= limitLevel
                         : LevelSystem::instance().LevelLimitCheck(type, limitLevel);
   icon->alpha = open ? 1 : kClosedAlpha;
   if (t_Title) t_Title->alpha = icon->alpha;

@@ -41,9 +41,10 @@ class LevelSystem : public engine::Manager<LevelSystem> {
 
   void OnCreated() override;
   void OnFirstFrame() override;
-  void OnLateFrame() override;
   bool BelowCap() const;
   void LevelUp();
+  void RefreshLevelRewards() const;
+  void TellFeatures() const;
   void DrawBar();
 
   std::unique_ptr<Hud> hud_;

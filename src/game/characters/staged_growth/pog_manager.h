@@ -53,6 +53,7 @@ class POGManager : public engine::Manager<POGManager> {
  private:
   void OnCreated() override;
   void OnFirstFrame() override;
+  void Save(const POG& line) const;
   int LevelsToBuy(const POG& line) const;
 
   std::unique_ptr<POGWindow> window_;

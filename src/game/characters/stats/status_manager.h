@@ -44,7 +44,6 @@ class StatusManager : public engine::Manager<StatusManager> {
   int Spent() const;
   void ReturnAllPoints();
   void SaveAll() const;
-  void Redraw();
 
   std::unique_ptr<StatusWindow> window_;
 };

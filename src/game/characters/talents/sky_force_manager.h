@@ -68,6 +68,7 @@ class SkyForceManager : public engine::Manager<SkyForceManager> {
   void OnPaused() override;
   void OnQuit() override;
   bool CanRaise() const;
+  void RaiseSelected(bool sync);
   void EmptyTree();
 
   std::unique_ptr<SkyForceWindow> window_;

@@ -38,9 +38,7 @@ class FOGManager : public engine::Manager<FOGManager> {
   std::vector<engine::Handle<Item>> material_Items;
 
  private:
-  void OnFirstFrame() override;
   void ReleaseMaterials();
-  void RefreshPreview();
 
   std::unique_ptr<FOGWindow> window_;
 };

@@ -1,6 +1,8 @@
 #include "game/characters/totals/character_info_manager.h"
 
 #include "game/characters/totals/combat_power_manager.h"
+#include "game/combat/fighters/ability.h"
+#include "game/combat/player/player_controller.h"
 #include "game/shell/hub.h"
 #include "game/shell/hub/game_system.h"
 
@@ -27,7 +29,8 @@ void CharacterInfoManager::Open() {
 void CharacterInfoManager::Refresh() {
   t_CombatPower.text =
       GameSystem::TranslateNumber(static_cast<double>(CombatPowerManager::instance().combatPower));
-  // UNBUILT
+  const Totals& totals = PlayerController::instance().ability.total_Ability;
+  for (int row = 0; row < abilitys.size(); ++row) abilitys[row].SetOwnTotal(totals, row + 1, true);
 }
 
 void CharacterInfoManager::OtherPlayerOpen() { SlideIn(); }

@@ -1,6 +1,7 @@
 #include "game/characters/totals/other_player_ability.h"
 
 #include "game/characters/totals/ability_text.h"
+#include "game/combat/skills/skill_operator.h"
 #include "game/shell/hub/game_system.h"
 #include "game/tables/items/item_db.h"
 #include "platform/text/number.h"
@@ -9,7 +10,15 @@ namespace game {
 namespace {
 
 // In percent.
-float RunningBuff(Item_Ability_Type) { return 0; }  // UNBUILT
+float RunningBuff(Item_Ability_Type kind) {
+  // The kinds that a timed buff can raise, with their `SkillAbility` numbers.
+  constexpr std::pair<Item_Ability_Type, int> kBuffed[] = {
+      {Item_Ability_Type::스킬데미지, 19}, {Item_Ability_Type::회피율, 4}, {Item_Ability_Type::피해감소, 5}};
+  for (const auto& [buffed, number] : kBuffed) {
+    if (buffed == kind) return SkillOperator::instance().buffAbilitys[number];
+  }
+  return 0;
+}
 
 }  // namespace
 
