@@ -46,6 +46,10 @@ Item {
 
                 // The character.
                 MenuTile { widget: entries.soldier; icon: "icon/backup/teal"; slug: "Combat_Companion" }
+                MenuTile { widget: entries.stats; icon: "icon/biceps/orange"; slug: "Status_Title" }
+                MenuTile { widget: entries.stagedGrowth; icon: "icon/thor-fist/holy"; slug: "POG_Title" }
+                MenuTile { widget: entries.talents; icon: "icon/winged-sword/ice"; slug: "SkyForce_Title" }
+                MenuTile { widget: entries.artifacts; icon: "icon/holy-grail/gold"; slug: "Artifact_Title" }
 
                 // Equipment.
 

@@ -17,7 +17,6 @@ namespace {
 constexpr std::array<const char*, kMemberCount<Status_Type>> kStatKeys = {"Force", "Agility", "Wisdom",
                                                                           "Lucky", "Health",  "Mana"};
 constexpr const char* kPointKey = "StatPoint";
-constexpr int kResetDiamonds = 100;
 
 const std::string& SaveFile() { return DataManager::instance().playrecordSaveFile; }
 

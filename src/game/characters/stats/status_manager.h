@@ -10,6 +10,8 @@ class StatusWindow;
 // Stat points: one for each level, tried out in a preview and then committed.
 class StatusManager : public engine::Manager<StatusManager> {
  public:
+  static constexpr int kResetDiamonds = 100;
+
   StatusManager();
   ~StatusManager() override;
 

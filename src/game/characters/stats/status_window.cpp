@@ -70,7 +70,9 @@ StatusWindow::StatusWindow(StatusManager& manager)
       reset_(popup, "reset", [&manager] { manager.InitStatus(); }),
       close_(popup, "close", [&manager] { manager.Close(); }),
       resetOk_(initPopup, "ok", [&manager] { manager.InitStatusOK(); }),
-      resetCancel_(initPopup, "cancel", [&manager] { manager.InitStatusCancel(); }) {}
+      resetCancel_(initPopup, "cancel", [&manager] { manager.InitStatusCancel(); }) {
+  t_Price.text = std::to_string(StatusManager::kResetDiamonds);
+}
 
 void StatusWindow::Refresh() {
   if (!popup.on) return;

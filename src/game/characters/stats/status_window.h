@@ -53,6 +53,7 @@ class StatusWindow {
   ui::List<StatRow> stats_{popup, "stats"};
   // Row r shows kind r + 1.
   ui::List<StatusAbility> abilitys{popup, "abilitys"};
+  ui::Text t_Price{initPopup, "t_Price"};
   ui::Button apply_, cancel_, reset_, close_, resetOk_, resetCancel_;
 };
 

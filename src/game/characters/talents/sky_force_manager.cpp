@@ -14,7 +14,6 @@
 namespace game {
 namespace {
 
-constexpr int kResetDiamonds = 100;
 constexpr double kRepairDelay = 1;
 constexpr const char *kConfirmSound = "ui_equip", *kErrorSound = "ui_refuse";
 

@@ -36,6 +36,8 @@ struct SkyForceBase {
 // and the levels together always equal the floors cleared.
 class SkyForceManager : public engine::Manager<SkyForceManager> {
  public:
+  static constexpr int kResetDiamonds = 100;
+
   SkyForceManager();
   ~SkyForceManager() override;
 

@@ -61,7 +61,9 @@ SkyForceWindow::SkyForceWindow(SkyForceManager& manager, int limitLevel)
       reset_(popup, "reset", [&manager] { manager.Init_Open(); }),
       close_(popup, "close", [&manager] { manager.Close(); }),
       resetOk_(initPopup, "ok", [&manager] { manager.Initialize(); }),
-      resetCancel_(initPopup, "cancel", [&manager] { manager.Init_Close(); }) {}
+      resetCancel_(initPopup, "cancel", [&manager] { manager.Init_Close(); }) {
+  t_Price.text = std::to_string(SkyForceManager::kResetDiamonds);
+}
 
 void SkyForceWindow::Refresh() {
   if (!popup.on || !manager_.currentSkyForce) return;

@@ -52,6 +52,7 @@ class SkyForceWindow {
   // In the order of the manager's nodes.
   ui::List<SkyForceTile> nodes_{popup, "nodes"};
   CurrencyLabel stones_{popup, "stones", Goods::SkyStone};
+  ui::Text t_Price{initPopup, "t_Price"};
   ui::Button reset_, close_, resetOk_, resetCancel_;
 
   ui::Image background{detail, "background"};

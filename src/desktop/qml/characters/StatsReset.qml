@@ -1,0 +1,4 @@
+PaidReset {
+    slug: "Status_ResetTitle"
+    messageSlug: "Status_ResetText"
+}
