@@ -24,10 +24,22 @@ bool IsShown(const engine::ModelOutline::Part& part, const QStringList& chosen) 
   return chosen.contains(name) || (part.shown && std::ranges::none_of(chosen, replaces));
 }
 
+// Among the chosen parts, "hair=aa7744" gives that slot a colour.
+void Dye(engine::ModelOutline::Slot& slot, const QStringList& chosen) {
+  const QString prefix = QString::fromStdString(slot.name) + '=';
+  for (const QString& choice : chosen) {
+    if (!choice.startsWith(prefix)) continue;
+    const QColor color('#' + choice.mid(prefix.size()));
+    slot.color = {color.redF(), color.greenF(), color.blueF()};
+  }
+}
+
 // The corners of the shown triangles, lit, and placed as the camera sees them.
 std::vector<Mesh::Vertex> SeenCorners(const engine::ModelOutline& outline, const QStringList& chosen) {
   const Mesh mesh(outline);
   const glm::mat3 view = glm::lookAtLH(kCamera, glm::vec3(0), glm::vec3(0, 1, 0));
+  auto dyes = outline.slots;
+  for (engine::ModelOutline::Slot& slot : dyes) Dye(slot, chosen);
   std::vector<Mesh::Vertex> corners;
   for (const Mesh::Batch& batch : mesh.batches) {
     if (!IsShown(outline.parts.at(batch.part), chosen)) continue;
@@ -35,7 +47,7 @@ std::vector<Mesh::Vertex> SeenCorners(const engine::ModelOutline& outline, const
       Mesh::Vertex corner = mesh.vertices[mesh.indices[batch.firstIndex + i]];
       const float light =
           0.58f + 0.1f * corner.normal.y + 0.5f * std::max(0.0f, glm::dot(corner.normal, kLight));
-      const glm::vec3 tint = corner.slot > 0 ? outline.slots.at(corner.slot - 1).color : glm::vec3(1);
+      const glm::vec3 tint = corner.slot > 0 ? dyes.at(corner.slot - 1).color : glm::vec3(1);
       const glm::vec3 color = glm::vec3(corner.color) * tint * glm::mix(light, 1.1f, corner.color.a / 255.0f);
       corner.color = glm::vec4(glm::min(color, 255.0f), 255);
       corner.position = view * (corner.position - outline.portraitCenter);

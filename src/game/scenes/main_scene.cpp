@@ -43,6 +43,9 @@
 #include "game/progression/quests/quest_manager.h"
 #include "game/progression/quests/repeat_quest_manager.h"
 #include "game/progression/shop/exchange_manager.h"
+#include "game/guild/my_guild_manager.h"
+#include "game/progression/shop/iap_manager.h"
+#include "game/progression/shop/pass_package_manager.h"
 #include "game/progression/shop/shop_manager.h"
 #include "game/save/frequent_data_manager.h"
 #include "game/scenes/scenes.h"
@@ -195,6 +198,9 @@ void BuildMainScene(engine::Object& scene) {
   scene.AddChildWith<ShopManager>("ShopManager");
   scene.AddChildWith<ExchangeManager>("ExchangeManager");
   scene.AddChildWith<EventManager>("EventManager");
+  scene.AddChildWith<IAPManager>("IAPManager");
+  scene.AddChildWith<PassPackageManager>("PassPackageManager");
+  scene.AddChildWith<MyGuildManager>("MyGuildManager");
 
   // The growth of equipment.
   scene.AddChildWith<BlackSmithsManager>("BlackSmithsManager");

@@ -41,6 +41,8 @@ class Coupon : public engine::Owner {
         logsCountdown_(logsCountdown),
         icon_(parent, std::move(name), ui::kHidden) {}
 
+  int totalSeconds() const { return totalSeconds_; }
+
   void Load() {
     if (!storage::KeyExists(SaveFile(), dateKey_)) return;
     useDate_ = text::DateTime::Parse(storage::Load<std::string>(SaveFile(), dateKey_));
@@ -141,6 +143,10 @@ void BuffCouponManager::DropCouponUse(int seconds) {
   coupons_->drop.Use(seconds);
   Toast("BuffCoupon_1");
 }
+
+int BuffCouponManager::ExpSeconds() const { return coupons_->exp.totalSeconds(); }
+
+int BuffCouponManager::DropSeconds() const { return coupons_->drop.totalSeconds(); }
 
 double BuffCouponManager::KillExpMultiplier() const {
   const CubeOriginBlessManager& blessings = CubeOriginBlessManager::instance();

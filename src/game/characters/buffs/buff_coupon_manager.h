@@ -13,6 +13,9 @@ class BuffCouponManager : public engine::Manager<BuffCouponManager> {
   // Starts a run, or lengthens the one that is going on.
   void ExpCouponUse(int seconds);
   void DropCouponUse(int seconds);
+  // The length of the run, stacked uses included; 0 without one.
+  int ExpSeconds() const;
+  int DropSeconds() const;
 
   // What the experience coupon and the blessings together make of a kill's experience: 1, 1.5, 2, 3 or 4.
   double KillExpMultiplier() const;

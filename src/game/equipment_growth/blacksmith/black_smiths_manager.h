@@ -10,11 +10,15 @@ class Item;
 // UNBUILT: only what others call.
 class BlackSmithsManager : public engine::Manager<BlackSmithsManager> {
  public:
+  static constexpr const char *successSound = "success", *failedSound = "failure";
+
   void BlackSmithOpen() {}
   void ItemSelect(Item& /*piece*/) {}
   void Close() {}
 
   bool on = false;
+  // The selected piece.
+  engine::Handle<Item> item;
 };
 
 }  // namespace game

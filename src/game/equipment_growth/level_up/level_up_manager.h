@@ -11,6 +11,7 @@ class Item;
 class LevelUpManager : public engine::Manager<LevelUpManager> {
  public:
   void Open() {}
+  void Close() {}
   void Add_Item(Item& /*piece*/) {}
   void Remove_Item(Item& /*piece*/) {}
   // Whether the drop was fed to a worn piece instead of being kept.

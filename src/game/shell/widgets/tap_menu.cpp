@@ -1,6 +1,12 @@
 #include "game/shell/widgets/tap_menu.h"
 
+#include "game/characters/level/level_system.h"
+#include "game/combat/player/player_controller.h"
+#include "game/equipment_growth/blacksmith/black_smiths_manager.h"
+#include "game/equipment_growth/level_up/level_up_manager.h"
+#include "game/save/data_manager.h"
 #include "game/shell/hub.h"
+#include "game/shell/server/server_time_manager.h"
 
 namespace game {
 namespace {
@@ -8,6 +14,15 @@ namespace {
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kSlideDistance = 300;
+constexpr std::string_view kLevelUpTab = "장비 레벨 업";
+
+void ToastMissingClassGrade(int required) {
+  constexpr std::pair<int, const char*> kRefusals[] = {
+      {2, "Skill_155"}, {3, "Skill_156"}, {4, "Skill_157"}, {5, "Skill_207"}};
+  for (const auto& [grade, slug] : kRefusals) {
+    if (grade == required) Toast(slug);
+  }
+}
 
 }  // namespace
 
@@ -15,6 +30,7 @@ void TapMenuGroup::TapSelect(TapMenu& tab) {
   std::erase(tapMenus, nullptr);
   for (const engine::Handle<TapMenu>& other : std::vector(tapMenus)) {
     if (!other) continue;
+    if (other != &tab && other->title == kLevelUpTab) LevelUpManager::instance().Close();
     // Several tabs may share one page, which must stay up when it is the selected tab's.
     const bool pageStays = other->panel == tab.panel;
     if (other->panel) other->panel->SetActive(pageStays);
@@ -40,8 +56,22 @@ void TapMenu::SetSelected(bool selected) {
   if (selected && function) function();
 }
 
+// Only a gate that is set asks its manager, since tabs also serve scenes without one.
 bool TapMenu::Admits() const {
-  return true;  // UNBUILT
+  if (rankingCheckTime && ServerTimeManager::instance().IsRankingCheckTime()) {
+    Toast("PVP_1");
+  } else if (levelLimit > 0 && LevelSystem::instance().level < levelLimit) {
+    Toast("Boss_27", levelLimit);
+  } else if (familyLevelLimit > 0 && DataManager::instance().totalLevel < familyLevelLimit) {
+    Toast("Guild_10", familyLevelLimit);
+  } else if (classGradeLimit > 0 && PlayerController::instance().classGrade < classGradeLimit) {
+    ToastMissingClassGrade(classGradeLimit);
+  } else if (title == kLevelUpTab && !BlackSmithsManager::instance().item) {
+    Toast("Appearance_0");
+  } else {
+    return true;
+  }
+  return false;
 }
 
 void TapMenu::Select(int animationCode) {

@@ -53,6 +53,14 @@ void MapDB::OnCreated() {
   for (int code = 0; code < std::ssize(mapThemes); ++code) LoadGrowth(mapThemes[code], code);
 }
 
+void MapDB::FOGLevelSave(int themeNumber) const {
+  const mapTheme& theme =
+      themeNumber < std::ssize(mapThemes) ? mapThemes.at(themeNumber) : FOG_DB::instance().newTheme;
+  const std::string& file = DataManager::instance().characterSubSaveFile;
+  storage::Save(file, fmt::format("FOG_{}_Level", themeNumber), theme.level);
+  storage::Save(file, fmt::format("FOG_{}_Exp", themeNumber), theme.exp);
+}
+
 void MapDB::ReadRow(Map& map, const SheetRow& row) {
   map.id = row.index();
   map.name = row.Localized("맵 이름");

@@ -61,6 +61,9 @@ class MapDB : public engine::Manager<MapDB> {
  public:
   MapDB();
 
+  // Saves the growth of that theme, or of the extra theme for a number past the last.
+  void FOGLevelSave(int themeNumber) const;
+
   std::string mapDB;
   std::string Image_Directory;
   std::vector<Map> maps;

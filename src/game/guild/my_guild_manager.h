@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/object.h"
+
+namespace game {
+
+// What a guild's level gives its members, per mille.
+struct GuildBenefitAbility {
+  std::int64_t expValue = 0;
+  std::int64_t mainValue = 0;
+};
+
+// The player's own guild.
+// UNBUILT: only what the totals read.
+class MyGuildManager : public engine::Manager<MyGuildManager> {
+ public:
+  // By guild level. Row 0 is for a player without a guild.
+  std::vector<GuildBenefitAbility> guildBenefitAbilitys{{}};
+  int myGuildLevel = 0;
+};
+
+}  // namespace game
