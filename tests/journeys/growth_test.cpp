@@ -1,0 +1,47 @@
+#include "support/growth_test.h"
+
+#include "game/characters/artifacts/artifact_manager.h"
+#include "game/characters/buffs/buff_coupon_manager.h"
+#include "game/characters/stats/status_manager.h"
+#include "platform/engine/random.h"
+
+namespace game {
+namespace {
+
+using GrowthJourney = support::GrowthTest;
+
+TEST_F(GrowthJourney, EveryPurchaseTakesItsPriceRaisesThePowerAndOutlastsARestart) {
+  // A character of level 10 that has cleared two floors of the Sky Tower.
+  ReachLevel(10);
+  storage::Save(Data().playrecordSaveFile, "LimitTowerFloor", 3);
+  Give(Goods::SkyStone, 2);
+  Give(Goods::Gold, 150 - Held(Goods::Gold));
+  Give(Goods::Diamond, 600);
+  Relaunch();
+
+  const auto buy = [this](const std::string& window, std::initializer_list<const char*> taps) {
+    const std::int64_t before = Power();
+    OpenFromMenu(window);
+    for (const char* path : taps) game.Tap(path);
+    game.Tap(window + "/close");
+    EXPECT_GT(Power(), before) << window;
+  };
+  buy("stats", {"stats/stats/0/plus", "stats/apply"});
+  buy("talents", {"talents/detail/levelUp"});
+  buy("stagedGrowth", {"stagedGrowth/lines/0/levelUp"});
+  game.app().random().Script(0, static_cast<int>(ArtifactManager::instance().artifacts.size()), {0});
+  buy("artifacts", {"artifacts/summonOne", "confirm/ok", "reveal/close", "artifacts/cards/0/levelUp"});
+
+  const auto holdings = [] {
+    return std::vector<std::int64_t>{StatusManager::instance().statPoint, Held(Goods::SkyStone),
+                                     Held(Goods::Gold), Held(Goods::Diamond)};
+  };
+  EXPECT_THAT(holdings(), testing::ElementsAre(8, 1, 50, 100));
+  const auto earned = std::tuple(holdings(), Totals(), Power());
+  Relaunch();
+  game.Wait(1.5);
+  EXPECT_EQ(std::tuple(holdings(), Totals(), Power()), earned);
+}
+
+}  // namespace
+}  // namespace game
