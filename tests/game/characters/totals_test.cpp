@@ -244,7 +244,7 @@ TEST_F(AbilityTotals, CombatPowerIsSavedFromTheSecondSumOnAndAnnouncedWhenItChan
 }
 
 TEST_F(AbilityTotals, ThePortraitOpensTheInfoWindowAlsoWhileThatIsClosing) {
-  SkillOperator::instance().buffAbilitys[4] = 12.5f;
+  SkillOperator::instance().buffAbilitys[Code(SkillAbility::회피율)] = 12.5f;
   game.Tap("hud/status/level/portrait");
   const auto value = [this](Item_Ability_Type kind) {
     return game.Text(fmt::format("characterInfo/abilitys/{}/t_AbilityValue", Code(kind) - 1));

@@ -32,11 +32,20 @@ using engine::Saturate;
 constexpr std::pair<Item_Ability_Type, int> kBareCharacter[] = {
     {공격력, 100}, {체력, 3000}, {마나, 1000}, {치명확률, 50}, {치명공격력, 1000}};
 
-// The sums of the passive skills, by their `SkillAbility` number, and the base that each raises.
-constexpr std::pair<int, Item_Ability_Type> kPassiveBases[] = {
-    {2, 경험치증가}, {3, 공격력},          {4, 회피율},      {5, 피해감소}, {7, 치명확률},    {8, 방어관통력},
-    {11, 슬로우},    {13, 일반마물데미지}, {14, 보스데미지}, {16, 흡혈},    {19, 스킬데미지}, {21, 치명공격력}};
-constexpr int kPassiveManaRate = 18;
+// The base that each kind of passive skill raises.
+constexpr std::pair<SkillAbility, Item_Ability_Type> kPassiveBases[] = {
+    {SkillAbility::경험치, 경험치증가},
+    {SkillAbility::공격력, 공격력},
+    {SkillAbility::회피율, 회피율},
+    {SkillAbility::피해감소, 피해감소},
+    {SkillAbility::치명확률, 치명확률},
+    {SkillAbility::방어력감소, 방어관통력},
+    {SkillAbility::슬로우, 슬로우},
+    {SkillAbility::일반몬스터추가피해, 일반마물데미지},
+    {SkillAbility::보스몬스터추가피해, 보스데미지},
+    {SkillAbility::흡혈, 흡혈},
+    {SkillAbility::스킬데미지, 스킬데미지},
+    {SkillAbility::치명타데미지, 치명공격력}};
 
 // A set's first line needs this many pieces, and each further line one more.
 constexpr int kSmallestSet = 2;
@@ -70,8 +79,8 @@ class Sum {
 
 void AddPassiveSkills(Sum& sum) {
   const auto& passives = SkillOperator::instance().skillAbilitys;
-  for (const auto& [passive, kind] : kPassiveBases) sum.AddBase(kind, Saturate<std::int64_t>(passives[passive]));
-  sum.AddRate(마나, Saturate<std::int64_t>(passives[kPassiveManaRate]));
+  for (const auto& [passive, kind] : kPassiveBases) sum.AddBase(kind, Saturate<std::int64_t>(passives[Code(passive)]));
+  sum.AddRate(마나, Saturate<std::int64_t>(passives[Code(SkillAbility::마나)]));
 }
 
 void AddPiece(Sum& sum, const Item& item) {

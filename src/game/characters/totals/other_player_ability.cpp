@@ -11,12 +11,10 @@ namespace {
 
 // In percent.
 float RunningBuff(Item_Ability_Type kind) {
-  // The kinds that a timed buff can raise, with their `SkillAbility` numbers.
-  constexpr std::pair<Item_Ability_Type, int> kBuffed[] = {
-      {Item_Ability_Type::스킬데미지, 19}, {Item_Ability_Type::회피율, 4}, {Item_Ability_Type::피해감소, 5}};
-  for (const auto& [buffed, number] : kBuffed) {
-    if (buffed == kind) return SkillOperator::instance().buffAbilitys[number];
-  }
+  const auto& buffs = SkillOperator::instance().buffAbilitys;
+  if (kind == Item_Ability_Type::스킬데미지) return buffs[Code(SkillAbility::스킬데미지)];
+  if (kind == Item_Ability_Type::회피율) return buffs[Code(SkillAbility::회피율)];
+  if (kind == Item_Ability_Type::피해감소) return buffs[Code(SkillAbility::피해감소)];
   return 0;
 }
 
