@@ -5,7 +5,6 @@
 #include "game/equipment_growth/blacksmith/black_smiths_manager.h"
 #include "game/inventory/goods_manager.h"
 #include "game/inventory/materials.h"
-#include "game/inventory/reveal/box_item_manager.h"
 #include "game/save/data_manager.h"
 #include "game/save/debug.h"
 #include "game/shell/hub.h"
@@ -165,7 +164,7 @@ void ArtifactManager::_SpawnArtifact(int consomeDia, int artifactCount) {
   }
 
   window_->Refresh();
-  BoxItemManager::instance().AddArtifactView(drawn);
+  // UNBUILT: BoxItemManager::instance().AddArtifactView(drawn);
   LogManager::InsertLog("아티팩트 소환", {{"수량", artifactCount}});
   saveDelay.Request();
   ExceedCheck();
