@@ -92,7 +92,8 @@ TEST_F(ThemeGrowth, TheSavedBoxesDecideWhichPiecesABatchMayTake) {
   game.Tap("themeGrowthBatch/checkBoxes/11");
   game.Back();
 
-  const FOGBatchingSetting saved;
+  game.Tap("themeGrowth/batchSetting");
+  const FOGBatchingSetting& saved = Growth().batchSetting();
   const auto admits = [&saved](ItemGrade grade, ItemRecord record) {
     Item piece(std::move(record));
     piece.item_Info = ItemDB::instance().g_Katanas[Code(grade)].items.at(0);

@@ -42,6 +42,7 @@ class AbilityTotals : public support::GrowthTest {
     row.mainAbilitys = {{공격력, 1001}, {치명확률, 10}};
     row.magicGrantType = 공격력;
     piece.item_Info = &row;
+    piece.applyAbilitys.resize(row.mainAbilitys.size());
     piece.reinforce = piece.level = piece.property = 1;
     piece.magicGrant = 2;
     piece.potencialOption = {{Code(치명확률), 2}};

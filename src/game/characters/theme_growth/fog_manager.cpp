@@ -72,10 +72,12 @@ void FOGManager::AutoBatch() {
   if (Theme(currentTheme).level >= kTopLevel) return;
   ReleaseMaterials();
   for (Item* item : InventoryManager::instance().items) {
-    if (window_->batchSetting.Admits(*item)) Add_Item(*item);
+    if (batchSetting().Admits(*item)) Add_Item(*item);
   }
   Refresh();
 }
+
+FOGBatchingSetting& FOGManager::batchSetting() const { return window_->batchSetting; }
 
 void FOGManager::LevelUp() {
   if (material_Items.empty()) return Toast("FOG_17");

@@ -6,6 +6,7 @@
 
 namespace game {
 
+class FOGBatchingSetting;
 class FOGWindow;
 class Item;
 struct mapTheme;
@@ -27,6 +28,7 @@ class FOGManager : public engine::Manager<FOGManager> {
   void Remove_Item(Item& item);
   void AutoBatch();
   void LevelUp();
+  FOGBatchingSetting& batchSetting() const;
 
   // The map themes by their code, and the extra theme after them.
   static mapTheme& Theme(int code);
