@@ -56,9 +56,12 @@ TEST_F(Buffs, TheStatWindowMarksWhatCouponAndBlessingsMakeOfAKill) {
     bool coupon, first, second;
     int level;
     const char* mark;
-  } cases[] = {{true, true, true, 150, "(x3)</color>"},   {true, true, true, 200, "(x4)</color>"},
-               {true, false, false, 1, "(x2)</color>"},   {false, true, true, 199, "(x1.5)</color>"},
-               {false, false, true, 299, "(x2)</color>"}, {false, true, false, 250, "%"},
+  } cases[] = {{true, true, true, 150, "(x3)</color>"},
+               {true, true, true, 200, "(x4)</color>"},
+               {true, false, false, 1, "(x2)</color>"},
+               {false, true, true, 199, "(x1.5)</color>"},
+               {false, false, true, 299, "(x2)</color>"},
+               {false, true, false, 250, "%"},
                {false, true, true, 300, "%"}};
   OpenFromMenu("stats");
   for (const auto& each : cases) {

@@ -56,9 +56,7 @@ TEST_F(Stats, ClosingAndTheResetDropPendingPoints) {
 }
 
 TEST_F(Stats, TheLoadMakesThePointsAgreeWithTheLevel) {
-  const struct {
-    int spent, unspent, spentAfter, unspentAfter;
-  } cases[] = {{25, 10, 0, 29}, {20, 5, 20, 9}};
+  const struct { int spent, unspent, spentAfter, unspentAfter; } cases[] = {{25, 10, 0, 29}, {20, 5, 20, 9}};
   for (const auto& each : cases) {
     storage::Save(Data().characterSaveFile, "Level", 30);
     storage::Save(Data().playrecordSaveFile, "Lucky", each.spent);

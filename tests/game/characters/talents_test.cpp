@@ -60,12 +60,12 @@ TEST_F(Talents, AHoldSpeedsUpAndSavesWhenItEnds) {
 TEST_F(Talents, AnInterruptedHoldKeepsItsLevels) {
   Node(0).maxLevel = 100;
   OpenWithStones(100);
-  const std::function<void()> interruptions[] = {
-      [this] {
-        game.app().Pause();
-        game.app().Resume();
-      },
-      [] { SkyForceManager::instance().Select(Node(6)); }, [this] { game.Back(); }};
+  const std::function<void()> interruptions[] = {[this] {
+                                                   game.app().Pause();
+                                                   game.app().Resume();
+                                                 },
+                                                 [] { SkyForceManager::instance().Select(Node(6)); },
+                                                 [this] { game.Back(); }};
   for (const auto& interrupt : interruptions) {
     game.Tap("talents/nodes/0");
     game.Press(kLevelUp);

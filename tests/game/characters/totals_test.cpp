@@ -72,7 +72,8 @@ TEST_F(AbilityTotals, ABareCharacterIsSavedKindByKind) {
   EXPECT_EQ(Totals(), Bare());
   EXPECT_EQ(Sum(), Data().currentCharacter().abilitys);
   for (int kind = 0; kind < std::ssize(Bare()); ++kind)
-    EXPECT_EQ(storage::Load<std::int64_t>(Data().abilitySaveFile, fmt::format("Ability_{}", kind)), Bare()[kind]);
+    EXPECT_EQ(storage::Load<std::int64_t>(Data().abilitySaveFile, fmt::format("Ability_{}", kind)),
+              Bare()[kind]);
 }
 
 TEST_F(AbilityTotals, APieceAddsEveryOneOfItsPartsAndSkipsCodesOutsideTheirTables) {
@@ -101,7 +102,8 @@ TEST_F(AbilityTotals, OnlyTheTopForceScrollGrowsTwentyfoldAndStrikesBosses) {
   MakePiece();
   row.part = ItemPart::포스스크롤;
   row.detailType = Detail_Type::포스스크롤;
-  for (const auto& [grade, value, chance] : {std::tuple{ItemGrade::SSR, 1751, 0}, {ItemGrade::SSS, 21771, 3}}) {
+  for (const auto& [grade, value, chance] :
+       {std::tuple{ItemGrade::SSR, 1751, 0}, {ItemGrade::SSS, 21771, 3}}) {
     row.grade = grade;
     EXPECT_EQ(AbilityManager::instance().GetAbility(piece, 0), value);
     SumWearingPiece();
@@ -125,7 +127,8 @@ TEST_F(AbilityTotals, ASetGivesOneLineForEachPieceFromTheSecondToTheFourth) {
 
 TEST_F(AbilityTotals, PassivesAreCutToWholeNumbersAndTheirManaIsARate) {
   auto& passives = SkillOperator::instance().skillAbilitys;
-  for (int index = 0; index < std::ssize(passives); ++index) passives[index] = static_cast<float>(index) + 0.9f;
+  for (int index = 0; index < std::ssize(passives); ++index)
+    passives[index] = static_cast<float>(index) + 0.9f;
   EXPECT_EQ(Sum(), Bare({{경험치증가, 2},
                          {공격력, 103},
                          {회피율, 4},
@@ -224,7 +227,8 @@ TEST_F(AbilityTotals, CombatPowerScalesPerMilleKindsByTheMainValue) {
   for (StandardValues& weight : StandardCP_DB::instance().standardValues) weight.value = 2;
   // The main value is 250: 2 x 100 x 0.00499... x 250 is just below 250.
   EXPECT_EQ(CombatPowerManager::GetCombatPower(game::Totals{3, 100, 50, 1000, 104, 0, 100}), 6 + 2508 + 249);
-  EXPECT_NEAR(CombatPowerManager::GetAbilityCombatPowerWithDouble(Code(치명확률), 250, 100), 249.9999944, 1e-7);
+  EXPECT_NEAR(CombatPowerManager::GetAbilityCombatPowerWithDouble(Code(치명확률), 250, 100), 249.9999944,
+              1e-7);
 }
 
 TEST_F(AbilityTotals, CombatPowerIsSavedFromTheSecondSumOnAndAnnouncedWhenItChanges) {

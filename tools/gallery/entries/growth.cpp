@@ -25,7 +25,9 @@ void ReachLevel(int level) {
   levels.OnEnemyKilled(starts[level - 1] + (starts[level] - starts[level - 1]) * 3 / 8 - levels.exp);
 }
 
-void Give(Goods goods, std::int64_t amount) { game::GoodsManager::instance().Goods_Increase(goods, amount, true); }
+void Give(Goods goods, std::int64_t amount) {
+  game::GoodsManager::instance().Goods_Increase(goods, amount, true);
+}
 
 void Enter(driver::Game& game, int level) {
   game.EnterMainScene();
@@ -92,7 +94,8 @@ GALLERY(growth_talents) {
 GALLERY(growth_staged) {
   Enter(game, 42);
   std::vector<game::POG>& lines = game::POGManager::instance().pogs;
-  for (const auto& [line, level] : {std::pair{0, 500}, {1, 180}, {2, 420}, {3, 35}}) lines[line].level = level;
+  for (const auto& [line, level] : {std::pair{0, 500}, {1, 180}, {2, 420}, {3, 35}})
+    lines[line].level = level;
   Give(Goods::Gold, 32'500);
   OpenFromMenu(game, "stagedGrowth");
   game.Tap("stagedGrowth/multiples/1");

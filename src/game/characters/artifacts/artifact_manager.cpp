@@ -35,7 +35,9 @@ constexpr std::array<Summon, 2> kSummons{{{500, 1, "Artifact_5"}, {5000, 11, "Ar
 
 const std::string& SaveFile() { return DataManager::instance().playrecordSaveFile; }
 
-void SaveAmount(const Artifact& artifact) { storage::Save(SaveFile(), artifact.amountSaveKey, artifact.amount); }
+void SaveAmount(const Artifact& artifact) {
+  storage::Save(SaveFile(), artifact.amountSaveKey, artifact.amount);
+}
 
 bool HasSpareCopies(const Artifact& artifact) { return artifact.level >= kTopLevel && artifact.amount > 0; }
 
@@ -125,7 +127,8 @@ void ArtifactManager::LevelUp(Artifact& artifact) {
     ++artifact.level;
     SynergyRefresh();
     AbilityManager::instance().SetAll();
-    if (artifact.level > kValuableAbove) LogManager::InsertLog("아티팩트 강화 성공", {{"아티팩트", artifact.name}});
+    if (artifact.level > kValuableAbove)
+      LogManager::InsertLog("아티팩트 강화 성공", {{"아티팩트", artifact.name}});
     ExceedCheck();
   }
 

@@ -48,7 +48,8 @@ void ArtifactCard::PlayResult(bool success) {
 ArtifactWindow::ArtifactWindow(ArtifactManager& manager, std::vector<std::string> gradeIcons)
     : entry("artifacts", [&manager] { manager.Open(); }),
       popup(Windows(), "artifacts", "characters/Artifacts.qml"),
-      exceedReturnButton(popup, "exceedReturn", [&manager] { manager.ExceedReturn(); }, ui::kHidden),
+      exceedReturnButton(
+          popup, "exceedReturn", [&manager] { manager.ExceedReturn(); }, ui::kHidden),
       manager_(manager),
       synergyGradeIcons(std::move(gradeIcons)),
       summonOne_(popup, "summonOne", [&manager] { manager.SpawnArtifact(0); }),

@@ -18,13 +18,21 @@ struct Terms {
   const char *path, *layout;
 };
 
-constexpr Terms kFirst{CubeOriginBlessManager::kFirstProduct, "CubeOriginBless", "CubeOriginBlessPopup", 100, 200,
-                       "blessing", "characters/FirstBlessing.qml"};
-constexpr Terms kSecond{CubeOriginBlessManager::kSecondProduct, "CubeOriginBless2", "CubeOriginBless2Popup", 200, 300,
-                        "blessing2", "characters/SecondBlessing.qml"};
+constexpr Terms kFirst{
+    CubeOriginBlessManager::kFirstProduct, "CubeOriginBless", "CubeOriginBlessPopup", 100, 200, "blessing",
+    "characters/FirstBlessing.qml"};
+constexpr Terms kSecond{CubeOriginBlessManager::kSecondProduct,
+                        "CubeOriginBless2",
+                        "CubeOriginBless2Popup",
+                        200,
+                        300,
+                        "blessing2",
+                        "characters/SecondBlessing.qml"};
 
 int Level() { return LevelSystem::instance().level; }
-bool LoadFlag(const char* key) { return storage::Load(DataManager::instance().playrecordSaveFile, key, 0) == 1; }
+bool LoadFlag(const char* key) {
+  return storage::Load(DataManager::instance().playrecordSaveFile, key, 0) == 1;
+}
 void SaveFlag(const char* key) { storage::Save(DataManager::instance().playrecordSaveFile, key, 1); }
 
 }  // namespace
@@ -91,7 +99,8 @@ bool CubeOriginBlessManager::SecondApplies() const { return cubeOriginBless2 && 
 void CubeOriginBlessManager::IconRefresh() {
   Offer* offer = widgets_->OnSale();
   widgets_->cubeOriginBlessIcon.SetActive(offer != nullptr);
-  widgets_->cubeOriginBlessBuffIcon.SetActive(!offer && std::ranges::any_of(widgets_->offers, &Offer::InBand));
+  widgets_->cubeOriginBlessBuffIcon.SetActive(!offer &&
+                                              std::ranges::any_of(widgets_->offers, &Offer::InBand));
   if (!offer || offer->shown) return;
   offer->Present();
   offer->shown = true;

@@ -121,7 +121,8 @@ void LevelSystem::LevelUp() {
   LevelRefresh();
   RefreshLevelRewards();
   AbilityManager::instance().SetAll();
-  LogManager::InsertLog("캐릭터 레벨업", {{"가문 레벨 : ", data.totalLevel}, {"레벨", std::to_string(level)}});
+  LogManager::InsertLog("캐릭터 레벨업",
+                        {{"가문 레벨 : ", data.totalLevel}, {"레벨", std::to_string(level)}});
   TellFeatures();
 }
 

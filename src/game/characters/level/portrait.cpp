@@ -17,8 +17,9 @@ std::string PictureOf(const DataManager::Character_Info& character) {
   const Costume_info* costume = RowAt(CostumeDB::instance().costumes_info, character.costumeCode);
   const std::string body = costume ? costume->costumePrefab : fmt::format("Hero_{}", character.gender);
   const engine::Color hair = character.hairColor;
-  return fmt::format("portrait/{0}@hair/{1}_{2},head/{1}_{3},hair={4:02x}{5:02x}{6:02x}", body, character.gender,
-                     character.hairCode, character.headCode, Byte(hair.r), Byte(hair.g), Byte(hair.b));
+  return fmt::format("portrait/{0}@hair/{1}_{2},head/{1}_{3},hair={4:02x}{5:02x}{6:02x}", body,
+                     character.gender, character.hairCode, character.headCode, Byte(hair.r), Byte(hair.g),
+                     Byte(hair.b));
 }
 
 }  // namespace

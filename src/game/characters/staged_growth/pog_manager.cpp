@@ -113,7 +113,8 @@ void POGManager::MultipleTap(int multiple) {
 }
 
 void POGManager::MaxLevelCheck() {
-  if (stage >= maxStage || !std::ranges::all_of(pogs, [this](const POG& line) { return IsFull(line); })) return;
+  if (stage >= maxStage || !std::ranges::all_of(pogs, [this](const POG& line) { return IsFull(line); }))
+    return;
   storage::Save(SaveFile(), kStageKey, ++stage);
   for (POG& line : pogs) {
     line.level = 0;

@@ -57,7 +57,8 @@ void POGWindow::Refresh() {
   t_Level.text = Localize("POG_Stage", manager_.stage + 1);
   t_MaxLevel.text = fmt::format("({}/{})", manager_.stage + 1, manager_.maxStage + 1);
   for (POGRow& row : lines) row.Refresh();
-  for (MultipleButton& button : multiples_) button.mark.SetActive(button.multiple == manager_.levelUpMultiple);
+  for (MultipleButton& button : multiples_)
+    button.mark.SetActive(button.multiple == manager_.levelUpMultiple);
 }
 
 }  // namespace game

@@ -93,7 +93,8 @@ void StatusWindow::DefalutRefresh() {
 
 void StatusWindow::AbilityRefresh() {
   const std::int64_t power = CombatPowerManager::instance().combatPower;
-  t_CombatPower.text = "<color=#5792E4>" + GameSystem::TranslateNumber(static_cast<double>(power)) + "</color>";
+  t_CombatPower.text =
+      "<color=#5792E4>" + GameSystem::TranslateNumber(static_cast<double>(power)) + "</color>";
 
   std::optional<Totals> preview;
   if (manager_.use_StatPoint > 0) {

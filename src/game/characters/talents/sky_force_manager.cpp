@@ -38,15 +38,16 @@ std::vector<SkyForceBase> NodesFrom(const json::Value& branches) {
   for (const json::Value& branch : branches.items()) {
     int code = 0;
     for (const json::Value& node : branch["nodes"].items()) {
-      nodes.push_back({.type = MemberNamed<SkyForceType>(branch["type"].AsText()).value(),
-                       .code = code,
-                       .grade = code,
-                       .maxLevel = node["maxLevel"].AsInt(),
-                       .ability_type = MemberNamed<Item_Ability_Type>(branch["ability_type"].AsText()).value(),
-                       .abilityValue = node["abilityValue"].AsInt(),
-                       .conditionLevel = node.Get("conditionLevel", 0).AsInt(),
-                       .icon = node["icon"].AsText(),
-                       .saveKey = node["saveKey"].AsText()});
+      nodes.push_back(
+          {.type = MemberNamed<SkyForceType>(branch["type"].AsText()).value(),
+           .code = code,
+           .grade = code,
+           .maxLevel = node["maxLevel"].AsInt(),
+           .ability_type = MemberNamed<Item_Ability_Type>(branch["ability_type"].AsText()).value(),
+           .abilityValue = node["abilityValue"].AsInt(),
+           .conditionLevel = node.Get("conditionLevel", 0).AsInt(),
+           .icon = node["icon"].AsText(),
+           .saveKey = node["saveKey"].AsText()});
       ++code;
     }
   }

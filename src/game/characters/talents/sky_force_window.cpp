@@ -93,7 +93,8 @@ void SkyForceWindow::DetailRefresh(const SkyForceBase& node) {
   const bool locked = !finished && !node.Unlocked();
   conditionButton.SetActive(locked);
   levelUpButton.SetActive(!locked);
-  if (locked) t_Condition.text = Localize("SkyForce_Needs", Title(*node.conditionSkyForce), node.conditionLevel);
+  if (locked)
+    t_Condition.text = Localize("SkyForce_Needs", Title(*node.conditionSkyForce), node.conditionLevel);
 }
 
 void SkyForceWindow::SlideDetailIn() {

@@ -26,7 +26,8 @@ FOGBatchingSetting::FOGBatchingSetting()
 }
 
 void FOGBatchingSetting::Load() {
-  for (CheckBox& box : checkBoxes) box.Set(storage::Load(storage::kPreferences, box.saveKey, box.defaultValue));
+  for (CheckBox& box : checkBoxes)
+    box.Set(storage::Load(storage::kPreferences, box.saveKey, box.defaultValue));
 }
 
 void FOGBatchingSetting::Open() {

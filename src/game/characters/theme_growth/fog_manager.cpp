@@ -21,7 +21,8 @@ constexpr int kGoldPerGrade = 1000;
 int MaterialGold(const Item& item) { return (Code(item.item_Info->grade) + 1) * kGoldPerGrade; }
 
 int LevelReached(const mapTheme& theme, std::int64_t exp) {
-  const auto beyond = std::ranges::find_if(theme.fog_info, [exp](const FOG& row) { return exp < row.condition_Exp; });
+  const auto beyond =
+      std::ranges::find_if(theme.fog_info, [exp](const FOG& row) { return exp < row.condition_Exp; });
   return beyond == theme.fog_info.end() ? kTopLevel : static_cast<int>(beyond - theme.fog_info.begin()) - 1;
 }
 

@@ -25,7 +25,9 @@ int MapThemeCount() { return static_cast<int>(MapDB::instance().mapThemes.size()
 FOGMenu::FOGMenu(ui::Widget& parent, std::string name, int id)
     : Button(parent, std::move(name), [this] { Selected(); }), id(id), isNew(id >= MapThemeCount()) {}
 
-bool FOGMenu::Unlocked() const { return LevelSystem::instance().level >= FOGManager::Theme(id).conditionLevel; }
+bool FOGMenu::Unlocked() const {
+  return LevelSystem::instance().level >= FOGManager::Theme(id).conditionLevel;
+}
 
 void FOGMenu::Refresh() {
   const mapTheme& theme = FOGManager::Theme(id);

@@ -68,7 +68,8 @@ std::int64_t AbilityManager::GetAbilityValueChange(const Item_info& item, int nu
                                                    int level) const {
   const auto standard = static_cast<float>(item.mainAbilitys.at(number).Standard_Ability);
   float levelGrowth = levelGrowValues.at(level);
-  if (item.detailType == Detail_Type::포스스크롤 && item.grade == ItemGrade::SSS) levelGrowth += kTopScrollGrowth;
+  if (item.detailType == Detail_Type::포스스크롤 && item.grade == ItemGrade::SSS)
+    levelGrowth += kTopScrollGrowth;
   return engine::Saturate<std::int64_t>(reinforceGrowValues.at(reinforce) * standard + standard +
                                         levelGrowth * standard);
 }

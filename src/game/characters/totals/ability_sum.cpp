@@ -78,7 +78,8 @@ class Sum {
 
 void AddPassiveSkills(Sum& sum) {
   const auto& passives = SkillOperator::instance().skillAbilitys;
-  for (const auto& [passive, kind] : kPassiveBases) sum.AddBase(kind, Saturate<std::int64_t>(passives[Code(passive)]));
+  for (const auto& [passive, kind] : kPassiveBases)
+    sum.AddBase(kind, Saturate<std::int64_t>(passives[Code(passive)]));
   sum.AddRate(마나, Saturate<std::int64_t>(passives[Code(SkillAbility::마나)]));
 }
 
@@ -90,7 +91,8 @@ void AddPiece(Sum& sum, const Item& item) {
     sum.AddBase(abilities.front().ability_Type, Saturate<std::int64_t>(MagicGrantBonus(item)));
 
   for (const RateBonus& line : PotentialBonuses(item)) sum.AddRate(line.kind, line.value);
-  if (const std::optional<RateBonus> property = PropertyBonus(item)) sum.AddRate(property->kind, property->value);
+  if (const std::optional<RateBonus> property = PropertyBonus(item))
+    sum.AddRate(property->kind, property->value);
   for (const RateBonus& rune : RuneBonuses(item)) sum.AddRate(rune.kind, rune.value);
 }
 
@@ -116,7 +118,8 @@ void AddEquipment(Sum& sum) {
     AddSets(sum, sets.propertySetOptions, inventory.propertySetOptions[grade].counts, 0, grade);
 }
 
-void AddPetLines(Sum& sum, const std::optional<std::vector<PetOption>>& lines, TierValues PetOptions::*values) {
+void AddPetLines(Sum& sum, const std::optional<std::vector<PetOption>>& lines,
+                 TierValues PetOptions::*values) {
   if (!lines) return;
   const std::vector<PetOptions>& table = PetOptionDB::instance().petOptions;
   for (const PetOption& line : *lines) {

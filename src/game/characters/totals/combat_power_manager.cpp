@@ -59,11 +59,12 @@ std::int64_t CombatPowerManager::GetCombatPower(std::span<const std::int64_t> ab
 
 std::int64_t CombatPowerManager::GetAbilityCombatPower(int abilityType, std::int64_t mainAbility,
                                                        std::int64_t value) {
-  return Whole(
-      GetAbilityCombatPowerWithDouble(abilityType, static_cast<double>(mainAbility), static_cast<double>(value)));
+  return Whole(GetAbilityCombatPowerWithDouble(abilityType, static_cast<double>(mainAbility),
+                                               static_cast<double>(value)));
 }
 
-double CombatPowerManager::GetAbilityCombatPowerWithDouble(int abilityType, double mainAbility, double value) {
+double CombatPowerManager::GetAbilityCombatPowerWithDouble(int abilityType, double mainAbility,
+                                                           double value) {
   const double weighted = Weighted(Item_Ability_Type{abilityType}, value);
   return ItemDB::PercentCheck(abilityType) ? InProportion(weighted, mainAbility) : weighted;
 }

@@ -10,7 +10,8 @@ constexpr double kWaitDrop = 0.0125;
 
 }  // namespace
 
-RepeatButton::RepeatButton(ui::Widget& parent, std::string name, Pace pace, Step step, ui::Action afterRepeats)
+RepeatButton::RepeatButton(ui::Widget& parent, std::string name, Pace pace, Step step,
+                           ui::Action afterRepeats)
     : Button(parent, std::move(name)),
       pace_(pace),
       step_(std::move(step)),
