@@ -1,5 +1,5 @@
-"""The three blows of each class's plain attack: <class>_attack_<n>."""
-from motifs import CHEST, GROUND, dust, hot, shockwave, slash
+"""The three blows of each class's plain attack, <class>_attack_<n>, and the puff of a kill."""
+from motifs import CHEST, GROUND, burst, dust, hot, motes, shockwave, slash
 from particles import Effect, ribbon, ring, sprite, streak
 
 STEEL, VIOLET, ARCANE, LEAF = "#8fd0ff", "#c07bff", "#62b6ff", "#c8f77a"
@@ -22,13 +22,21 @@ def assassin():
     yield slash(VIOLET, 1.9, 200, -70, 0.32, tilt=(0, 0, 22)) + slash("#ff7ad9", 1.7, -200, 70, 0.32, tilt=(0, 0, -22))
 
 
+def tail(colour, width, aside=0.0):
+    """Shows a shot's direction even in a single picture, where a ribbon has no path yet."""
+    return streak("shard", 2.6 / width, velocity=(0, 0, 0.1), size=width, colour=colour, alpha=[0, 0.9, 0.9, 0], shine=0.1,
+                  life=FLIGHT + 0.1, at=(aside, CHEST[1], -0.6), nearer=0.6)
+
+
 def bolt(colour, size):
     held = dict(life=FLIGHT + 0.06, alpha=[1, 1, 1, 0], at=AHEAD)
     return [ribbon(0.22, size=size * 0.75, colour=colour, shine=0.3, life=0.33, at=AHEAD),
-            sprite("glow", size=size * 2.2, colour=colour, **held),
+            tail(colour, size * 0.9),
+            sprite("glow", size=size * 2.6, colour=colour, shine=0.1, **held),
             sprite("flare", size=size * 1.3, colour=hot(colour)[0], spin=500, **held),
             sprite("star", count=8, over=FLIGHT, jitter=0.2, scatter=1, size=[0.35, 0.1], colour=hot(colour), life=0.4,
-                   at=AHEAD, world=True)]
+                   at=AHEAD, world=True),
+            *burst(colour, size * 1.3, 8, start=FLIGHT)]
 
 
 def magician():
@@ -39,9 +47,9 @@ def magician():
 
 def arrow(colour, size, aside=0.0):
     place = (aside, CHEST[1], 0)
-    return [ribbon(0.2, size=size, colour=colour, shine=0.3, life=0.31, at=place),
+    return [ribbon(0.2, size=size, colour=colour, shine=0.3, life=0.31, at=place), tail(colour, size * 2, aside),
             streak("shard", 7, velocity=(0, 0, 1), size=size * 1.1, colour="#fffbe8", alpha=1, shine=0, life=FLIGHT + 0.04,
-                   at=place)]
+                   at=place, nearer=0.7)]
 
 
 def hunter():
@@ -52,6 +60,7 @@ def hunter():
 
 
 def effects():
+    yield Effect("kill", dust(1.1, 9), shockwave("#fff1c9", 1.8, 0.35), motes("#ffe27a", area=0.6, count=7, over=0.2, rise=3))
     for chain in (warrior, assassin, magician, hunter):
         for index, layers in enumerate(chain()):
             yield Effect(f"{chain.__name__}_attack_{index}", layers)

@@ -39,6 +39,7 @@ TEST_F(Companion, TheWindowIsGatedAndOffersOnlyOtherCharactersOfTheLevel) {
   EXPECT_TRUE(game.Visible("soldier/notCharacter"));
   EXPECT_FALSE(game.Visible("soldier/beCharacter/join") || GameSystem::instance().mainCanvas.enabled);
   game.Back();
+  game.Wait(0.3);
   EXPECT_TRUE(game.Reachable("actions/attack"));
 
   driver::AddRelative(game, 2, 2, 10);
@@ -53,6 +54,9 @@ TEST_F(Companion, TheWindowIsGatedAndOffersOnlyOtherCharactersOfTheLevel) {
   game.Tap("soldier/slots/2");
   EXPECT_TRUE(game.Get<OtherItemSlot>("soldier/beCharacter/equipment/9").item.equip_status);
   EXPECT_EQ(SoldierManager::instance().equipItemList.size(), 2u);
+  game.Tap("soldier/beCharacter/equipment/9");
+  EXPECT_FALSE(game.Reachable("soldier/close"));
+  game.Back();
 
   game.Tap("soldier/beCharacter/join");
   Reenter();

@@ -10,7 +10,7 @@
 #include "game/inventory/item_record.h"
 #include "game/save/data_manager.h"
 #include "game/scenes/scenes.h"
-#include "game/tables/world/enemy_db.h"
+#include "game/tables/world/boss_monster_db.h"
 #include "platform/engine/scenes.h"
 #include "platform/storage/storage.h"
 
@@ -27,6 +27,7 @@ void FightOn(driver::Game& game, int mapCode) {
   ability.total_Ability[Code(공격력)] = static_cast<std::int64_t>(enemy.maxHealth / 8);
   ability.total_Ability[Code(체력)] = static_cast<std::int64_t>(enemy.damage * 30);
   ability.total_Ability[Code(치명확률)] = 300;
+  ability.total_Ability[Code(치명공격력)] = 500;
   ability.DefaultInit();
   ability.SetDamage();
   game.Tap("actions/auto");
@@ -61,8 +62,10 @@ GALLERY(combat_boss) {
   FightOn(game, 44);
   Enemy boss;
   boss.Copy(*Spawner::instance().UseList.at(0)->info);
-  boss.enemyPrefab = "boss_4";
-  boss.image = "portrait/boss_4";
+  const Enemy& looks = BossMonsterDB::instance().BOSSROW;
+  boss.name = looks.name;
+  boss.enemyPrefab = looks.enemyPrefab;
+  boss.image = looks.image;
   boss.maxHealth *= 2;
   boss.damage *= 4;
   Spawner::instance().RemoveAll();

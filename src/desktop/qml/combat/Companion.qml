@@ -41,6 +41,7 @@ GameScreen {
                 widget: panel.slots
 
                 GameListRow {
+                    widget: row
                     implicitHeight: 116
                     kind: Ui.show(row.plus).shown ? "well" : "card"
 

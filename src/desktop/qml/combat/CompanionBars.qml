@@ -2,18 +2,18 @@ import kit
 
 Item {
     GameZone {
-        zone: Qt.rect(Theme.statusZone.x + Theme.statusZone.width + 18, 84, 200, 84)
+        zone: Qt.rect(Theme.statusZone.x + Theme.statusZone.width + 16, 78, 170, 64)
 
         GameText {
             width: parent.width
-            height: 30
+            height: 28
             widget: panel.t_SoldierNickname
             size: Theme.tiny
             tone: Theme.info
             bold: true
             outlined: true
         }
-        SoftBar { y: 32; width: parent.width; height: 22; widget: panel.health; showsValue: false }
-        SoftBar { y: 56; width: parent.width; height: 16; widget: panel.mana; tone: Theme.mana; showsValue: false }
+        SoftBar { y: 29; width: parent.width; height: 20; widget: panel.health; showsValue: false }
+        SoftBar { y: 50; width: parent.width; height: 14; widget: panel.mana; tone: Theme.mana; showsValue: false }
     }
 }

@@ -29,10 +29,6 @@ Item {
             widget: bar.widget.slider
             label: bar.widget.t_Percent
             tone: bar.tone
-
-            Behavior on share {
-                NumberAnimation { duration: 90 }
-            }
         }
         GameImage {
             x: -width / 2 - 8
@@ -48,18 +44,19 @@ Item {
         zone: Theme.bannerZone
 
         Column {
+            y: 22
             width: parent.width
             spacing: 4
 
             EnemyBar {
                 widget: panel.boss
-                width: 640
+                width: 600
                 thickness: 40
                 tone: "#b3319b"
                 nameTone: Theme.gold
                 icon: "icon/crowned-skull/gold"
             }
-            EnemyBar { widget: panel.target; width: 380; thickness: 28; tone: "#e2603d"; icon: "icon/crosshair/red" }
+            EnemyBar { widget: panel.target; width: 360; thickness: 28; tone: "#e2603d"; icon: "icon/crosshair/white" }
         }
     }
 }

@@ -19,6 +19,7 @@
 #include "game/tables/world/enemy.h"
 #include "game/world/modes/dungeon_manager.h"
 #include "platform/engine/animator.h"
+#include "platform/engine/effect.h"
 #include "platform/engine/model.h"
 #include "platform/engine/overhead.h"
 #include "platform/engine/trigger.h"
@@ -198,6 +199,7 @@ void EnemyController::ShowHealth() {
 void EnemyController::Die() {
   death = true;
   mainCollider->center = kLifted;
+  engine::PlayEffect("kill", object().position());
   SoundManager::instance().Play(isBoss ? "boss_roar" : "enemy_death");
 
   HeroController& hero = HeroController::instance();
