@@ -62,8 +62,8 @@ GALLERY(combat_boss) {
   FightOn(game, 44);
   Enemy boss;
   boss.Copy(*Spawner::instance().UseList.at(0)->info);
-  const Enemy& looks = BossMonsterDB::instance().BOSSROW;
-  boss.name = looks.name;
+  const Enemy& looks = BossMonsterDB::instance().bossMonsters.at(4).boss_info;
+  boss.name = BossMonsterDB::instance().bossMonsters.at(4).name;
   boss.enemyPrefab = looks.enemyPrefab;
   boss.image = looks.image;
   boss.maxHealth *= 2;

@@ -136,8 +136,8 @@ void SoldierManager::SwitchToWindow(bool open) {
                              &hub.controllerUICanvas, &hub.joyStickCanvas, &hub.floatingCanvas}) {
     canvas->enabled = !open;
   }
-  // The preview has a camera of its own, so the field need not be drawn at all.
   hub.mainCamera.SetEnabled(!open);
+  hub.subCamera.SetEnabled(open);
   hub.soldierCanvas.enabled = open;
   screens_->window.SetActive(open);
   screens_->preview.model.SetActive(open);
@@ -157,11 +157,19 @@ void SoldierManager::CharacterSelect(int slot) {
   const Look look = Look::Of(slot);
   Summary(slot).s_items = look.equipItemData;
   Summary(slot).wingView = look.wingView;
-  equipItemList = screens_->equipItems.Wear(look.equipItemData);
-  screens_->t_CombatPower.text = GameSystem::TranslateNumber(static_cast<double>(Summary(slot).combatpower));
-  preview.skin.Dress(look);
-  preview.AnimSetting(ClassOf(slot));
+  EquipItemSet(look.equipItemData);
+  CharacterViewSet(slot);
 }
+
+void SoldierManager::EquipItemSet(const std::string& records) { equipItemList = screens_->equipItems.Wear(records); }
+
+void SoldierManager::CharacterViewSet(int slot) {
+  screens_->t_CombatPower.text = GameSystem::TranslateNumber(static_cast<double>(Summary(slot).combatpower));
+  screens_->preview.skin.Dress(Look::Of(slot));
+  screens_->preview.AnimSetting(ClassOf(slot));
+}
+
+void SoldierManager::SoliderViewSet(int slot) { soldier.skin.Dress(Look::Of(slot)); }
 
 void SoldierManager::RefreshMarks() {
   for (SoldierSlot& entry : screens_->soldierSlots) {
@@ -202,7 +210,7 @@ void SoldierManager::SoliderSet() {
   TakeTotals(soldier.ability, summary);
   soldier.ability.DefaultInit();
   soldier.ability.SetDamage();
-  soldier.skin.Dress(Look::Of(participationSoldier));
+  SoliderViewSet(participationSoldier);
   const engine::Object& player = PlayerController::instance().object();
   soldier.Place(player.position() + kBesidePlayer, player.rotation());
   soldier.AnimSet(ClassOf(participationSoldier));

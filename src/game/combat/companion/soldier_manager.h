@@ -45,6 +45,10 @@ class SoldierManager : public engine::Manager<SoldierManager> {
   bool Qualifies(int slot) const;
   void Choose(int slot);
   void RefreshMarks();
+  // The window's equipment and model, and the companion's own model.
+  void EquipItemSet(const std::string& records);
+  void CharacterViewSet(int slot);
+  void SoliderViewSet(int slot);
   void SwitchToWindow(bool open);
 };
 
