@@ -12,7 +12,7 @@
 #include "game/shell/hub/main_menu.h"
 #include "game/shell/widgets/soft_bar.h"
 #include "game/social/profile/other_item_slot.h"
-#include "platform/engine/camera.h"
+#include "game/shell/hub/whole_screen.h"
 #include "platform/storage/storage.h"
 
 namespace game {
@@ -131,14 +131,7 @@ void SoldierManager::Close() {
 
 void SoldierManager::SwitchToWindow(bool open) {
   on = open;
-  GameSystem& hub = GameSystem::instance();
-  for (ui::Canvas* canvas : {&hub.mainCanvas, &hub.healthBarCanvas, &hub.menuCanvas_B,
-                             &hub.controllerUICanvas, &hub.joyStickCanvas, &hub.floatingCanvas}) {
-    canvas->enabled = !open;
-  }
-  hub.mainCamera.SetEnabled(!open);
-  hub.subCamera.SetEnabled(open);
-  hub.soldierCanvas.enabled = open;
+  SwitchWholeScreen(GameSystem::instance().soldierCanvas, open);
   screens_->window.SetActive(open);
   screens_->preview.model.SetActive(open);
 }

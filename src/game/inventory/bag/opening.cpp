@@ -10,29 +10,15 @@
 #include "game/progression/quests/quest_manager.h"
 #include "game/shell/hub.h"
 #include "game/shell/hub/game_system.h"
-#include "platform/engine/camera.h"
+#include "game/shell/hub/whole_screen.h"
 
 namespace game {
-namespace {
-
-void ShowField(bool shown) {
-  GameSystem& hub = GameSystem::instance();
-  hub.mainCamera.SetEnabled(shown);
-  hub.subCamera.SetEnabled(!shown);
-  for (ui::Canvas* canvas : {&hub.mainCanvas, &hub.healthBarCanvas, &hub.menuCanvas_B,
-                             &hub.controllerUICanvas, &hub.joyStickCanvas, &hub.floatingCanvas}) {
-    canvas->enabled = shown;
-  }
-  hub.inventoryCanvas.enabled = !shown;
-}
-
-}  // namespace
 
 bool InventoryManager::IsOpen() const { return GameSystem::instance().inventoryCanvas.enabled; }
 
 void InventoryManager::InventoryOn() {
   if (IsOpen()) return;
-  ShowField(false);
+  SwitchWholeScreen(GameSystem::instance().inventoryCanvas, true);
   screen.Enter();
   BackStack::PushBackStack(this, &InventoryManager::InventoryOff);
 }
@@ -44,7 +30,7 @@ void InventoryManager::InventoryOff() {
   ItemDetails::instance().Close_Detail();
   EtcItemDetails::instance().Close_Detail();
   screen.Leave();
-  ShowField(true);
+  SwitchWholeScreen(GameSystem::instance().inventoryCanvas, false);
   BackStack::NormalPopBackStack(this, &InventoryManager::InventoryOff);
   if (DecomManager& decomposition = DecomManager::instance(); decomposition.decom_on) decomposition.Close();
 
