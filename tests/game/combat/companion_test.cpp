@@ -45,7 +45,8 @@ TEST_F(Companion, TheWindowIsGatedAndOffersOnlyOtherCharactersOfTheLevel) {
   driver::AddRelative(game, 2, 2, 10);
   driver::AddRelative(game, 4, 3, 10);
   ItemRecordWriter worn;
-  for (const int variant : {0, 1}) worn.Add({.itemCode = driver::PieceCode(Detail_Type::반지, ItemGrade::A, variant)});
+  for (const int variant : {0, 1})
+    worn.Add({.itemCode = driver::PieceCode(Detail_Type::반지, ItemGrade::A, variant)});
   storage::Save(DataManager::instance().SlotPath(2, SlotFile::Inventory), "EquipItemData", worn.Finish());
   Reenter();
   OpenWindow();
@@ -106,7 +107,8 @@ TEST_F(Companion, ItTakesAnEnemyOfItsOwnAndLeavesWhenItFalls) {
   EXPECT_FALSE(player().deathOn);
   game.Wait(2.1);
   EXPECT_EQ(SavedCompanion(), -1);
-  EXPECT_FALSE(soldier().live() || soldier().allStop || soldier().target || game.Visible("hud/status/companion"));
+  EXPECT_FALSE(soldier().live() || soldier().allStop || soldier().target ||
+               game.Visible("hud/status/companion"));
   EXPECT_EQ(soldier().ability.currentHp, 1000);
 }
 

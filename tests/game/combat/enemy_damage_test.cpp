@@ -26,10 +26,9 @@ TEST_F(EnemyDamage, AHitGoesThroughSkillShareCriticalAndDefence) {
     double dealt;
   };
   const Case cases[] = {
-      {0, 500, 0, 0, 0, 0, 100},           {250, 500, 0, 0, 0, 0, 375},
-      {0, 0, 1000, 0, 0, 999, 180},        {0, 0, 1000, 0, 0, 1000, 100},
-      {0, 0, 0, 0, 30000, 0, 50},          {0, 0, 0, 500, 60000, 0, 50},
-      {0, 0, 0, 5000, 600000, 0, 50},      {0, 0, 0, 0, 1'000'000'000, 0, 1},
+      {0, 500, 0, 0, 0, 0, 100},      {250, 500, 0, 0, 0, 0, 375},       {0, 0, 1000, 0, 0, 999, 180},
+      {0, 0, 1000, 0, 0, 1000, 100},  {0, 0, 0, 0, 30000, 0, 50},        {0, 0, 0, 500, 60000, 0, 50},
+      {0, 0, 0, 5000, 600000, 0, 50}, {0, 0, 0, 0, 1'000'000'000, 0, 1},
   };
   EnemyController& enemy = AddEnemy({0, 0, 2});
   SetTotal(치명공격력, 800);
@@ -113,27 +112,6 @@ TEST_F(EnemyDamage, AnIllusionOnlyScoresAndStandsFirm) {
   EXPECT_FLOAT_EQ(engine::Distance(PositionOf(normal), PositionOf(player())), 2.5f);
 }
 
-#if 0
-class HunterDamage : public FightTest {
-  void SetUp() override { Enter(PlayerClass::헌터); }
-};
-
-TEST_F(HunterDamage, LateSkillsHitHarderAmongCrowds) {
-  const auto hitWith = [this](int grade) {
-    const Skill_Item& entry = *SkillManager::instance().all_SkillList.at(5);
-    entry.skill_Info.grade = grade;
-    entry.skill_Info.abilityValue = {101, 0};
-    EnemyController& enemy = AddEnemy({0, 0, 2}, 1000);
-    enemy.TakeDamage(ability(), &entry, 900, 0);
-    return 1000 - enemy.currentHp;
-  };
-  EXPECT_NEAR(hitWith(4), 101, 0.01);
-  EnterMode(DungeonType::길드대전);
-  EXPECT_NEAR(hitWith(3), 101, 0.01);
-  EXPECT_EQ(hitWith(4), 127);
-}
-
-#endif
 class KillRewards : public FightTest {
  protected:
   static InventoryManager& bag() { return InventoryManager::instance(); }
@@ -230,7 +208,8 @@ TEST_F(KillRewards, TheFarmingFieldPaysMaterialsAndItsGuardianLeavesGoldAndOpals
   EXPECT_EQ(std::tuple(farm.middleMatCount, run.lowMatPerMinute, run.expPerMinute), std::tuple(2, 1, 3));
 
   EXPECT_EQ(Drops(24) + Drops(25) + Drops(0, ItemGrade::B, true) + Drops(0, ItemGrade::A), 3);
-  EXPECT_EQ(std::tuple(run.lowItemPerMinute, run.middleItemPerMinute, run.highItemPerMinute), std::tuple(1, 0, 1));
+  EXPECT_EQ(std::tuple(run.lowItemPerMinute, run.middleItemPerMinute, run.highItemPerMinute),
+            std::tuple(1, 0, 1));
 
   const std::int64_t gold = bag().GetEtcItemCount(EtcItems::골드);
   random.Fix(0, 100, 9);

@@ -61,7 +61,8 @@ TEST_F(Enemies, ATauntDrawsThemAtDoubleSpeedExceptDuringATalk) {
 
 TEST_F(Enemies, TheyPatrolToWaypointsWithAnAnimatorOrWithPlainClips) {
   engine::AnimatorController clips{.name = "plain"};
-  for (const char* name : {"idle", "run", "attack", "die"}) clips.states.push_back({.name = name, .loop = true});
+  for (const char* name : {"idle", "run", "attack", "die"})
+    clips.states.push_back({.name = name, .loop = true});
   MapManager::instance().wayPoints = {PositionOf(player())};
   EnemyController& usual = AddEnemy({0, 0, 3});
   EnemyController& plain = AddEnemy({0, 0, -3});
@@ -69,7 +70,8 @@ TEST_F(Enemies, TheyPatrolToWaypointsWithAnAnimatorOrWithPlainClips) {
   plain.animation->SetController(clips);
   usual.walkSpeed = plain.walkSpeed = 3.5f;
   game.Wait(10);
-  for (const auto* enemy : {&usual, &plain}) EXPECT_LE(Distance(PositionOf(*enemy), PositionOf(player())), 0.1);
+  for (const auto* enemy : {&usual, &plain})
+    EXPECT_LE(Distance(PositionOf(*enemy), PositionOf(player())), 0.1);
   EXPECT_TRUE(plain.animation->InState("idle"));
 
   Hit(plain);
@@ -106,8 +108,9 @@ TEST_F(Enemies, WhatBecomesOfTheDeadDependsOnTheMode) {
     std::size_t existing, living;
   };
   using enum DungeonType;
-  for (const Case& test : {Case{경험치던전, false, 0, 1, 1}, Case{길드대전, true, 0, 0, 0}, Case{선택의탑, false, 1, 1, 1},
-                           Case{선택의탑, false, 0, 0, 0}, Case{선택의탑, true, 1, 0, 0}, Case{천공의탑, false, 0, 1, 0}}) {
+  for (const Case& test :
+       {Case{경험치던전, false, 0, 1, 1}, Case{길드대전, true, 0, 0, 0}, Case{선택의탑, false, 1, 1, 1},
+        Case{선택의탑, false, 0, 0, 0}, Case{선택의탑, true, 1, 0, 0}, Case{천공의탑, false, 0, 1, 0}}) {
     EnterMode(test.mode).respawns = test.respawns;
     EnemyController& enemy = AddEnemy({0, 0, 2}, 10, test.boss);
     enemy.isDungeonMonster = true;
@@ -159,7 +162,9 @@ TEST_F(Enemies, ALobbySlotOpensTheDetailsOnceItIsFilled) {
   game.Wait(0.5);
   EXPECT_FALSE(game.Visible("enemyDetails"));
 
-  const auto weight = [](Item_Ability_Type kind) { return StandardCP_DB::instance().standardValues[Code(kind)].value; };
+  const auto weight = [](Item_Ability_Type kind) {
+    return StandardCP_DB::instance().standardValues[Code(kind)].value;
+  };
   const double sum = weight(체력) * 700 + weight(공격력) * 200 + weight(방어력) * 100 + weight(치명확률) * 55;
   EXPECT_NEAR(EnemyDetails::GetCombatPower(row), sum * 0.1, 0.01);
 }

@@ -94,7 +94,10 @@ GALLERY(combat_companion) {
   using enum Detail_Type;
   ItemRecordWriter worn;
   for (const Detail_Type kind : {스태프, 상의, 하의, 신발, 반지, 반지, 날개})
-    worn.Add({.itemCode = driver::PieceCode(kind, ItemGrade::S), .equip_status = true, .level = 9, .reinforce = Code(kind) % 5});
+    worn.Add({.itemCode = driver::PieceCode(kind, ItemGrade::S),
+              .equip_status = true,
+              .level = 9,
+              .reinforce = Code(kind) % 5});
   const DataManager& data = DataManager::instance();
   storage::Save(data.SlotPath(2, SlotFile::Inventory), "EquipItemData", worn.Finish());
   storage::Save(data.SlotPath(2, SlotFile::Character), "CombatPower", 48210);

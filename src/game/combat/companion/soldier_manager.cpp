@@ -10,9 +10,9 @@
 #include "game/shell/hub.h"
 #include "game/shell/hub/game_system.h"
 #include "game/shell/hub/main_menu.h"
+#include "game/shell/hub/whole_screen.h"
 #include "game/shell/widgets/soft_bar.h"
 #include "game/social/profile/other_item_slot.h"
-#include "game/shell/hub/whole_screen.h"
 #include "platform/storage/storage.h"
 
 namespace game {
@@ -154,7 +154,9 @@ void SoldierManager::CharacterSelect(int slot) {
   CharacterViewSet(slot);
 }
 
-void SoldierManager::EquipItemSet(const std::string& records) { equipItemList = screens_->equipItems.Wear(records); }
+void SoldierManager::EquipItemSet(const std::string& records) {
+  equipItemList = screens_->equipItems.Wear(records);
+}
 
 void SoldierManager::CharacterViewSet(int slot) {
   screens_->t_CombatPower.text = GameSystem::TranslateNumber(static_cast<double>(Summary(slot).combatpower));
