@@ -17,7 +17,7 @@ GameWindow {
             Layout.alignment: Qt.AlignHCenter
             Layout.bottomMargin: 16
 
-            GameCost { slug: "Growth_Price"; icon: "icon/cut-diamond/ice"; value: panel.t_Price }
+            GameCost { slug: "Growth_Price"; icon: "icon/cut-diamond/ice"; value: panel.t_Price; implicitWidth: 250 }
         },
         GameRow {
             spacing: 32

@@ -19,7 +19,7 @@ GameWindow {
                 Layout.bottomMargin: 6
 
                 GameTitle { widget: panel.t_Level; size: Theme.large }
-                GameCost { slug: "Status_Points"; icon: "icon/ui-star/gold"; value: panel.t_StatPoint }
+                GameCost { slug: "Status_Points"; icon: "icon/ui-star/gold"; value: panel.t_StatPoint; implicitWidth: 320 }
             }
             GameRepeater {
                 widget: panel.stats

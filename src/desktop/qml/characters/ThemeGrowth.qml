@@ -5,7 +5,7 @@ GameWindow {
 
     slug: "FOG_Title"
     frameWidth: 1500
-    frameHeight: 900
+    frameHeight: 840
 
     component Bonus: GameCard {
         id: card
@@ -29,6 +29,7 @@ GameWindow {
         GameColumn {
             widget: panel.menu
             Layout.fillHeight: true
+            Layout.minimumWidth: 480
             Layout.maximumWidth: 480
 
             GameList {
@@ -65,7 +66,7 @@ GameWindow {
                     GameImage { picture: "icon/ui-next/green"; size: 44 }
                     Bonus { title: theme.t_NextLevel; image: theme.nextAbilityIcon; bonus: theme.t_NextAbility }
                 }
-                GameCost { slug: "Growth_Price"; icon: "icon/two-coins/gold"; value: theme.t_ConsomeGold }
+                GameCost { slug: "Growth_Price"; icon: "icon/two-coins/gold"; value: theme.t_ConsomeGold; implicitWidth: 320 }
             }
             GameRow {
                 GameButton { widget: panel.batchSetting; slug: "FOG_BatchTitle"; kind: "plain" }

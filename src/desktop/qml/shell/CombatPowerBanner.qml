@@ -3,7 +3,8 @@ import kit
 
 Item {
     BannerFrame {
-        y: parent.height * 0.66
+        // Up here it covers no buttons, whichever window is open.
+        y: Theme.bannerZone.y
         width: 900
 
         GameRow {
