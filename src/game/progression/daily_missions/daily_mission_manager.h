@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "game/tables/enums.h"
 #include "platform/engine/object.h"
@@ -8,7 +9,7 @@
 
 namespace game {
 
-struct DailyMissionData;
+class DailyMission;
 
 // Ten small counters that begin again at midnight in Korea.
 class DailyMissionManager : public engine::Manager<DailyMissionManager> {
@@ -23,6 +24,8 @@ class DailyMissionManager : public engine::Manager<DailyMissionManager> {
 
   void Open();
   void Close();
+  // Pays those of the rows that are achieved, in one reveal.
+  void Claim(const std::vector<DailyMission*>& rows);
   void AllReward();
   void Hyperlink(DailyMissionType type);
   void AlertRefresh();
@@ -35,9 +38,11 @@ class DailyMissionManager : public engine::Manager<DailyMissionManager> {
   void OnFirstFrame() override;
   void DailyMissionInit();
   // Null below its level. A new day resets all missions first.
-  DailyMissionData* TodaysMission(DailyMissionType type);
-  void SetValue(DailyMissionData& mission, int value);
+  DailyMission* TodaysMission(DailyMissionType type);
+  void SetValue(DailyMission& mission, int value);
 
+  // By type.
+  std::vector<DailyMission*> missions;
   // The day to which the counters belong.
   text::DateTime initDateTime;
   const std::unique_ptr<Window> window_;

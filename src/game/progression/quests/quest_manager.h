@@ -13,7 +13,6 @@ class Widget;
 namespace game {
 
 struct Item_info;
-class LevelLimitItem;
 class QuestboardItem;
 class QuestBoards;
 class QuestCompleteWindow;
@@ -49,8 +48,6 @@ class QuestManager : public engine::Manager<QuestManager> {
   // Side quests: running or waiting for their reward; on offer; and all that are within the character's
   // limits and not yet cleared.
   std::vector<Quest*> onSubQuestList, possibleSubQuestList, npcQuestList;
-  // Feature gates that depend on the story.
-  std::vector<engine::Handle<LevelLimitItem>> questLimits;
 
   // ---- Accepting and claiming `readingQuest`
 
@@ -100,10 +97,10 @@ class QuestManager : public engine::Manager<QuestManager> {
   void Evaluate(Quest& quest);
   void Clear(Quest& quest);
   void ContinueChain();
-  void RefreshGates();
   void HeadForNpc(const Quest& quest);
   void HeadForEnemies(int enemyCode);
-  void HeadForMap(int mapCode, MapChangeType arrival, int npcCode);
+  // Returns true when the character is on that map already.
+  bool HeadForMap(int mapCode, MapChangeType arrival, int npcCode);
   engine::Routine AutoRewardProvide();
 
   const std::unique_ptr<QuestCompleteWindow> completeWindow_;

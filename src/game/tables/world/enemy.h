@@ -17,6 +17,7 @@ struct Enemy {
 
   // Takes the name, look and combat values of `source`. What belongs to the monster book stays as it is.
   void Copy(const Enemy& source);
+  bool RewardWaits() const { return kill_Count >= kResearchKills && !survey_Reward; }
 
   std::string name;
   std::string localizeKey;

@@ -10,9 +10,14 @@ struct Party {
   // Puts the character there with the pet beside it, the companion at its own place, and the camera above.
   static void Place(engine::Vec3 position, engine::Vec3 companionPosition);
   static void Activate();
+  // The character and the pet give way to a close-up, by shrinking to nothing.
+  static void SetVisible(bool visible);
+  // Back on the character, at the usual distance.
+  static void ResetCamera();
 
   // Ends running, dashing and attacking.
   static void StandStill();
+  static void HaltNavigation();
   static void SetAllStop(bool stopped);
   // Ends the skill that is being cast, and all that last.
   static void StopSkills();

@@ -71,6 +71,7 @@ class NpcManager : public engine::Manager<NpcManager> {
   void TalkFinised(bool status);
   engine::Routine AutoTalkPass();
   void EndTalk();
+  void ForgetTalk();
 
   // The line has been typed out.
   bool talkFinished = false;

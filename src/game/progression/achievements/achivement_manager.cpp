@@ -1,0 +1,63 @@
+#include "game/progression/achievements/achivement_manager.h"
+
+#include "game/progression/achievements/achivement_window.h"
+#include "game/shell/hub.h"
+#include "game/shell/hub/game_system.h"
+#include "game/tables/progress/achivement_db.h"
+#include "platform/engine/camera.h"
+
+namespace game {
+namespace {
+
+void ShowField(bool shown) {
+  GameSystem& hub = GameSystem::instance();
+  hub.mainCanvas.enabled = hub.healthBarCanvas.enabled = hub.menuCanvas_B.enabled = shown;
+  hub.mainCamera.SetEnabled(shown);
+  hub.uiCamera.SetEnabled(!shown);
+  if (shown) hub.controllerUICanvas.enabled = hub.joyStickCanvas.enabled = true;
+}
+
+}  // namespace
+
+AchivementManager::AchivementManager() : window_(std::make_unique<AchivementWindow>()) {}
+
+AchivementManager::~AchivementManager() = default;
+
+void AchivementManager::OnCreated() { window_->Fill(); }
+
+void AchivementManager::OnFirstFrame() {
+  for (Achivement_Item* row : window_->achivements) row->AlertRefresh();
+}
+
+void AchivementManager::AchivementCount(AchivementCategorie category, std::int64_t count, bool sync) {
+  window_->achivements.at(Code(category))->Count(count, sync);
+}
+
+void AchivementManager::AchivementDirectValue(AchivementCategorie category, std::int64_t value) {
+  window_->achivements.at(Code(category))->SetValue(value, true);
+}
+
+void AchivementManager::SetLevel(int level) {
+  for (Achivement& achivement : AchivementDB::instance().Achivements) {
+    if (achivement.valueSaveKey == Achivement::kLevelKey) achivement.value = level;
+  }
+}
+
+void AchivementManager::Open() {
+  if (window_->on) return;
+  CloseMainMenu();
+  ShowField(false);
+  window_->TokenRefresh();
+  window_->BonusAbilityRefresh();
+  window_->SelectFirstTab();
+  window_->Open();
+  BackStack::PushBackStack(this, &AchivementManager::Close);
+}
+
+void AchivementManager::Close() {
+  ShowField(true);
+  window_->Close();
+  BackStack::NormalPopBackStack(this, &AchivementManager::Close);
+}
+
+}  // namespace game
