@@ -1,0 +1,123 @@
+#include "game/progression/achievements/achivement_manager.h"
+#include "game/progression/daily_missions/daily_mission_manager.h"
+#include "game/progression/quests/guide_step.h"
+#include "game/progression/quests/repeat_quest_manager.h"
+#include "game/tables/progress/achivement_db.h"
+#include "game/tables/progress/daily_mission_db.h"
+#include "support/story_test.h"
+
+namespace game {
+namespace {
+
+class Missions : public support::StoryTest {
+ protected:
+  static Achivement& Row(AchivementCategorie category) { return AchivementDB::instance().Achivements[Code(category)]; }
+  static DailyMissionData& Daily(DailyMissionType type) { return DailyMissionDB::instance().dailymissions[Code(type)]; }
+  bool Lit(const std::string& entry) { return game.Get("mainMenu/entries/" + entry + "/alert").active(); }
+};
+
+TEST_F(Missions, TheRepeatCountLastsWithinAPairOfThemes) {
+  RepeatQuestManager& repeat = RepeatQuestManager::instance();
+  for (int kill = 1; kill < repeat.conditionValue; ++kill) repeat.KillCount();
+  driver::GoToMap(game, 6);
+  repeat.KillCount();
+  EXPECT_EQ(Held(EtcItems::일반큐브조각), 1);
+  EXPECT_EQ(Row(AchivementCategorie::로부르반복임무).value, 1);
+
+  repeat.KillCount();
+  driver::GoToMap(game, 12);
+  EXPECT_THAT(game.Text("hud/repeat/board/t_Descript"), testing::EndsWith(" 0 / 100"));
+  EXPECT_EQ(repeat.TokenReward(), "그린 토큰");
+  EXPECT_EQ(Held(EtcItems::그린큐브조각), 1);
+}
+
+TEST(GuideStepTest, TargetsFollowFromTheIndex) {
+  using enum GuideQuestType;
+  const std::tuple<int, GuideQuestType, int> cases[] = {
+      {2, 신의힘, 50},      {12, 신의힘, 150},           {4, 메인퀘스트달성, 1}, {9, 레벨달성, 2},     {19, 레벨달성, 3},
+      {1019, 레벨달성, 103}, {1024, 메인퀘스트달성, 205}, {1029, 레벨달성, 104},  {1034, 레벨달성, 105},
+  };
+  for (const auto& [index, type, target] : cases) {
+    EXPECT_EQ(std::pair(GuideStep::At(index).type, GuideStep::At(index).target), std::pair(type, target)) << index;
+  }
+}
+
+TEST_F(Missions, TheGuideCountsOnlyItsOwnKindAndPaysWhenPressed) {
+  GuideQuestManager::instance().Report(GuideQuestType::골드상자사용, 5);
+  GuideQuestManager::instance().Report(GuideQuestType::몬스터처치, 19);
+  game.Tap("hud/guide/box");
+  CrashAndReturn();
+  EXPECT_EQ(game.Text("hud/guide/box/t_QuestContent"), "가디언 처치 <color=red>(19/20)</color>");
+
+  GuideQuestManager::instance().Report(GuideQuestType::몬스터처치, 6);
+  EXPECT_EQ(game.Text("hud/guide/box/t_QuestContent"), "가디언 처치 <color=green>(20/20)</color>");
+  game.Tap("hud/guide/box");
+  CrashAndReturn();
+  EXPECT_EQ(Held(EtcItems::골드상자), 10);
+  EXPECT_EQ(game.Text("hud/guide/box/t_QuestContent"), "골드 상자 10개 사용 <color=red>(0/10)</color>");
+  game.Tap("hud/guide/box");
+  EXPECT_TRUE(bag().IsOpen());
+}
+
+TEST_F(Missions, ClaimingAllPaysEveryTierThatWasPassed) {
+  AchivementManager& manager = AchivementManager::instance();
+  manager.AchivementCount(AchivementCategorie::아이템판매, 300);
+  const std::int64_t diamonds = Held(EtcItems::다이아);
+  EXPECT_TRUE(Lit("achievements"));
+  OpenFromMenu("achievements");
+  game.Tap("achievements/claimAll");
+  EXPECT_EQ(game.Text("achievements/t_Bonus"), "0.90%");
+  EXPECT_FALSE(Lit("achievements"));
+
+  manager.AchivementCount(AchivementCategorie::아이템판매, std::numeric_limits<std::int64_t>::max());
+  game.Step();
+  CrashAndReturn();
+  const Achivement& sales = Row(AchivementCategorie::아이템판매);
+  EXPECT_EQ(sales.value, sales.conditions.back());
+  EXPECT_EQ(sales.level, 3);
+  EXPECT_EQ(AchivementDB::instance().achivementPoint, 2 + 3 + 4);
+  EXPECT_EQ(Held(EtcItems::다이아), diamonds + 30);
+  EXPECT_EQ(Held(EtcItems::블랙큐브조각), 3);
+  EXPECT_TRUE(Lit("achievements"));
+}
+
+TEST_F(Missions, ClaimingALevelRowLeavesTheDotOfAnother) {
+  ASSERT_EQ(Row(AchivementCategorie::레벨10).type, Row(AchivementCategorie::전직2).type);
+  AchivementManager::instance().AchivementDirectValue(AchivementCategorie::전직2, 1);
+  AchivementManager::instance().SetLevel(10);
+  OpenFromMenu("achievements");
+  game.Tap("achievements/tabs/growth");
+  game.Tap("achievements/growth/0/claim");
+  EXPECT_EQ(Row(AchivementCategorie::레벨10).level, 1);
+  EXPECT_TRUE(game.Visible("achievements/tabs/growth/alert"));
+}
+
+TEST_F(Missions, DailyMissionsBeginAgainAtMidnightInKorea) {
+  using enum DailyMissionType;
+  DailyMissionManager& daily = DailyMissionManager::instance();
+  Daily(아이템사용).reward = Daily(일일접속).reward;
+  const std::int64_t diamonds = Held(EtcItems::다이아);
+  daily.DailyMissionCount(아이템사용, 11);
+  daily.DailyMissionCount(장비소환);
+  EXPECT_EQ(Daily(아이템사용).value, Daily(아이템사용).condition);
+  EXPECT_EQ(Daily(장비소환).value, 0);
+
+  OpenFromMenu("dailyMissions");
+  game.Tap("dailyMissions/claimAll");
+  daily.AllReward();
+  EXPECT_EQ(LastToast(), "수령 가능한 보상이 없습니다");
+  game.SkipClock(11.9 * 3600);
+  CrashAndReturn();
+  EXPECT_EQ(Held(EtcItems::다이아), diamonds + 100);
+  EXPECT_FALSE(Lit("dailyMissions"));
+
+  game.SkipClock(0.2 * 3600);
+  DailyMissionManager::instance().DailyMissionCount(아이템사용);
+  EXPECT_EQ(Daily(아이템사용).value, 1);
+  OpenFromMenu("dailyMissions");
+  game.Tap("dailyMissions/missions/0/claim");
+  EXPECT_EQ(Held(EtcItems::다이아), diamonds + 150);
+}
+
+}  // namespace
+}  // namespace game

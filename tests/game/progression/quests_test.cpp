@@ -1,0 +1,174 @@
+#include "game/characters/level/level_system.h"
+#include "game/combat/skills/skill.h"
+#include "game/progression/quests/quest_boards.h"
+#include "game/progression/quests/quest_count.h"
+#include "game/tables/items/item_db.h"
+#include "game/tables/progress/achivement_db.h"
+#include "game/tables/world/enemy_db.h"
+#include "game/world/modes/dungeon_manager.h"
+#include "support/story_test.h"
+
+namespace game {
+namespace {
+
+using enum Quest_Type;
+using enum QuestStatus;
+
+class Quests : public support::StoryTest {
+ protected:
+  static void Kill(int enemy) { QuestCount::Kill(EnemyDB::instance().enemys.at(enemy)); }
+  void Claim(Quest& quest) {
+    tracker().readingQuest = &quest;
+    tracker().QuestComplete();
+    game.Tap("questComplete/confirm");
+  }
+};
+
+TEST_F(Quests, EachEventCountsForTheQuestsThatAskForIt) {
+  const int sword = QuestManager::WeaponTypeCheck(2).code;
+  const Skill skill{.id = 5, .level = 3};
+  const struct {
+    QuestContent goal;
+    std::function<void()> event;
+    int main, side;
+  } cases[] = {
+      {{무기장착, 2, 1}, [&] { QuestCount::Equip(sword); }, 1, 1},
+      {{무기장착, 1, 1}, [&] { QuestCount::Equip(sword); }, 0, 0},
+      {{장비장착, sword, 1}, [&] { QuestCount::Equip(sword); }, 1, 1},
+      {{레벨달성, 0, 9}, [] { QuestCount::Level(4); }, 4, 4},
+      {{몬스터처치, 1, 2}, [] { for (const int enemy : {0, 1, 1, 1}) Kill(enemy); }, 2, 2},
+      {{기타아이템수집, 1, 5}, [] { Kill(1); }, 1, 0},
+      {{아이템사용, 38, 2}, [] { QuestCount::ItemUse(38, 5); }, 5, 5},
+      {{스킬배우기, 5, 9}, [&] { EXPECT_TRUE(QuestCount::SkillLevelUp(skill)); }, 1, 3},
+      {{소환수부화, 0, 3}, [] { QuestCount::Hatch(0, 7); }, 3, 0},
+      {{이동하기, 4, 1}, [] { QuestCount::Visit(4); }, 1, 1},
+      {{보스토벌, 1, 1}, [] { QuestCount::BossRaid(1); }, 1, 1},
+      {{장비강화, 0, 3}, QuestCount::Reinforce, 1, 1},
+      {{장비레벨업, 0, 9}, [] { QuestCount::EquipmentLevelUp(4); }, 4, 4},
+      {{장비승급, 0, 1}, QuestCount::Promotion, 1, 0},
+  };
+  game.app().random().Script(0, 100, {79, 80});
+  for (const auto& [goal, event, main, side] : cases) {
+    SCOPED_TRACE(NameOf(goal.questType));
+    Accept(MainQuest(), goal);
+    Accept(SideQuest(0), goal);
+    event();
+    EXPECT_EQ(MainQuest().questCount, main);
+    EXPECT_EQ(SideQuest(0).questCount, side);
+    EXPECT_EQ(MainQuest().questStatus, main >= goal.conditionValue ? 퀘스트완료 : 퀘스트진행중);
+    EXPECT_THAT(game.Text("hud/quests/side/0/t_QuestContent"), testing::Not(testing::ContainsRegex("Quest|\\{")));
+  }
+}
+
+TEST_F(Quests, AMainCollectionIsJudgedByStockAndASideOneByIncreases) {
+  const QuestContent leaves{아이템수집, Code(EtcItems::나뭇잎), 2};
+  bag().EtcItem_Incerease(EtcItems::나뭇잎, 2, false);
+  EXPECT_EQ(Accept(MainQuest(), leaves).questStatus, 퀘스트완료);
+  Quest& side = Accept(SideQuest(0), leaves);
+  bag().EtcItem_Incerease(EtcItems::나뭇잎, 50, false);
+  EXPECT_EQ(side.questStatus, 퀘스트진행중);
+  bag().EtcItem_Incerease(EtcItems::나뭇잎, 1, false);
+  EXPECT_EQ(side.questStatus, 퀘스트완료);
+}
+
+TEST_F(Quests, AClaimSurvivesACrashAndCannotBeRepeated) {
+  Quest& side = Accept(SideQuest(0), {말걸기, 0, 0});
+  side.reward = {{Reward_Type::아이템, 38, 3}, {Reward_Type::무기, 1, 2}, {Reward_Type::골드, 0, 99}};
+  const std::int64_t gold = Held(EtcItems::골드) + MainQuest().rewardGold;
+  const std::size_t pieces = bag().items.size();
+  Claim(side);
+  tracker().RewardProvide();
+  Claim(Accept(MainQuest(), {말걸기, 0, 0}));
+
+  CrashAndReturn();
+  EXPECT_EQ(tracker().currentMainQuest, 1);
+  EXPECT_EQ(MainQuest().questStatus, 퀘스트);
+  EXPECT_EQ(SideQuest(0).questStatus, 클리어);
+  EXPECT_FALSE(storage::KeyExists(data().frequentSaveFile, SideQuest(0).countSaveKey));
+  EXPECT_EQ(Held(EtcItems::골드), gold);
+  EXPECT_EQ(Held(EtcItems::일반장비상자), 3);
+  EXPECT_EQ(bag().items.size(), pieces + 2);
+  EXPECT_GT(LevelSystem::instance().exp, 0);
+}
+
+TEST_F(Quests, AClassGradeIsPaidInPlaceOfEverythingElse) {
+  Quest& quest = Accept(MainQuest(), {말걸기, 0, 0});
+  quest.reward = {{Reward_Type::전직3, 0, 1}, {Reward_Type::아이템, 38, 3}};
+  Claim(quest);
+  CrashAndReturn();
+  EXPECT_EQ(player().classGrade, 3);
+  EXPECT_EQ(AchivementDB::instance().Achivements[Code(AchivementCategorie::전직3)].value, 1);
+  EXPECT_EQ(LevelSystem::instance().exp + Held(EtcItems::일반장비상자), 0);
+}
+
+TEST_F(Quests, OneBoardIsFollowedAtATime) {
+  const auto followed = [this](const std::string& board) {
+    return game.Visible("hud/quests/" + board + "/progressMarker");
+  };
+  Accept(SideQuest(0), {몬스터처치, 0, 5});
+  Accept(SideQuest(1), {몬스터처치, 2, 5});
+  game.Tap("hud/quests/main");
+  game.Tap("hud/quests/side/0");
+  game.Tap("hud/quests/side/1");
+  EXPECT_FALSE(followed("main") || followed("side/0"));
+  EXPECT_EQ(tracker().autoQuest, &SideQuest(1));
+
+  maps().AutoMove(3, false);
+  EXPECT_FALSE(followed("side/1") || tracker().autoMove);
+  game.Tap("hud/quests/side/0");
+  EXPECT_FALSE(maps().autoMove);
+  game.Tap("hud/quests/side/0");
+  EXPECT_FALSE(followed("side/0") || game.Visible("hud/teleport/button"));
+}
+
+TEST_F(Quests, ABoardRefusesWhatCannotBeFollowedAndOpensWhatIsDoneElsewhere) {
+  driver::JumpToQuest(game, 19);
+  const std::string warning = Localize("NPC_206", MainQuest().level_Limit);
+  EXPECT_EQ(game.Text("hud/quests/main/t_QuestContent"), warning);
+  game.Tap("hud/quests/main");
+  EXPECT_EQ(LastToast(), warning);
+  game.Tap("hud/quests/auto");
+  EXPECT_FALSE(tracker().fullAutoQuest || tracker().autoMove);
+
+  Accept(MainQuest(), {레벨달성, 0, 99});
+  game.Tap("hud/quests/main");
+  EXPECT_EQ(LastToast(), Localize("Quest585"));
+  Accept(MainQuest(), {아이템사용, 38, 1});
+  game.Tap("hud/quests/main");
+  EXPECT_TRUE(bag().IsOpen());
+  EXPECT_EQ(bag().current_Categori, InventoryManager::SlotType::소모품);
+}
+
+TEST_F(Quests, TheDungeonBoardTakesThePlaceOfTheQuestsDuringAMode) {
+  struct Tower : ModeRun {
+    void KillCount(bool boss) override { boss ? void(objective.clear = true) : void(++objective.killCount); }
+    void Exit() override {}
+    void PlayerDied() override {}
+    std::optional<ModeObjective> Objective() const override { return objective; }
+    ModeObjective objective{.target = 30};
+  };
+  DungeonManager& modes = DungeonManager::instance();
+  Tower& tower = modes.object().Add<Tower>();
+  modes.run = tower;
+  modes.currentDungeonType = DungeonType::천공의탑;
+  maps().isDungeon = true;
+  tracker().boards->BeginMode(true);
+  EXPECT_FALSE(game.Visible("hud/quests/main"));
+
+  for (const bool boss : {false, true}) {
+    tower.objective.boss = boss;
+    modes.EnemyKill(boss);
+    tracker().DungeonDashboardRefresh(DungeonType::천공의탑);
+    EXPECT_THAT(game.Text("hud/quests/dungeon/t_QuestContent"), testing::EndsWith(boss ? " 1 / 1" : " 1 / 30"));
+  }
+  game.Tap("hud/quests/dungeon");
+  EXPECT_TRUE(tracker().questAutoFighting);
+
+  maps().isDungeon = false;
+  tracker().boards->EndMode();
+  EXPECT_FALSE(tracker().questAutoFighting);
+  EXPECT_TRUE(game.Visible("hud/quests/main") && game.Visible("hud/repeat"));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,115 @@
+#include "game/combat/enemies/enemy_controller.h"
+#include "game/combat/enemies/spawner.h"
+#include "game/shell/media/sound_players.h"
+#include "game/tables/world/enemy_db.h"
+#include "game/tables/world/map_db.h"
+#include "game/world/maps/map_info.h"
+#include "platform/engine/scenes.h"
+#include "platform/engine/sound.h"
+#include "support/story_test.h"
+
+namespace game {
+namespace {
+
+constexpr EtcItems kScroll = EtcItems::순간이동스크롤;
+
+class Maps : public support::StoryTest {
+ protected:
+  void Pick(int mapCode) {
+    const std::string theme = fmt::format("mapView/themes/{}", mapCode / 6);
+    game.Tap("hud/map/open");
+    if (!game.Visible(theme + "/fold")) game.Tap(theme + "/header");
+    game.Tap(fmt::format("{}/fold/maps/{}", theme, mapCode % 6));
+  }
+  static bool StandsAt(engine::Vec3 place) { return engine::Distance(player().object().position(), place) < 0.2f; }
+  static const Map_Info& field() { return *maps().currentMapInfo; }
+};
+
+TEST_F(Maps, TheCharacterWalksThroughPortalsTeleportsBackAndStaysThereAfterARestart) {
+  EXPECT_FALSE(storage::KeyExists(data().characterSaveFile, "CurrentMap"));
+  EXPECT_FALSE(field().portal_Prev.object().active());
+  driver::ReachLevel(50);
+  driver::GoToMap(game, 4);
+
+  Pick(7);
+  EXPECT_EQ(game.Text("hud/teleport/button/t_ScrollCount"), "3");
+  game.WaitUntil([] { return !maps().autoMove && !maps().isMapLoading; }, 120, "the walk");
+  const Map& goal = MapDB::instance().maps[7];
+  EXPECT_EQ(maps().currentMapCode, 7);
+  EXPECT_TRUE(StandsAt(field().playerSpawnPoints[0]));
+  EXPECT_EQ(game.Text("hud/map/t_MapName"), goal.name);
+  EXPECT_EQ(game.Text("alerts/mapBanner/t_Content"), goal.name);
+  EXPECT_EQ(maps().t_ThemeName.text, MapDB::instance().mapThemes[1].name);
+  EXPECT_EQ(MusicManager::instance().audioSource.clip, "music_forest");
+  EXPECT_THAT(goal.enmeys, testing::Contains(Spawner::instance().UseList.at(0)->info->id));
+  EXPECT_FALSE(engine::FindScene("Field_6"));
+
+  bag().EtcItem_Incerease(kScroll, 3, true);
+  Pick(3);
+  game.Tap("hud/teleport/button");
+  EXPECT_EQ(LastToast(), Localize("Map_117"));
+  bag().EtcItem_Incerease(kScroll, 2, true);
+  game.Tap("hud/teleport/button");
+  game.WaitForMap();
+  EXPECT_EQ(Held(kScroll), 1);
+  EXPECT_TRUE(StandsAt(field().playerSpawnPoints[1]));
+  EXPECT_FALSE(maps().autoMove);
+
+  CrashAndReturn();
+  EXPECT_EQ(maps().currentMapCode, 3);
+}
+
+TEST_F(Maps, ARefusedRequestChangesNothing) {
+  for (const int code : {-1, 60}) {
+    EXPECT_FALSE(maps().MapChangeWithCode(code));
+    EXPECT_EQ(LastToast(), Localize("Map_115"));
+    EXPECT_TRUE(maps().mapLoadDone);
+  }
+
+  driver::ReachLevel(50);
+  bag().EtcItem_Incerease(kScroll, 30, true);
+  maps().AutoMove(20, false);
+  maps().MapChangeWithCode(1);
+  game.WaitUntil([] { return maps().mapLoadDone; });
+  ASSERT_TRUE(maps().isMapLoading);
+  game.Tap("hud/teleport/button");
+  EXPECT_FALSE(maps().MapChangeWithCode(30));
+  EXPECT_TRUE(maps().mapLoadDone);
+  EXPECT_EQ(game.Text("hud/map/t_MapName"), MapDB::instance().maps[1].name);
+  game.WaitForMap();
+
+  maps().isDungeon = true;
+  game.Tap("hud/teleport/button");
+  EXPECT_EQ(LastToast(), Localize("Map_114"));
+  EXPECT_EQ(Held(kScroll), 30);
+
+  storage::Save(data().characterSaveFile, "CurrentMap", 777);
+  game.EnterMainScene();
+  EXPECT_TRUE(engine::FindScene("Field_0"));
+}
+
+TEST_F(Maps, AChangeToTheSameMapKeepsItsSceneUnlessAModeEnds) {
+  driver::GoToMap(game, 59);
+  EXPECT_FALSE(field().portal_Next.object().active());
+  const engine::Handle<Map_Info> before = maps().currentMapInfo;
+  driver::GoToMap(game, 59, MapChangeType::마지막);
+  EXPECT_TRUE(before);
+
+  maps().MapChangeWithCode(59, MapChangeType::기본, 0, true);
+  game.WaitForMap();
+  EXPECT_FALSE(before);
+  EXPECT_TRUE(StandsAt(field().playerSpawnPoints[0]));
+}
+
+TEST_F(Maps, TheWalkToAMonsterEndsAtItsHuntingGround) {
+  OpenFromMenu("monsterBook");
+  game.Tap("monsterBook/enemies/0/walk");
+  EXPECT_EQ(game.Text("hud/teleport/button/t_ScrollCount"), Localize("Map_116"));
+  game.WaitUntil([] { return !maps().autoMove; }, 60, "the walk");
+  EXPECT_EQ(maps().currentMapCode, EnemyDB::instance().enemys[0].autoMoveMapCode);
+  EXPECT_TRUE(maps().AtEnemySpawnPoint());
+  EXPECT_FALSE(game.Visible("hud/teleport/button"));
+}
+
+}  // namespace
+}  // namespace game

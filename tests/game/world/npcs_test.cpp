@@ -1,0 +1,90 @@
+#include "game/shell/media/camera_controller.h"
+#include "game/tables/world/npc_db.h"
+#include "game/world/npcs/dialogue_window.h"
+#include "game/world/npcs/npc_controller.h"
+#include "support/story_test.h"
+
+namespace game {
+namespace {
+
+class Npcs : public support::StoryTest {
+ protected:
+  static NpcController& Npc(int id) { return *NpcDB::instance().npcs.at(id).npcController; }
+  void Talk() { game.Tap("actions/attack"); }
+};
+
+TEST_F(Npcs, AQuestIsTalkedThroughAndAcceptedAndTheBackKeyRestoresTheField) {
+  EXPECT_TRUE(Npc(0).Question.active());
+  EXPECT_TRUE(Npc(1).Dialog.active());
+  driver::StandBeside(game, 0);
+  Talk();
+  EXPECT_EQ(CameraController::instance().target.get(), &Npc(0).object());
+  EXPECT_EQ(player().object().localScale, engine::Vec3(0));
+  EXPECT_FALSE(game.Visible("hud"));
+  game.Back();
+  EXPECT_EQ(CameraController::instance().target.get(), &player().object());
+  EXPECT_EQ(player().object().localScale, engine::Vec3(1));
+
+  MainQuest().requestTalkList = {"first {name}", "{Player}second"};
+  Talk();
+  game.Tap("dialogue/buttons/main");
+  EXPECT_FALSE(game.Visible("dialogue/next"));
+  game.Tap("dialogue/pass");
+  EXPECT_EQ(game.Text("dialogue/npc/script"), "first <color=#FFB200>" + data().nickname + "</color>");
+  game.Tap("dialogue/pass");
+  game.Wait(1.6);
+  EXPECT_EQ(game.Text("dialogue/player/script"), "second");
+  EXPECT_TRUE(game.Visible("dialogue/next"));
+  game.Tap("dialogue/pass");
+
+  EXPECT_EQ(BackStack::Count(), 0);
+  EXPECT_TRUE(Npc(0).Dialog.active());
+  EXPECT_TRUE(Npc(1).exclamation_CLEAR.active());
+  Talk();
+  EXPECT_FALSE(game.Visible("dialogue/buttons/main"));
+}
+
+TEST_F(Npcs, ARewardOutranksAnOfferAndAnOfferOutranksARunningQuest) {
+  using enum QuestStatus;
+  NpcController& npc = Npc(0);
+  const std::tuple<QuestStatus, QuestStatus, engine::Object*> cases[] = {
+      {퀘스트완료, 퀘스트완료, &npc.exclamation_CLEAR}, {퀘스트, 퀘스트완료, &npc.sub_exclamation_CLEAR},
+      {퀘스트, 퀘스트, &npc.Question},                  {퀘스트진행중, 퀘스트, &npc.sub_Question},
+      {클리어, 퀘스트진행중, &npc.exclamation_ING},     {클리어, 클리어, &npc.Dialog},
+  };
+  npc.subQuests = {0};
+  for (const auto& [main, side, expected] : cases) {
+    MainQuest().questStatus = main;
+    SideQuest(0).questStatus = side;
+    npc.Refresh();
+    for (const auto& mark : expected->parent()->children()) EXPECT_EQ(mark->active(), mark.get() == expected);
+  }
+}
+
+TEST_F(Npcs, AffinityHasFourGrades) {
+  driver::StandBeside(game, 0);
+  for (const auto& [value, slug] : {std::pair{29, "NPC_201"}, {30, "NPC_202"}, {99, "NPC_203"}, {100, "NPC_204"}}) {
+    Npc(0).intimacy = value;
+    dialogue().InteractionButton();
+    EXPECT_EQ(game.Text("dialogue/npc/intimacy/grade"), Localize(slug));
+  }
+  EXPECT_EQ(BackStack::Count(), 1);
+}
+
+TEST_F(Npcs, AMapChangeEndsTheDialogueAndATalkOutlivesTheStory) {
+  driver::JumpToQuest(game, static_cast<int>(MainQuestDB::instance().mainQuestList.size()));
+  EXPECT_FALSE(game.Visible("hud/quests/main"));
+  EXPECT_EQ(FillTalkLine("[{Enemy}]"), "[]");
+  driver::StandBeside(game, 0);
+  Talk();
+  dialogue().MainQuestButton();
+  ASSERT_TRUE(dialogue().talking);
+
+  driver::GoToMap(game, 1);
+  EXPECT_FALSE(dialogue().talking || dialogue().interaction);
+  EXPECT_EQ(CameraController::instance().target.get(), &player().object());
+  EXPECT_TRUE(game.Reachable("actions/attack"));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,67 @@
+#include "game/characters/level/level_system.h"
+#include "game/world/offline/offline_manager.h"
+#include "support/story_test.h"
+
+namespace game {
+namespace {
+
+constexpr double kHour = 3600;
+
+TEST(OfflineRewardTest, GrowsWithTimeAndLevelUpToTenHours) {
+  const struct {
+    double seconds;
+    int level;
+    bool coupon;
+    std::int64_t exp;
+    int boxes;
+  } cases[] = {{12 * kHour, 100, false, 240000, 60},
+               {12 * kHour, 100, true, 480000, 60},
+               {kHour, 300, true, 0, 6},
+               {599, 1, false, 39, 0}};
+  for (const auto& [seconds, level, coupon, exp, boxes] : cases) {
+    const OfflineReward reward = OfflineReward::For(seconds, level, coupon);
+    EXPECT_EQ(std::pair(reward.exp, reward.boxes), std::pair(exp, boxes));
+  }
+}
+
+class Offline : public support::StoryTest {
+ protected:
+  void ReturnAfter(double seconds) {
+    game.Restart();
+    game.SkipClock(seconds);
+    game.LoadMainScene();
+  }
+};
+
+TEST_F(Offline, TimeAwayIsPaidOnce) {
+  ReturnAfter(2 * kHour + 600);
+  EXPECT_THAT(game.Text("offline/t_OfflineTime"), testing::StartsWith("2시간0분"));
+  game.Tap("offline/claim");
+  OfflineManager::instance().Reward_Button();
+  game.Wait(0.3);
+  EXPECT_FALSE(game.Visible("offline"));
+
+  game.Crash();
+  game.LoadMainScene();
+  EXPECT_FALSE(game.Visible("offline"));
+  EXPECT_EQ(Held(EtcItems::일반장비상자), 12);
+  EXPECT_EQ(LevelSystem::instance().exp, 480);
+}
+
+TEST_F(Offline, TimeInTheGameIsNoTimeAwayOnceTheRewardIsSettled) {
+  ReturnAfter(kHour);
+  data().CurrentCharacterSaveSync(false);
+  ReturnAfter(0);
+  game.Tap("offline/claim");
+
+  game.SkipClock(kHour);
+  game.LoadMainScene();
+  EXPECT_FALSE(game.Visible("offline"));
+  data().CurrentCharacterSave(false);
+  game.WaitForReplies();
+  ReturnAfter(0);
+  EXPECT_FALSE(game.Visible("offline"));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,93 @@
+#include "driver/story.h"
+#include "gallery/gallery.h"
+#include "game/progression/achievements/achivement_manager.h"
+#include "game/progression/daily_missions/daily_mission_manager.h"
+#include "game/progression/quests/guide_quest_manager.h"
+#include "game/progression/quests/quest_manager.h"
+#include "game/tables/world/enemy_db.h"
+
+using namespace game;
+
+namespace {
+
+void OpenFromMenu(driver::Game& game, const std::string& entry) {
+  game.Tap("hud/top/menu/open");
+  game.Tap("mainMenu/entries/" + entry);
+}
+
+void OfferReward(std::vector<Reward> rewards) {
+  QuestManager& tracker = QuestManager::instance();
+  tracker.readingQuest = tracker.CurrentMainQuest();
+  tracker.readingQuest->questStatus = QuestStatus::퀘스트완료;
+  tracker.readingQuest->reward = std::move(rewards);
+  tracker.QuestComplete();
+}
+
+}  // namespace
+
+GALLERY(quests_story) {
+  game.LoadMainScene();
+  stage.Shoot("arrival", 1);
+  game.WaitUntil([&game] { return game.Visible("dialogue"); });
+  stage.Shoot("talk", 1.6);
+  driver::TalkThrough(game);
+  stage.Shoot("accepted", 1.5);
+  OfferReward({{Reward_Type::스킬포인트, 0, 3}, {Reward_Type::무기, 0, 1}, {Reward_Type::아이템, 9, 30}});
+  stage.Shoot("reward");
+  OfferReward({{Reward_Type::전직2, 0, 1}});
+  stage.Shoot("classGrade");
+}
+
+GALLERY(quests_boards) {
+  game.EnterMainScene();
+  driver::ReachLevel(20);
+  driver::JumpToQuest(game, 4);
+  driver::StandBeside(game, 2);
+  game.Tap("actions/attack");
+  stage.Shoot("greeting", 1.6);
+  game.Tap("dialogue/buttons/side/0");
+  driver::TalkThrough(game);
+  GuideQuestManager::instance().CountValue(20);
+  game.Tap("hud/quests/side/0");
+  stage.Shoot("teleport", 2);
+
+  driver::JumpToQuest(game, 22, QuestStatus::퀘스트진행중, 3);
+  game.Tap("hud/quests/auto");
+  stage.Shoot("auto", 3);
+}
+
+GALLERY(quests_world) {
+  game.EnterMainScene();
+  game.Tap("hud/map/open");
+  game.Tap("mapView/themes/0/header");
+  stage.Shoot("map");
+  game.Back();
+
+  EnemyDB& enemies = EnemyDB::instance();
+  for (int id = 0; id < 4; ++id) {
+    enemies.enemys[id].kill_Count = id < 2 ? Enemy::kResearchKills - 1 : 12345 / id;
+    enemies.KillCount_Incerease(id);
+  }
+  OpenFromMenu(game, "monsterBook");
+  game.Tap("monsterBook/enemies/0/reward");
+  stage.Shoot("book", 2.5);
+
+  game.Restart();
+  game.SkipClock(3.4 * 3600);
+  game.LoadMainScene();
+  stage.Shoot("offline");
+}
+
+GALLERY(quests_missions) {
+  game.EnterMainScene();
+  driver::ReachLevel(30);
+  AchivementManager::instance().AchivementCount(AchivementCategorie::체력포션사용, 42);
+  AchivementManager::instance().AchivementCount(AchivementCategorie::아이템판매, 4);
+  OpenFromMenu(game, "achievements");
+  stage.Shoot("achievements", 3);
+  game.Back();
+
+  DailyMissionManager::instance().DailyMissionCount(DailyMissionType::아이템사용, 2);
+  OpenFromMenu(game, "dailyMissions");
+  stage.Shoot("daily");
+}
