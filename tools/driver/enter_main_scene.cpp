@@ -3,6 +3,7 @@
 #include "game/save/data_manager.h"
 #include "game/scenes/scenes.h"
 #include "game/world/maps/map_manager.h"
+#include "game/world/offline/offline_manager.h"
 #include "platform/backend/client.h"
 #include "platform/engine/scenes.h"
 #include "platform/storage/storage.h"
@@ -55,6 +56,8 @@ void Game::CreateCharacter(int slot, int playerClass) {
 }
 
 void Game::EnterMainScene(int playerClass, int slot) {
+  app().MakeCurrent();
+  game::OfflineManager::receipt() = true;
   LoadMainScene(playerClass, slot);
   game::QuestManager::instance().StopAutoMove();
   WaitForMap();

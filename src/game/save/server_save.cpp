@@ -10,6 +10,7 @@
 #include "game/shell/hub/game_system.h"
 #include "game/shell/loading/loading_manager.h"
 #include "game/shell/server/log_manager.h"
+#include "game/world/offline/offline_manager.h"
 #include "platform/backend/client.h"
 #include "platform/text/number.h"
 
@@ -29,6 +30,12 @@ void LogSave(const char* kind) { LogManager::InsertLog("데이터 서버 저장"
 
 // The newer-copy check of the login compares this between the device and the server.
 void StampUpdateTime(text::DateTime now) { storage::Save(Data().familySaveFile, "UpdateTime", now); }
+
+// For a save that includes the current slot.
+void StampSlotSave(text::DateTime now) {
+  StampUpdateTime(now);
+  OfflineManager::NoteSave(now);
+}
 
 // An exception ends the save with a console line, and `abandon`.
 void Attempt(const engine::Action& step, const engine::Action& abandon = {}) {
@@ -119,7 +126,7 @@ void DataManager::CurrentCharacterSave(bool rankingRefresh) {
   const auto send = [this, rankingRefresh, slot = currentSlotNumber](const backend::Reply& time) {
     if (!ConfirmServerTime(time)) return;
     LogSave("캐릭터 개별 저장(비동기)");
-    StampUpdateTime(AskKoreaTime());
+    StampSlotSave(AskKoreaTime());
     if (!SlotExists(slot)) return;
     QueueTransaction([slot] { return SaveTransaction::OfSlot(slot, true); },
                      [this, rankingRefresh](bool saved) {
@@ -142,7 +149,7 @@ void DataManager::CurrentCharacterSaveSync(bool rankingRefresh) {
     const backend::Reply time = Client().Call(backend::GetServerTime());
     if (!ConfirmServerTime(time)) return;
     LogSave("캐릭터 개별 저장(동기)");
-    StampUpdateTime(KoreaTimeOf(time));
+    StampSlotSave(KoreaTimeOf(time));
     if (!SlotExists(currentSlotNumber)) return;
     if (SendTransaction(SaveTransaction::OfSlot(currentSlotNumber, true)) && rankingRefresh)
       RankingUpdateAsync();
@@ -158,7 +165,7 @@ void DataManager::ServerDataSave() {
     if (!ConfirmServerTime(time)) return;
     const text::DateTime now = KoreaTimeOf(time);
     if (!PassFullSaveLimit(now)) return HideOverlay();
-    StampUpdateTime(now);
+    StampSlotSave(now);
     RenewTokenIfDead();
     FrequentDataManager::SyncAll();
     if (!SaveEverySlot()) {

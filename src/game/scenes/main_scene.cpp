@@ -90,6 +90,9 @@
 #include "game/world/modes/sky_tower/limit_tower_manager.h"
 #include "game/world/modes/weekly_dungeon/sub_dungeon_manager.h"
 #include "game/world/npcs/npc_manager.h"
+#include "game/world/modes/exp_dungeon/exp_dungeon_manager.h"
+#include "game/world/monster_book/monster_book_manager.h"
+#include "game/world/offline/offline_manager.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/object.h"
 
@@ -186,6 +189,7 @@ void BuildMainScene(engine::Object& scene) {
   scene.AddChildWith<SubDungeonManager>("SubDungeonManager");
   scene.AddChildWith<IllusionManager>("IllusionManager");
   scene.AddChildWith<BossManager>("BossManager");
+  scene.AddChildWith<ExpDungeonManager>("ExpDungeonManager");
   scene.AddChildWith<NpcManager>("NpcManager");
   scene.AddChildWith<QuestManager>("QuestManager");
   scene.AddChildWith<SubQuestDB>("SubQuestDB");
@@ -193,6 +197,8 @@ void BuildMainScene(engine::Object& scene) {
   scene.AddChildWith<GuideQuestManager>("GuideQuestManager");
   scene.AddChildWith<AchivementManager>("AchivementManager");
   scene.AddChildWith<DailyMissionManager>("DailyMissionManager");
+  scene.AddChildWith<MonsterBookManager>("MonsterBookManager");
+  scene.AddChildWith<OfflineManager>("OfflineManager");
 
   // Features that only draw on the others.
   scene.AddChildWith<ShopManager>("ShopManager");

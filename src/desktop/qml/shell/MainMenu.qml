@@ -54,6 +54,9 @@ Item {
                 // Equipment.
 
                 // The world.
+                MenuTile { widget: entries.dailyMissions; icon: "icon/checklist/green"; slug: "Daily_Title" }
+                MenuTile { widget: entries.achievements; icon: "icon/trophy/gold"; slug: "Achievement_Title" }
+                MenuTile { widget: entries.monsterBook; icon: "icon/evil-book/purple"; slug: "MonsterBook_Title" }
 
                 // The rest.
                 MenuTile { widget: entries.checkIn; icon: "icon/calendar/red"; slug: "Hub_CheckIn" }

@@ -1,5 +1,6 @@
 import QtQuick
 import kit
+import "../characters"
 
 GameWindow {
     slug: "MonsterBook_Title"
@@ -51,7 +52,7 @@ GameWindow {
                         check: row.check
                         size: 124
 
-                        GameImage { anchors.fill: parent; widget: row.rewardEffect; picture: "skin/rays/gold" }
+                        Flourish { anchors.centerIn: parent; widget: row.rewardEffect }
                     }
                     GameColumn {
                         spacing: 6

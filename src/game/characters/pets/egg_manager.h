@@ -9,6 +9,7 @@ namespace game {
 class EggManager : public engine::Manager<EggManager> {
  public:
   void AlertRefresh() {}
+  void EggAddWithCode(int /*eggCode*/, int /*count*/) {}
 };
 
 }  // namespace game

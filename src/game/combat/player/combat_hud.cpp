@@ -3,6 +3,7 @@
 #include "game/combat/fighters/surroundings.h"
 #include "game/combat/player/hero_controller.h"
 #include "game/shell/hub/game_system.h"
+#include "game/world/npcs/npc_manager.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ void CombatHud::OnLateFrame() {
   if (!attackIcon.picture.empty() && talks_ == NpcInReach()) return;
   talks_ = NpcInReach();
   attackIcon.picture =
-      talks_ ? "icon/chat-bubble/white" : FighterActor::IconOf(HeroController::instance().playerClass);
+      talks_ ? NpcManager::instance().attackButtonImage : FighterActor::IconOf(HeroController::instance().playerClass);
 }
 
 }  // namespace game

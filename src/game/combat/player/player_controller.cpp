@@ -17,12 +17,16 @@
 #include "game/shell/settings/setting_manager.h"
 #include "game/tables/world/enemy.h"
 #include "game/world/maps/map_manager.h"
+#include "platform/engine/trigger.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/nav_agent.h"
 #include "platform/storage/storage.h"
 
 namespace game {
 namespace {
+
+constexpr float kBodyRadius = 0.5f;
+constexpr float kBodyHeight = 2;
 
 constexpr float kShotKnockBack = 0.5f;
 // What the classes that shoot gain among crowds.
@@ -51,6 +55,8 @@ PlayerController::PlayerController(CombatHud& hud)
     : HeroController(hud),
       onlySkill(CombatSettings("player")["onlySkill"].AsBool()),
       preview(object().parent()->AddChildWith<PlayerViewManager>("PlayerView")) {
+  // What portals and NPCs notice.
+  object().Add<engine::CapsuleTrigger>("Player", engine::kUp, kBodyRadius, kBodyHeight);
   CharacterSkinManager::instance().Register(skin);
   CharacterSkinManager::instance().Register(preview.skin);
   anim.On("RangeAttackKnockBack",
@@ -166,7 +172,7 @@ void PlayerController::DrinkPotions() {
 bool PlayerController::FollowRoute() {
   QuestManager& quests = QuestManager::instance();
   MapManager& maps = MapManager::instance();
-  if (!(quests.autoMove || maps.autoMove) || quests.questAutoFighting) return false;
+  if (!(quests.autoMove || maps.autoMove) || quests.questAutoFighting || NpcTalking()) return false;
 
   StandStill();
   MoveStatusChange(true);

@@ -12,7 +12,10 @@ class BlackSmithsManager : public engine::Manager<BlackSmithsManager> {
  public:
   static constexpr const char *successSound = "success", *failedSound = "failure";
 
+  static constexpr int kReinforceTab = 0, kMagicGrantTab = 1;
+
   void BlackSmithOpen() {}
+  void SelectTab(int /*tab*/) {}
   void ItemSelect(Item& /*piece*/) {}
   void Close() {}
 

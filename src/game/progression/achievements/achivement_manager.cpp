@@ -4,7 +4,6 @@
 #include "game/shell/hub.h"
 #include "game/shell/hub/game_system.h"
 #include "game/tables/progress/achivement_db.h"
-#include "platform/engine/camera.h"
 
 namespace game {
 namespace {
@@ -12,8 +11,7 @@ namespace {
 void ShowField(bool shown) {
   GameSystem& hub = GameSystem::instance();
   hub.mainCanvas.enabled = hub.healthBarCanvas.enabled = hub.menuCanvas_B.enabled = shown;
-  hub.mainCamera.SetEnabled(shown);
-  hub.uiCamera.SetEnabled(!shown);
+  ShowFieldCamera(shown);
   if (shown) hub.controllerUICanvas.enabled = hub.joyStickCanvas.enabled = true;
 }
 

@@ -28,7 +28,7 @@ AchivementWindow::AchivementLists::AchivementLists(AchivementWindow& window, Ach
       tab(window.tap, name, &achivementList, [&window, type] { window.AchivementRefresh(type); }) {}
 
 AchivementWindow::AchivementWindow()
-    : PopupController_Blur(Windows(), "achievements", "progression/Achievements.qml"),
+    : FadingWindow(Windows(), "achievements", "progression/Achievements.qml"),
       entry("achievements", [] { AchivementManager::instance().Open(); }),
       closeButton(*this, "close", [] { AchivementManager::instance().Close(); }),
       achivementByType{{{*this, AchivementType::일반, "general"},

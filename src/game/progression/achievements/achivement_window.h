@@ -3,12 +3,13 @@
 #include "game/progression/achievements/achivement_item.h"
 #include "game/shell/hub/main_menu.h"
 #include "game/shell/widgets/tap_menu.h"
+#include "game/characters/widgets/growth_window.h"
 #include "platform/ui/list.h"
 
 namespace game {
 
 // The achievements, in one list for each `AchivementType`.
-class AchivementWindow : public PopupController_Blur {
+class AchivementWindow : public FadingWindow {
  public:
   AchivementWindow();
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/inventory/reveal/box_item_manager.h"
 #include "game/progression/daily_missions/daily_mission.h"
 #include "game/progression/feature_links.h"
 #include "game/save/data_manager.h"
@@ -30,7 +29,7 @@ void Merge(std::vector<Etcitem_Info>& rewards, Etcitem_Info reward) {
 }
 
 void Announce(const std::vector<Etcitem_Info>& rewards) {
-  BoxItemManager::instance().AddEtcItemView(EtcBoxType::미션, rewards);
+  // UNBUILT: the reveal.
   backend::Params values;
   for (const auto& [item, count] : rewards) values.Add(EtcItemDB::instance().Row(item).name, count);
   LogManager::InsertLog("일일 미션 보상", std::move(values));

@@ -8,12 +8,12 @@
 #include "game/characters/staged_growth/pog_manager.h"
 #include "game/inventory/etc_item_slot.h"
 #include "game/inventory/inventory_manager.h"
-#include "game/inventory/reveal/box_item_manager.h"
 #include "game/progression/feature_links.h"
 #include "game/progression/quests/guide_step.h"
 #include "game/progression/quests/quest_manager.h"
 #include "game/save/data_manager.h"
 #include "game/shell/hub.h"
+#include "game/shell/power_save/save_mode_manager.h"
 #include "platform/storage/storage.h"
 
 namespace game {
@@ -65,6 +65,7 @@ struct GuideQuestManager::Box {
 GuideQuestManager::GuideQuestManager() : box_(std::make_unique<Box>()) {
   // The reward is the likeliest place for a finger that wants to claim it.
   box_->reward.onClick = box_->button.onClick;
+  SaveModeManager::instance().guideQuest = box_->panel;
 }
 
 GuideQuestManager::~GuideQuestManager() = default;
@@ -111,7 +112,7 @@ void GuideQuestManager::RewardButton() {
   if (currentValue < step.target) return OpenPlaceOf(step.type);
 
   InventoryManager::instance().EtcItem_Incerease(step.reward.type, step.reward.count, true);
-  BoxItemManager::instance().AddEtcItemView(EtcBoxType::퀘스트, {step.reward});
+  // UNBUILT: the reveal.
   ++currentQuest;
   currentValue = 0;
   storage::Save(Record(), kStepKey, currentQuest);

@@ -6,6 +6,7 @@
 #include "game/shell/hub.h"
 #include "game/world/maps/map_manager.h"
 #include "game/world/modes/dungeon_manager.h"
+#include "game/shell/power_save/save_mode_manager.h"
 #include "platform/content/content.h"
 
 namespace game {
@@ -30,6 +31,7 @@ QuestBoards::QuestBoards(QuestManager& tracker)
   const int slots = content::Settings("quests")["sideSlots"].AsInt();
   for (int slot = 0; slot < slots; ++slot) subQuestBoardItem.Add(false, slot).Hide();
   dungeonBoardItem.Hide();
+  SaveModeManager::instance().quest = this;
 }
 
 void QuestBoards::Draw() {

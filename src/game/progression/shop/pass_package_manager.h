@@ -11,10 +11,10 @@ class PassPackageGroup {
 };
 
 // The growth passes.
-// UNBUILT: only what a level-up calls.
+// UNBUILT: only what others call.
 class PassPackageManager : public engine::Manager<PassPackageManager> {
  public:
-  PassPackageGroup growPackage, growPackage_2, growPackage_3;
+  PassPackageGroup growPackage, growPackage_2, growPackage_3, scenarioPass;
 };
 
 }  // namespace game

@@ -4,6 +4,9 @@
 
 #include "game/shell/hub.h"
 #include "game/shell/hub/game_system.h"
+#include "game/progression/quests/quest_manager.h"
+#include "game/world/modes/dungeon_manager.h"
+#include "game/world/modes/exp_dungeon/exp_dungeon_manager.h"
 
 namespace game {
 namespace {
@@ -36,7 +39,10 @@ void MainMenuController::OpenMenu() {
 }
 
 void MainMenuController::HandOverTutorial() {
-  // UNBUILT
+  if (!QuestManager::instance().MainQuestInProgress(QuestManager::kExpDungeonQuest)) return;
+  if (DungeonManager::instance().currentDungeonType == DungeonType::경험치던전) return;
+  GameSystem::instance().mainMenuTutorial.Hide();
+  if (const auto& hint = ExpDungeonManager::instance().menuIconTutorial) hint->Show();
 }
 
 void MainMenuController::CloseMenu() {

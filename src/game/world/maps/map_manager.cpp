@@ -14,6 +14,7 @@
 #include "game/world/maps/teleport_manager.h"
 #include "game/world/npcs/npc_controller.h"
 #include "game/world/npcs/npc_manager.h"
+#include "game/shell/power_save/save_mode_manager.h"
 #include "platform/content/content.h"
 #include "platform/engine/scenes.h"
 #include "platform/storage/storage.h"
@@ -40,6 +41,7 @@ MapManager::MapManager()
                                               "world/MapBanner.qml")),
       mapView(std::make_unique<MapView>()) {
   t_MapNames.push_back(t_MapName);
+  SaveModeManager::instance().currentMap = currentMap;
 }
 
 MapManager::~MapManager() = default;

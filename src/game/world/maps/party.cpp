@@ -1,12 +1,13 @@
 #include "game/world/maps/party.h"
 
-#include "game/combat/companion/soldier_controller.h"
+#include "game/combat/companion/soldier_manager.h"
 #include "game/combat/enemies/enemy_health_bar.h"
 #include "game/combat/enemies/spawner.h"
 #include "game/combat/player/player_controller.h"
 #include "game/combat/skills/skill_operator.h"
 #include "game/shell/media/camera_controller.h"
 #include "platform/engine/animator.h"
+#include "platform/engine/nav_agent.h"
 #include "platform/engine/trigger.h"
 
 namespace game {
@@ -24,19 +25,38 @@ void Party::Place(engine::Vec3 position, engine::Vec3 companionPosition) {
   Player().soldier->Place(companionPosition, heading);
   // UNBUILT: the pet.
   CameraController& camera = CameraController::instance();
-  camera.DirectSetPosition(camera.follow.x, camera.follow.y, camera.follow.z);
+  camera.object().SetPosition(position + engine::Vec3{camera.start_x, camera.start_y, camera.start_z});
 }
 
-void Party::Activate() { Player().object().SetActive(true); }
+void Party::Activate() {
+  Player().object().SetActive(true);
+  SoldierManager& companions = SoldierManager::instance();
+  if (companions.participationSoldier != SoldierManager::kNobody) companions.soldier.object().SetActive(true);
+}
+
+void Party::SetVisible(bool visible) { Player().object().localScale = engine::Vec3(visible ? 1 : 0); }
+
+void Party::ResetCamera() {
+  CameraController& camera = CameraController::instance();
+  camera.target = Player().object();
+  camera.InitPostion();
+  camera.InitRotation();
+}
 
 void Party::StandStill() { Player().StandStill(); }
+
+void Party::HaltNavigation() {
+  if (Player().navAgent.onMesh()) Player().navAgent.ResetPath();
+}
 
 void Party::SetAllStop(bool stopped) { Player().allStop = stopped; }
 
 void Party::StopSkills() {
-  if (Player().skillOn) Player().Skill_End(0);
-  SkillOperator::instance().Skill_All_Stop();
-  SkillOperator::instance().Skill_Use_Cancel();
+  engine::Guard([] {
+    if (Player().skillOn) Player().Skill_End(0);
+    SkillOperator::instance().Skill_All_Stop();
+    SkillOperator::instance().Skill_Use_Cancel();
+  });
 }
 
 void Party::StopAutoCombat() {

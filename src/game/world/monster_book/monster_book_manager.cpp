@@ -11,9 +11,6 @@
 namespace game {
 namespace {
 
-constexpr float kFadeSeconds = 0.2f;
-constexpr float kRewardEffectSeconds = 0.8f;
-
 void ShowResearch(ui::Image& bar, ui::Text& label, int kills, int enemies) {
   bar.fill = enemies > 0 ? static_cast<float>(kills) / static_cast<float>(enemies * Enemy::kResearchKills) : 0;
   label.text = text::Fixed(bar.fill * 100, 2) + "%";
@@ -65,15 +62,6 @@ void MonsterBookSlot::AutoMoveButton() {
   MonsterBookManager::instance().Close();
 }
 
-void MonsterBookSlot::PlayRewardEffect() {
-  rewardEffect.Show();
-  const auto burst = [this](float progress) {
-    rewardEffect.scale = ui::Vec2{1 + 2 * progress};
-    rewardEffect.alpha = 1 - progress;
-  };
-  Animate(kRewardEffectSeconds, burst).RealTime().OnComplete([this] { rewardEffect.Hide(); });
-}
-
 MonsterBookManager::MonsterBookManager() : monsterBookPanel(Windows(), "monsterBook", "world/MonsterBook.qml") {}
 
 void MonsterBookManager::OnCreated() {
@@ -87,8 +75,6 @@ void MonsterBookManager::Open() {
   CloseMainMenu();
   monsterBookPanel.Open();
   ThemeSelect(0);
-  monsterBookPanel.popup.alpha = 0;
-  To(monsterBookPanel.popup.alpha, 1, kFadeSeconds).RealTime();
   BackStack::PushBackStack(this, &MonsterBookManager::Close);
 }
 

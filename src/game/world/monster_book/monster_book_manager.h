@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/shell/hub/main_menu.h"
+#include "game/characters/widgets/growth_window.h"
 #include "platform/ui/list.h"
 
 namespace game {
@@ -34,9 +35,9 @@ class MonsterBookSlot : public ui::Panel {
   void Refresh();
   void RewardButton();
   void AutoMoveButton();
-  void PlayRewardEffect();
 
   Enemy& enemy_Info;
+  Flourish rewardEffect{*this, "rewardEffect"};
 
  private:
   ui::Text t_Name{*this, "t_Name"};
@@ -49,7 +50,6 @@ class MonsterBookSlot : public ui::Panel {
   ui::Button rewardButton{*this, "reward", [this] { RewardButton(); }};
   ui::Button walkButton{*this, "walk", [this] { AutoMoveButton(); }};
   ui::Panel complete{*this, "check"};
-  ui::Panel rewardEffect{*this, "rewardEffect", ui::kHidden};
 };
 
 // The window that lists the kills of each kind of enemy, a theme at a time. The counting is `EnemyDB`'s.
@@ -64,7 +64,7 @@ class MonsterBookManager : public engine::Manager<MonsterBookManager> {
   void RefreshThemeBar();
 
   int currentThemeView = 0;
-  PopupController monsterBookPanel;
+  FadingWindow monsterBookPanel;
   ui::List<MonsterBookMenu> menuList{monsterBookPanel, "themes"};
 
  private:

@@ -53,7 +53,7 @@ void EnemyDB::Reward(MonsterBookSlot& slot, int monsterCode) {
   AchivementManager::instance().AchivementCount(static_cast<AchivementCategorie>(research), 1);
   GoodsManager::instance().Goods_Increase(Goods::Diamond, kResearchDiamonds, true);
   Toast("Collect_28");
-  slot.PlayRewardEffect();
+  slot.rewardEffect.Play();
 }
 
 }  // namespace game

@@ -24,7 +24,7 @@ constexpr float kAutoPassSeconds = 1;
 constexpr std::string_view kPlayerLine = "{Player}";
 
 // By `NpcStatus`.
-constexpr std::array kTalkSprites{"icon/chat-bubble/white", "icon/scroll-unfurled/gold", NpcManager::ingSprite,
+constexpr std::array kTalkSprites{"icon/chat-bubble/white", "icon/scroll-unfurled/gold", "icon/sands-of-time/silver",
                                   "icon/present/gold"};
 
 void CloseUpOn(NpcController& npc) {
@@ -58,12 +58,11 @@ void NpcManager::InteractionOff() {
   if (talking) return;
   currentNpc = nullptr;
   interaction = false;
-  if (attackButtonImage) attackButtonImage->picture = attackSprite;
+  attackButtonImage.clear();
 }
 
 void NpcManager::InteractionRefresh() {
-  if (!interaction || !currentNpc || !attackButtonImage) return;
-  attackButtonImage->picture = kTalkSprites.at(static_cast<int>(currentNpc->status));
+  if (currentNpc) attackButtonImage = kTalkSprites.at(static_cast<int>(currentNpc->status));
 }
 
 void NpcManager::AutoMoveCheck() {

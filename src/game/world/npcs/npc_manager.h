@@ -7,7 +7,6 @@
 #include "platform/engine/object.h"
 
 namespace ui {
-class Image;
 class Widget;
 }  // namespace ui
 
@@ -20,8 +19,6 @@ struct Quest;
 // The NPC within reach, and the dialogue.
 class NpcManager : public engine::Manager<NpcManager> {
  public:
-  static constexpr const char* ingSprite = "icon/sands-of-time/silver";
-
   NpcManager();
   ~NpcManager() override;
 
@@ -36,9 +33,8 @@ class NpcManager : public engine::Manager<NpcManager> {
 
   engine::Handle<NpcController> currentNpc;
   bool interaction = false;
-  // The attack button's icon, and the picture that it shows while nobody is within reach.
-  engine::Handle<ui::Image> attackButtonImage;
-  std::string attackSprite;
+  // What the attack button shows in place of the weapon; empty while nobody is within reach.
+  std::string attackButtonImage;
 
   // ---- The dialogue
 

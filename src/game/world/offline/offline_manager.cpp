@@ -66,7 +66,7 @@ OfflineManager::OfflineManager() : popup(Overlays(), "offline", "world/OfflineRe
 bool& OfflineManager::receipt() { return engine::Use<Receipt>().settled; }
 
 void OfflineManager::NoteSave(text::DateTime now) {
-  if (receipt() && find()) storage::Save(Record(), kLastSaveTime, now);
+  if (receipt() && find() && storage::KeyExists(Record(), kLastSaveTime)) storage::Save(Record(), kLastSaveTime, now);
 }
 
 void OfflineManager::OfflineTimeCheck() {

@@ -9,6 +9,7 @@ namespace game {
 class BossManager : public engine::Manager<BossManager> {
  public:
   void Open() {}
+  void SelectBoss(int /*bossCode*/) {}
   bool IsOpen() const { return false; }
   void AlertRefresh() {}
   void TicketRefresh() {}

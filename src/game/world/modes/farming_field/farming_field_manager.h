@@ -8,6 +8,7 @@ namespace game {
 // UNBUILT: only what others call.
 class FarmingFieldManager : public engine::Manager<FarmingFieldManager> {
  public:
+  void Open() {}
   void ProgressRefresh() {}
   void AIModeReward() {}
   void AlertRefresh() {}
