@@ -61,8 +61,8 @@ class Game {
   // The shortest road into the main scene, for whatever is not about signing in: with a new character of that
   // class in that slot, or with the one that is there. It returns with the character standing on its map.
   void EnterMainScene(int playerClass = 0, int slot = 0);
-  // The same, but as a player meets it: it returns as the scene starts, a new character sets off for the first
-  // NPC, and time away is offered its reward.
+  // The same, but as a player meets it: it returns as the scene starts, a new character sets off for the
+  // first NPC, and time away is offered its reward.
   void LoadMainScene(int playerClass = 0, int slot = 0);
   // Steps until no map is being loaded.
   void WaitForMap();

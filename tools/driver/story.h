@@ -12,7 +12,8 @@ namespace driver {
 void JumpToQuest(Game& game, int index, game::QuestStatus status = game::QuestStatus::퀘스트, int count = 0);
 // Earns the experience for that level.
 void ReachLevel(int level);
-void GoToMap(Game& game, int mapCode, game::MapChangeType arrival = game::MapChangeType::기본, int npcCode = 0);
+void GoToMap(Game& game, int mapCode, game::MapChangeType arrival = game::MapChangeType::기본,
+             int npcCode = 0);
 void StandBeside(Game& game, int npcCode);
 // Waits for a quest's talk, and turns its pages to the end.
 void TalkThrough(Game& game);

@@ -6,8 +6,8 @@
 
 namespace game {
 
-// What the rows of the achievements and of the daily missions share: a title, a reward, a bar towards the goal,
-// and one of three states at the end. It must be a row of a list.
+// What the rows of the achievements and of the daily missions share: a title, a reward, a bar towards the
+// goal, and one of three states at the end. It must be a row of a list.
 class GoalRow : public ui::Panel {
  public:
   using Panel::Panel;

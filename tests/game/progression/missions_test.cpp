@@ -11,8 +11,12 @@ namespace {
 
 class Missions : public support::StoryTest {
  protected:
-  static Achivement& Row(AchivementCategorie category) { return AchivementDB::instance().Achivements[Code(category)]; }
-  static DailyMissionData& Daily(DailyMissionType type) { return DailyMissionDB::instance().dailymissions[Code(type)]; }
+  static Achivement& Row(AchivementCategorie category) {
+    return AchivementDB::instance().Achivements[Code(category)];
+  }
+  static DailyMissionData& Daily(DailyMissionType type) {
+    return DailyMissionDB::instance().dailymissions[Code(type)];
+  }
   bool Lit(const std::string& entry) { return game.Get("mainMenu/entries/" + entry + "/alert").active(); }
 };
 
@@ -34,11 +38,13 @@ TEST_F(Missions, TheRepeatCountLastsWithinAPairOfThemes) {
 TEST(GuideStepTest, TargetsFollowFromTheIndex) {
   using enum GuideQuestType;
   const std::tuple<int, GuideQuestType, int> cases[] = {
-      {2, 신의힘, 50},      {12, 신의힘, 150},           {4, 메인퀘스트달성, 1}, {9, 레벨달성, 2},     {19, 레벨달성, 3},
-      {1019, 레벨달성, 103}, {1024, 메인퀘스트달성, 205}, {1029, 레벨달성, 104},  {1034, 레벨달성, 105},
+      {2, 신의힘, 50},       {12, 신의힘, 150},     {4, 메인퀘스트달성, 1},      {9, 레벨달성, 2},
+      {19, 레벨달성, 3},     {1019, 레벨달성, 103}, {1024, 메인퀘스트달성, 205}, {1029, 레벨달성, 104},
+      {1034, 레벨달성, 105},
   };
   for (const auto& [index, type, target] : cases) {
-    EXPECT_EQ(std::pair(GuideStep::At(index).type, GuideStep::At(index).target), std::pair(type, target)) << index;
+    EXPECT_EQ(std::pair(GuideStep::At(index).type, GuideStep::At(index).target), std::pair(type, target))
+        << index;
   }
 }
 

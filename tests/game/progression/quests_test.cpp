@@ -36,7 +36,12 @@ TEST_F(Quests, EachEventCountsForTheQuestsThatAskForIt) {
       {{무기장착, 1, 1}, [&] { QuestCount::Equip(sword); }, 0, 0},
       {{장비장착, sword, 1}, [&] { QuestCount::Equip(sword); }, 1, 1},
       {{레벨달성, 0, 9}, [] { QuestCount::Level(4); }, 4, 4},
-      {{몬스터처치, 1, 2}, [] { for (const int enemy : {0, 1, 1, 1}) Kill(enemy); }, 2, 2},
+      {{몬스터처치, 1, 2},
+       [] {
+         for (const int enemy : {0, 1, 1, 1}) Kill(enemy);
+       },
+       2,
+       2},
       {{기타아이템수집, 1, 5}, [] { Kill(1); }, 1, 0},
       {{아이템사용, 38, 2}, [] { QuestCount::ItemUse(38, 5); }, 5, 5},
       {{스킬배우기, 5, 9}, [&] { EXPECT_TRUE(QuestCount::SkillLevelUp(skill)); }, 1, 3},
@@ -56,7 +61,8 @@ TEST_F(Quests, EachEventCountsForTheQuestsThatAskForIt) {
     EXPECT_EQ(MainQuest().questCount, main);
     EXPECT_EQ(SideQuest(0).questCount, side);
     EXPECT_EQ(MainQuest().questStatus, main >= goal.conditionValue ? 퀘스트완료 : 퀘스트진행중);
-    EXPECT_THAT(game.Text("hud/quests/side/0/t_QuestContent"), testing::Not(testing::ContainsRegex("Quest|\\{")));
+    EXPECT_THAT(game.Text("hud/quests/side/0/t_QuestContent"),
+                testing::Not(testing::ContainsRegex("Quest|\\{")));
   }
 }
 
@@ -159,7 +165,8 @@ TEST_F(Quests, TheDungeonBoardTakesThePlaceOfTheQuestsDuringAMode) {
     tower.objective.boss = boss;
     modes.EnemyKill(boss);
     tracker().DungeonDashboardRefresh(DungeonType::천공의탑);
-    EXPECT_THAT(game.Text("hud/quests/dungeon/t_QuestContent"), testing::EndsWith(boss ? " 1 / 1" : " 1 / 30"));
+    EXPECT_THAT(game.Text("hud/quests/dungeon/t_QuestContent"),
+                testing::EndsWith(boss ? " 1 / 1" : " 1 / 30"));
   }
   game.Tap("hud/quests/dungeon");
   EXPECT_TRUE(tracker().questAutoFighting);

@@ -21,7 +21,9 @@ class Maps : public support::StoryTest {
     if (!game.Visible(theme + "/fold")) game.Tap(theme + "/header");
     game.Tap(fmt::format("{}/fold/maps/{}", theme, mapCode % 6));
   }
-  static bool StandsAt(engine::Vec3 place) { return engine::Distance(player().object().position(), place) < 0.2f; }
+  static bool StandsAt(engine::Vec3 place) {
+    return engine::Distance(player().object().position(), place) < 0.2f;
+  }
   static const Map_Info& field() { return *maps().currentMapInfo; }
 };
 

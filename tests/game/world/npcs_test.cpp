@@ -48,9 +48,12 @@ TEST_F(Npcs, ARewardOutranksAnOfferAndAnOfferOutranksARunningQuest) {
   using enum QuestStatus;
   NpcController& npc = Npc(0);
   const std::tuple<QuestStatus, QuestStatus, engine::Object*> cases[] = {
-      {퀘스트완료, 퀘스트완료, &npc.exclamation_CLEAR}, {퀘스트, 퀘스트완료, &npc.sub_exclamation_CLEAR},
-      {퀘스트, 퀘스트, &npc.Question},                  {퀘스트진행중, 퀘스트, &npc.sub_Question},
-      {클리어, 퀘스트진행중, &npc.exclamation_ING},     {클리어, 클리어, &npc.Dialog},
+      {퀘스트완료, 퀘스트완료, &npc.exclamation_CLEAR},
+      {퀘스트, 퀘스트완료, &npc.sub_exclamation_CLEAR},
+      {퀘스트, 퀘스트, &npc.Question},
+      {퀘스트진행중, 퀘스트, &npc.sub_Question},
+      {클리어, 퀘스트진행중, &npc.exclamation_ING},
+      {클리어, 클리어, &npc.Dialog},
   };
   npc.subQuests = {0};
   for (const auto& [main, side, expected] : cases) {
@@ -63,7 +66,8 @@ TEST_F(Npcs, ARewardOutranksAnOfferAndAnOfferOutranksARunningQuest) {
 
 TEST_F(Npcs, AffinityHasFourGrades) {
   driver::StandBeside(game, 0);
-  for (const auto& [value, slug] : {std::pair{29, "NPC_201"}, {30, "NPC_202"}, {99, "NPC_203"}, {100, "NPC_204"}}) {
+  for (const auto& [value, slug] :
+       {std::pair{29, "NPC_201"}, {30, "NPC_202"}, {99, "NPC_203"}, {100, "NPC_204"}}) {
     Npc(0).intimacy = value;
     dialogue().InteractionButton();
     EXPECT_EQ(game.Text("dialogue/npc/intimacy/grade"), Localize(slug));

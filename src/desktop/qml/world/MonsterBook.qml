@@ -52,7 +52,7 @@ GameWindow {
                         check: row.check
                         size: 124
 
-                        Flourish { anchors.centerIn: parent; widget: row.rewardEffect }
+                        Flourish { widget: row.rewardEffect }
                     }
                     GameColumn {
                         spacing: 6

@@ -18,8 +18,8 @@ CombatHud::CombatHud()
 void CombatHud::OnLateFrame() {
   if (!attackIcon.picture.empty() && talks_ == NpcInReach()) return;
   talks_ = NpcInReach();
-  attackIcon.picture =
-      talks_ ? NpcManager::instance().attackButtonImage : FighterActor::IconOf(HeroController::instance().playerClass);
+  attackIcon.picture = talks_ ? NpcManager::instance().attackButtonImage
+                              : FighterActor::IconOf(HeroController::instance().playerClass);
 }
 
 }  // namespace game

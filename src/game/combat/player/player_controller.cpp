@@ -17,9 +17,9 @@
 #include "game/shell/settings/setting_manager.h"
 #include "game/tables/world/enemy.h"
 #include "game/world/maps/map_manager.h"
-#include "platform/engine/trigger.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/nav_agent.h"
+#include "platform/engine/trigger.h"
 #include "platform/storage/storage.h"
 
 namespace game {

@@ -17,7 +17,8 @@ namespace {
 bool IsUnlisted(const Achivement& achivement) {
   using enum AchivementCategorie;
   const auto category = static_cast<AchivementCategorie>(achivement.id);
-  return category == 신의힘 || category == 아레나누적승리 || category == 아레나누적패배 || category == 아레나연승;
+  return category == 신의힘 || category == 아레나누적승리 || category == 아레나누적패배 ||
+         category == 아레나연승;
 }
 
 }  // namespace
@@ -40,7 +41,8 @@ AchivementWindow::AchivementWindow()
 
 void AchivementWindow::Fill() {
   for (Achivement& achivement : AchivementDB::instance().Achivements) {
-    auto& list = IsUnlisted(achivement) ? unlisted : achivementByType.at(Code(achivement.type)).achivementList;
+    auto& list =
+        IsUnlisted(achivement) ? unlisted : achivementByType.at(Code(achivement.type)).achivementList;
     achivements.push_back(&list.Add(*this, achivement));
   }
 }
@@ -63,7 +65,8 @@ void AchivementWindow::ChangeCompleteCount(AchivementType type, int change) {
   AchivementLists& page = achivementByType.at(Code(type));
   page.completeCount += change;
   page.tab.alert.SetActive(page.completeCount > 0);
-  entry.SetAlert(std::ranges::any_of(achivementByType, [](const auto& each) { return each.completeCount > 0; }));
+  entry.SetAlert(
+      std::ranges::any_of(achivementByType, [](const auto& each) { return each.completeCount > 0; }));
 }
 
 void AchivementWindow::TokenRefresh() {

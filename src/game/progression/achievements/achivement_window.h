@@ -1,9 +1,9 @@
 #pragma once
 
+#include "game/characters/widgets/growth_window.h"
 #include "game/progression/achievements/achivement_item.h"
 #include "game/shell/hub/main_menu.h"
 #include "game/shell/widgets/tap_menu.h"
-#include "game/characters/widgets/growth_window.h"
 #include "platform/ui/list.h"
 
 namespace game {

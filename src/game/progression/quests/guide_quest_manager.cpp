@@ -100,8 +100,9 @@ void GuideQuestManager::Refresh() {
   const StepTexts& texts = kTexts.at(static_cast<int>(step.type));
   box_->t_QuestNumber.text = Localize("Guide_Number", currentQuest + 1);
   box_->t_QuestName.text = Localize(texts.nameSlug);
-  box_->t_QuestContent.text = fmt::format("{} <color={}>({}/{})</color>", Localize(texts.goalSlug, step.target + shift),
-                                          met ? "green" : "red", currentValue + shift, step.target + shift);
+  box_->t_QuestContent.text =
+      fmt::format("{} <color={}>({}/{})</color>", Localize(texts.goalSlug, step.target + shift),
+                  met ? "green" : "red", currentValue + shift, step.target + shift);
   box_->alertEffect.SetActive(met);
   box_->reward.Set(step.reward.type, step.reward.count);
 }

@@ -12,7 +12,8 @@ constexpr Etcitem_Info kDiamonds{EtcItems::다이아, 30};
 
 GuideStep Milestone(int cycle) {
   if (cycle >= kStoryCycles) {
-    return {GuideQuestType::레벨달성, cycle - kStoryCycles + kLevelAfterStory, {EtcItems::안전강화주문서, 10}};
+    return {
+        GuideQuestType::레벨달성, cycle - kStoryCycles + kLevelAfterStory, {EtcItems::안전강화주문서, 10}};
   }
   if (cycle % 2 == 1) return {GuideQuestType::레벨달성, cycle / 2 + 2, kDiamonds};
   return {GuideQuestType::메인퀘스트달성, cycle + 1, kDiamonds};

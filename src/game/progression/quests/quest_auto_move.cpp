@@ -67,14 +67,17 @@ void QuestManager::HeadForNpc(const Quest& quest) {
     dialogue.TalkAbout(quest, true);
     return StopAutoMove();
   }
-  if (!HeadForMap(NpcDB::instance().npcs.at(npcCode).autoMoveMapCode, MapChangeType::순간이동_NPC, npcCode)) return;
+  if (!HeadForMap(NpcDB::instance().npcs.at(npcCode).autoMoveMapCode, MapChangeType::순간이동_NPC, npcCode))
+    return;
   autoMovePosition = MapManager::instance().currentMapInfo->NpcPosition(npcCode);
   // An NPC who is within reach already will not be met again.
   dialogue.AutoMoveCheck();
 }
 
 void QuestManager::HeadForEnemies(int enemyCode) {
-  if (!HeadForMap(EnemyDB::instance().enemys.at(enemyCode).autoMoveMapCode, MapChangeType::순간이동_몬스터, 0)) return;
+  if (!HeadForMap(EnemyDB::instance().enemys.at(enemyCode).autoMoveMapCode, MapChangeType::순간이동_몬스터,
+                  0))
+    return;
   const MapManager& maps = MapManager::instance();
   autoMovePosition = maps.currentMapInfo->EnemySpawnPoint;
   if (maps.AtEnemySpawnPoint()) questAutoFighting = true;

@@ -4,9 +4,9 @@
 #include "game/progression/quests/quest_rules.h"
 #include "game/progression/quests/repeat_quest_manager.h"
 #include "game/shell/hub.h"
+#include "game/shell/power_save/save_mode_manager.h"
 #include "game/world/maps/map_manager.h"
 #include "game/world/modes/dungeon_manager.h"
-#include "game/shell/power_save/save_mode_manager.h"
 #include "platform/content/content.h"
 
 namespace game {
@@ -18,7 +18,8 @@ ui::Color ColorOf(QuestStatus status) { return QuestDashBoard::questColors.at(Co
 
 void DrawQuest(QuestDashBoard& board, const Quest& quest) {
   board.t_QuestName.text = quest.name;
-  board.t_QuestContent.text = quest.questStatus == QuestStatus::퀘스트 ? Localize("Quest589") : GoalText(quest);
+  board.t_QuestContent.text =
+      quest.questStatus == QuestStatus::퀘스트 ? Localize("Quest589") : GoalText(quest);
   board.t_QuestContent.tint = ColorOf(quest.questStatus);
 }
 
@@ -74,7 +75,8 @@ void QuestBoards::DrawObjective(const ModeObjective& objective) {
     content.tint = engine::kWhite;
     return;
   }
-  content.text = objective.bossName.empty() ? Localize("Quest608") : objective.bossName + Localize("Quest635");
+  content.text =
+      objective.bossName.empty() ? Localize("Quest608") : objective.bossName + Localize("Quest635");
   content.text += objective.clear ? " 1 / 1" : " 0 / 1";
   content.tint = ColorOf(objective.clear ? QuestStatus::퀘스트완료 : QuestStatus::퀘스트진행중);
 }
@@ -84,7 +86,8 @@ void QuestBoards::MarkFollowed() {
   inductionAlert.SetActive(!tracker_.mainQuestAutoMove);
   const bool followsSide = tracker_.autoMove && !tracker_.mainQuestAutoMove;
   for (int slot = 0; slot < subQuestBoardItem.size(); ++slot) {
-    subQuestBoardItem[slot].board.progressMarker.SetActive(followsSide && slot == tracker_.subDashBoardNumber);
+    subQuestBoardItem[slot].board.progressMarker.SetActive(followsSide &&
+                                                           slot == tracker_.subDashBoardNumber);
   }
 }
 

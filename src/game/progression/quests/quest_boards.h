@@ -17,7 +17,8 @@ class QuestBoards : public ui::Panel {
   void DrawObjective(const ModeObjective& objective);
   // Shows the marker of the board that is followed, and of no other.
   void MarkFollowed();
-  // For a mode's start: hides the quests, and shows the dungeon board if the mode has one. `EndMode` undoes it.
+  // For a mode's start: hides the quests, and shows the dungeon board if the mode has one. `EndMode` undoes
+  // it.
   void BeginMode(bool withDungeonBoard);
   void EndMode();
 

@@ -32,7 +32,8 @@ void QuestCompleteWindow::ShowRewardOf(const Quest& quest) {
   for (const auto& [type, code, count] : quest.reward) {
     if (type == Reward_Type::스킬포인트) c_reward_SkillPoint.Set(count);
     if (type == Reward_Type::아이템) c_reward_Items.Add().Set(code, count);
-    if (type == Reward_Type::무기) c_reward_Equip_Items.Add().Set(QuestManager::WeaponTypeCheck(code).code, count);
+    if (type == Reward_Type::무기)
+      c_reward_Equip_Items.Add().Set(QuestManager::WeaponTypeCheck(code).code, count);
     if (type == Reward_Type::장비) c_reward_Equip_Items.Add().Set(code, count);
   }
 }

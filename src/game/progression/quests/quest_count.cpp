@@ -85,7 +85,8 @@ bool QuestCount::SkillLevelUp(const Skill& skill) {
 
 void QuestCount::Hatch(int themeCode, int count) {
   Count(Quest_Type::소환수부화, themeCode, [count](Quest& quest) {
-    if (quest.mainQuest) quest.questCount = std::min(quest.questCount + count, quest.questContent.conditionValue);
+    if (quest.mainQuest)
+      quest.questCount = std::min(quest.questCount + count, quest.questContent.conditionValue);
   });
 }
 

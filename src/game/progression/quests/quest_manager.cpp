@@ -43,7 +43,8 @@ void CountHeadStart(Quest& quest) {
   const QuestContent& goal = quest.questContent;
   if (goal.questType == Quest_Type::레벨달성) quest.questCount = LevelSystem::instance().level;
   if (goal.questType == Quest_Type::스킬배우기) {
-    quest.questCount = SkillTable::Of(PlayerController::instance().playerClass).skill_info.at(goal.questCode).level;
+    quest.questCount =
+        SkillTable::Of(PlayerController::instance().playerClass).skill_info.at(goal.questCode).level;
   }
 }
 
@@ -72,7 +73,8 @@ void QuestManager::OnFirstFrame() {
   PossibleSubQuestCheck();
   DashboardRefresh();
   const Quest* quest = CurrentMainQuest();
-  if (quest && quest->id == kFirstQuest && quest->questStatus == QuestStatus::퀘스트) mainQuesBoardItem.AutoMove(0);
+  if (quest && quest->id == kFirstQuest && quest->questStatus == QuestStatus::퀘스트)
+    mainQuesBoardItem.AutoMove(0);
   LevelSystem::RefreshLimits();
 }
 

@@ -45,7 +45,8 @@ void Promote(int grade) {
 void Grant(const Reward& reward) {
   InventoryManager& bag = InventoryManager::instance();
   const auto& [type, code, count] = reward;
-  if (type == Reward_Type::스킬포인트) GoodsManager::instance().Goods_Increase(Goods::SkillPoint, count, true);
+  if (type == Reward_Type::스킬포인트)
+    GoodsManager::instance().Goods_Increase(Goods::SkillPoint, count, true);
   if (type == Reward_Type::아이템) bag.EtcItem_Incerease(static_cast<EtcItems>(code), count, true);
   if (type == Reward_Type::무기) bag.ItemAdd_Code(QuestManager::WeaponTypeCheck(code).code, count, true);
   if (type == Reward_Type::장비) bag.ItemAdd_Code(code, count, true);

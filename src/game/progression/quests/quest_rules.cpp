@@ -77,7 +77,8 @@ std::string GoalText(const Quest& quest) {
     case Quest_Type::기타아이템수집:
       return Localize("Quest595", EnemyDB::instance().enemys.at(code).name) + grouped(quest.questCount);
     case Quest_Type::스킬배우기:
-      return Localize("Quest596", SkillTable::Of(PlayerController::instance().playerClass).skill_info.at(code).name) +
+      return Localize("Quest596",
+                      SkillTable::Of(PlayerController::instance().playerClass).skill_info.at(code).name) +
              progress;
     case Quest_Type::소환수부화:
       return Localize("Quest597", MapDB::instance().mapThemes.at(code).name);

@@ -30,7 +30,9 @@ void SaveQuestStatus(Quest& quest, QuestStatus status) {
   Save(quest.mainQuest ? kStatusKey : quest.saveKey, Code(status));
 }
 
-void SaveQuestCount(const Quest& quest) { Save(quest.mainQuest ? kCountKey : quest.countSaveKey, quest.questCount); }
+void SaveQuestCount(const Quest& quest) {
+  Save(quest.mainQuest ? kCountKey : quest.countSaveKey, quest.questCount);
+}
 
 void SaveQuestCleared(Quest& quest) {
   quest.questStatus = QuestStatus::클리어;

@@ -33,7 +33,9 @@ constexpr std::array<Mission, 5> kMissions{{
 }};
 
 // Null for a theme beyond the last pair.
-const Mission* MissionOf(int code) { return code >= 0 && code < std::ssize(kMissions) ? &kMissions[code] : nullptr; }
+const Mission* MissionOf(int code) {
+  return code >= 0 && code < std::ssize(kMissions) ? &kMissions[code] : nullptr;
+}
 
 int CurrentTheme() { return MapDB::instance().maps.at(MapManager::instance().currentMapCode).themeCode; }
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/progression/quests/quest_manager.h"
 #include "game/shell/hub.h"
 #include "game/shell/hub/game_system.h"
-#include "game/progression/quests/quest_manager.h"
 #include "game/world/modes/dungeon_manager.h"
 #include "game/world/modes/exp_dungeon/exp_dungeon_manager.h"
 

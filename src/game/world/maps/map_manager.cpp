@@ -7,6 +7,7 @@
 #include "game/shell/hub.h"
 #include "game/shell/hub/game_system.h"
 #include "game/shell/media/sound_players.h"
+#include "game/shell/power_save/save_mode_manager.h"
 #include "game/tables/world/map_db.h"
 #include "game/world/maps/map_info.h"
 #include "game/world/maps/map_view.h"
@@ -14,7 +15,6 @@
 #include "game/world/maps/teleport_manager.h"
 #include "game/world/npcs/npc_controller.h"
 #include "game/world/npcs/npc_manager.h"
-#include "game/shell/power_save/save_mode_manager.h"
 #include "platform/content/content.h"
 #include "platform/engine/scenes.h"
 #include "platform/storage/storage.h"
@@ -148,7 +148,9 @@ void MapManager::UnloadField() {
   if (dialogue.talking) dialogue.CloseNpcDetails();
   dialogue.InteractionOff();
   for (const auto& npc : npcs) {
-    if (npc) npc->object().Destroy();
+    // It lasts until the end of the frame, and must not meet the character again in that time.
+    npc->object().SetActive(false);
+    npc->object().Destroy();
   }
   npcs.clear();
   const std::string& scene = MapOf(currentMapCode).mapScene;

@@ -12,7 +12,8 @@ namespace game {
 namespace {
 
 void ShowResearch(ui::Image& bar, ui::Text& label, int kills, int enemies) {
-  bar.fill = enemies > 0 ? static_cast<float>(kills) / static_cast<float>(enemies * Enemy::kResearchKills) : 0;
+  bar.fill =
+      enemies > 0 ? static_cast<float>(kills) / static_cast<float>(enemies * Enemy::kResearchKills) : 0;
   label.text = text::Fixed(bar.fill * 100, 2) + "%";
 }
 
@@ -39,7 +40,8 @@ MonsterBookSlot::MonsterBookSlot(ui::Widget& parent, std::string name, Enemy& en
   t_Name.text = enemy.name;
   icon.picture = enemy.image;
   t_KillCountTitle.text = Localize("MonsterBook_0", enemy.name);
-  t_CompleteOption.text = Localize("MonsterBook_2", text::ToText(static_cast<float>(enemy.completeOption) * 0.1f));
+  t_CompleteOption.text =
+      Localize("MonsterBook_2", text::ToText(static_cast<float>(enemy.completeOption) * 0.1f));
 }
 
 void MonsterBookSlot::Refresh() {
@@ -62,7 +64,8 @@ void MonsterBookSlot::AutoMoveButton() {
   MonsterBookManager::instance().Close();
 }
 
-MonsterBookManager::MonsterBookManager() : monsterBookPanel(Windows(), "monsterBook", "world/MonsterBook.qml") {}
+MonsterBookManager::MonsterBookManager()
+    : monsterBookPanel(Windows(), "monsterBook", "world/MonsterBook.qml") {}
 
 void MonsterBookManager::OnCreated() {
   while (menuList.size() < std::ssize(MapDB::instance().mapThemes)) menuList.Add(menuList.size());

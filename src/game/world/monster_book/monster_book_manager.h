@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/shell/hub/main_menu.h"
 #include "game/characters/widgets/growth_window.h"
+#include "game/shell/hub/main_menu.h"
 #include "platform/ui/list.h"
 
 namespace game {

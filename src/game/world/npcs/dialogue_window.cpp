@@ -39,8 +39,8 @@ constexpr std::array<IntimacyGrade, 4> kIntimacyGrades{{
 using StatusIcons = std::array<const char*, 4>;
 constexpr StatusIcons kMainQuestIcons{"icon/scroll-unfurled/gold", "icon/sands-of-time/silver",
                                       "icon/present/gold", "icon/ui-check/green"};
-constexpr StatusIcons kSubQuestIcons{"icon/scroll-unfurled/ice", "icon/sands-of-time/silver", "icon/present/ice",
-                                     "icon/ui-check/green"};
+constexpr StatusIcons kSubQuestIcons{"icon/scroll-unfurled/ice", "icon/sands-of-time/silver",
+                                     "icon/present/ice", "icon/ui-check/green"};
 
 std::string MainQuestEnemyName() {
   const Quest* quest = QuestManager::instance().CurrentMainQuest();
@@ -70,7 +70,8 @@ void SubQuestButton::QuestButton() { NpcManager::instance().SubQuestButton(quest
 DialogueWindow::DialogueWindow(NpcManager& manager)
     : Panel(GameSystem::instance().mainCanvas, "dialogue", "world/Dialogue.qml", ui::kHidden),
       pass(*this, "pass", [&manager] { manager.TalkPass(); }),
-      skipButton(*this, "skip", [&manager] { manager.TalkSkip(); }, ui::kHidden),
+      skipButton(
+          *this, "skip", [&manager] { manager.TalkSkip(); }, ui::kHidden),
       mainQuestButton(buttons, "main", [&manager] { manager.MainQuestButton(); }) {
   blocking = true;
   t_PlayerNickname.markup = false;

@@ -24,8 +24,8 @@ constexpr float kAutoPassSeconds = 1;
 constexpr std::string_view kPlayerLine = "{Player}";
 
 // By `NpcStatus`.
-constexpr std::array kTalkSprites{"icon/chat-bubble/white", "icon/scroll-unfurled/gold", "icon/sands-of-time/silver",
-                                  "icon/present/gold"};
+constexpr std::array kTalkSprites{"icon/chat-bubble/white", "icon/scroll-unfurled/gold",
+                                  "icon/sands-of-time/silver", "icon/present/gold"};
 
 void CloseUpOn(NpcController& npc) {
   Party::SetVisible(false);

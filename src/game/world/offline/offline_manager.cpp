@@ -38,7 +38,8 @@ text::DateTime Now() { return ServerTimeManager::instance().GetServerTimeNow(); 
 std::optional<OfflineReward> RewardAt(text::DateTime now) {
   const double seconds = (now - storage::Load<text::DateTime>(Record(), kLastSaveTime)).TotalSeconds();
   if (seconds < kShortestSeconds) return std::nullopt;
-  return OfflineReward::For(seconds, LevelSystem::instance().level, BuffCouponManager::instance().expCouponOn);
+  return OfflineReward::For(seconds, LevelSystem::instance().level,
+                            BuffCouponManager::instance().expCouponOn);
 }
 
 void SettleOnFailure(const engine::Action& step) {
@@ -66,7 +67,8 @@ OfflineManager::OfflineManager() : popup(Overlays(), "offline", "world/OfflineRe
 bool& OfflineManager::receipt() { return engine::Use<Receipt>().settled; }
 
 void OfflineManager::NoteSave(text::DateTime now) {
-  if (receipt() && find() && storage::KeyExists(Record(), kLastSaveTime)) storage::Save(Record(), kLastSaveTime, now);
+  if (receipt() && find() && storage::KeyExists(Record(), kLastSaveTime))
+    storage::Save(Record(), kLastSaveTime, now);
 }
 
 void OfflineManager::OfflineTimeCheck() {
