@@ -1,5 +1,7 @@
 #include "support/story_test.h"
 
+#include "game/progression/quests/quest_rules.h"
+
 namespace game {
 namespace {
 
@@ -44,22 +46,57 @@ TEST_F(Story, AHuntIsAcceptedFoughtAndClaimedFromItsBoard) {
   EXPECT_EQ(Held(EtcItems::순간이동스크롤), 20);
 }
 
-using StorySlow = support::StoryTest;
-
-TEST_F(StorySlow, TheFullAutomaticModeClearsQuestsUntouched) {
-  driver::ReachLevel(49);
+TEST_F(Story, TheFullAutomaticModeClearsQuestsAcrossATeleportUntouched) {
+  constexpr int kFirst = QuestManager::kFullAutoQuest;
+  driver::ReachLevel(50);
   Wear(driver::GivePiece(Detail_Type::검, ItemGrade::S));
   bag().EtcItem_Incerease(EtcItems::순간이동스크롤, 50, true);
-  driver::JumpToQuest(game, QuestManager::kFullAutoQuest);
+  driver::JumpToQuest(game, kFirst);
   game.Tap("hud/quests/auto");
-  game.WaitUntil([] { return maps().currentMapCode != 0; }, 1, "a teleport");
   game.Tap("hud/quests/main");
   EXPECT_EQ(LastToast(), Localize("Quest584"));
 
-  game.WaitUntil([] { return tracker().currentMainQuest == QuestManager::kFullAutoQuest + 4; }, 900,
-                 "four quests");
+  game.WaitUntil([] { return maps().currentMapCode != 0; }, 60, "a teleport");
+  EXPECT_EQ(Held(EtcItems::순간이동스크롤), 50 - 6);
+  game.WaitUntil([] { return tracker().currentMainQuest == kFirst + 3; }, 300, "three quests");
   player().AutoCombat();
   EXPECT_FALSE(tracker().fullAutoQuest || tracker().autoMove);
+}
+
+using StorySlow = support::StoryTest;
+
+// Only the walks and the talks are real: goals are granted once the character has got to where they are met.
+TEST_F(StorySlow, EveryGiverTakerAndHuntingGroundOfTheStoryCanBeReached) {
+  driver::ReachLevel(250);
+  bag().EtcItem_Incerease(EtcItems::순간이동스크롤, 5000, true);
+  while (Quest* quest = tracker().CurrentMainQuest()) {
+    SCOPED_TRACE(quest->name);
+    if (!dialogue().talking) game.Tap("hud/quests/main");
+    const auto reach = [this](const std::function<bool()>& goal) {
+      game.WaitUntil(
+          [&] {
+            if (game.Reachable("hud/teleport/button") && !maps().isMapLoading)
+              game.Tap("hud/teleport/button");
+            return goal();
+          },
+          60);
+    };
+    reach([] { return dialogue().talking; });
+    game.Tap("dialogue/skip");
+
+    if (quest->questStatus == QuestStatus::퀘스트진행중 && IsFieldGoal(*quest)) {
+      game.Tap("hud/quests/main");
+      reach([quest] { return tracker().questAutoFighting || WaitsForTalk(*quest); });
+    }
+    quest->questCount = quest->questContent.conditionValue;
+    tracker().DashboardRefresh();
+    if (!dialogue().talking && !tracker().autoMove) game.Tap("hud/quests/main");
+    reach([] { return dialogue().talking; });
+    game.Tap("dialogue/skip");
+    game.Tap("questComplete/confirm");
+    ASSERT_EQ(quest->questStatus, QuestStatus::클리어);
+  }
+  EXPECT_EQ(player().classGrade, 5);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(Maps, TheCharacterWalksThroughPortalsTeleportsBackAndStaysThereAfterARest
   EXPECT_EQ(maps().currentMapCode, 7);
   EXPECT_TRUE(StandsAt(field().playerSpawnPoints[0]));
   EXPECT_EQ(game.Text("hud/map/t_MapName"), goal.name);
-  EXPECT_EQ(game.Text("alerts/mapBanner/t_Content"), goal.name);
+  EXPECT_EQ(game.Text("hud/mapBanner/t_Content"), goal.name);
   EXPECT_EQ(maps().t_ThemeName.text, MapDB::instance().mapThemes[1].name);
   EXPECT_EQ(MusicManager::instance().audioSource.clip, "music_forest");
   EXPECT_THAT(goal.enmeys, testing::Contains(Spawner::instance().UseList.at(0)->info->id));

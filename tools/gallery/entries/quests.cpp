@@ -51,7 +51,7 @@ GALLERY(quests_boards) {
   game.Tap("hud/quests/side/0");
   stage.Shoot("teleport", 2);
 
-  driver::JumpToQuest(game, 22, QuestStatus::퀘스트진행중, 3);
+  driver::JumpToQuest(game, 21, QuestStatus::퀘스트진행중, 3);
   game.Tap("hud/quests/auto");
   stage.Shoot("auto", 3);
 }
@@ -70,7 +70,7 @@ GALLERY(quests_world) {
   }
   OpenFromMenu(game, "monsterBook");
   game.Tap("monsterBook/enemies/0/reward");
-  stage.Shoot("book", 2.5);
+  stage.Shoot("book", 3.5);
 
   game.Restart();
   game.SkipClock(3.4 * 3600);

@@ -6,7 +6,9 @@ GameWindow {
     frameWidth: 1500
     frameHeight: 960
 
-    component Page: GameList {
+    Component {
+        id: achievement
+
         GoalRow { widget: row; notYetSlug: "Achievement_NotYet" }
     }
 
@@ -16,10 +18,10 @@ GameWindow {
         GameTab { widget: panel.tabs.equipment; slug: "Achievement_Equipment"; icon: "icon/anvil/steel" }
         GameTab { widget: panel.tabs.combat; slug: "Achievement_Combat"; icon: "icon/crossed-swords/red" }
     }
-    Page { widget: panel.general }
-    Page { widget: panel.growth }
-    Page { widget: panel.equipment }
-    Page { widget: panel.combat }
+    GameList { widget: panel.general; delegate: achievement }
+    GameList { widget: panel.growth; delegate: achievement }
+    GameList { widget: panel.equipment; delegate: achievement }
+    GameList { widget: panel.combat; delegate: achievement }
     GameRow {
         GameCost { slug: "Achievement_Bonus"; icon: "icon/laurels/gold"; value: panel.t_Bonus }
         GameCost { image: panel.token; value: panel.t_Tokens }

@@ -70,7 +70,7 @@ GameWindow {
                         GameBar { widget: row.monsterBar; label: row.t_MonsterBar; implicitHeight: 30 }
                     }
                     GameButton { widget: row.reward; slug: "Quest_Claim"; icon: "icon/cut-diamond/ice"; kind: "confirm" }
-                    GameButton { widget: row.walk; slug: "MonsterBook_Walk"; icon: "icon/footsteps/white"; kind: "secondary" }
+                    GameButton { widget: row.walk; slug: "MonsterBook_Walk"; icon: "icon/run/white"; kind: "secondary" }
                 }
             }
         }

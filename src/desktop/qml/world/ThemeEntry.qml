@@ -50,7 +50,7 @@ GameItem {
                     GameText { widget: row.t_Npc; size: Theme.tiny; tone: Theme.muted }
                 }
                 GameImage {
-                    picture: Ui.show(row.mark).shown ? "icon/position-marker/green" : "icon/footsteps/silver"
+                    picture: Ui.show(row.mark).shown ? "icon/position-marker/green" : "icon/run/silver"
                     size: 44
                 }
             }

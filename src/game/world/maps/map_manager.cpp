@@ -5,9 +5,9 @@
 #include "game/progression/quests/repeat_quest_manager.h"
 #include "game/save/data_manager.h"
 #include "game/shell/hub.h"
-#include "game/shell/hub/game_system.h"
 #include "game/shell/media/sound_players.h"
 #include "game/shell/power_save/save_mode_manager.h"
+#include "game/shell/widgets/banner.h"
 #include "game/tables/world/map_db.h"
 #include "game/world/maps/map_info.h"
 #include "game/world/maps/map_view.h"
@@ -37,8 +37,7 @@ void SaveCurrentMap(const Map& map) {
 MapManager::MapManager()
     : bgmClips(content::Settings("maps")["bgmClips"].AsTexts()),
       currentMap(MainScreen(), "map", "world/MapName.qml"),
-      alert(std::make_unique<NoticeAnimation>(GameSystem::instance().alerts, "mapBanner",
-                                              "world/MapBanner.qml")),
+      alert(std::make_unique<NoticeAnimation>(MainScreen(), "mapBanner", "world/MapBanner.qml")),
       mapView(std::make_unique<MapView>()) {
   t_MapNames.push_back(t_MapName);
   SaveModeManager::instance().currentMap = currentMap;

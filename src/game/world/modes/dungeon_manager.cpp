@@ -4,9 +4,7 @@
 
 namespace game {
 
-DungeonManager::DungeonManager()
-    : exitButton(
-          MainScreen(), "modeExit", [this] { DungeonExit(); }, ui::kHidden) {}
+DungeonManager::DungeonManager() : modeHud(MainScreen(), "mode", "world/ModeExit.qml") {}
 
 void DungeonManager::EnemyKill(bool boss) {
   if (run) run->KillCount(boss);

@@ -50,6 +50,9 @@ class DungeonManager : public engine::Manager<DungeonManager> {
  public:
   DungeonManager();
 
+  // A run's start must stop all automatic movement (`QuestManager::StopAutomation`,
+  // `MapManager::StopAutoMove`), and has `MapManager::UnloadField`, `Party` and `QuestBoards::BeginMode` for
+  // the rest.
   void DungeonMapLoad(DungeonType /*dungeonType*/) {}  // UNBUILT
   void EnemyKill(bool boss);
   void DungeonExit();
@@ -58,8 +61,8 @@ class DungeonManager : public engine::Manager<DungeonManager> {
 
   DungeonType currentDungeonType = DungeonType::없음;
   engine::Handle<ModeRun> run;
-  // UNBUILT: its layout.
-  ui::Button exitButton;
+  ui::Panel modeHud;
+  ui::Button exitButton{modeHud, "exit", [this] { DungeonExit(); }, ui::kHidden};
 };
 
 }  // namespace game
