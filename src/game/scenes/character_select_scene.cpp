@@ -1,10 +1,14 @@
+#include "game/characters/select/character_manager.h"
 #include "game/scenes/scenes.h"
-#include "platform/engine/object.h"
+#include "game/tables/items/item_db.h"
+#include "platform/engine/map_scene.h"
 
 namespace game {
 
-void BuildCharacterSelectScene([[maybe_unused]] engine::Object& scene) {
-  // UNBUILT
+void BuildCharacterSelectScene(engine::Object& scene) {
+  scene.Add<engine::MapScene>("CharacterSelect");
+  scene.AddChildWith<ItemDB>("ItemDB");
+  scene.AddChildWith<CharacterManager>("CharacterManager");
 }
 
 }  // namespace game

@@ -7,6 +7,9 @@
 #include "game/shell/loading/loading_manager.h"
 #include "game/shell/loading/loading_scene_manager.h"
 #include "game/shell/localization/localizing_manager.h"
+#include "game/shell/login/asset_download_manager.h"
+#include "game/shell/login/permission_manager.h"
+#include "game/shell/login/push_manager.h"
 #include "game/shell/media/sound_players.h"
 #include "game/shell/server/server_time_manager.h"
 #include "game/shell/settings/audio_volume_manager.h"
@@ -27,6 +30,11 @@ void BuildRunWideObjects(engine::Object& root) {
   // Texts.
   root.AddChildWith<LocalizingManager>("LocalizingManager");
   root.AddChildWith<ChartStore>("ChartStore");
+
+  // What serves both the login road and the game.
+  root.AddChildWith<AssetDownloadManager>("AssetDownloadManager");
+  root.AddChildWith<PushManager>("PushManager");
+  root.AddChildWith<PermissionManager>("PermissionManager");
 
   // Overlays and sound.
   root.AddChildWith<LoadingSceneManager>("LoadingSceneManager");

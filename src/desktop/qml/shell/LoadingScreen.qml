@@ -8,7 +8,7 @@ Rectangle {
         GradientStop { position: 1; color: "#5a3128" }
     }
 
-    Logo { anchors.centerIn: parent; anchors.verticalCenterOffset: -80 }
+    Logo { anchors.centerIn: parent; anchors.verticalCenterOffset: -80; widget: panel.logo }
     GameBar {
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height - 160

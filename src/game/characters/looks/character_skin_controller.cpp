@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "game/inventory/item_record.h"
 #include "game/tables/items/costume_db.h"
 #include "game/tables/items/item_db.h"
 #include "platform/content/content.h"
@@ -99,8 +100,19 @@ void CharacterSkinController::Dress(const Look& look) {
   WearPieces(look);
 }
 
-void CharacterSkinController::WearPieces([[maybe_unused]] const Look& look) {
-  // UNBUILT
+void CharacterSkinController::WearPieces(const Look& look) {
+  for (const ItemRecord& piece : ReadItemRecords(look.equipItemData)) {
+    const Item_info& row = ItemDB::instance().items_info.at(piece.itemCode);
+    if (row.type == Item_Type::무기 && row.part != ItemPart::보조무기) {
+      const Item_info& shown = piece.LookRow();
+      WeaponEquip(false, look.gender, look.playerClass, Code(shown.grade), shown.gradeCode, piece.reinforce);
+    } else if (row.type == Item_Type::방어구) {
+      LookChange(false, look.gender, Code(row.part), piece.itemCode,
+                 piece.appearance > 0 ? piece.appearance - 1 : row.lookDetailCode);
+    } else if (row.part == ItemPart::날개 && look.wingView == 0) {
+      WingEquip(piece.itemCode);
+    }
+  }
 }
 
 void CharacterSkinController::defaultSkinCheck(int gender) {

@@ -1,5 +1,6 @@
 #include "game/shell/loading/loading_scene_manager.h"
 
+#include "game/shell/localization/localizing_manager.h"
 #include "platform/engine/scenes.h"
 #include "platform/text/number.h"
 
@@ -13,12 +14,16 @@ constexpr float kAsGoodAsLoaded = 0.9f;
 
 }  // namespace
 
-LoadingSceneManager::LoadingSceneManager() { loadingSceneGO.blocking = true; }
+LoadingSceneManager::LoadingSceneManager() {
+  loadingSceneGO.blocking = true;
+  LocalizingManager::instance().loadingLogo = logo;
+}
 
 void LoadingSceneManager::StartLoadingScene(std::string sceneName) {
   // The end of an earlier load would take the screen away from this one.
   StopRoutines();
   KillTweens();
+  LocalizingManager::instance().SetLogo();
   t_Progress.text = "Now Loading 0%";
   progressSlider.fill = 0;
   loadingSceneGO.Show();

@@ -18,6 +18,7 @@ class LoadingSceneManager : public engine::Manager<LoadingSceneManager> {
 
   ui::Canvas canvas{"loading", 90};
   ui::Panel loadingSceneGO{canvas, "loading", "shell/LoadingScreen.qml", ui::kHidden};
+  ui::Image logo{loadingSceneGO, "logo"};
   ui::Image progressSlider{loadingSceneGO, "progressSlider"};
   ui::Text t_Progress{loadingSceneGO, "t_Progress"};
 };

@@ -1,0 +1,5 @@
+Stop {
+    slug: "Login_InspectionTitle"
+    messageSlug: "Login_InspectionMessage"
+    icon: "icon/hammer-nails/bronze"
+}

@@ -1,0 +1,5 @@
+Stop {
+    slug: "Login_OfflineTitle"
+    messageSlug: "Login_OfflineMessage"
+    icon: "icon/unplugged/steel"
+}

@@ -1,0 +1,5 @@
+import kit
+
+Rectangle {
+    color: "black"
+}
