@@ -1,4 +1,5 @@
 #include "driver/game.h"
+#include "game/characters/select/new_character.h"
 #include "game/progression/quests/quest_manager.h"
 #include "game/save/data_manager.h"
 #include "game/scenes/scenes.h"
@@ -37,22 +38,9 @@ void Game::LoadCharts() {
 
 void Game::CreateCharacter(int slot, int playerClass) {
   SignIn();
-  const game::DataManager& data = game::DataManager::instance();
-  const std::string& familyName = backend::Client::instance().nickname();
-  const std::string nickname = fmt::format("모험가{}", slot + 1);
-  storage::Save(data.familySaveFile, "FamilyName", familyName);
-  storage::Save(data.familySaveFile, "Character_" + std::to_string(slot), nickname);
-
-  storage::CachedFile character(data.SlotPath(slot, game::SlotFile::Character));
-  character.Save("Nickname", nickname);
-  character.Save("FamilyName", familyName);
-  character.Save("SlotNumber", slot);
-  character.Save("Gender", 0);
-  character.Save("Class", playerClass);
-  character.Save("HairCode", 0);
-  character.Save("HairColor", "0.45/0.28/0.15");
-  character.Save("HeadCode", 0);
-  character.Sync();
+  storage::Save(game::DataManager::instance().familySaveFile, "FamilyName", backend::Client::instance().nickname());
+  const game::Look look{.playerClass = playerClass, .hairColor = {0.45f, 0.28f, 0.15f}};
+  game::NewCharacter{.slot = slot, .nickname = fmt::format("모험가{}", slot + 1), .look = look}.Save();
 }
 
 void Game::EnterMainScene(int playerClass, int slot) {
@@ -65,6 +53,14 @@ void Game::EnterMainScene(int playerClass, int slot) {
 
 void Game::WaitForMap() {
   WaitUntil([] { return !game::MapManager::instance().isMapLoading; }, 5, "the map");
+}
+
+void Game::EnterCharacterSelect() {
+  LoadCharts();
+  game::DataManager::instance().loginScene = false;
+  const auto load = engine::LoadScene(game::kCharacterSelectScene);
+  WaitUntil([&load] { return load->done; }, 30, "character select");
+  Step(2);
 }
 
 void Game::LoadMainScene(int playerClass, int slot) {

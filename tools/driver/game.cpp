@@ -11,6 +11,7 @@
 namespace driver {
 namespace {
 
+constexpr const char* kEmptyScene = "Empty";
 constexpr int kFramesToUncover = engine::kFramesPerSecond;
 
 std::string NewTemporaryFolder() {
@@ -55,7 +56,8 @@ void Game::Start() {
   app_->Provide(std::make_shared<storage::Store>(dataFolder()));
   device::Install(*app_, options_.platform, dataFolder());
   ConnectBackend();
-  game::StartGame();
+  engine::DefineScene(kEmptyScene, [](engine::Object&) {});
+  game::StartGame(kEmptyScene);
   Step();
 }
 
@@ -166,6 +168,12 @@ void Game::Choose(std::string_view path, int index) {
 void Game::Steer(std::string_view path, ui::Vec2 axis) {
   Use<ui::Joystick>(path,
                     [axis](ui::Joystick& stick) { axis == ui::Vec2{} ? stick.Release() : stick.Move(axis); });
+}
+
+void Game::Touch() {
+  app();
+  ui::TheScreen().PostTouch({});
+  Step();
 }
 
 void Game::Back() {

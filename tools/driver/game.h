@@ -51,6 +51,23 @@ class Game {
   // The console lines since the last start.
   const std::vector<std::string>& log() const { return log_; }
 
+  // A game starts, and restarts, in an empty scene. From there it takes either the player's road, through the
+  // widgets, or the shortcuts below.
+
+  // The login scene, as the program opens it.
+  void OpenTitle();
+  // From the title until it waits for a touch. Whatever is asked on the way is accepted: the download, a guest
+  // account, the server's copy, the terms without push notices, this family name and the first group.
+  void PassTitle(const std::string& familyName = "화롯가");
+  // Touches the title, and waits until the next scene is uncovered.
+  void LeaveTitle();
+  // On the creation screen: names the character as it stands.
+  void NameCharacter(const std::string& nickname);
+  // On the select screen: enters the main scene with the selected character.
+  void StartAdventure();
+  // All of these, with a new character of that class unless the account has one.
+  void PlayFromTitle(int playerClass = 0);
+
   // Signs in as this device's guest and gives the account a family name, without the login screen. It keeps a
   // sign-in that was already made.
   void SignIn();
@@ -58,6 +75,7 @@ class Game {
   void LoadCharts();
   // Writes the save files of a new character.
   void CreateCharacter(int slot, int playerClass = 0);
+  void EnterCharacterSelect();
   // The shortest road into the main scene, for whatever is not about signing in: with a new character of that
   // class in that slot, or with the one that is there. It returns with the character standing on its map.
   void EnterMainScene(int playerClass = 0, int slot = 0);
@@ -101,6 +119,8 @@ class Game {
   void Choose(std::string_view path, int index);
   // A zero axis lets the joystick go.
   void Steer(std::string_view path, ui::Vec2 axis);
+  // Anywhere, on no widget.
+  void Touch();
   void Back();
 
   bool Visible(std::string_view path);
@@ -118,6 +138,7 @@ class Game {
   void Start();
   void ConnectBackend();
   void StartAgain();
+  void WaitForLoadingScreen();
   ui::Widget& Find(std::string_view path);
   template <class T, class Input>
   void Use(std::string_view path, Input input);

@@ -1,5 +1,6 @@
 #include "game/characters/looks/character_skin_controller.h"
 #include "game/scenes/scenes.h"
+#include "game/shell/settings/audio_volume_manager.h"
 #include "game/shell/login/login_manager.h"
 #include "platform/content/content.h"
 #include "platform/engine/animator.h"
@@ -49,6 +50,7 @@ void BuildBackdrop(engine::Object& scene, const json::Value& settings) {
 
 void BuildLoginScene(engine::Object& scene) {
   BuildBackdrop(scene, content::Settings("login")["backdrop"]);
+  scene.AddChildWith<AudioVolumeManager>("AudioVolumeManager");
   scene.AddChildWith<LoginManager>("LoginManager");
 }
 

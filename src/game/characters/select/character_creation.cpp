@@ -98,15 +98,15 @@ void CharacterManager::FadeThrough(ui::Panel& veil, float holdSeconds, float cle
   _LoadingAnimation = To(veil.alpha, 1, kDarkenSeconds).OnComplete([=, this, &veil] {
     change();
     if (_LoadingAnimation) return;  // The change has begun a fade of its own.
-    veil.Show();
     _LoadingAnimation2 = To(veil.alpha, 0, clearSeconds).Delay(holdSeconds).OnComplete([&veil] { veil.Hide(); });
   });
 }
 
 void CharacterManager::CompleteAnimations() {
-  for (const engine::Tween* tween : {&_ClassAnimation, &_MaterialAnimation, &_LoadingAnimation, &_LoadingAnimation2}) {
-    engine::Tween(*tween).Complete();
-  }
+  _ClassAnimation.Complete();
+  _MaterialAnimation.Complete();
+  _LoadingAnimation.Complete();
+  _LoadingAnimation2.Complete();
 }
 
 void CharacterManager::CancelCreate() {

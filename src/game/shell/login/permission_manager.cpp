@@ -3,6 +3,7 @@
 #include "game/save/data_manager.h"
 #include "game/shell/hub.h"
 #include "game/shell/login/push_manager.h"
+#include "game/shell/settings/alert_setting.h"
 #include "game/shell/settings/setting_manager.h"
 #include "platform/device/services.h"
 #include "platform/storage/storage.h"
@@ -19,7 +20,10 @@ int MediaRefusals() { return storage::Load(storage::kPreferences, kMediaRefusals
 bool IsGranted(std::string_view permission) { return Permissions::instance().IsGranted(permission); }
 
 void SwitchPushOff() {
-  if (SettingManager* settings = SettingManager::find()) return settings->SwitchPushOff();
+  if (SettingManager* settings = SettingManager::find()) {
+    settings->alertSetting.pushTaps[0].Select(TapMenu::kAtOnce);
+    return settings->alertSetting.SettingSave();
+  }
   storage::Save(DataManager::instance().familySaveFile, PushManager::kSettingKey, 0);
   PushManager::instance().PushOff();
 }

@@ -2,9 +2,10 @@
 #include "game/save/server_restore.h"
 #include "game/save/server_tables.h"
 #include "game/shell/hub.h"
-#include "game/shell/login/apple_request.h"
+#include "game/shell/login/apple_nonce.h"
 #include "game/shell/login/login_screen.h"
 #include "platform/backend/client.h"
+#include "platform/device/services.h"
 #include "platform/storage/storage.h"
 
 // Signing in, by itself or by a button.
@@ -21,6 +22,11 @@ void DeleteSaveOfAnotherAccount(const std::string& unnamed) {
     data.DeleteSaveFile();
   }
   ServerRestore::ExpectSaveReadable();
+}
+
+bool IsFailure(const device::AppleSignIn::Error& error) {
+  using Error = device::AppleSignIn::Error;
+  return error.code >= Error::kUnknown && error.code <= Error::kFailed && error.code != Error::kCancelled;
 }
 
 void OfferServerCopy(const backend::Reply& family) {
@@ -100,14 +106,14 @@ void LoginManager::AppleLogin() {
   using device::AppleSignIn;
   ShowSignInButtons(false);
   const auto onError = [this](const AppleSignIn::Error& error) {
-    if (IsAppleFailure(error)) {
+    if (IsFailure(error)) {
       SetStatus("Additional_16");
       Debug::ForceLog(error.description);
     }
     OfferSignInAgain();
   };
   if (!AppleSignIn::instance().IsSupported()) return onError({.description = "Apple sign-in is not supported"});
-  AppleSignIn::instance().SignIn(NewAppleRequest(), this, std::bind_front(&LoginManager::BackendLogin, this),
+  AppleSignIn::instance().SignIn({.nonce = NewAppleNonce()}, this, std::bind_front(&LoginManager::BackendLogin, this),
                                  onError);
 }
 
