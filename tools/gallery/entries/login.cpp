@@ -1,6 +1,6 @@
 #include "gallery/gallery.h"
 #include "game/save/data_manager.h"
-#include "game/shell/login/permission_manager.h"
+#include "game/shell/push/permission_manager.h"
 #include "platform/backend/client.h"
 #include "platform/storage/storage.h"
 #include "server/local/faults.h"
@@ -31,7 +31,7 @@ GALLERY(login_first_start) {
   OfferThreeGroups(game);
   game.OpenTitle();
   stage.Shoot("download");
-  game.network().On(backend::call::kAsset).After(12).Delay(2);
+  game.network().On(backend::call::kAssetChunk).After(12).Delay(2);
   game.Tap("download/downloadCheck/ok");
   stage.Shoot("downloading", 1);
   WaitFor(game, "signIn/guest");

@@ -50,6 +50,7 @@ Item {
                 MenuTile { widget: entries.stagedGrowth; icon: "icon/thor-fist/holy"; slug: "POG_Title" }
                 MenuTile { widget: entries.talents; icon: "icon/winged-sword/ice"; slug: "SkyForce_Title" }
                 MenuTile { widget: entries.artifacts; icon: "icon/holy-grail/gold"; slug: "Artifact_Title" }
+                MenuTile { widget: entries.costumes; icon: "icon/clothes/pink"; slug: "Costume_Title" }
 
                 // Equipment.
 

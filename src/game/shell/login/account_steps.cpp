@@ -5,7 +5,7 @@
 #include "game/shell/loading/loading_manager.h"
 #include "game/shell/login/login_screen.h"
 #include "game/shell/login/name_rule.h"
-#include "game/shell/login/push_manager.h"
+#include "game/shell/push/push_manager.h"
 #include "platform/backend/client.h"
 #include "platform/storage/storage.h"
 #include "platform/text/text.h"

@@ -7,7 +7,7 @@
 #include "game/shell/login/app_version.h"
 #include "game/shell/login/asset_download_manager.h"
 #include "game/shell/login/login_screen.h"
-#include "game/shell/login/permission_manager.h"
+#include "game/shell/push/permission_manager.h"
 #include "platform/backend/client.h"
 #include "platform/content/content.h"
 #include "platform/device/services.h"

@@ -1,8 +1,8 @@
-#include "game/shell/login/push_manager.h"
+#include "game/shell/push/push_manager.h"
 
 #include "game/save/data_manager.h"
 #include "game/save/debug.h"
-#include "game/shell/login/permission_manager.h"
+#include "game/shell/push/permission_manager.h"
 #include "platform/backend/client.h"
 #include "platform/device/services.h"
 #include "platform/storage/storage.h"

@@ -18,7 +18,7 @@ class PermissionManager : public engine::Manager<PermissionManager> {
 
   // Leads to `SettingManager::MediaPermissionOK`, which hides the pop-up and awaits the request.
   void MediaPermissionCheck();
-  engine::Routine MediaPermissionRequest();
+  engine::Routine RequestMediaPermission();
   void MediaPermissionDenied();
 
   ui::Canvas canvas{"permission", 75};

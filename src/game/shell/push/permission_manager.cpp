@@ -1,8 +1,8 @@
-#include "game/shell/login/permission_manager.h"
+#include "game/shell/push/permission_manager.h"
 
 #include "game/save/data_manager.h"
 #include "game/shell/hub.h"
-#include "game/shell/login/push_manager.h"
+#include "game/shell/push/push_manager.h"
 #include "game/shell/settings/alert_setting.h"
 #include "game/shell/settings/setting_manager.h"
 #include "platform/device/services.h"
@@ -67,7 +67,7 @@ void PermissionManager::MediaPermissionCheck() {
   Explain(mediaPermissionInfo, goOn);
 }
 
-engine::Routine PermissionManager::MediaPermissionRequest() {
+engine::Routine PermissionManager::RequestMediaPermission() {
   if (IsGranted(Permissions::kMediaImages)) co_return;
   Permissions::instance().Request(Permissions::kMediaImages, this, [this](Permissions::Answer answer) {
     if (answer != Permissions::Answer::Granted) MediaPermissionDenied();
