@@ -27,7 +27,6 @@ class CharacterSelect : public support::RoadTest {
     game.Tap("select/slots/1");
     game.NameCharacter("별빛");
     game.SkipClock(168 * 3600 + 1);
-    data().TokenRefresh();
     RestartAtSelect();
     game.Tap("select/slots/1");
   }
