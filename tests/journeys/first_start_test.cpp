@@ -28,8 +28,11 @@ TEST_F(FirstStart, LeadsToCharacterSelectAndTheNextStartAsksNothing) {
 
   driver::Game neighbour({.sameServerAs = &game});
   neighbour.SignIn();
-  const std::pair<const char*, const char*> names[] = {
-      {"가", "Login_18"}, {"theGM", "Login_14"}, {"운영자님", "Login_14"}, {"화롯가1", "Login_17"}, {"thegm", "서버 선택 완료"}};
+  const std::pair<const char*, const char*> names[] = {{"가", "Login_18"},
+                                                       {"theGM", "Login_14"},
+                                                       {"운영자님", "Login_14"},
+                                                       {"화롯가1", "Login_17"},
+                                                       {"thegm", "서버 선택 완료"}};
   for (const auto& [name, answer] : names) {
     game.Type("familyName/input", name);
     game.Tap("familyName/ok");
@@ -73,6 +76,7 @@ TEST_F(FirstStart, ANewCharacterEntersTheFieldAsItWasMadeAndCanBeDeletedAfterAWe
   EXPECT_TRUE(skin.body.PartShown("head/1_2"));
   EXPECT_EQ(skin.body.Slot("hair"), (engine::Color{1, 0.5f, 0.25f}));
   EXPECT_TRUE(skin.leftWeapon.live());
+  storage::Save(data().playrecordSaveFile, "Costumes", "1");
   data().CurrentCharacterSaveSync(false);
   ASSERT_EQ(Rows("Character").size(), 1);
   ASSERT_EQ(Rows("PlayRecord").size(), 1);

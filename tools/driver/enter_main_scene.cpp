@@ -38,7 +38,8 @@ void Game::LoadCharts() {
 
 void Game::CreateCharacter(int slot, int playerClass) {
   SignIn();
-  storage::Save(game::DataManager::instance().familySaveFile, "FamilyName", backend::Client::instance().nickname());
+  storage::Save(game::DataManager::instance().familySaveFile, "FamilyName",
+                backend::Client::instance().nickname());
   const game::Look look{.playerClass = playerClass, .hairColor = {0.45f, 0.28f, 0.15f}};
   game::NewCharacter{.slot = slot, .nickname = fmt::format("모험가{}", slot + 1), .look = look}.Save();
 }

@@ -16,9 +16,9 @@ void Game::PassTitle(const std::string& familyName) {
     for (const char* box : {"terms/agreeTerms", "terms/personInfo"}) {
       if (Reachable(box) && !Get<ui::Toggle>(box).on()) Tap(box);
     }
-    for (const char* button : {"download/downloadCheck/ok", "signIn/guest", "guestLogin/ok", "standIn/complete",
-                               "restoreOffer/ok", "newerCopy/ok", "terms/acceptTicked", "familyName/ok",
-                               "groupChoice/ok", "groupChoiceCheck/ok", "permission/ok"}) {
+    for (const char* button : {"download/downloadCheck/ok", "signIn/guest", "guestLogin/ok",
+                               "standIn/complete", "restoreOffer/ok", "newerCopy/ok", "terms/acceptTicked",
+                               "familyName/ok", "groupChoice/ok", "groupChoiceCheck/ok", "permission/ok"}) {
       if (Reachable(button)) return Tap(button);
     }
   };

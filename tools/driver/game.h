@@ -56,8 +56,8 @@ class Game {
 
   // The login scene, as the program opens it.
   void OpenTitle();
-  // From the title until it waits for a touch. Whatever is asked on the way is accepted: the download, a guest
-  // account, the server's copy, the terms without push notices, this family name and the first group.
+  // From the title until it waits for a touch. Whatever is asked on the way is accepted: the download, a
+  // guest account, the server's copy, the terms without push notices, this family name and the first group.
   void PassTitle(const std::string& familyName = "화롯가");
   // Touches the title, and waits until the next scene is uncovered.
   void LeaveTitle();

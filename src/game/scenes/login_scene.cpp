@@ -1,7 +1,7 @@
 #include "game/characters/looks/character_skin_controller.h"
 #include "game/scenes/scenes.h"
-#include "game/shell/settings/audio_volume_manager.h"
 #include "game/shell/login/login_manager.h"
+#include "game/shell/settings/audio_volume_manager.h"
 #include "platform/content/content.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/camera.h"
@@ -11,7 +11,9 @@
 namespace game {
 namespace {
 
-engine::Vec3 PointOf(const json::Value& list) { return {list[0].AsFloat(), list[1].AsFloat(), list[2].AsFloat()}; }
+engine::Vec3 PointOf(const json::Value& list) {
+  return {list[0].AsFloat(), list[1].AsFloat(), list[2].AsFloat()};
+}
 
 engine::Object& Stand(engine::Object& scene, const json::Value& figure) {
   engine::Object& object = scene.AddChild("Figure");
@@ -36,12 +38,15 @@ void BuildBackdrop(engine::Object& scene, const json::Value& settings) {
     skin.Dress(look);
     skin.WeaponEquip(false, look.gender, look.playerClass, hero["weaponGrade"].AsInt(), 0, 0);
   }
-  for (const json::Value& pet : settings["pets"].items()) engine::AddFigure(Stand(scene, pet), pet["model"].AsText());
+  for (const json::Value& pet : settings["pets"].items())
+    engine::AddFigure(Stand(scene, pet), pet["model"].AsText());
 
   const json::Value& drift = settings["camera"];
   auto& camera = scene.AddChildWith<engine::Camera>("Camera");
   const auto aim = [&camera, from = PointOf(drift["from"]), to = PointOf(drift["to"]),
-                    target = PointOf(drift["target"])](float share) { camera.Aim(glm::mix(from, to, share), target); };
+                    target = PointOf(drift["target"])](float share) {
+    camera.Aim(glm::mix(from, to, share), target);
+  };
   aim(0);
   camera.Animate(drift["seconds"].AsFloat(), aim).Eased(engine::Ease::InOutSine).Loops(-1, true);
 }

@@ -17,7 +17,9 @@ class CharacterSelect : public support::RoadTest {
     game.EnterCharacterSelect();
   }
 
-  static std::string File(int slot, SlotFile file = SlotFile::Character) { return data().SlotPath(slot, file); }
+  static std::string File(int slot, SlotFile file = SlotFile::Character) {
+    return data().SlotPath(slot, file);
+  }
   static CharacterSkinController& skin() { return CharacterManager::instance().stand.playerView; }
   static int CodeOf(const ItemDB::GradeLists& lists, ItemGrade grade, int line = 0) {
     return lists[Code(grade)].items.at(line)->code;

@@ -1,4 +1,5 @@
 #include "game/characters/looks/character_skin_controller.h"
+#include "game/combat/fighters/ability.h"
 #include "game/combat/player/player_controller.h"
 #include "game/tables/items/costume_db.h"
 #include "platform/engine/model.h"
@@ -11,7 +12,7 @@ class Wardrobe : public support::BagTest {
  protected:
   static const Costume_info& Row(int id) { return CostumeDB::instance().costumes_info.at(id); }
   static const std::string& Body() { return PlayerController::instance().skin.body.name(); }
-  static std::int64_t Attack() { return storage::Load<std::int64_t>(data().abilitySaveFile, "Ability_1"); }
+  static std::int64_t Attack() { return PlayerController::instance().ability.total_Ability[1]; }
 
   void Open() {
     game.Tap("hud/top/menu/open");
@@ -67,7 +68,8 @@ TEST_F(Wardrobe, AWomanSeesHerOwnRowsAndOddSavesAreReadAsFarAsTheyGo) {
   EXPECT_EQ(game.Text("costumes/t_Name"), Row(4).name);
   EXPECT_EQ(game.Text("costumes/list/0/t_Name"), Row(4).name);
 
-  const std::pair<int, const char*> buttons[] = {{5, "equip"}, {6, "diaBuy"}, {20, "krwBuy"}, {21, "saleEnded"}};
+  const std::pair<int, const char*> buttons[] = {
+      {5, "equip"}, {6, "diaBuy"}, {20, "krwBuy"}, {21, "saleEnded"}};
   for (const auto& [id, expected] : buttons) {
     game.Tap(fmt::format("costumes/list/{}", id - 4));
     for (const auto& [other, button] : buttons) {

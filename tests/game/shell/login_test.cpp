@@ -38,7 +38,8 @@ TEST_F(LoginAgain, AClosedServerOrAForcedUpdateStopsTheRoad) {
     EXPECT_TRUE(game.app().quitRequested());
   }
   operate.SetStatus(server::ServerStatus::Running);
-  for (const auto& [version, forced, stops] : {std::tuple("99.0.0", true, true), {"99.0.0", false, false}, {"0.99.99", true, false}}) {
+  for (const auto& [version, forced, stops] :
+       {std::tuple("99.0.0", true, true), {"99.0.0", false, false}, {"0.99.99", true, false}}) {
     operate.SetLatestVersion(version, forced);
     RestartAtTitle();
     EXPECT_EQ(game.Visible("update"), stops) << version;
@@ -49,10 +50,15 @@ TEST_F(LoginAgain, AClosedServerOrAForcedUpdateStopsTheRoad) {
 
 TEST_F(LoginAgain, EachFailedStepSaysSoAndStops) {
   const char* groupsFailed = "서버 목록을 불러오는 중 문제가 발생했습니다";
-  const std::pair<const char*, const char*> steps[] = {
-      {call::kInitialize, "Login_2"},    {call::kServerStatus, "Login_2"}, {call::kLatestVersion, "Login_2"},
-      {call::kAssetCatalog, "Login_52"}, {call::kRows, "Login_13"},        {call::kChart, groupsFailed},
-      {call::kGroupList, groupsFailed},  {call::kOwnGroup, groupsFailed},  {call::kGuestSignIn, "Additional_13"}};
+  const std::pair<const char*, const char*> steps[] = {{call::kInitialize, "Login_2"},
+                                                       {call::kServerStatus, "Login_2"},
+                                                       {call::kLatestVersion, "Login_2"},
+                                                       {call::kAssetCatalog, "Login_52"},
+                                                       {call::kRows, "Login_13"},
+                                                       {call::kChart, groupsFailed},
+                                                       {call::kGroupList, groupsFailed},
+                                                       {call::kOwnGroup, groupsFailed},
+                                                       {call::kGuestSignIn, "Additional_13"}};
   for (const auto& [step, status] : steps) {
     game.network().On(step).Fail(500).Always();
     RestartAtTitle();
@@ -76,8 +82,10 @@ TEST_F(LoginAgain, ABlockedAccountIsToldWhy) {
 
 TEST_F(LoginAgain, TheNewerCopyIsOfferedUnlessTheDeviceIsKnownToBeAsNew) {
   SaveFamilyRow({{"UpdateTime", "2027-01-10 PM 1:00:00"}});
-  const std::pair<const char*, bool> cases[] = {
-      {"2027-01-10 PM 1:00:00", false}, {"2027-01-11 AM 1:00:00", false}, {"2027-01-10 AM 2:00:00", true}, {"soon", true}};
+  const std::pair<const char*, bool> cases[] = {{"2027-01-10 PM 1:00:00", false},
+                                                {"2027-01-11 AM 1:00:00", false},
+                                                {"2027-01-10 AM 2:00:00", true},
+                                                {"soon", true}};
   for (const auto& [localTime, offered] : cases) {
     storage::Save(account(), "UpdateTime", localTime);
     RestartAtTitle();
@@ -205,11 +213,17 @@ class Groups : public support::RoadTest {
 };
 
 TEST_F(Groups, TheLiveOnesAreListedInReverseAndTheChosenOneIsJoined) {
-  StartWithChart({{"a", "라이브"}, {"없음", "라이브"}, {"b", "테스트"}, {"gone", "라이브"}, {"c", "라이브"}, {"a", "라이브"}});
+  StartWithChart({{"a", "라이브"},
+                  {"없음", "라이브"},
+                  {"b", "테스트"},
+                  {"gone", "라이브"},
+                  {"c", "라이브"},
+                  {"a", "라이브"}});
   ASSERT_EQ(game.Get("groupChoice/groups").children().size(), 2);
   EXPECT_EQ(game.Text("groupChoice/groups/0/t_GroupName"), "c");
   EXPECT_TRUE(game.Visible("groupChoice/groups/0/mark"));
-  for (const char* control : {"groupChoice/groups/1", "groupChoice/ok", "groupChoiceCheck/ok"}) game.Tap(control);
+  for (const char* control : {"groupChoice/groups/1", "groupChoice/ok", "groupChoiceCheck/ok"})
+    game.Tap(control);
   Settle();
   EXPECT_EQ(data().groupData.groupName, "a");
   EXPECT_TRUE(AtPrompt());
@@ -233,9 +247,9 @@ TEST_F(Groups, WithoutAnyTheRoadStopsAndAFailedAutomaticJoinShowsTheList) {
 
 TEST_F(Login, NamesHaveTwoToEightLettersOfTheLanguage) {
   const std::tuple<const char*, bool, bool> cases[] = {
-      {"가", false, false},  {"가1", true, true},    {"Abcd1234", true, true}, {"Abcd12345", false, false},
-      {"a b", false, false}, {"ab!", false, false},  {"ㄱㄴ", false, false},   {"炉火", false, true},
-      {"ab\n", false, false}};
+      {"가", false, false},        {"가1", true, true},   {"Abcd1234", true, true},
+      {"Abcd12345", false, false}, {"a b", false, false}, {"ab!", false, false},
+      {"ㄱㄴ", false, false},      {"炉火", false, true}, {"ab\n", false, false}};
   for (const auto& [name, inKorean, inChinese] : cases) {
     LocalizingManager::instance().languageCode = LanguageCode::KR;
     EXPECT_EQ(IsValidName(name), inKorean) << name;

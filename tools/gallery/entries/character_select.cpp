@@ -43,13 +43,16 @@ GALLERY(character_select) {
   game.CreateCharacter(3, 3);
   const bool zh = stage.chinese();
   AddVeteran(0, zh ? "赤焰" : "붉은노을", {.hairColor = {0.75f, 0.3f, 0.2f}}, 128, 4'812'330);
-  AddVeteran(1, zh ? "星火" : "별빛",
-             {.gender = 1, .playerClass = 2, .hairCode = 1, .hairColor = {0.95f, 0.85f, 0.6f}, .costumeCode = 18}, 64,
-             391'204);
+  AddVeteran(
+      1, zh ? "星火" : "별빛",
+      {.gender = 1, .playerClass = 2, .hairCode = 1, .hairColor = {0.95f, 0.85f, 0.6f}, .costumeCode = 18},
+      64, 391'204);
   ItemRecordWriter worn;
-  for (const int code : {138 + 16, 166 + 16, 194 + 16, 222 + 16}) worn.Add({.itemCode = code, .equip_status = true});
+  for (const int code : {138 + 16, 166 + 16, 194 + 16, 222 + 16})
+    worn.Add({.itemCode = code, .equip_status = true});
   storage::Save(DataManager::instance().SlotPath(0, SlotFile::Inventory), "EquipItemData", worn.Finish());
-  storage::Save(DataManager::instance().SlotPath(1, SlotFile::Character), kRowIdKey, "2026-10-01T00:00:00.000Z");
+  storage::Save(DataManager::instance().SlotPath(1, SlotFile::Character), kRowIdKey,
+                "2026-10-01T00:00:00.000Z");
   game.EnterCharacterSelect();
   stage.Shoot("slots");
   game.Tap("select/delete");

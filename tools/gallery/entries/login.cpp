@@ -64,7 +64,8 @@ GALLERY(login_stops) {
   server::Operator operate = game.server().Operate();
   game.LoadCharts();
   game.CreateCharacter(0);
-  operate.Block(backend::Client::instance().nickname(), stage.chinese() ? "使用非法程序" : "비인가 프로그램 사용");
+  operate.Block(backend::Client::instance().nickname(),
+                stage.chinese() ? "使用非法程序" : "비인가 프로그램 사용");
   shootStart("refused");
   operate.SetLatestVersion("99.0.0", true);
   shootStart("update");
@@ -84,7 +85,8 @@ GALLERY(login_offers) {
   game.Tap("guestLogin/ok");
   stage.Shoot("restore");
   game.Tap("restoreOffer/cancel");
-  for (const char* control : {"terms/agreeTerms", "terms/personInfo", "terms/acceptTicked"}) game.Tap(control);
+  for (const char* control : {"terms/agreeTerms", "terms/personInfo", "terms/acceptTicked"})
+    game.Tap(control);
   stage.Shoot("newer-copy");
   game::PermissionManager::instance().MediaPermissionCheck();
   stage.Shoot("media-permission");

@@ -134,7 +134,8 @@ void CostumeManager::LoadOwned() {
 void CostumeManager::CostumeSave() {
   std::vector<int> flags;
   for (const Costume* costume : costumeList) flags.push_back(costume->costumeInfo.have);
-  if (!flags.empty()) storage::Save(DataManager::instance().playrecordSaveFile, kOwnedKey, text::Join(flags, "/"));
+  if (!flags.empty())
+    storage::Save(DataManager::instance().playrecordSaveFile, kOwnedKey, text::Join(flags, "/"));
 }
 
 bool CostumeManager::IsOpen() const { return window_->costumePanel.active(); }
@@ -207,8 +208,8 @@ void CostumeManager::ButtonRefresh() {
   if (!inStore) return;
   const auto* product = IAPManager::instance().GetProduct(row.slug);
   window.krwBuyButton.interactable = product != nullptr;
-  window.t_KRWCost.text =
-      product ? text::Grouped(product->price, 2) + " " + product->currencyCode : Localize("Costume_StoreClosed");
+  window.t_KRWCost.text = product ? text::Grouped(product->price, 2) + " " + product->currencyCode
+                                  : Localize("Costume_StoreClosed");
 }
 
 void CostumeManager::Buy() {
@@ -223,7 +224,8 @@ void CostumeManager::BuyOK() {
   if (row.cost <= 0) return IAPManager::instance().OnPurchase(row.slug);
 
   if (const EventSale* sale = EventSaleOf(row)) {
-    if (!InventoryManager::instance().EtcItem_Decerease(sale->goods, row.cost, true)) return Toast(sale->tooFew);
+    if (!InventoryManager::instance().EtcItem_Decerease(sale->goods, row.cost, true))
+      return Toast(sale->tooFew);
     EventGoodsRefresh();
   } else {
     GoodsManager& wallet = GoodsManager::instance();

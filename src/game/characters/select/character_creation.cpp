@@ -91,14 +91,16 @@ void CharacterManager::ShowChoice(ui::Panel& veil, float holdSeconds, float clea
   _MaterialAnimation = To(detail.alpha, 1, kDetailFadeSeconds).Delay(kDetailDelay);
 }
 
-void CharacterManager::FadeThrough(ui::Panel& veil, float holdSeconds, float clearSeconds, ui::Action change) {
+void CharacterManager::FadeThrough(ui::Panel& veil, float holdSeconds, float clearSeconds,
+                                   ui::Action change) {
   CompleteAnimations();
   veil.alpha = 0;
   veil.Show();
   _LoadingAnimation = To(veil.alpha, 1, kDarkenSeconds).OnComplete([=, this, &veil] {
     change();
     if (_LoadingAnimation) return;  // The change has begun a fade of its own.
-    _LoadingAnimation2 = To(veil.alpha, 0, clearSeconds).Delay(holdSeconds).OnComplete([&veil] { veil.Hide(); });
+    _LoadingAnimation2 =
+        To(veil.alpha, 0, clearSeconds).Delay(holdSeconds).OnComplete([&veil] { veil.Hide(); });
   });
 }
 
@@ -157,8 +159,9 @@ void CharacterManager::NicknameOK() {
   }
   LoadingManager::instance().Loading_On();
   const NewCharacter character{.slot = LowestFreeSlot(), .nickname = name, .look = ChosenLook()};
-  backend::Client::instance().Enqueue(backend::WriteTransaction(character.ToTransaction()), this,
-                                      std::bind_front(&CharacterManager::OnCharacterCreated, this, character));
+  backend::Client::instance().Enqueue(
+      backend::WriteTransaction(character.ToTransaction()), this,
+      std::bind_front(&CharacterManager::OnCharacterCreated, this, character));
 }
 
 void CharacterManager::OnCharacterCreated(const NewCharacter& character, const backend::Reply& reply) {
@@ -172,8 +175,8 @@ void CharacterManager::OnCharacterCreated(const NewCharacter& character, const b
   }
   for (const auto& [table, rowId] : backend::InsertedRowIds(reply)) {
     const bool isFamily = table == kFamilyTable;
-    storage::Save(isFamily ? data.familySaveFile : data.SlotPath(character.slot, SlotFile::Character), kRowIdKey,
-                  rowId);
+    storage::Save(isFamily ? data.familySaveFile : data.SlotPath(character.slot, SlotFile::Character),
+                  kRowIdKey, rowId);
   }
   character.Save();
   ListSlots();

@@ -20,9 +20,10 @@ constexpr int kKoreaHoursAhead = 9;
 
 bool OwnsPreciousPiece(int slot) {
   const std::string file = DataManager::instance().SlotPath(slot, SlotFile::Inventory);
-  return std::ranges::any_of(ReadItemRecords(storage::Load(file, "InventoryData", "")), [](const ItemRecord& piece) {
-    return ItemDB::instance().items_info.at(piece.itemCode).grade >= ItemGrade::SR;
-  });
+  return std::ranges::any_of(ReadItemRecords(storage::Load(file, "InventoryData", "")),
+                             [](const ItemRecord& piece) {
+                               return ItemDB::instance().items_info.at(piece.itemCode).grade >= ItemGrade::SR;
+                             });
 }
 
 backend::Transaction DeletionOf(int slot) {
@@ -62,14 +63,15 @@ void CharacterManager::DeleteOK() {
   if (deletion.empty()) return RemoveLocally(slot);
 
   LoadingManager::instance().Loading_On();
-  backend::Client::instance().Enqueue(backend::WriteTransaction(deletion), this, [this, slot](const backend::Reply& reply) {
-    LoadingManager::instance().Loading_Off();
-    if (reply.IsSuccess()) return RemoveLocally(slot);
-    Debug::Log(reply.ToString());
-    Toast("CharacterSelect_17");
-    DataManager::instance().ErrorCodeCheck(reply);
-    LogManager::InsertLog("Exception", {{"에러 내용 : ", reply.ToString()}});
-  });
+  backend::Client::instance().Enqueue(
+      backend::WriteTransaction(deletion), this, [this, slot](const backend::Reply& reply) {
+        LoadingManager::instance().Loading_Off();
+        if (reply.IsSuccess()) return RemoveLocally(slot);
+        Debug::Log(reply.ToString());
+        Toast("CharacterSelect_17");
+        DataManager::instance().ErrorCodeCheck(reply);
+        LogManager::InsertLog("Exception", {{"에러 내용 : ", reply.ToString()}});
+      });
 }
 
 void CharacterManager::RemoveLocally(int slot) {

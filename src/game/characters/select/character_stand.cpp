@@ -53,7 +53,8 @@ void CharacterStand::Pose(const Look& look, std::string_view pose, float cameraD
   anim.SetController(fmt::format("{}_{}", ofClass.controller, pose));
   playerView.object().localRotation = engine::Euler({0, ofClass.yaw, 0});
   playerView.Dress(look);
-  cameraController.DirectSetPosition(kCameraDistance, look.gender == 0 ? kMaleHeight : kFemaleHeight, cameraDepth);
+  cameraController.DirectSetPosition(kCameraDistance, look.gender == 0 ? kMaleHeight : kFemaleHeight,
+                                     cameraDepth);
 }
 
 }  // namespace game

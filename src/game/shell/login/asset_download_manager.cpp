@@ -50,10 +50,12 @@ void AssetDownloadManager::ResourcesDownload() {
       Catalog().Download(DownloadLabel, this, [this](bool succeeded) { OnDownloaded(succeeded); })));
 }
 
-engine::Routine AssetDownloadManager::PercentRefresh(std::shared_ptr<const backend::DownloadProgress> progress) {
+engine::Routine AssetDownloadManager::PercentRefresh(
+    std::shared_ptr<const backend::DownloadProgress> progress) {
   while (!progress->done) {
     if (const double fraction = progress->fraction(); fraction > 0) {
-      t_Size.text = fmt::format("{} MB / {} MB", Megabytes(progress->downloadedBytes), Megabytes(downloadSize));
+      t_Size.text =
+          fmt::format("{} MB / {} MB", Megabytes(progress->downloadedBytes), Megabytes(downloadSize));
       t_Progress.text = text::Fixed(fraction * 100, 2) + "%";
       progressBar.fill = static_cast<float>(fraction);
     }

@@ -17,8 +17,8 @@ struct LoginScreen;
 // The road from the start of the game to character select. Each step calls the next, or waits for the player
 // in a window of `LoginScreen`:
 //
-//   server checks, download (login_manager.cpp) -> sign-in (sign_in.cpp) -> restore offer, terms, family name,
-//   newer-copy offer (account_steps.cpp) -> server group (server_groups.cpp) -> press any key
+//   server checks, download (login_manager.cpp) -> sign-in (sign_in.cpp) -> restore offer, terms, family
+//   name, newer-copy offer (account_steps.cpp) -> server group (server_groups.cpp) -> press any key
 class LoginManager : public engine::Manager<LoginManager> {
  public:
   LoginManager();

@@ -52,7 +52,9 @@ LoginScreen::LoginScreen(LoginManager& login)
 
   constexpr float kPulseSeconds = 0.9f;
   t_PressAnyKey.onShown = [this] {
-    t_PressAnyKey.To(t_PressAnyKey.alpha, 0.45f, kPulseSeconds).Eased(engine::Ease::InOutSine).Loops(-1, true);
+    t_PressAnyKey.To(t_PressAnyKey.alpha, 0.45f, kPulseSeconds)
+        .Eased(engine::Ease::InOutSine)
+        .Loops(-1, true);
   };
 }
 

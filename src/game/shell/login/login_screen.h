@@ -74,7 +74,7 @@ struct LoginScreen {
   ui::Button acceptAll{agreeTermsPopup, "acceptAll", [this] { login.AgreeTermsApply(1); }};
 
   NameEntry familyNamePopup{canvas, "familyName", "login/FamilyName.qml", [this] { login.FamilyNameOK(); },
-                        [this] { login.FamilyNameCancel(); }};
+                            [this] { login.FamilyNameCancel(); }};
 
   PopupController_Blur groupChoice{canvas, "groupChoice", "login/GroupChoice.qml"};
   ui::List<GroupListItem> groupContent{groupChoice, "groups"};

@@ -117,23 +117,23 @@ void LoginManager::GroupSelectCheckCancel() { screen_->groupChoiceCheck.Close();
 void LoginManager::GroupSelectCheckOK() {
   const GroupData group = currentGruop->data;
   LoadingManager::instance().Loading_On();
-  Backend().Enqueue(
-      backend::JoinGroup(group.groupUUID, group.groupName), this, [this, group](const backend::Reply& reply) {
-        Debug::Log(reply.ToString());
-        screen_->groupChoiceCheck.Close();
-        LoadingManager::instance().Loading_Off();
-        if (!reply.IsSuccess()) {
-          Toast(Localize("서버 설정 중 문제가 발생했습니다 : ") + reply.message);
-          screen_->t_Login.text = reply.message;
-          // The only group is joined without showing the list.
-          if (!screen_->groupChoice.on) screen_->groupChoice.Open();
-          return;
-        }
-        DataManager::instance().groupData = group;
-        screen_->groupChoice.Close();
-        Toast("서버 선택 완료");
-        AllComplete();
-      });
+  Backend().Enqueue(backend::JoinGroup(group.groupUUID, group.groupName), this,
+                    [this, group](const backend::Reply& reply) {
+                      Debug::Log(reply.ToString());
+                      screen_->groupChoiceCheck.Close();
+                      LoadingManager::instance().Loading_Off();
+                      if (!reply.IsSuccess()) {
+                        Toast(Localize("서버 설정 중 문제가 발생했습니다 : ") + reply.message);
+                        screen_->t_Login.text = reply.message;
+                        // The only group is joined without showing the list.
+                        if (!screen_->groupChoice.on) screen_->groupChoice.Open();
+                        return;
+                      }
+                      DataManager::instance().groupData = group;
+                      screen_->groupChoice.Close();
+                      Toast("서버 선택 완료");
+                      AllComplete();
+                    });
 }
 
 }  // namespace game

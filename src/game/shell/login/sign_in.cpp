@@ -36,7 +36,8 @@ void OfferServerCopy(const backend::Reply& family) {
     const std::vector<backend::Cell> rows = family.Rows();
     if (rows.empty()) return;
     const text::DateTime savedAt = text::DateTime::Parse(rows[0]["updatedAt"].AsText());
-    ServerRestore::instance().ShowLocalDataBroken(savedAt.AddHours(kKoreaHoursAhead).Format(Localize("Login_61")));
+    ServerRestore::instance().ShowLocalDataBroken(
+        savedAt.AddHours(kKoreaHoursAhead).Format(Localize("Login_61")));
   } catch (const std::exception& error) {
     Debug::Log(error.what());
   }
@@ -112,9 +113,10 @@ void LoginManager::AppleLogin() {
     }
     OfferSignInAgain();
   };
-  if (!AppleSignIn::instance().IsSupported()) return onError({.description = "Apple sign-in is not supported"});
-  AppleSignIn::instance().SignIn({.nonce = NewAppleNonce()}, this, std::bind_front(&LoginManager::BackendLogin, this),
-                                 onError);
+  if (!AppleSignIn::instance().IsSupported())
+    return onError({.description = "Apple sign-in is not supported"});
+  AppleSignIn::instance().SignIn({.nonce = NewAppleNonce()}, this,
+                                 std::bind_front(&LoginManager::BackendLogin, this), onError);
 }
 
 void LoginManager::BackendLogin(const std::string& idToken) {

@@ -33,13 +33,15 @@ void SwitchPushOff() {
 PermissionManager::PermissionManager() { permissionPopup.blocking = true; }
 
 void PermissionManager::Explain(ui::Panel& explanation, ui::Action onOK) {
-  for (ui::Panel* panel : {&pushPermissionInfo, &mediaPermissionInfo}) panel->SetActive(panel == &explanation);
+  for (ui::Panel* panel : {&pushPermissionInfo, &mediaPermissionInfo})
+    panel->SetActive(panel == &explanation);
   permissionOKButton.onClick = std::move(onOK);
   permissionPopup.Show();
 }
 
 void PermissionManager::PushPermissionCheck() {
-  if (!IsGranted(Permissions::kNotifications)) Explain(pushPermissionInfo, [this] { PushPermissionCheckOK(); });
+  if (!IsGranted(Permissions::kNotifications))
+    Explain(pushPermissionInfo, [this] { PushPermissionCheckOK(); });
 }
 
 void PermissionManager::PushPermissionCheckOK() {
