@@ -25,8 +25,6 @@ class Wardrobe : public support::BagTest {
 };
 
 TEST_F(Wardrobe, ACostumeCostsItsPriceRaisesItsTotalAndIsStillWornAfterARestart) {
-  storage::Save(data().characterSaveFile, "Level", 200);
-  game.EnterMainScene();
   const std::int64_t attack = Attack();
   wallet().Goods_Increase(Goods::Diamond, Row(0).cost - 1 - wallet().GetGoods(Goods::Diamond), true);
   Open();

@@ -227,6 +227,7 @@ TEST_F(Groups, TheLiveOnesAreListedInReverseAndTheChosenOneIsJoined) {
   Settle();
   EXPECT_EQ(data().groupData.groupName, "a");
   EXPECT_TRUE(AtPrompt());
+  EXPECT_FALSE(game.Visible("loading"));
 
   StartWithChart({{"c", "라이브"}});
   EXPECT_FALSE(AtPrompt());

@@ -12,7 +12,7 @@ GALLERY(wardrobe) {
     game.Tap("confirm/ok");
   }
   game.Tap("costumes/equip");
-  stage.Shoot("worn", 2.5);
+  stage.Shoot("worn", 3.2);
   game.Tap("costumes/list/13");
   stage.Shoot("for-sale");
   game.Tap("costumes/list/18");

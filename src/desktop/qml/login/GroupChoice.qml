@@ -2,7 +2,7 @@ import kit
 
 GameWindow {
     slug: "Login_GroupTitle"
-    frameHeight: 720
+    frameHeight: 660
 
     GameNote { slug: "Login_GroupNote"; centered: true }
     GameList {

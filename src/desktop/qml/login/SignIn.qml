@@ -11,7 +11,7 @@ Item {
     Logo { anchors.horizontalCenter: parent.horizontalCenter; y: parent.height / 2 - 500 }
     GameRow {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height - 215
+        y: parent.height - 205
         spacing: 32
 
         Way { widget: panel.google; slug: "Login_Google"; icon: "icon/world/white"; kind: "secondary" }

@@ -21,6 +21,7 @@ Item {
         GameIconButton { id: forth; icon: "icon/ui-right/gold"; size: Theme.touch }
     }
 
+    Shade { }
     GameItem {
         anchors.fill: parent
         widget: panel.veil

@@ -4,6 +4,7 @@ import Hearthline
 GameScreen {
     slug: "CharacterSelect_Title"
 
+    Shade { anchors.margins: -28 }
     GameListRow {
         width: 430
         height: 128

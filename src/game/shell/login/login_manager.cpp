@@ -93,7 +93,8 @@ void LoginManager::OnFrame() {
   const bool wasCovered = std::exchange(wasCovered_, covered);
   DataManager& data = DataManager::instance();
   if (!loaded || !data.chartSuccess()) return;
-  screen_->t_PressAnyKey.Show();
+  // A touch of this frame was still meant for the last question.
+  if (!screen_->t_PressAnyKey.active()) return screen_->t_PressAnyKey.Show();
   if (!ui::TheScreen().anyInput() || covered || wasCovered) return;
 
   loaded = false;
