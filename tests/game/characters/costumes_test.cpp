@@ -52,6 +52,7 @@ TEST_F(Wardrobe, ACostumeCostsItsPriceRaisesItsTotalAndIsStillWornAfterARestart)
   EXPECT_EQ(Body(), "Hero_0");
   EXPECT_EQ(storage::Load(data().characterSubSaveFile, "EquipCostume", 0), -1);
   game.Back();
+  game.Wait(0.5);
   EXPECT_TRUE(game.Reachable("hud/top/menu/open"));
 }
 
