@@ -1,8 +1,12 @@
 #include "support/growth_test.h"
 
+#include "driver/fights.h"
 #include "game/characters/artifacts/artifact_manager.h"
 #include "game/characters/buffs/buff_coupon_manager.h"
 #include "game/characters/stats/status_manager.h"
+#include "game/combat/enemies/enemy_controller.h"
+#include "game/combat/enemies/spawner.h"
+#include "game/tables/world/enemy.h"
 #include "platform/engine/random.h"
 
 namespace game {
@@ -41,6 +45,38 @@ TEST_F(GrowthJourney, EveryPurchaseTakesItsPriceRaisesThePowerAndOutlastsARestar
   Relaunch();
   game.Wait(1.5);
   EXPECT_EQ(std::tuple(holdings(), Totals(), Power()), earned);
+}
+
+TEST_F(GrowthJourney, AnExperienceCouponDoublesKillsUntilItsTimeOnTheServerIsUp) {
+  // What the next kill pays, as a multiple of the enemy's own experience.
+  const auto payOfAKill = [this] {
+    driver::GoToField(game, 1);
+    EnemyController& enemy = *Spawner::instance().UseList.at(0);
+    const std::int64_t before = Levels().exp;
+    enemy.currentHp = 1;
+    enemy.TakeDamage(PlayerController::instance().ability, nullptr, 0, 0);
+    return static_cast<double>(Levels().exp - before) / static_cast<double>(enemy.info->getExp);
+  };
+  const auto spendAway = [this](double minutes) {
+    game.app().Pause();
+    game.SkipClock(minutes * 60);
+    game.app().Resume();
+    game.Step();
+  };
+  EXPECT_EQ(payOfAKill(), 1);
+
+  BuffCouponManager::instance().ExpCouponUse(1800);
+  EXPECT_EQ(payOfAKill(), 2);
+  spendAway(10.5);
+  EXPECT_EQ(game.Text("hud/coupons/exp/t_Second"), "19분");
+  game.SkipClock(5 * 60);
+  Relaunch();
+  EXPECT_EQ(game.Text("hud/coupons/exp/t_Second"), "14분");
+  EXPECT_EQ(payOfAKill(), 2);
+
+  spendAway(14);
+  game.WaitUntil([this] { return !game.Visible("hud/coupons/exp"); }, 31);
+  EXPECT_EQ(payOfAKill(), 1);
 }
 
 }  // namespace

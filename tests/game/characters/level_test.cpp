@@ -25,6 +25,7 @@ TEST_F(Level, OneGrantPaysForEveryLevelItCrosses) {
   EXPECT_EQ(Held(Goods::SkillPoint), 111);
   EXPECT_EQ(Data().totalLevel, 4);
   EXPECT_EQ(storage::Load(Data().characterSaveFile, "Level", 0), 4);
+  EXPECT_EQ(AchivementDB::instance().Achivements[Code(AchivementCategorie::레벨300)].value, 4);
   game.WaitForReplies();
   const auto log = game.server().Operate().PlayLog();
   EXPECT_EQ(std::ranges::count(log, "캐릭터 레벨업", &server::PlayLogEntry::title), 3);

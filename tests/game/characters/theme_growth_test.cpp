@@ -52,6 +52,7 @@ TEST_F(ThemeGrowth, MaterialsAndGoldBecomeLevelsThatCountInTheTotals) {
   game.Tap("themeGrowth/levelUp");
   EXPECT_FALSE(used);
   EXPECT_EQ(Held(Goods::Gold), 0);
+  EXPECT_EQ(AchivementDB::instance().Achivements[Code(AchivementCategorie::신의힘)].value, 1);
 
   Relaunch();
   EXPECT_EQ(InventoryManager::instance().items.size(), 1);
