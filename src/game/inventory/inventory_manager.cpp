@@ -19,7 +19,6 @@
 #include "game/inventory/item_details.h"
 #include "game/inventory/safe_box/safe_box_manager.h"
 #include "game/save/data_manager.h"
-#include "game/save/debug.h"
 #include "game/shell/hub.h"
 #include "game/shell/server/log_manager.h"
 #include "game/tables/items/etc_item_db.h"
@@ -105,20 +104,14 @@ void InventoryManager::OnLateFrame() { holdings_->deleted.clear(); }
 
 void InventoryManager::Inventory_Load() {
   inventoryData = storage::Load(DataManager::instance().inventorySaveFile, "InventoryData", "");
-  std::vector<std::string> rejected;
   std::vector<Item*> worn;
   // All pieces are in the list before anything else can fail, so that no later save writes only some.
-  for (ItemRecord& record : ReadItemRecords(inventoryData, &rejected)) {
+  for (ItemRecord& record : ReadSavedPieces(inventoryData, "인벤토리 로드 Exception")) {
     const bool flagged = std::exchange(record.equip_status, false);
     Item& item = Adopt(std::move(record));
     if (flagged) worn.push_back(&item);
   }
   holdings_->loaded = true;
-  // The next save drops them, so the log keeps them for support.
-  for (const std::string& record : rejected) {
-    Debug::LogWarning("unreadable item record: " + record);
-    LogManager::InsertLog("인벤토리 로드 Exception", {{"에러 내용 : ", record}});
-  }
 
   for (Item* item : items) item->Item_Set();
   for (Item* item : worn) Equip(*item, false, false);

@@ -7,10 +7,18 @@
 #include "game/inventory/item.h"
 #include "game/shell/hub.h"
 #include "game/shell/media/sound_players.h"
+#include "game/shell/server/log_manager.h"
 #include "game/tables/items/item_db.h"
 #include "platform/ui/controls.h"
 
 namespace game {
+
+std::vector<ItemRecord> ReadSavedPieces(std::string_view list, std::string_view logTitle) {
+  std::vector<std::string> rejected;
+  std::vector<ItemRecord> records = ReadItemRecords(list, &rejected);
+  for (const std::string& record : rejected) LogManager::InsertLog(logTitle, {{"에러 내용 : ", record}});
+  return records;
+}
 
 void ShowFill(ui::Text& text, int held, int capacity) {
   constexpr engine::Color kFull{1, 0, 0, 1};

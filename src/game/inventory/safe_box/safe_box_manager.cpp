@@ -39,7 +39,8 @@ void SafeBoxManager::OnFirstFrame() {
 }
 
 void SafeBoxManager::SafeBox_Load() {
-  for (ItemRecord& record : ReadItemRecords(storage::Load(AccountFile(), "SafeBoxData", ""))) {
+  const std::string saved = storage::Load(AccountFile(), "SafeBoxData", "");
+  for (ItemRecord& record : ReadSavedPieces(saved, "금고 로드 Exception")) {
     Item& item = *stored_.emplace_back(std::make_unique<Item>(std::move(record)));
     item.safeBox = true;
     item.Item_Set();
