@@ -1,6 +1,7 @@
 #include "game/inventory/bag/bag_screen.h"
 #include "game/inventory/etc_item.h"
 #include "game/inventory/etc_item_slot.h"
+#include "game/progression/quests/quest_manager.h"
 #include "game/tables/items/etc_item_db.h"
 #include "game/tables/progress/achivement_db.h"
 #include "support/bag_test.h"
@@ -76,6 +77,17 @@ TEST_F(Stock, GainsCountForAchievementsAndSpendingDoesNot) {
     bag().EtcItem_Decerease(code, 2, false);
     EXPECT_EQ(Achieved(counter), 5) << NameOf(code);
   }
+}
+
+TEST_F(Stock, ACollectingQuestHearsOfAGainOnce) {
+  Quest& quest = *QuestManager::instance().CurrentMainQuest();
+  quest.questContent = {Quest_Type::아이템수집, Code(나뭇잎), 10};
+  quest.questStatus = QuestStatus::퀘스트진행중;
+  bag().EtcItem_Incerease(최하급철, 10, false);
+  bag().EtcItem_Incerease(나뭇잎, 9, false);
+  EXPECT_EQ(quest.questCount, 1);
+  bag().EtcItem_Incerease(나뭇잎, 1, false);
+  EXPECT_EQ(quest.questStatus, QuestStatus::퀘스트완료);
 }
 
 TEST_F(Stock, TheBagListsWhatIsHeldWithTheHighestGradeFirst) {

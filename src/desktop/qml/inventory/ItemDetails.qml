@@ -19,6 +19,8 @@ GameItem {
         width: root.cardWidth
         height: chosen.height
 
+        // Fills the gap between the cards.
+        Rectangle { x: parent.width - 20; width: 54; height: parent.height; color: "#14162a" }
         Sheet {}
         ItemCard { anchors.fill: parent; anchors.margins: 18; widget: panel.worn }
     }
