@@ -22,7 +22,9 @@ using enum ItemGrade;
 class DropToWorn : public support::BagTest {
  protected:
   static std::int64_t CombatPower() { return CombatPowerManager::instance().combatPower; }
-  static const std::string& WeaponModel() { return PlayerController::instance().preview.skin.rightWeapon.name(); }
+  static const std::string& WeaponModel() {
+    return PlayerController::instance().preview.skin.rightWeapon.name();
+  }
 
   static std::vector<ItemRecord> Records() {
     std::vector<ItemRecord> records;
@@ -77,7 +79,10 @@ TEST_F(DropToWorn, ADropIsComparedWornAndLockedAndOutlastsRestartAndRestore) {
   EXPECT_EQ(quest.questStatus, QuestStatus::퀘스트완료);
 
   GivePiece(상의, A);
-  GivePiece({.itemCode = driver::PieceCode(반지, B), .property = 3, .rune = {4, 1, 0, 0}, .potencialOption = {{6, 2}}});
+  GivePiece({.itemCode = driver::PieceCode(반지, B),
+             .property = 3,
+             .rune = {4, 1, 0, 0},
+             .potencialOption = {{6, 2}}});
   game.Tap("bag/buttons/autoEquip");
   game.Tap("bag/slots/2");
   EXPECT_TRUE(game.Visible("itemDetails/card/info/mainSet/lines/0/check"));

@@ -64,8 +64,7 @@ bool FitsGrowthTables(const ItemRecord& record, const Item_info& row) {
     return Below(cell, runes->runes_info.size() + ItemRecord::kFirstRune);
   };
   return (!experience || Below(record.level, experience->item_Exp_info.at(Code(row.grade)).needExp.size())) &&
-         (!abilities || 
-          Below(record.reinforce, abilities->reinforceGrowValues.size())) &&
+         (!abilities || Below(record.reinforce, abilities->reinforceGrowValues.size())) &&
          (!runes || std::ranges::all_of(record.rune, knownCell));
 }
 

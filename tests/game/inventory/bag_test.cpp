@@ -177,7 +177,8 @@ TEST_F(Bag, HiddenWingsStayOffTheModelUntilTheyAreShown) {
 }
 
 TEST_F(Bag, ADeletedPieceLeavesEveryListAndEmptiesItsHandles) {
-  const engine::Handle<Item> shown = GivePiece(검, C), kept = GivePiece(검, B), worn = Wear(GivePiece(장갑, C));
+  const engine::Handle<Item> shown = GivePiece(검, C), kept = GivePiece(검, B),
+                             worn = Wear(GivePiece(장갑, C));
   OpenBag();
   game.Tap(TileOf(*shown));
   bag().ItemDelete(*shown);
@@ -249,8 +250,8 @@ TEST_F(BagDots, APromotionNeedsTheStonesOfItsKindAndGrade) {
     int stone, count;
   };
   const Case cases[] = {
-      {검, R, 16, 70},     {상의, S, 106, 40},      {목걸이, SS, 127, 15},    {검, SSR, 137, 10},
-      {날개, SR, 107, 160}, {날개, SS, 127, 30},     {날개, SSR, 139, 30},     {보조무기, SR, 124, 160},
+      {검, R, 16, 70},          {상의, S, 106, 40},         {목걸이, SS, 127, 15}, {검, SSR, 137, 10},
+      {날개, SR, 107, 160},     {날개, SS, 127, 30},        {날개, SSR, 139, 30},  {보조무기, SR, 124, 160},
       {보조무기, SS, 124, 500}, {보조무기, SSR, 124, 1500},
   };
   wallet().Goods_Increase(Goods::Gold, 80000, false);

@@ -71,7 +71,8 @@ TEST_F(ItemCreation, ASummonRollsPropertiesAndIsLogged) {
   game.WaitForReplies();
   const json::Value entry = game.server().Operate().PlayLog({.title = "장비 소환"}).at(0).values;
   EXPECT_EQ(entry["소환 횟수"].AsInt(), 2);
-  EXPECT_EQ(entry["획득 장비"].AsText(), pieces[0]->item_Info->localizeKey + ", " + pieces[1]->item_Info->localizeKey);
+  EXPECT_EQ(entry["획득 장비"].AsText(),
+            pieces[0]->item_Info->localizeKey + ", " + pieces[1]->item_Info->localizeKey);
 }
 
 TEST_F(ItemCreation, ABoxGivesWhatItsNameSaysAndIsUsedUp) {

@@ -95,8 +95,10 @@ TEST_F(Details, TheButtonsFollowTheLevelAndKind) {
     return names;
   };
   using testing::ElementsAre;
-  EXPECT_THAT(offered({.itemCode = PieceCode(검, C), .level = 29}), ElementsAre("upgrade", "blacksmith", "decompose"));
-  EXPECT_THAT(offered({.itemCode = PieceCode(검, SS), .level = 29}), ElementsAre("levelUp", "blacksmith", "decompose"));
+  EXPECT_THAT(offered({.itemCode = PieceCode(검, C), .level = 29}),
+              ElementsAre("upgrade", "blacksmith", "decompose"));
+  EXPECT_THAT(offered({.itemCode = PieceCode(검, SS), .level = 29}),
+              ElementsAre("levelUp", "blacksmith", "decompose"));
   EXPECT_THAT(offered({.itemCode = PieceCode(레벨업, A)}), testing::IsEmpty());
   EXPECT_TRUE(game.Visible("itemDetails/card/levelUpInfo"));
   EXPECT_FALSE(game.Visible("itemDetails/card/info"));
@@ -107,7 +109,12 @@ TEST_F(Details, TheCardShowsWhatThePieceHasAndNothingElse) {
   Item_info& row = ItemDB::instance().items_info[code];
   row.mainAbilitys.at(0).Standard_Ability = 1000;
   PotencialDB::instance().potencialOptions.at(6).values[2] = 41;
-  const ItemRecord rich{.itemCode = code, .property = 1, .reinforce = 5, .magicGrant = 3, .rune = {7, 1, 0, 0}, .potencialOption = {{1, 0}, {6, 2}}};
+  const ItemRecord rich{.itemCode = code,
+                        .property = 1,
+                        .reinforce = 5,
+                        .magicGrant = 3,
+                        .rune = {7, 1, 0, 0},
+                        .potencialOption = {{1, 0}, {6, 2}}};
   const ItemDetailUI& card = CardOf(rich);
   EXPECT_EQ(card.t_ItemName.text, "<color=#AED4E0>+5</color> " + row.name + " : 경험");
   EXPECT_EQ(ItemDetails::GetItemName(Item::DisplayCopy(rich)), "5" + row.name + " : 경험");
@@ -129,13 +136,15 @@ TEST_F(Details, TheCardShowsWhatThePieceHasAndNothingElse) {
 
 TEST_F(Details, EveryRowOfTheTableCanBeShown) {
   for (const Item_info& row : ItemDB::instance().items_info) {
-    EXPECT_EQ(CardOf({.itemCode = row.code, .property = 4, .magicGrant = 5}).tile.item_Icon.picture, row.image);
+    EXPECT_EQ(CardOf({.itemCode = row.code, .property = 4, .magicGrant = 5}).tile.item_Icon.picture,
+              row.image);
   }
 }
 
 TEST_F(Details, SetLinesCountWhatTheViewedCharacterWears) {
   const ItemRecord glove{.itemCode = PieceCode(장갑, S)};
-  const std::pair<Detail_Type, int> linesAfterWearing[] = {{검, 0}, {상의, 1}, {하의, 2}, {신발, 3}, {목걸이, 3}};
+  const std::pair<Detail_Type, int> linesAfterWearing[] = {
+      {검, 0}, {상의, 1}, {하의, 2}, {신발, 3}, {목걸이, 3}};
   for (const auto& [kind, lines] : linesAfterWearing) {
     Wear(GivePiece(kind, S));
     EXPECT_EQ(ActiveLines(CardOf(glove).mainSetOption_UI), lines);

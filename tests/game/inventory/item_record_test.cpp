@@ -26,8 +26,10 @@ TEST_F(ItemRecords, EveryFieldKeepsItsPlace) {
 }
 
 TEST_F(ItemRecords, ShortFormsAreRead) {
-  const ItemRecord expected{
-      .itemCode = 2, .equip_status = true, .rune = {1, 0, 0, 0}, .potencialOption = {{6, 2}, {0, 0}, {13, 0}}};
+  const ItemRecord expected{.itemCode = 2,
+                            .equip_status = true,
+                            .rune = {1, 0, 0, 0},
+                            .potencialOption = {{6, 2}, {0, 0}, {13, 0}}};
   EXPECT_EQ(ReadItemRecord("2,7,0,0,0,0,0,0,0,1,6 - 2__13-0"), expected);
 }
 
@@ -67,7 +69,8 @@ TEST_F(ItemRecords, TheLoadSkipsOnlyTheBadRecordAndLogsIt) {
 
 TEST_F(ItemRecords, APieceFlaggedWornThatCannotBeWornLoadsUnworn) {
   ItemRecordWriter list;
-  for (const Detail_Type kind : {반지, 반지, 반지, 활}) list.Add({.itemCode = PieceCode(kind, C), .equip_status = true});
+  for (const Detail_Type kind : {반지, 반지, 반지, 활})
+    list.Add({.itemCode = PieceCode(kind, C), .equip_status = true});
   Reload(list.Finish());
 
   std::vector<bool> worn;

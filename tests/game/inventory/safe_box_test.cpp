@@ -29,7 +29,8 @@ class SafeBox : public support::BagTest {
 };
 
 TEST_F(SafeBox, ItLoadsSortsAndSavesWhenClosed) {
-  const std::string high = WriteItemRecord({.itemCode = driver::PieceCode(Detail_Type::활, ItemGrade::S), .appearance = 2});
+  const std::string high =
+      WriteItemRecord({.itemCode = driver::PieceCode(Detail_Type::활, ItemGrade::S), .appearance = 2});
   OpenWith("SafeBoxData", "0,0,0,3,0,0,0,0,1,1_0_0_0,/rubbish/" + high);
   EXPECT_EQ(game.Text("bag/side/safeBox/t_SafeBoxCount"), "2/5");
   EXPECT_TRUE(bag().items.empty());

@@ -12,7 +12,9 @@ namespace {
 using enum EtcItems;
 using Stock = support::BagTest;
 
-std::int64_t Achieved(AchivementCategorie counter) { return AchivementDB::instance().Achivements[Code(counter)].value; }
+std::int64_t Achieved(AchivementCategorie counter) {
+  return AchivementDB::instance().Achivements[Code(counter)].value;
+}
 
 TEST_F(Stock, NothingIsTakenThatIsNotHeld) {
   for (const EtcItems code : {나뭇잎, 골드, 다이아}) {
@@ -70,8 +72,10 @@ TEST_F(Stock, WhatIsNoCurrencyIsIgnoredByTheWallet) {
 
 TEST_F(Stock, GainsCountForAchievementsAndSpendingDoesNot) {
   using enum AchivementCategorie;
-  const std::pair<EtcItems, AchivementCategorie> cases[] = {
-      {골드, 누적골드획득}, {스킬포인트, 누적스킬포인트}, {비상의돌, 누적천공의돌}, {전쟁기여도, 누적전쟁기여도}};
+  const std::pair<EtcItems, AchivementCategorie> cases[] = {{골드, 누적골드획득},
+                                                            {스킬포인트, 누적스킬포인트},
+                                                            {비상의돌, 누적천공의돌},
+                                                            {전쟁기여도, 누적전쟁기여도}};
   for (const auto& [code, counter] : cases) {
     bag().EtcItem_Incerease(code, 5, false);
     bag().EtcItem_Decerease(code, 2, false);
@@ -93,10 +97,12 @@ TEST_F(Stock, ACollectingQuestHearsOfAGainOnce) {
 TEST_F(Stock, TheBagListsWhatIsHeldWithTheHighestGradeFirst) {
   const auto listed = [](int grid) {
     std::vector<EtcItems> codes;
-    for (const MiscTile& tile : BagScreen::instance().miscGrids.at(grid)) codes.push_back(tile.item->etc_Item_Info->_enum);
+    for (const MiscTile& tile : BagScreen::instance().miscGrids.at(grid))
+      codes.push_back(tile.item->etc_Item_Info->_enum);
     return codes;
   };
-  for (const EtcItems code : {다이아, 나뭇잎, 일반장비상자, 신화장비상자}) bag().EtcItem_Incerease(code, 1200, false);
+  for (const EtcItems code : {다이아, 나뭇잎, 일반장비상자, 신화장비상자})
+    bag().EtcItem_Incerease(code, 1200, false);
   OpenBag();
   game.Tap("bag/list/tabs/3");
   EXPECT_THAT(listed(0), testing::ElementsAre(신화장비상자, 일반장비상자));

@@ -11,7 +11,7 @@ class RuneManager : public engine::Manager<RuneManager> {
   // Redraws the entry of that rune in the list.
   void RefreshRune(int /*runeCode*/) {}
 
-  static constexpr const char* noneSlotIcon = "skin/disc/black";
+  static constexpr const char* noneSlotIcon = "icon/ui-plus/slate";
   static constexpr const char* lockSlotIcon = "icon/padlock/slate";
 };
 
