@@ -6,7 +6,6 @@
 #include "game/combat/player/player_view_manager.h"
 #include "game/progression/quests/quest_manager.h"
 #include "game/tables/items/item_db.h"
-#include "game/tables/progress/quest_dbs.h"
 #include "game/tables/world/enemy_db.h"
 #include "platform/engine/model.h"
 #include "support/bag_test.h"
@@ -51,8 +50,7 @@ class DropToWorn : public support::BagTest {
   }
 
   static Quest& AcceptQuestFor(const Item& sword) {
-    std::vector<Quest>& story = MainQuestDB::instance().mainQuestList;
-    Quest& quest = story.at(QuestManager::instance().currentMainQuest = QuestManager::kEquipQuest);
+    Quest& quest = *QuestManager::instance().CurrentMainQuest();
     quest.questContent = {Quest_Type::장비장착, sword.itemCode, 1};
     quest.questStatus = QuestStatus::퀘스트진행중;
     return quest;
