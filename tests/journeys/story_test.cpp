@@ -68,6 +68,7 @@ using StorySlow = support::StoryTest;
 // Only the walks and the talks are real: goals are granted once the character has got to where they are met.
 TEST_F(StorySlow, EveryGiverTakerAndHuntingGroundOfTheStoryCanBeReached) {
   driver::ReachLevel(250);
+  driver::JumpToQuest(game, 0);
   bag().EtcItem_Incerease(EtcItems::순간이동스크롤, 5000, true);
   while (Quest* quest = tracker().CurrentMainQuest()) {
     SCOPED_TRACE(quest->name);
