@@ -63,10 +63,8 @@ TEST_F(Story, TheFullAutomaticModeClearsQuestsAcrossATeleportUntouched) {
   EXPECT_FALSE(tracker().fullAutoQuest || tracker().autoMove);
 }
 
-using StorySlow = support::StoryTest;
-
 // Only the walks and the talks are real: goals are granted once the character has got to where they are met.
-TEST_F(StorySlow, EveryGiverTakerAndHuntingGroundOfTheStoryCanBeReached) {
+TEST_F(Story, EveryGiverTakerAndHuntingGroundOfTheStoryCanBeReached) {
   driver::ReachLevel(250);
   driver::JumpToQuest(game, 0);
   bag().EtcItem_Incerease(EtcItems::순간이동스크롤, 5000, true);

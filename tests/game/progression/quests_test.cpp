@@ -6,6 +6,7 @@
 #include "game/tables/progress/achivement_db.h"
 #include "game/tables/world/enemy_db.h"
 #include "game/world/modes/dungeon_manager.h"
+#include "game/world/modes/exp_dungeon/exp_dungeon_manager.h"
 #include "support/story_test.h"
 
 namespace game {
@@ -121,6 +122,13 @@ TEST_F(Quests, OneBoardIsFollowedAtATime) {
 
   maps().AutoMove(3, false);
   EXPECT_FALSE(followed("side/1") || tracker().autoMove);
+  game.Tap("hud/quests/side/1");
+  SideQuest(0).questStatus = 퀘스트완료;
+  Claim(SideQuest(0));
+  EXPECT_TRUE(followed("side/0"));
+  EXPECT_EQ(tracker().FollowedQuest(), &SideQuest(1));
+
+  maps().AutoMove(3, false);
   game.Tap("hud/quests/side/0");
   EXPECT_FALSE(maps().autoMove);
   game.Tap("hud/quests/side/0");
@@ -143,6 +151,17 @@ TEST_F(Quests, ABoardRefusesWhatCannotBeFollowedAndOpensWhatIsDoneElsewhere) {
   game.Tap("hud/quests/main");
   EXPECT_TRUE(bag().IsOpen());
   EXPECT_EQ(bag().current_Categori, InventoryManager::SlotType::소모품);
+}
+
+TEST_F(Quests, TheHintOfTheExpDungeonPassesFromTheMenuButtonToItsEntry) {
+  driver::JumpToQuest(game, QuestManager::kExpDungeonQuest);
+  ui::Panel entryHint{MainScreen(), "entryHint", ui::kHidden};
+  ExpDungeonManager::instance().menuIconTutorial = entryHint;
+  Accept(MainQuest(), {레벨달성, 0, 99});
+  EXPECT_TRUE(game.Visible("hud/top/menu/open/tutorial"));
+  game.Tap("hud/top/menu/open");
+  EXPECT_FALSE(game.Visible("hud/top/menu/open/tutorial"));
+  EXPECT_TRUE(entryHint.active());
 }
 
 TEST_F(Quests, TheDungeonBoardTakesThePlaceOfTheQuestsDuringAMode) {

@@ -12,7 +12,7 @@ void ShowField(bool shown) {
   GameSystem& hub = GameSystem::instance();
   hub.mainCanvas.enabled = hub.healthBarCanvas.enabled = hub.menuCanvas_B.enabled = shown;
   ShowFieldCamera(shown);
-  if (shown) hub.controllerUICanvas.enabled = hub.joyStickCanvas.enabled = true;
+  hub.controllerUICanvas.enabled = hub.joyStickCanvas.enabled = shown;
 }
 
 }  // namespace

@@ -64,7 +64,10 @@ void QuestBoards::DrawSide() {
     if (!used) continue;
     item.questCode = listed[slot]->id;
     DrawQuest(item.board, *listed[slot]);
+    // A claim or a new offer may have moved the followed quest to another slot.
+    if (listed[slot] == tracker_.autoQuest) tracker_.subDashBoardNumber = slot;
   }
+  MarkFollowed();
 }
 
 void QuestBoards::DrawObjective(const ModeObjective& objective) {

@@ -32,6 +32,13 @@ void SaveCurrentMap(const Map& map) {
   storage::Save(file, "CurrentMap", map.id);
 }
 
+void EndDialogue() {
+  NpcManager& dialogue = NpcManager::instance();
+  if (!dialogue.talking) return;
+  dialogue.CloseNpcDetails();
+  dialogue.InteractionOff();
+}
+
 }  // namespace
 
 MapManager::MapManager()
@@ -93,6 +100,7 @@ engine::Routine MapManager::LoadMap(Destination destination) {
   }
   co_await engine::Seconds(kSettleSeconds);
 
+  EndDialogue();
   Party::EnableRanges(false);
   if (!fromField || destination.mapCode != currentMapCode) co_await SwapScene(destination);
   Arrive(destination);
@@ -143,9 +151,8 @@ void MapManager::Arrive(const Destination& destination) {
 }
 
 void MapManager::UnloadField() {
-  NpcManager& dialogue = NpcManager::instance();
-  if (dialogue.talking) dialogue.CloseNpcDetails();
-  dialogue.InteractionOff();
+  EndDialogue();
+  NpcManager::instance().InteractionOff();
   for (const auto& npc : npcs) {
     // It lasts until the end of the frame, and must not meet the character again in that time.
     npc->object().SetActive(false);
