@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/ui/controls.h"
+#include "platform/ui/list.h"
+
+namespace game {
+
+// Edits a count with keys and a slider, for any window that asks "how many?". inventory/CountKeypad.qml shows
+// it; a key is reached as "<name>/keys/<code>".
+class CountKeypad : public ui::Panel {
+ public:
+  // The codes below these type their digit.
+  enum Key { kMinusOne = 10, kPlusOne, kPlusTen, kPlusFifty, kPlusHundred, kClear, kErase, kMaximum };
+
+  CountKeypad(ui::Widget& parent, std::string name, ui::Action onChanged = {});
+
+  // Starts at `number`, with the slider at 1. It does not call `onChanged`.
+  void Reset(int number, std::int64_t maximum);
+  void KeyPadButtons(int code);
+  int number() const { return number_; }
+
+  // After every key, and every move of the slider.
+  ui::Action onChanged;
+  // Off: typed digits may pass the maximum, and the window refuses the number when it is confirmed.
+  bool clampsTyping = true;
+
+ private:
+  int Raised(int step) const;
+  int AfterKey(int code) const;
+  void Change(int number);
+
+  int number_ = 0;
+  int maximum_ = 0;
+
+  ui::Text t_Number{*this, "t_Number"};
+  ui::Slider slider{*this, "slider"};
+  ui::List<ui::Button> keys{*this, "keys"};
+};
+
+}  // namespace game
