@@ -5,7 +5,9 @@
 #include "game/characters/level/level_system.h"
 #include "game/characters/looks/character_skin_manager.h"
 #include "game/characters/pets/egg_manager.h"
+#include "game/characters/pets/pet_book_manager.h"
 #include "game/characters/pets/pet_manager.h"
+#include "game/characters/pets/pet_synthetic_manager.h"
 #include "game/characters/staged_growth/pog_manager.h"
 #include "game/characters/stats/status_manager.h"
 #include "game/characters/talents/sky_force_manager.h"
@@ -33,7 +35,10 @@
 #include "game/inventory/goods_manager.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/item_details.h"
+#include "game/inventory/misc/choice_box_manager.h"
 #include "game/inventory/misc/etc_item_details.h"
+#include "game/inventory/misc/etc_item_manager.h"
+#include "game/inventory/reveal/box_item_manager.h"
 #include "game/inventory/potions/potion_manager.h"
 #include "game/inventory/safe_box/safe_box_manager.h"
 #include "game/inventory/summon/item_spawn_manager.h"
@@ -179,6 +184,8 @@ void BuildMainScene(engine::Object& scene) {
   // Pets.
   scene.AddChildWith<PetManager>("PetManager");
   scene.AddChildWith<EggManager>("EggManager");
+  scene.AddChildWith<PetSyntheticManager>("PetSyntheticManager");
+  scene.AddChildWith<PetBookManager>("PetBookManager");
 
   // Maps and quests.
   scene.AddChildWith<MapManager>("MapManager");
@@ -227,6 +234,9 @@ void BuildMainScene(engine::Object& scene) {
   scene.AddChildWith<InventoryManager>("InventoryManager");
   scene.AddChildWith<SafeBoxManager>("SafeBoxManager");
   scene.AddChildWith<EtcItemDetails>("EtcItemDetails");
+  scene.AddChildWith<EtcItemManager>("EtcItemManager");
+  scene.AddChildWith<ChoiceBoxManager>("ChoiceBoxManager");
+  scene.AddChildWith<BoxItemManager>("BoxItemManager");
   scene.AddChildWith<ItemSpawnManager>("ItemSpawnManager");
 }
 

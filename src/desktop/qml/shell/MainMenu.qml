@@ -45,6 +45,7 @@ Item {
                 spacing: 12
 
                 // The character.
+                MenuTile { widget: entries.pets; icon: "icon/paw/orange"; slug: "Pet_Title" }
                 MenuTile { widget: entries.soldier; icon: "icon/backup/teal"; slug: "Combat_Companion" }
                 MenuTile { widget: entries.stats; icon: "icon/biceps/orange"; slug: "Status_Title" }
                 MenuTile { widget: entries.stagedGrowth; icon: "icon/thor-fist/holy"; slug: "POG_Title" }

@@ -13,6 +13,9 @@ namespace game {
 // A pet's figure: the follower that trails the character, or with `view` a copy that only stands in a window.
 class PetController : public engine::Component {
  public:
+  // Where it is put, from the character.
+  static constexpr engine::Vec3 kBeside{-1.5f, 0, 0};
+
   PetController(int code, bool view);
 
   // For map changes and dialogues: puts it there at once, at its own size.

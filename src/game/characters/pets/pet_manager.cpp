@@ -24,7 +24,6 @@ namespace {
 
 constexpr const char* kSummonedKey = "CurrentPet";
 constexpr int kNoPet = -1;
-constexpr engine::Vec3 kFollowerOffset{-1.5f, 0, 0};
 constexpr float kFollowerScale = 1.1f;
 
 const std::string& PetFile() { return DataManager::instance().petSaveFile; }
@@ -141,7 +140,7 @@ void PetManager::PetSpawn(bool init) {
   DismissFollower();
   PlayerController& player = PlayerController::instance();
   object().Instantiate("Pet", [&](engine::Object& body) {
-    body.SetPosition(player.object().position() + kFollowerOffset);
+    body.SetPosition(player.object().position() + PetController::kBeside);
     body.SetRotation(player.object().rotation());
     body.localScale *= kFollowerScale;
     player.pet = body.Add<PetController>(currentViewCode, false);

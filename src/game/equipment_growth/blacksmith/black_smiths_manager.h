@@ -6,6 +6,8 @@ namespace game {
 
 class Item;
 
+enum class BlacksmithTab { Reinforcement, Promotion, Potential, MagicGrant, Property, Runes, Appearance };
+
 // The blacksmith's window, which stands beside the bag's list.
 // UNBUILT: only what others call.
 class BlackSmithsManager : public engine::Manager<BlackSmithsManager> {
@@ -17,6 +19,8 @@ class BlackSmithsManager : public engine::Manager<BlackSmithsManager> {
   void BlackSmithOpen() {}
   void SelectTab(int /*tab*/) {}
   void ItemSelect(Item& /*piece*/) {}
+  void SelectTab(BlacksmithTab /*tab*/) {}
+  bool IsOpenOn(BlacksmithTab /*tab*/) const { return false; }
   void Close() {}
 
   bool on = false;

@@ -10,6 +10,8 @@ class RuneManager : public engine::Manager<RuneManager> {
  public:
   // Redraws the entry of that rune in the list.
   void RefreshRune(int /*runeCode*/) {}
+  // Takes out the rune that the details show.
+  void UnEquip() {}
 
   static constexpr const char* noneSlotIcon = "icon/ui-plus/slate";
   static constexpr const char* lockSlotIcon = "icon/padlock/slate";

@@ -108,12 +108,13 @@ bool DrinkElixirs(const ErcItem_info& row, int count) {
     return false;
   }
 
-  InventoryManager::instance().EtcItem_Decerease(row._enum, count, true);
+  // The buff comes first: it asks the server for the time, which may fail.
   if (elixir.experience) {
     buffs.ExpCouponUse(static_cast<int>(seconds));
   } else {
     buffs.DropCouponUse(static_cast<int>(seconds));
   }
+  InventoryManager::instance().EtcItem_Decerease(row._enum, count, true);
   LogManager::InsertLog(elixir.experience ? "경험치 비약 사용" : "드랍율 비약 사용",
                         {{"시간", elixir.span}, {"개수", count}});
   return true;

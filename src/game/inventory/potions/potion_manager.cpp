@@ -81,6 +81,8 @@ PotionShortcuts::PotionShortcuts(std::string name, std::string layout, ui::Actio
     : panel(GameSystem::instance().controllerUICanvas, std::move(name), std::move(layout)),
       button(panel, "drink", std::move(press)) {}
 
+bool PotionShortcuts::Stocked() const { return shortcuts_item->count > 0; }
+
 void PotionShortcuts::CooltimeStart() {
   cooltime_on = true;
   cooltime.fill = 1;
@@ -143,7 +145,7 @@ void PotionManager::PotionUse(int code) {
   const int index = code == kHealth ? kHealth : kMana;
   const Kind& kind = kKinds[index];
   const PotionShortcuts& shortcut = Shortcut(index);
-  if (shortcut.shortcuts_item->count <= 0) return OfferOtherPotions(kind);
+  if (!shortcut.Stocked()) return OfferOtherPotions(kind);
   if (shortcut.cooltime_on) return;
   const Ability& ability = PlayerController::instance().ability;
   if (ability.*kind.current >= ability.*kind.maximum) return Toast(kind.fullToast);

@@ -17,6 +17,8 @@ class PotionShortcuts : public engine::Owner {
 
   void CooltimeStart();
   void CooltimeEnd();
+  // Whether any of the chosen potion is left.
+  bool Stocked() const;
 
   // The chosen potion.
   ErcItem_info* shortcuts_item = nullptr;
