@@ -1,0 +1,4 @@
+CountWindow {
+    slug: "Misc_BatchTitle"
+    okSlug: "Misc_Use"
+}

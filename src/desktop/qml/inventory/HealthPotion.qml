@@ -1,0 +1,3 @@
+PotionButton {
+    slot: 1
+}

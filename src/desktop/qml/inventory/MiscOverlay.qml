@@ -1,0 +1,8 @@
+import kit
+
+GameWindow {
+    slug: "Misc_Title"
+    frameWidth: 680
+
+    MiscCard { widget: panel.card }
+}

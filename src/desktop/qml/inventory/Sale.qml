@@ -1,0 +1,4 @@
+CountWindow {
+    slug: "Misc_SaleTitle"
+    okSlug: "Misc_Sell"
+}
