@@ -34,7 +34,8 @@ TEST_F(GrowthJourney, EveryPurchaseTakesItsPriceRaisesThePowerAndOutlastsARestar
   buy("talents", {"talents/detail/levelUp"});
   buy("stagedGrowth", {"stagedGrowth/lines/0/levelUp"});
   game.app().random().Script(0, static_cast<int>(ArtifactManager::instance().artifacts.size()), {0});
-  buy("artifacts", {"artifacts/summonOne", "confirm/ok", "artifacts/cards/0/levelUp"});
+  buy("artifacts",
+      {"artifacts/summonOne", "confirm/ok", "reveal/close", "reveal/close", "artifacts/cards/0/levelUp"});
 
   const auto holdings = [] {
     return std::vector<std::int64_t>{StatusManager::instance().statPoint, Held(Goods::SkyStone),

@@ -47,7 +47,8 @@ std::vector<Chance> EggChances(const ErcItem_info& box) {
   for (const EggBand& band : EggBands(box)) {
     for (int code : band.themes) {
       const mapTheme& theme = MapDB::instance().mapThemes.at(code);
-      const double share = static_cast<double>(band.rolls) / kEggRolls / static_cast<double>(band.themes.size());
+      const double share =
+          static_cast<double>(band.rolls) / kEggRolls / static_cast<double>(band.themes.size());
       chances.push_back({theme.egg_Icon, Localize("Pet_1", theme.name), Code(theme.eggGrade), share});
     }
   }
@@ -60,8 +61,9 @@ std::vector<Chance> SummonChances() {
   const InventoryManager& bag = InventoryManager::instance();
   std::vector<Chance> chances;
   for (int grade = static_cast<int>(bag.gacha_Probability.size()); grade >= 0; --grade) {
-    chances.push_back({bag.grade_Images.at(grade), Localize("Summon_Grade", Localize(NameOf(ItemGrade{grade}))),
-                       grade, ShareOfBand(bag.gacha_Probability, grade - 1)});
+    chances.push_back({bag.grade_Images.at(grade),
+                       Localize("Summon_Grade", Localize(NameOf(ItemGrade{grade}))), grade,
+                       ShareOfBand(bag.gacha_Probability, grade - 1)});
   }
   return chances;
 }

@@ -5,6 +5,8 @@
 #include "game/equipment_growth/blacksmith/black_smiths_manager.h"
 #include "game/inventory/goods_manager.h"
 #include "game/inventory/materials.h"
+#include "game/inventory/reveal/box_item_manager.h"
+#include "game/inventory/tally.h"
 #include "game/save/data_manager.h"
 #include "game/save/debug.h"
 #include "game/shell/hub.h"
@@ -161,13 +163,11 @@ void ArtifactManager::_SpawnArtifact(int consomeDia, int artifactCount) {
     const int code = pool[engine::RandomInt(0, static_cast<int>(pool.size()))];
     ++artifacts[code].amount;
     SaveAmount(artifacts[code]);
-    auto entry = std::ranges::find(drawn, code, &Materials::code);
-    if (entry == drawn.end()) entry = drawn.insert(entry, {code, 0});
-    ++entry->count;
+    Tally(drawn, code);
   }
 
   window_->Refresh();
-  // UNBUILT: BoxItemManager::instance().AddArtifactView(drawn);
+  BoxItemManager::instance().AddArtifactView(drawn);
   LogManager::InsertLog("아티팩트 소환", {{"수량", artifactCount}});
   saveDelay.Request();
   ExceedCheck();

@@ -37,7 +37,8 @@ int DrawTheme(const std::vector<EggBand>& bands) {
 
 std::vector<EggBand> EggBands(const ErcItem_info& box) {
   const std::string& key = box.localizeKey;
-  if (key == "일반 알 상자" || key == "고급 알 상자" || key == "최고급 알 상자") return RandomBands(box.grade);
+  if (key == "일반 알 상자" || key == "고급 알 상자" || key == "최고급 알 상자")
+    return RandomBands(box.grade);
   if (key == "영웅 알 상자") return Always(7);
   if (key == "전설 알 상자") return Always(8);
   if (key == "신화 알 상자") return Always(9);

@@ -53,7 +53,8 @@ void PetController::OnFrame() {
   if (currentAnim != AnimationState::Run && !anim.InState("Run") && !anim.InState("Dash")) return;
   const engine::Vec3 heading = engine::Flat(navAgent.steeringTarget() - body.position());
   if (engine::SquaredLength(heading) >= 1e-10f) {
-    body.SetRotation(engine::Slerp(body.rotation(), engine::LookRotation(heading), rotspeed * engine::DeltaTime()));
+    body.SetRotation(
+        engine::Slerp(body.rotation(), engine::LookRotation(heading), rotspeed * engine::DeltaTime()));
   }
   body.SetPosition(body.position() + body.forward() * (moveSpeed * engine::DeltaTime()));
 }

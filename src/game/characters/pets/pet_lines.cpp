@@ -50,7 +50,9 @@ void SaveSet(const std::string& key, const std::vector<PetOption>& lines) {
   storage::Save(DataManager::instance().petSaveFile, key, text::Join(entries, "/"));
 }
 
-std::string Percent(int perMille) { return GameSystem::FloatToString(static_cast<float>(perMille) * 0.1f) + "%"; }
+std::string Percent(int perMille) {
+  return GameSystem::FloatToString(static_cast<float>(perMille) * 0.1f) + "%";
+}
 
 void DrawSet(ui::List<PetAbility>& rows, const std::optional<std::vector<PetOption>>& lines,
              TierValues PetOptions::*set) {

@@ -12,7 +12,8 @@ struct PetOptions;
 // A kind's first lines, and those from a scroll, are drawn with slightly different dice.
 enum class PetRoll { First, Reroll };
 
-// Gives the kind new summon lines and new owned lines, one of each for every grade up to its own, and saves them.
+// Gives the kind new summon lines and new owned lines, one of each for every grade up to its own, and saves
+// them.
 void RollLines(Pet& pet, PetRoll roll);
 
 // The line's row of the option table. Null when a saved line lies outside the table: that counts for nothing.

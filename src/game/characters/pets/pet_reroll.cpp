@@ -108,7 +108,8 @@ void PetManager::HaveInfoOpen() {
   Totals sums{};
   for (const PetSlot* slot : havePetList) {
     for (const PetOption& line : slot->pet_Info->haveOptions.value_or(std::vector<PetOption>())) {
-      if (const PetOptions* row = OptionRowOf(line)) sums.at(row->abilityCode) += row->HaveValues.at(line.value);
+      if (const PetOptions* row = OptionRowOf(line))
+        sums.at(row->abilityCode) += row->HaveValues.at(line.value);
     }
   }
   haveInfoManager.OpenAllPercent(sums);

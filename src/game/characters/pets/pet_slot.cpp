@@ -45,7 +45,8 @@ void PetSlot::Refresh() {
 
 void PetSlot::Selected() {
   if (book) return PetBookManager::instance().Select(*this);
-  if (PetSyntheticManager& synthesis = PetSyntheticManager::instance(); synthesis.on) return synthesis.AddPet(*this);
+  if (PetSyntheticManager& synthesis = PetSyntheticManager::instance(); synthesis.on)
+    return synthesis.AddPet(*this);
   PetManager& pets = PetManager::instance();
   pets.ViewChange(pet_Info->id);
   pets.Refresh();

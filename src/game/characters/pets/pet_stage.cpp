@@ -53,7 +53,8 @@ void PetStage::Close() {
 }
 
 void PetStage::ViewPet(int code) {
-  View(petViewList, petView, code, [code](engine::Object& display) { display.Add<PetController>(code, true); });
+  View(petViewList, petView, code,
+       [code](engine::Object& display) { display.Add<PetController>(code, true); });
 }
 
 void PetStage::ViewEgg(int theme) {

@@ -31,8 +31,8 @@ class MaterialPet : public ui::Button {
   ui::Panel plusIcon{*this, "plus"};
 };
 
-// Turns every three spare copies of one grade into a pet of that grade or the next. The last copy of a kind is
-// never spare.
+// Turns every three spare copies of one grade into a pet of that grade or the next. The last copy of a kind
+// is never spare.
 class PetSyntheticManager : public engine::Manager<PetSyntheticManager> {
  public:
   static constexpr int kGroup = 3;

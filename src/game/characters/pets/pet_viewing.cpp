@@ -9,8 +9,8 @@
 #include "game/characters/pets/pet_window.h"
 #include "game/progression/quests/quest_manager.h"
 #include "game/shell/hub.h"
-#include "game/shell/hub/field_view.h"
 #include "game/shell/hub/game_system.h"
+#include "game/shell/hub/whole_screen.h"
 #include "game/tables/items/etc_item_db.h"
 
 namespace game {

@@ -10,7 +10,8 @@
 
 namespace game {
 
-PetWindow::Choice::Choice(ui::Widget& parent, std::string name, int count) : List(parent, std::move(name), count) {
+PetWindow::Choice::Choice(ui::Widget& parent, std::string name, int count)
+    : List(parent, std::move(name), count) {
   for (ui::Toggle& toggle : *this) group_.Add(toggle);
   (*this)[0].SetSilently(true);
 }
@@ -23,7 +24,8 @@ PetWindow::PetWindow(PetManager& manager)
       autoPopup(Windows(), "petAuto", "pets/AutoReroll.qml"),
       detailPopup(Overlays(), "petDetails", "pets/PetDetails.qml") {
   petPanel.blocking = true;
-  for (int tab = 0; tab < std::ssize(tap.tapMenus); ++tab) tap[tab].function = [this, tab] { EnterPage(tab); };
+  for (int tab = 0; tab < std::ssize(tap.tapMenus); ++tab)
+    tap[tab].function = [this, tab] { EnterPage(tab); };
 
   closeButton.onClick = [this] { pets.Close(); };
   sortButton.onClick = [this] { pets.Alignment(); };
@@ -42,7 +44,8 @@ PetWindow::PetWindow(PetManager& manager)
 void PetWindow::EnterPage(int tab) {
   PetSyntheticManager::instance().SyntheticOff();
   listPanel.SetActive(tab == PetManager::kManagementTab || tab == PetManager::kSyntheticTab);
-  stage.petView.SetActive(tab == PetManager::kBookTab || (tab == PetManager::kManagementTab && pets.petCount > 0));
+  stage.petView.SetActive(tab == PetManager::kBookTab ||
+                          (tab == PetManager::kManagementTab && pets.petCount > 0));
   stage.eggView.SetActive(tab == PetManager::kEggTab);
   stage.circle.SetActive(tab == PetManager::kSyntheticTab);
 

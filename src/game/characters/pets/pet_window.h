@@ -11,8 +11,8 @@ namespace game {
 class PetManager;
 class PetStage;
 
-// The frame of the pet window, its management page and its two pop-ups. `PetManager` runs them; the managers of
-// the eggs, the synthesis and the book fill the other pages.
+// The frame of the pet window, its management page and its two pop-ups. `PetManager` runs them; the managers
+// of the eggs, the synthesis and the book fill the other pages.
 class PetWindow {
  public:
   // Options of which exactly one is on.

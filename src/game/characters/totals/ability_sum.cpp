@@ -3,6 +3,7 @@
 #include "game/characters/artifacts/artifact_manager.h"
 #include "game/characters/level/level_system.h"
 #include "game/characters/pets/pet_manager.h"
+#include "game/characters/pets/pet_slot.h"
 #include "game/characters/staged_growth/pog_manager.h"
 #include "game/characters/talents/sky_force_manager.h"
 #include "game/characters/totals/item_bonuses.h"
@@ -130,9 +131,9 @@ void AddPetLines(Sum& sum, const std::optional<std::vector<PetOption>>& lines,
 }
 
 void AddPets(Sum& sum) {
-  for (const Pet* pet : PetManager::instance().havePetList) {
-    AddPetLines(sum, pet->haveOptions, &PetOptions::HaveValues);
-    // UNBUILT: if (slot->spawning) AddPetLines(sum, slot->pet_Info->spawnOptions, &PetOptions::SpawnValues);
+  for (const PetSlot* slot : PetManager::instance().havePetList) {
+    AddPetLines(sum, slot->pet_Info->haveOptions, &PetOptions::HaveValues);
+    if (slot->spawning) AddPetLines(sum, slot->pet_Info->spawnOptions, &PetOptions::SpawnValues);
   }
 }
 

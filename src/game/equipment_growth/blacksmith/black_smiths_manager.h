@@ -6,21 +6,19 @@ namespace game {
 
 class Item;
 
-enum class BlacksmithTab { Reinforcement, Promotion, Potential, MagicGrant, Property, Runes, Appearance };
-
 // The blacksmith's window, which stands beside the bag's list.
 // UNBUILT: only what others call.
 class BlackSmithsManager : public engine::Manager<BlackSmithsManager> {
  public:
   static constexpr const char *successSound = "success", *failedSound = "failure";
 
-  static constexpr int kReinforceTab = 0, kMagicGrantTab = 1;
+  static constexpr int kReinforceTab = 0, kMagicGrantTab = 1, kPromotionTab = 2, kPotentialTab = 3,
+                       kPropertyTab = 4, kRuneTab = 5, kAppearanceTab = 6;
 
   void BlackSmithOpen() {}
   void SelectTab(int /*tab*/) {}
   void ItemSelect(Item& /*piece*/) {}
-  void SelectTab(BlacksmithTab /*tab*/) {}
-  bool IsOpenOn(BlacksmithTab /*tab*/) const { return false; }
+  bool IsOpenOn(int /*tab*/) const { return false; }
   void Close() {}
 
   bool on = false;

@@ -45,7 +45,8 @@ std::vector<ErcItem_info*> JerathPrizes(int tier) {
   EtcItemDB& table = EtcItemDB::instance();
   switch (tier) {
     case 0:
-      return {&table.Row(제라스의무기승급석), &table.Row(제라스의방어구승급석), &table.Row(제라스의장신구승급석)};
+      return {&table.Row(제라스의무기승급석), &table.Row(제라스의방어구승급석),
+              &table.Row(제라스의장신구승급석)};
     case 1:
       return {&table.Row(고급재료상자)};
     case 2:

@@ -89,8 +89,9 @@ void ChoiceBoxManager::_Choice() {
   if (box.count < count) return Toast("Additional_372");
 
   try {
-    LogManager::InsertLog("재료 선택 상자 사용",
-                          {{"사용 상자", box.localizeKey}, {"지급 재료", material.localizeKey}, {"수량", count}});
+    LogManager::InsertLog(
+        "재료 선택 상자 사용",
+        {{"사용 상자", box.localizeKey}, {"지급 재료", material.localizeKey}, {"수량", count}});
   } catch (const std::exception& error) {
     Debug::LogException(error);
   }

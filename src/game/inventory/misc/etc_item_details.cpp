@@ -127,7 +127,8 @@ void EtcItemDetails::Refresh(EtcItemDetailsUI& ui, const EtcItem& tile) const {
 
   ui.button_Making.SetActive(!row.making_Recipe.empty());
   ui.button_Percent.SetActive(!BoxChances(row).empty());
-  ui.button_DropPotionInfo.SetActive(row._enum == EtcItems::드랍율쿠폰 || row._enum == EtcItems::드랍율쿠폰7일);
+  ui.button_DropPotionInfo.SetActive(row._enum == EtcItems::드랍율쿠폰 ||
+                                     row._enum == EtcItems::드랍율쿠폰7일);
   if (!ui.inBag) return;
 
   const bool consumable = row.type == EtcItem_Type::소모품;
@@ -144,7 +145,7 @@ void EtcItemDetails::RuneRefresh(EtcItemDetailsUI& ui, const Rune_info& row) con
   ui.t_ItemType.text = Localize("룬");
   ui.t_Descript.text = row.descript;
   DrawSources(ui, "Item_189");
-  const bool setting = BlackSmithsManager::instance().IsOpenOn(BlacksmithTab::Runes);
+  const bool setting = BlackSmithsManager::instance().IsOpenOn(BlackSmithsManager::kRuneTab);
   ui.button_UnEquip.SetActive(setting);
   ui.button_Rune_Making.SetActive(!setting && !row.making_Recipe.empty());
 }
@@ -173,7 +174,8 @@ void EtcItemDetails::Open_Rune_Detail(Rune_info& row) {
 }
 
 void EtcItemDetails::OpenOverlay() {
-  if (!popups_->overay_PopupController.on) BackStack::PushBackStack(this, &EtcItemDetails::Overay_Close_Detail);
+  if (!popups_->overay_PopupController.on)
+    BackStack::PushBackStack(this, &EtcItemDetails::Overay_Close_Detail);
   popups_->overay_PopupController.Open();
 }
 

@@ -11,8 +11,8 @@ class EtcItemDetailsUI;
 struct ErcItem_info;
 struct Rune_info;
 
-// The details of a misc item. The main pop-up stands in the bag and acts on its item; the overlay opens over any
-// window, and also shows runes.
+// The details of a misc item. The main pop-up stands in the bag and acts on its item; the overlay opens over
+// any window, and also shows runes.
 class EtcItemDetails : public engine::Manager<EtcItemDetails> {
  public:
   EtcItemDetails();

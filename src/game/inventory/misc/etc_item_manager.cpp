@@ -33,7 +33,9 @@ std::int64_t LargestBatch(const ErcItem_info& row) {
   }
 }
 
-std::int64_t PriceOf(const EtcItem& tile, int count) { return std::int64_t{count} * tile.etc_Item_Info->sell_Price; }
+std::int64_t PriceOf(const EtcItem& tile, int count) {
+  return std::int64_t{count} * tile.etc_Item_Info->sell_Price;
+}
 
 }  // namespace
 

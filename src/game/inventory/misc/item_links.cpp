@@ -6,16 +6,16 @@
 #include "game/characters/pets/pet_manager.h"
 #include "game/equipment_growth/blacksmith/black_smiths_manager.h"
 #include "game/equipment_growth/decomposition/decom_manager.h"
-#include "game/world/modes/boss_raid/boss_manager.h"
-#include "game/world/modes/illusion/illusion_manager.h"
-#include "game/world/modes/sky_tower/limit_tower_manager.h"
-#include "game/world/modes/weekly_dungeon/sub_dungeon_manager.h"
 #include "game/inventory/etc_item.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/misc/etc_item_details.h"
 #include "game/inventory/misc/etc_item_manager.h"
 #include "game/progression/shop/exchange_manager.h"
 #include "game/tables/items/etc_item_db.h"
+#include "game/world/modes/boss_raid/boss_manager.h"
+#include "game/world/modes/illusion/illusion_manager.h"
+#include "game/world/modes/sky_tower/limit_tower_manager.h"
+#include "game/world/modes/weekly_dungeon/sub_dungeon_manager.h"
 #include "platform/text/text.h"
 
 namespace game {
@@ -25,7 +25,7 @@ using enum EtcItems;
 using SlotType = InventoryManager::SlotType;
 
 struct BlacksmithLink {
-  BlacksmithTab tab;
+  int tab;
   std::optional<SlotType> panel;
 };
 
@@ -38,21 +38,21 @@ std::optional<SlotType> PanelServedBy(EtcItems code, EtcItems forWeapons) {
 
 std::optional<BlacksmithLink> BlacksmithLinkOf(const ErcItem_info& row) {
   if (text::Contains(row.localizeKey, "강화 주문서")) {
-    return BlacksmithLink{BlacksmithTab::Reinforcement, PanelServedBy(row._enum, 무기강화주문서)};
+    return BlacksmithLink{BlackSmithsManager::kReinforceTab, PanelServedBy(row._enum, 무기강화주문서)};
   }
   if (text::Contains(row.localizeKey, "승급석")) {
-    return BlacksmithLink{BlacksmithTab::Promotion, PanelServedBy(row._enum, 무기승급석)};
+    return BlacksmithLink{BlackSmithsManager::kPromotionTab, PanelServedBy(row._enum, 무기승급석)};
   }
   switch (row._enum) {
     case 재설정주문서:
     case 제라스스톤:
-      return BlacksmithLink{BlacksmithTab::Potential, SlotType::무기};
+      return BlacksmithLink{BlackSmithsManager::kPotentialTab, SlotType::무기};
     case 제라스의마법서:
-      return BlacksmithLink{BlacksmithTab::MagicGrant, SlotType::무기};
+      return BlacksmithLink{BlackSmithsManager::kMagicGrantTab, SlotType::무기};
     case 장비외형변경스크롤:
-      return BlacksmithLink{BlacksmithTab::Appearance, SlotType::무기};
+      return BlacksmithLink{BlackSmithsManager::kAppearanceTab, SlotType::무기};
     case 속성부여스크롤:
-      return BlacksmithLink{BlacksmithTab::Property, std::nullopt};
+      return BlacksmithLink{BlackSmithsManager::kPropertyTab, std::nullopt};
     default:
       return std::nullopt;
   }

@@ -88,7 +88,8 @@ bool OpenIntoPieces(const ErcItem_info& box, int count, UseKind kind) {
 
   BoxItemManager::instance().AddItemView(bag.ItemAddWithBox(box, count), &box);
   if (valuable) DataManager::instance().CurrentCharacterSave(false);
-  if (kind == UseKind::LevelUpBox) GuideQuestManager::instance().Report(GuideQuestType::레벨업상자사용, count);
+  if (kind == UseKind::LevelUpBox)
+    GuideQuestManager::instance().Report(GuideQuestType::레벨업상자사용, count);
   return true;
 }
 
@@ -103,7 +104,8 @@ bool DrinkElixirs(const ErcItem_info& row, int count) {
   const Elixir& elixir = *FindElixir(row);
   BuffCouponManager& buffs = BuffCouponManager::instance();
   const std::int64_t seconds = std::int64_t{count} * elixir.seconds;
-  if (seconds + (elixir.experience ? buffs.ExpSeconds() : buffs.DropSeconds()) > std::numeric_limits<int>::max()) {
+  if (seconds + (elixir.experience ? buffs.ExpSeconds() : buffs.DropSeconds()) >
+      std::numeric_limits<int>::max()) {
     Toast("Misc_ElixirLimit");
     return false;
   }

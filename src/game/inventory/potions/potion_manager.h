@@ -51,7 +51,8 @@ class PotionManager : public engine::Manager<PotionManager> {
   void RefreshShortcuts();
   void RefreshCount();
 
-  PotionShortcuts healthShortcuts{"healthPotion", "inventory/HealthPotion.qml", [this] { PotionUse(kHealth); }};
+  PotionShortcuts healthShortcuts{"healthPotion", "inventory/HealthPotion.qml",
+                                  [this] { PotionUse(kHealth); }};
   PotionShortcuts manaShortcuts{"manaPotion", "inventory/ManaPotion.qml", [this] { PotionUse(kMana); }};
 
  private:

@@ -32,7 +32,8 @@ constexpr float kPunch = -0.025f;
 }  // namespace
 
 Box_Item::Box_Item(ui::Widget& parent, std::string name)
-    : Button(parent, std::move(name), [this] { Select(); }, ui::kHidden) {
+    : Button(
+          parent, std::move(name), [this] { Select(); }, ui::kHidden) {
   for (ui::Widget* part : Face()) part->alpha = 0;
   effect.alpha = 0;
   effect.fill = 0;

@@ -10,7 +10,8 @@ namespace game {
 // header and `box_Items`, and calls `Play`. The back key does not close it.
 class RewardReveal : public ui::Panel {
  public:
-  // The slugs are the line under the header, during the reveal and after it. `close` is a tap beside the tiles.
+  // The slugs are the line under the header, during the reveal and after it. `close` is a tap beside the
+  // tiles.
   RewardReveal(std::string name, std::string revealingSlug, std::string revealedSlug, ui::Action close);
 
   // Ends whatever it was showing, at once.

@@ -10,8 +10,8 @@ class ExchangeManager : public engine::Manager<ExchangeManager> {
  public:
   // Called by the exchange table once it has loaded.
   void Initialized() {}                     // UNBUILT
-  void Open() {}  // UNBUILT
-  void SelectTab(int /*tab*/) {}  // UNBUILT
+  void Open() {}                            // UNBUILT
+  void SelectTab(int /*tab*/) {}            // UNBUILT
   void AlertRefresh(EtcItems /*token*/) {}  // UNBUILT
 };
 

@@ -5,14 +5,18 @@
 
 namespace game {
 
-void SwitchWholeScreen(ui::Canvas& canvas, bool open) {
+void ShowField(bool shown) {
   GameSystem& hub = GameSystem::instance();
-  hub.mainCamera.SetEnabled(!open);
-  hub.subCamera.SetEnabled(open);
+  hub.mainCamera.SetEnabled(shown);
+  hub.subCamera.SetEnabled(!shown);
   for (ui::Canvas* field : {&hub.mainCanvas, &hub.healthBarCanvas, &hub.menuCanvas_B, &hub.controllerUICanvas,
                             &hub.joyStickCanvas, &hub.floatingCanvas}) {
-    field->enabled = !open;
+    field->enabled = shown;
   }
+}
+
+void SwitchWholeScreen(ui::Canvas& canvas, bool open) {
+  ShowField(!open);
   canvas.enabled = open;
 }
 

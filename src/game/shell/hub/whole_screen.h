@@ -6,7 +6,9 @@ class Canvas;
 
 namespace game {
 
-// Puts a canvas that fills the screen in the place of the field, its camera and its controls; or back.
+// Switches the field, its camera and its controls off for a window that fills the screen; or on again.
+void ShowField(bool shown);
+// The same, for a window that has a canvas of its own.
 void SwitchWholeScreen(ui::Canvas& canvas, bool open);
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/world/maps/party.h"
 
+#include "game/characters/pets/pet_controller.h"
 #include "game/combat/companion/soldier_manager.h"
 #include "game/combat/enemies/enemy_health_bar.h"
 #include "game/combat/enemies/spawner.h"
@@ -23,7 +24,7 @@ void Party::Place(engine::Vec3 position, engine::Vec3 companionPosition) {
   const engine::Quat heading = Player().object().rotation();
   Player().Place(position, heading);
   Player().soldier->Place(companionPosition, heading);
-  // UNBUILT: the pet.
+  if (Player().pet) Player().pet->PlaceAt(position + PetController::kBeside);
   CameraController& camera = CameraController::instance();
   camera.object().SetPosition(position + engine::Vec3{camera.start_x, camera.start_y, camera.start_z});
 }
