@@ -118,7 +118,7 @@ TEST_F(Player, WithoutJoiningCombatItOnlyFightsInTheIllusionWhereAutoStaysOn) {
   EXPECT_EQ(LastToast(), "그림자 전장에서는 자동 전투를 끌 수 없습니다.");
 }
 
-TEST_F(Player, DISABLED_AutomaticCombatDrinksOnlyBelowTheThreshold) {
+TEST_F(Player, AutomaticCombatDrinksOnlyBelowTheThreshold) {
   InventoryManager& bag = InventoryManager::instance();
   bag.EtcItem_Incerease(EtcItems::하급체력포션, 1, false);
   const std::int64_t held = bag.GetEtcItemCount(EtcItems::하급체력포션);

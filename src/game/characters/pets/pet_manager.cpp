@@ -59,11 +59,11 @@ void PetManager::OnCreated() {
   // The list shows the highest code first.
   std::vector<Pet>& pets = PetDB::instance().pets;
   petList.resize(pets.size());
-  for (auto pet = pets.rbegin(); pet != pets.rend(); ++pet) {
+  for (int code = static_cast<int>(pets.size()) - 1; code >= 0; --code) {
     PetSlot& slot = window->pet_Bag.Add(false);
-    slot.pet_Info = &*pet;
-    slot.SetActive(pet->count > 0);
-    petList.at(pet->id) = &slot;
+    slot.pet_Info = &pets[code];
+    slot.SetActive(pets[code].count > 0);
+    petList[code] = &slot;
   }
   for (PetSlot* slot : petList) {
     if (!slot->active()) continue;
