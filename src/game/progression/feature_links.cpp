@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/characters/pets/pet_manager.h"
 #include "game/characters/staged_growth/pog_manager.h"
 #include "game/combat/skills/skill_manager.h"
 #include "game/equipment_growth/blacksmith/black_smiths_manager.h"
@@ -60,7 +61,10 @@ void FeatureLinks::Skill(int /*skillId*/) {
   // UNBUILT: pressing the entry.
 }
 
-void FeatureLinks::Eggs() {}  // UNBUILT
+void FeatureLinks::Eggs() {
+  PetManager::instance().Open();
+  PetManager::instance().SelectTab(PetManager::kEggTab);
+}
 
 void FeatureLinks::Summon() { ItemSpawnManager::instance().Open(); }
 
@@ -114,7 +118,8 @@ void FeatureLinks::FreeShop() {
 
 void FeatureLinks::PointAtGoal(int mainQuest) {
   if (mainQuest == QuestManager::kBoxQuest) InventoryManager::instance().useButtonTutorial.Show();
-  // UNBUILT: the hints of the skill book and of the eggs.
+  if (mainQuest == QuestManager::kPetQuest) PetManager::instance().hatchingTutorial.Show();
+  // UNBUILT: the hint of the skill book.
 }
 
 }  // namespace game

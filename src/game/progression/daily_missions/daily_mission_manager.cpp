@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/inventory/reveal/box_item_manager.h"
 #include "game/progression/daily_missions/daily_mission.h"
 #include "game/progression/feature_links.h"
 #include "game/save/data_manager.h"
@@ -22,16 +23,17 @@ constexpr const char* kDayKey = "DailyMissionInitTime";
 const std::string& Record() { return DataManager::instance().playrecordSaveFile; }
 text::DateTime Today() { return ServerTimeManager::instance().GetServerTimeToday(); }
 
-void Merge(std::vector<Etcitem_Info>& rewards, Etcitem_Info reward) {
-  const auto same = std::ranges::find(rewards, reward.type, &Etcitem_Info::type);
-  if (same == rewards.end()) return rewards.push_back(reward);
+void Merge(std::vector<Materials>& rewards, Etcitem_Info reward) {
+  const auto same = std::ranges::find(rewards, Code(reward.type), &Materials::code);
+  if (same == rewards.end()) return rewards.push_back({Code(reward.type), reward.count});
   same->count += reward.count;
 }
 
-void Announce(const std::vector<Etcitem_Info>& rewards) {
-  // UNBUILT: the reveal.
+void Announce(const std::vector<Materials>& rewards) {
+  BoxItemManager::instance().AddEtcItemView(EtcBoxType::미션, rewards);
   backend::Params values;
-  for (const auto& [item, count] : rewards) values.Add(EtcItemDB::instance().Row(item).name, count);
+  for (const auto& [item, count] : rewards)
+    values.Add(EtcItemDB::instance().etcItems_info.at(item).name, count);
   LogManager::InsertLog("일일 미션 보상", std::move(values));
 }
 
@@ -109,7 +111,7 @@ void DailyMissionManager::LimitLevelCheck() {
 }
 
 void DailyMissionManager::Claim(const std::vector<DailyMission*>& rows) {
-  std::vector<Etcitem_Info> rewards;
+  std::vector<Materials> rewards;
   for (DailyMission* mission : rows) {
     if (!mission->Opened() || !mission->Claimable()) continue;
     mission->RewardProvide();

@@ -8,6 +8,7 @@
 #include "game/characters/staged_growth/pog_manager.h"
 #include "game/inventory/etc_item_slot.h"
 #include "game/inventory/inventory_manager.h"
+#include "game/inventory/reveal/box_item_manager.h"
 #include "game/progression/feature_links.h"
 #include "game/progression/quests/guide_step.h"
 #include "game/progression/quests/quest_manager.h"
@@ -113,7 +114,8 @@ void GuideQuestManager::RewardButton() {
   if (currentValue < step.target) return OpenPlaceOf(step.type);
 
   InventoryManager::instance().EtcItem_Incerease(step.reward.type, step.reward.count, true);
-  // UNBUILT: the reveal.
+  BoxItemManager::instance().AddEtcItemView(EtcBoxType::퀘스트,
+                                            {{Code(step.reward.type), step.reward.count}});
   ++currentQuest;
   currentValue = 0;
   storage::Save(Record(), kStepKey, currentQuest);

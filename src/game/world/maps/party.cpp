@@ -31,11 +31,15 @@ void Party::Place(engine::Vec3 position, engine::Vec3 companionPosition) {
 
 void Party::Activate() {
   Player().object().SetActive(true);
+  if (Player().pet) Player().pet->object().SetActive(true);
   SoldierManager& companions = SoldierManager::instance();
   if (companions.participationSoldier != SoldierManager::kNobody) companions.soldier.object().SetActive(true);
 }
 
-void Party::SetVisible(bool visible) { Player().object().localScale = engine::Vec3(visible ? 1 : 0); }
+void Party::SetVisible(bool visible) {
+  Player().object().localScale = engine::Vec3(visible ? 1 : 0);
+  if (const auto& pet = Player().pet) pet->object().localScale = visible ? pet->baseScale : engine::Vec3(0);
+}
 
 void Party::ResetCamera() {
   CameraController& camera = CameraController::instance();
