@@ -92,3 +92,54 @@ def shout(player_class, seconds=0.9):
     hunched = trunk(26, 0, 0.1) | legs(0, 14) | arms(60, -20, 40) | holding(player_class) | {"head": (10, 0, 0)}
     roaring = trunk(-18) | legs(0, 14) | arms(125, 80, 80) | {"head": (-14, 0, 0), "cape": (55, 0, 0)}
     return Move(keyed(seconds, STANCES[player_class], (0.3, hunched), (0.44, roaring, "out"), (0.8, roaring)), [0.44])
+
+
+def sweep(player_class, seconds=0.8, cuts=1):
+    """Wide level cuts, from the right and the left in turn."""
+
+    def side(sign, step):
+        reach = arm("r", 112, 72, 40, -80) if sign > 0 else arm("r", 78, -42, 4, -80)
+        return trunk(6 - 8 * sign, 62 * sign, 0.06, step) | legs(24 * sign, 10) | reach | arm("l", 60, 70, 10)
+
+    beats, gap = _spread(cuts, 0.45 if cuts == 1 else 0.22, 0.78), 0.56 / max(cuts, 2)
+    signs = [-1 if index % 2 else 1 for index in range(cuts)]
+    keys = [key for beat, sign in zip(beats, signs)
+            for key in ((beat - gap / 2, side(sign, 0)), (beat, side(-sign, 0.3), "in"))]
+    return Move(keyed(seconds, STANCES[player_class], *keys, (beats[-1] + 0.14, side(-signs[-1], 0.3))), beats)
+
+
+def scissor(player_class, seconds=0.7):
+    """Spreads both weapons, crosses them, and tears them apart again."""
+    wide = trunk(-6) | arms(110, 88, 30) | {"shift": (0, 0.15, -0.05)}
+    crossed = trunk(24, 0, 0.1, 0.35) | legs(30, 10) | arms(90, -35, 12)
+    torn = trunk(14, 0, 0.08, 0.25) | legs(30, 10) | arms(70, 85, -10)
+    keys = (0.24, wide, "out"), (0.4, crossed, "in"), (0.58, torn, "in"), (0.8, torn)
+    return Move(keyed(seconds, STANCES[player_class], *keys), [0.4, 0.58])
+
+
+def vanish(player_class, seconds=1.3):
+    """Sinks into the ground, and bursts out of it whirling."""
+    sunk = trunk(30) | arms(60, -30, 60) | {"shift": (0, -2.2, 0)}
+    risen = trunk(-10) | legs(20, 12) | arms(120, 85, 20) | {"shift": (0, 1.0, 0), "cape": (60, 0, 0)}
+    landed = trunk(28, 0, 0.14) | legs(25, 16) | arms(50, 80, -10)
+    keys = (0.22, sunk, "in"), (0.5, sunk), (0.64, risen, "out"), (0.82, landed, "in")
+    return Move(whirl(keyed(seconds, STANCES[player_class], *keys), 0.52, 0.8, 2), [0.56, 0.72])
+
+
+def beam(player_class, seconds=1.6, pulses=4):
+    """Braces with both arms held out, and is pushed back by each pulse."""
+
+    def braced(step):
+        return trunk(12, 0, 0.08, step) | legs(28, 9) | arm("r", 90, 10, 20) | arm("l", 92, 0, 80) | {"cape": (70, 0, 0)}
+
+    gathered = trunk(-10, 35) | arm("r", 50, 70, 80) | arm("l", 60, -30, 80)
+    beats = _spread(pulses, 0.3, 0.8)
+    keys = [key for beat in beats for key in ((beat, braced(0.1), "in"), (beat + 0.07, braced(-0.1), "out"))]
+    return Move(keyed(seconds, STANCES[player_class], (0.18, gathered, "out"), *keys), beats)
+
+
+def hop(move, height, back=0.0):
+    """The same move, made in the air."""
+    top = (0, height, -back, "out")
+    move.clip.move("root", (move.beats[0] * 0.8, *top), (move.beats[-1] + 0.08, *top), (0.96, 0, 0, 0, "in"))
+    return move

@@ -192,7 +192,7 @@ MAGICIAN = [
     passive("용 봉인술|封龙术", "dragon-orb/gold", "보스몬스터추가피해"),
     resurrection,
     buff("원소 해방|元素解放", "atomic-slashes/holy", "피해량"),
-    attack("눈보라|暴风雪", "snowing/ice", "전장에 눈보라를 불러|在战场上唤来暴风雪", 15, 2, animated=False),
+    attack("눈보라|暴风雪", "snowing/ice", "전장에 눈보라를 불러|在战场上唤来暴风雪", 15, 6, animated=False),
     attack("메테오|陨石术", "burning-meteor/fire", "불타는 운석을 떨어뜨려|召唤燃烧的陨石坠落", 20, 2),
     passive("대마법사|大魔导师", "wizard-face/holy", "피해량"),
     passive("진리의 눈|真理之眼", "all-seeing-eye/gold", "스킬데미지"),

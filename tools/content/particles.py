@@ -106,12 +106,16 @@ def solid(model, **options):
     return _layer("solid", options, picture=model)
 
 
+def _flat(layers):
+    return [one for layer in layers for one in (_flat(layer) if isinstance(layer, list) else [layer])]
+
+
 class Effect:
-    """Layers are drawn in their order. A list of layers may stand for a layer."""
+    """Layers are drawn in their order. A list of layers, however nested, may stand for a layer."""
 
     def __init__(self, name, *layers):
         self.name = name
-        self.layers = [one for layer in layers for one in (layer if isinstance(layer, list) else [layer])]
+        self.layers = _flat(layers)
 
     def write(self, folder):
         (folder / f"{self.name}.json").write_text(json.dumps(self.layers, separators=(",", ":")), encoding="utf-8")
