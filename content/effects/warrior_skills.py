@@ -4,7 +4,7 @@ from particles import Effect, arc, decal, pillar, ring, solid, sprite, streak
 from skill_motifs import (BLOOD, BLUE, FIRE, GOLD, HOLD, HOLY, STEEL, ahead, boundary, buff, cut, explosion, falling,
                           flames, halo, spikes)
 
-EMBER, EARTH = "#ffa03a", "#d9a05a"
+EMBER, EARTH, LIGHT = "#ffa03a", "#d9a05a", "#ffffff"
 
 
 def attacks():
@@ -65,7 +65,7 @@ def buffs():
 def effects():
     yield from attacks()
     yield from buffs()
-    # What the finest weapons do by themselves now and then.
-    yield Effect("weapon_judgement", circle(HOLY, 2.4, 0.9), column(GOLD, 1.1, 8, 0.6, start=0.2),
-                 shockwave(GOLD, 3, start=0.2), burst(HOLY, 1.8, 14, start=0.2),
-                 sprite("star", count=10, radius=2.2, outward=-6, size=0.5, colour=HOLY, alpha=PULSE, life=0.3, at=CHEST))
+    # What the finest weapons do by themselves now and then. The game tints it.
+    yield Effect("weapon_judgement", circle(LIGHT, 2.4, 0.9), column(LIGHT, 1.1, 8, 0.6, start=0.2),
+                 shockwave(LIGHT, 3, start=0.2), burst(LIGHT, 1.8, 14, start=0.2),
+                 sprite("star", count=10, radius=2.2, outward=-6, size=0.5, alpha=PULSE, life=0.3, at=CHEST))

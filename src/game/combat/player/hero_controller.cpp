@@ -183,10 +183,7 @@ void HeroController::Fight() {
 void HeroController::PickSkill() {
   if (!SkillManager::find()) return;
   for (SkillButton& button : SkillManager::instance().skillController.skillButtons) {
-    if (!button.skill) continue;
-    const Skill& skill = button.skill->skill_Info;
-    const bool casterFree = SkillOperator::instance().available || skill.property == SkillProperty::버프;
-    if (casterFree && skill.available) return button.Button();
+    if (button.Ready()) return button.Button();
   }
 }
 
