@@ -1,4 +1,4 @@
-#include "game/combat/skills/skill_test.h"
+#include "../game/combat/skills/skill_test.h"
 #include "game/shell/hub.h"
 
 namespace game {

@@ -38,7 +38,8 @@ void Perform(HeroController& hero, SkillButton& button) {
 class SamuraiSkillOperate final : public ClassSkillOperate {
  public:
   explicit SamuraiSkillOperate(const Effects& effects)
-      : skill_12_Trigger(Carried<SkillTrigger>(effects, 7)), skill_23_Trigger(Carried<DurationSkill>(effects, 3)) {}
+      : skill_12_Trigger(Carried<SkillTrigger>(effects, 7)),
+        skill_23_Trigger(Carried<DurationSkill>(effects, 3)) {}
 
   void StopLastingEffects() override {
     skill_12_Trigger.ImmediatelyShutdown();
@@ -57,7 +58,8 @@ class SamuraiSkillOperate final : public ClassSkillOperate {
 
 class AssasinSkillOperate final : public ClassSkillOperate {
  public:
-  explicit AssasinSkillOperate(const Effects& effects) : skill_18_Trigger(Carried<DurationSkill>(effects, 2)) {}
+  explicit AssasinSkillOperate(const Effects& effects)
+      : skill_18_Trigger(Carried<DurationSkill>(effects, 2)) {}
 
   void StopLastingEffects() override { skill_18_Trigger.ImmediatelyShutdown(); }
 
@@ -80,7 +82,8 @@ class MagicianSkillOperate final : public ClassSkillOperate {
 
   // The black hole runs its course.
   void StopLastingEffects() override {
-    for (TargetSkill* area : {&skill_5_Trigger, &skill_6_Trigger, &skill_11_Trigger}) area->ImmediatelyShutdown();
+    for (TargetSkill* area : {&skill_5_Trigger, &skill_6_Trigger, &skill_11_Trigger})
+      area->ImmediatelyShutdown();
     skill_23_Trigger.ImmediatelyShutdown();
   }
 
@@ -139,7 +142,8 @@ void ClassSkillOperate::SkillOperate(SkillButton& button) {
   const CastPlan plan = CastPlan::Of(hero.playerClass, skill.id);
 
   if (plan.costsHealth)
-    hero.ability.HP_Consume(static_cast<std::int64_t>(static_cast<double>(hero.ability.currentHp) * kHealthCost));
+    hero.ability.HP_Consume(
+        static_cast<std::int64_t>(static_cast<double>(hero.ability.currentHp) * kHealthCost));
   if (plan.invincible) hero.ability.invincibility = true;
   HandOver(skill.id, button);
   skill.available = false;

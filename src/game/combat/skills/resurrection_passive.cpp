@@ -24,7 +24,8 @@ ResurrectionPassive::ResurrectionPassive()
 
 void ResurrectionPassive::OnCreated() {
   resurection = &SkillTable::Of(HeroController::instance().playerClass).skill_info.at(kSkillId);
-  resurectionTime = text::DateTime::TryParse(storage::Load(SkillFile(), kTimeKey, "")).value_or(text::DateTime());
+  resurectionTime =
+      text::DateTime::TryParse(storage::Load(SkillFile(), kTimeKey, "")).value_or(text::DateTime());
 }
 
 void ResurrectionPassive::OnResumed() {

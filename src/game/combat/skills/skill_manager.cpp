@@ -90,8 +90,8 @@ void SkillManager::ShowStage(bool shown) {
   skillViewManager.SetShown(shown);
   hub.mainCamera.SetEnabled(!shown);
   hub.skillCamera.SetEnabled(shown);
-  for (ui::Canvas* canvas : {&hub.mainCanvas, &hub.healthBarCanvas, &hub.menuCanvas_B, &hub.controllerUICanvas,
-                             &hub.joyStickCanvas, &hub.floatingCanvas})
+  for (ui::Canvas* canvas : {&hub.mainCanvas, &hub.healthBarCanvas, &hub.menuCanvas_B,
+                             &hub.controllerUICanvas, &hub.joyStickCanvas, &hub.floatingCanvas})
     canvas->enabled = !shown;
 }
 

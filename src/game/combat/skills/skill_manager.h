@@ -44,9 +44,10 @@ class SkillManager : public engine::Manager<SkillManager> {
 
   // ---- Levels of the selected skill
 
-  // The press of the button; each repeat while it is held; and the end of those, which saves.
-  void SkillLevelUp();
-  void SkillAutoLevelUp();
+  // The press of the button; and each repeat while it is held. Both say whether a level was bought.
+  bool SkillLevelUp();
+  bool SkillAutoLevelUp();
+  // The end of the repeats, which saves them.
   void AutoLevelUpStop();
 
   void Skill_Init_Open();

@@ -80,7 +80,8 @@ void SkillOperator::ChangeBuff(SkillAbility kind, float change, bool starts) {
     starts ? hero.OpenAttackRange() : hero.ParkAttackRange();
     hero.rangeAttack = starts;
   }
-  if (CharacterInfoManager& info = AbilityManager::instance().playerInfoManager; info.popup.active()) info.Refresh();
+  if (CharacterInfoManager& info = AbilityManager::instance().playerInfoManager; info.popup.active())
+    info.Refresh();
 }
 
 bool SkillOperator::ResurectionCheck() const { return resurrection_.Ready(); }

@@ -20,7 +20,8 @@ SkillSums PassiveSums(std::span<const Skill> skills, const SkillSums& buffs) {
   SkillSums sums{};
   for (const Skill& skill : skills) {
     if (skill.property != SkillProperty::패시브 || skill.level < 1) continue;
-    sums[Code(skill.ability)] += Scaled(skill.ability, SkillManager::GetAbilityValue(skill, skill.level).value_Float);
+    sums[Code(skill.ability)] +=
+        Scaled(skill.ability, SkillManager::GetAbilityValue(skill, skill.level).value_Float);
   }
   for (const SkillAbility kind : {피해량, 추가데미지150}) sums[Code(kind)] += Scaled(kind, buffs[Code(kind)]);
   return sums;

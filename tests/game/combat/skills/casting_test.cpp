@@ -47,7 +47,8 @@ class EverySkillTest : public SkillTest, public testing::WithParamInterface<Clas
  protected:
   void SetUp() override { Enter(GetParam().playerClass); }
 
-  Impression Watch(Impression impression, const Effects& effects, const engine::Animator& anim, double seconds) {
+  Impression Watch(Impression impression, const Effects& effects, const engine::Animator& anim,
+                   double seconds) {
     for (int frame = 0; frame < seconds * 60; ++frame) {
       impression.Take(effects, anim);
       game.Step();
@@ -116,18 +117,19 @@ TEST_P(EverySkillTest, IsShownInTheBookUntilAnotherIsSelected) {
 
 INSTANTIATE_TEST_SUITE_P(
     Classes, EverySkillTest,
-    testing::Values(ClassSkills{PlayerClass::전사,
-                                1.8f,
-                                {{5, 1}, {6, 3}, {11, 2}, {12, 10}, {17, 4}, {18, 2}, {23, 12}, {24, 2}, {27, 2}}},
-                    ClassSkills{PlayerClass::암살자,
-                                1.5f,
-                                {{5, 2}, {6, 3}, {11, 3}, {12, 6}, {17, 2}, {18, 12}, {23, 2}, {24, 5}, {27, 3}}},
-                    ClassSkills{PlayerClass::마법사,
-                                5,
-                                {{5, 1}, {6, 3}, {11, 3}, {12, 2}, {17, 2}, {18, 4}, {23, 6}, {24, 2}, {27, 12}}},
-                    ClassSkills{PlayerClass::헌터,
-                                6,
-                                {{5, 1}, {6, 1}, {11, 4}, {12, 3}, {17, 3}, {18, 2}, {23, 5}, {24, 5}, {27, 1}}}),
+    testing::Values(
+        ClassSkills{PlayerClass::전사,
+                    1.8f,
+                    {{5, 1}, {6, 3}, {11, 2}, {12, 10}, {17, 4}, {18, 2}, {23, 12}, {24, 2}, {27, 2}}},
+        ClassSkills{PlayerClass::암살자,
+                    1.5f,
+                    {{5, 2}, {6, 3}, {11, 3}, {12, 6}, {17, 2}, {18, 12}, {23, 2}, {24, 5}, {27, 3}}},
+        ClassSkills{PlayerClass::마법사,
+                    5,
+                    {{5, 1}, {6, 3}, {11, 3}, {12, 2}, {17, 2}, {18, 4}, {23, 6}, {24, 2}, {27, 12}}},
+        ClassSkills{PlayerClass::헌터,
+                    6,
+                    {{5, 1}, {6, 1}, {11, 4}, {12, 3}, {17, 3}, {18, 2}, {23, 5}, {24, 5}, {27, 1}}}),
     [](const auto& info) { return std::to_string(info.index); });
 
 using CastingTest = SkillTest;
@@ -176,7 +178,8 @@ TEST_F(CastingTest, CoolDownsShortenToOneSecondAndRunInRealTimeWhileHidden) {
 
 TEST_F(CastingTest, ABuffLeavesNothingBehindHoweverItEnds) {
   const std::map<std::string, std::function<void()>> endings{
-      {"levelled meanwhile, ended twice", [] { SkillOf(16).level = 10, Slot().DurationEnd(), Slot().DurationEnd(); }},
+      {"levelled meanwhile, ended twice",
+       [] { SkillOf(16).level = 10, Slot().DurationEnd(), Slot().DurationEnd(); }},
       {"reset", [] { caster().SkillAllInit(); }},
       {"taken off the bar", [] { Slot().Set(nullptr), Slot().DurationEnd(); }}};
   for (const auto& [name, end] : endings) {
@@ -264,13 +267,17 @@ TEST(PassiveSumsTest, TurnsEachKindIntoItsUnit) {
   const auto passive = [](SkillAbility kind, float value, int level) {
     return Skill{.ability = kind, .abilityValue = {value, 1}, .level = level};
   };
-  const std::vector<Skill> skills{passive(공격력, 12.5f, 1), passive(치명확률, 1.5f, 2), passive(공격속도, 20, 1),
-                                  passive(피해량, 5, 1), passive(흡혈, 9, 0)};
+  const std::vector<Skill> skills{passive(공격력, 12.5f, 1), passive(치명확률, 1.5f, 2),
+                                  passive(공격속도, 20, 1), passive(피해량, 5, 1), passive(흡혈, 9, 0)};
   SkillSums buffs{};
   buffs[Code(피해량)] = buffs[Code(추가데미지150)] = buffs[Code(치명확률)] = 15;
   const SkillSums sums = PassiveSums(skills, buffs);
-  for (const auto& [kind, sum] : std::map<SkillAbility, float>{
-           {공격력, 12.5f}, {치명확률, 25}, {공격속도, 0.2f}, {피해량, 0.2f}, {흡혈, 0}, {추가데미지150, 150}})
+  for (const auto& [kind, sum] : std::map<SkillAbility, float>{{공격력, 12.5f},
+                                                               {치명확률, 25},
+                                                               {공격속도, 0.2f},
+                                                               {피해량, 0.2f},
+                                                               {흡혈, 0},
+                                                               {추가데미지150, 150}})
     EXPECT_FLOAT_EQ(sums[Code(kind)], sum) << Code(kind);
 }
 

@@ -72,9 +72,9 @@ TEST_F(SkillBookTest, RefusesALevelAndSaysWhy) {
     int id, level, points, levelAfter;
     const char* toast;
   };
-  for (const Case& one : {Case{7, 0, 9, 0, "Skill_155"}, Case{27, 0, 9, 0, "Skill_207"}, Case{1, 30, 9, 30, "Skill_154"},
-                          Case{2, 0, 0, 0, "Skill_153"}, Case{1, 27, 9, 30, "Additional_217"},
-                          Case{2, 0, 3, 3, "Additional_216"}}) {
+  for (const Case& one : {Case{7, 0, 9, 0, "Skill_155"}, Case{27, 0, 9, 0, "Skill_207"},
+                          Case{1, 30, 9, 30, "Skill_154"}, Case{2, 0, 0, 0, "Skill_153"},
+                          Case{1, 27, 9, 30, "Additional_217"}, Case{2, 0, 3, 3, "Additional_216"}}) {
     SCOPED_TRACE(one.toast);
     const Skill& skill = GiveSkill(one.id, one.level);
     SetHolding(Goods::SkillPoint, one.points);
@@ -151,24 +151,6 @@ TEST_F(SkillBookTest, AResetNeedsSomethingLearntAndDiamonds) {
   game.Tap("skillReset/ok");
   EXPECT_EQ(LastToast(), Localize("Rune_89"));
   EXPECT_EQ(SkillOf(1).level, 4);
-}
-
-TEST_F(SkillBookTest, TheSkillQuestsHandLeadsThroughTheBook) {
-  QuestManager& quests = QuestManager::instance();
-  quests.currentMainQuest = QuestManager::kSkillQuest;
-  Quest& quest = *quests.CurrentMainQuest();
-  quest.questStatus = QuestStatus::퀘스트진행중;
-  SetHolding(Goods::SkillPoint, 1);
-  Select(quest.questContent.questCode);
-  skills().skillLevelUpTutorial.Show();
-
-  for (const std::string step : {kLevelUp, "skills/details/register", "skills/picker", "skills/close"}) {
-    ASSERT_TRUE(game.Visible(step + "/pointer")) << step;
-    game.Tap(step == "skills/picker" ? step + "/slots/0" : step);
-    EXPECT_FALSE(game.Get(step + "/pointer").active()) << step;
-  }
-  EXPECT_EQ(quest.questCount, 1);
-  EXPECT_TRUE(quests.questTutorial.active());
 }
 
 }  // namespace

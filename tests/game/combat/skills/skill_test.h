@@ -1,7 +1,7 @@
 #pragma once
 
+#include "../fight_test.h"
 #include "driver/skills.h"
-#include "game/combat/fight_test.h"
 #include "game/combat/skills/skill_manager.h"
 #include "game/combat/skills/skill_operator.h"
 #include "game/inventory/goods_manager.h"
@@ -41,7 +41,8 @@ class SkillTest : public FightTest {
   }
   // How many hits of that skill the enemy's wounds amount to.
   static double HitsOn(const EnemyController& enemy, const Skill& skill) {
-    const double each = ability().totalDamage * SkillManager::GetAbilityValue(skill, skill.level).value_Float / 100;
+    const double each =
+        ability().totalDamage * SkillManager::GetAbilityValue(skill, skill.level).value_Float / 100;
     return (enemy.info->maxHealth - enemy.currentHp) / each;
   }
   void RestartGame() {

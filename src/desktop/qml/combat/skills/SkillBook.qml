@@ -32,6 +32,7 @@ GameScreen {
             SkillDetails { widget: panel.details }
         }
         GameColumn {
+            widget: panel.tap
             Layout.fillHeight: true
             Layout.fillWidth: false
             Layout.preferredWidth: 640
@@ -49,7 +50,7 @@ GameScreen {
                 GameList {
                     widget: row
 
-                    SkillEntry {}
+                    SkillEntry { widget: row }
                 }
             }
         }

@@ -9,6 +9,7 @@ namespace {
 constexpr float kSlideFadeSeconds = 0.5f;
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kSlideDistance = 500;
+constexpr RepeatButton::Pace kHoldPace{.slowest = 0.3, .fastest = 0.0375};
 
 using Getter = SkillValues (*)(const Skill&, int);
 
@@ -17,7 +18,8 @@ void DrawRow(SkillLevelUI& row, bool applies, const Skill& skill, Getter valueAt
   row.SetActive(applies);
   if (!applies) return;
   const bool learnt = skill.level >= 1;
-  row.t_CurrentLevel.text = FillPlaceholders(pattern, {learnt ? valueAt(skill, skill.level).value_String : "0"});
+  row.t_CurrentLevel.text =
+      FillPlaceholders(pattern, {learnt ? valueAt(skill, skill.level).value_String : "0"});
   row.t_NextLevel.text = learnt && skill.level >= skill.maxLevel
                              ? Localize("Skill_152")
                              : FillPlaceholders(pattern, {valueAt(skill, skill.level + 1).value_String});
@@ -27,7 +29,12 @@ void DrawRow(SkillLevelUI& row, bool applies, const Skill& skill, Getter valueAt
 
 SkillDetailPanel::SkillDetailPanel(ui::Widget& parent, SkillManager& manager)
     : Panel(parent, "details"),
-      skillLevelUpButton(*this, manager),
+      skillLevelUpButton(
+          *this, "levelUp", kHoldPace,
+          [&manager](bool repeated) {
+            return repeated ? manager.SkillAutoLevelUp() : manager.SkillLevelUp();
+          },
+          [&manager] { manager.AutoLevelUpStop(); }),
       registerButton(*this, "register", [&manager] { manager.RegisterShortcuts_Open(); }),
       deleteButton(*this, "remove", [&manager] { manager.DeleteRegister(); }),
       cancelButton(

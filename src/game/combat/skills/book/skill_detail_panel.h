@@ -1,9 +1,12 @@
 #pragma once
 
-#include "game/combat/skills/book/skill_level_up_button.h"
+#include "game/characters/widgets/repeat_button.h"
 #include "game/combat/skills/skill_item.h"
 
 namespace game {
+
+class SkillManager;
+using SkillLevelUpButton = RepeatButton;
 
 // One value of a skill, now and at its next level.
 struct SkillLevelUI : ui::Panel {

@@ -21,12 +21,13 @@ namespace {
 using enum SkillAbility;
 
 // The passive sums that the ability totals are made from.
-constexpr std::array kInTotals{경험치,   공격력, 회피율,     피해감소,           치명확률,           방어력감소,  슬로우,
-                               흡혈,     마나,   스킬데미지, 일반몬스터추가피해, 보스몬스터추가피해, 치명타데미지};
+constexpr std::array kInTotals{
+    경험치, 공격력, 회피율,     피해감소,           치명확률,           방어력감소,  슬로우,
+    흡혈,   마나,   스킬데미지, 일반몬스터추가피해, 보스몬스터추가피해, 치명타데미지};
 
 // By the skill's class grade. Every character has the first two.
-constexpr std::array<std::string_view, SkillBook::kGrades> kGradeRefusals{"",          "",          "Skill_155",
-                                                                          "Skill_156", "Skill_157", "Skill_207"};
+constexpr std::array<std::string_view, SkillBook::kGrades> kGradeRefusals{
+    "", "", "Skill_155", "Skill_156", "Skill_157", "Skill_207"};
 
 // The toast that says why no level can be bought, which may be empty; nothing when one can.
 std::optional<std::string_view> Refusal(const Skill& skill, bool repeated) {
@@ -41,12 +42,16 @@ void PlayButtonSound() { AudioManager::instance().AudioPlay(UIManager::buttonSou
 
 }  // namespace
 
-void SkillManager::SkillLevelUp() {
-  if (BuyLevel(false)) SettleLevels();
+bool SkillManager::SkillLevelUp() {
+  if (!BuyLevel(false)) return false;
+  SettleLevels();
+  return true;
 }
 
-void SkillManager::SkillAutoLevelUp() {
-  if (BuyLevel(true)) onAutoSkillLevelup = true;
+bool SkillManager::SkillAutoLevelUp() {
+  if (!BuyLevel(true)) return false;
+  onAutoSkillLevelup = true;
+  return true;
 }
 
 void SkillManager::AutoLevelUpStop() {
@@ -55,13 +60,12 @@ void SkillManager::AutoLevelUpStop() {
   FrequentDataManager::ItemSync();
 }
 
-void SkillManager::EndHold() { book_->details.skillLevelUpButton.AutoLevelUpStop(); }
+void SkillManager::EndHold() { book_->details.skillLevelUpButton.EndHold(); }
 
 bool SkillManager::BuyLevel(bool repeated) {
   if (!currentSkill) return false;
   Skill& skill = currentSkill->skill_Info;
   if (const auto refusal = Refusal(skill, repeated)) {
-    EndHold();
     if (!refusal->empty()) Toast(*refusal);
     return false;
   }
@@ -83,7 +87,8 @@ void SkillManager::SettleLevels() {
     SkillOperator::instance().SkillAbilityRefesh();
     if (std::ranges::count(kInTotals, skill.ability) > 0) AbilityManager::instance().SetAll();
   }
-  if (QuestCount::SkillLevelUp(skill) && QuestManager::instance().currentMainQuest == QuestManager::kSkillQuest) {
+  if (QuestCount::SkillLevelUp(skill) &&
+      QuestManager::instance().currentMainQuest == QuestManager::kSkillQuest) {
     skillLevelUpTutorial.Hide();
     book_->details.equipTutorial.Show();
   }
@@ -114,7 +119,8 @@ void SkillManager::Skill_Init_Close() {
 void SkillManager::Skill_Initialize() {
   GoodsManager& goods = GoodsManager::instance();
   if (!goods.Goods_Compare(Goods::Diamond, SkillBook::kResetDiamonds)) return Toast("Rune_89");
-  if (std::ranges::any_of(all_SkillList, [](const Skill_Item* entry) { return !entry->skill_Info.available; }))
+  if (std::ranges::any_of(all_SkillList,
+                          [](const Skill_Item* entry) { return !entry->skill_Info.available; }))
     return Toast("Skill_160");
   const std::int64_t refund = Refund();
   if (refund <= 0) return;

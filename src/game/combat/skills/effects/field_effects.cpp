@@ -38,8 +38,8 @@ std::string Arm(engine::Object& object, const SkillLook& look, engine::Object& e
 }  // namespace
 
 void GiveSkillEffects(HeroController& hero, engine::Object& effectSpace) {
-  hero.skillEffects.at(Code(hero.playerClass)) =
-      AddSkillLooks(hero.object(), hero.playerClass, [&effectSpace](engine::Object& object, const SkillLook& look) {
+  hero.skillEffects.at(Code(hero.playerClass)) = AddSkillLooks(
+      hero.object(), hero.playerClass, [&effectSpace](engine::Object& object, const SkillLook& look) {
         return Arm(object, look, effectSpace);
       });
 

@@ -23,8 +23,7 @@ HitSkill::HitSkill(const SkillLook& look)
       currentSkill(look.skill),
       trigger(object().AddChildWith<engine::BoxTrigger>("trigger", "SkillEffect", engine::kUp,
                                                         engine::Vec3(look.Value("width"), kHeight, kDepth))),
-      audio(object().Add<engine::SoundSource>(engine::MixerGroup::SFX,
-                                                       look.ownSound ? look.sound : "")) {
+      audio(object().Add<engine::SoundSource>(engine::MixerGroup::SFX, look.ownSound ? look.sound : "")) {
   trigger.SetEnabled(false);
   trigger.Watch("Enemy", [this](engine::Trigger& body) {
     if (auto* enemy = body.object().Find<EnemyController>())

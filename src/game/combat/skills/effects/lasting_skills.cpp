@@ -58,7 +58,8 @@ void DurationSkill::OnFrame() {
   object().SetPosition({place.x, object().position().y, place.z});
 }
 
-SkillTrigger::SkillTrigger(const SkillLook& look) : LastingSkill(look, 1), moveSpeed(look.Value("moveSpeed")) {}
+SkillTrigger::SkillTrigger(const SkillLook& look)
+    : LastingSkill(look, 1), moveSpeed(look.Value("moveSpeed")) {}
 
 void SkillTrigger::OnFrame() {
   const Spawner::List& enemies = Spawner::instance().UseList;

@@ -17,8 +17,7 @@ ScatterSkill::ScatterSkill(const SkillLook& look)
       currentSkill(look.skill),
       damagePercent(look.Value("damagePercent", 0)),
       specialSkill(damagePercent > 0),
-      sound(object().Add<engine::SoundSource>(engine::MixerGroup::Master,
-                                                       look.ownSound ? look.sound : "")) {}
+      sound(object().Add<engine::SoundSource>(engine::MixerGroup::Master, look.ownSound ? look.sound : "")) {}
 
 void ScatterSkill::OnEnabled() {
   SkillArea::OnEnabled();

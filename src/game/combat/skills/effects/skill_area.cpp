@@ -19,12 +19,17 @@ const Skill_Item* SkillEntry(int id) { return SkillManager::instance().all_Skill
 SkillArea::SkillArea(const SkillLook& look) {
   const auto enter = [this](engine::Trigger& body) {
     auto* enemy = body.object().Find<EnemyController>();
-    if (!enemy || std::ranges::find(targets, enemy, &engine::Handle<EnemyController>::get) != targets.end()) return;
+    if (!enemy || std::ranges::find(targets, enemy, &engine::Handle<EnemyController>::get) != targets.end())
+      return;
     targets.push_back(enemy);
     if (!enemy->death) OnEntered(*enemy);
   };
-  const auto leave = [this](engine::Trigger& body) { std::erase(targets, body.object().Find<EnemyController>()); };
-  object().Add<engine::CapsuleTrigger>("SkillEffect", engine::kUp, look.Value("radius")).Watch("Enemy", enter, leave);
+  const auto leave = [this](engine::Trigger& body) {
+    std::erase(targets, body.object().Find<EnemyController>());
+  };
+  object()
+      .Add<engine::CapsuleTrigger>("SkillEffect", engine::kUp, look.Value("radius"))
+      .Watch("Enemy", enter, leave);
 }
 
 void SkillArea::StrikeAll(const SkillBlow& blow) {

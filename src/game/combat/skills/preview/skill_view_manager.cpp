@@ -21,8 +21,8 @@ namespace {
 constexpr float kLastingSeconds = 3;
 constexpr float kTargetSeconds = 2;
 constexpr float kMeleeDistance = 2.2f, kRangedDistance = 5;
-const engine::Vec3 kCameraPosition{10.5f, 6.2f, 1.2f};
-const engine::Vec3 kCameraTarget{0, 1.0f, 0};
+const engine::Vec3 kCameraPosition{9.2f, 5.6f, 1.6f};
+const engine::Vec3 kCameraTarget{0, 1.2f, 0};
 
 PlayerClass CurrentClass() { return HeroController::instance().playerClass; }
 
@@ -71,7 +71,8 @@ void SkillViewManager::Furnish() {
 void SkillViewManager::Equip(engine::Object& effect, const SkillLook& look, engine::Object& dummy) {
   const std::string kind = look.StrikeKind();
   if (kind == "target") effect.SetPosition(dummy.position());
-  effects_.push_back({look.skill, &effect.Add<EffectController>(kind == "target" ? kTargetSeconds : look.time)});
+  effects_.push_back(
+      {look.skill, &effect.Add<EffectController>(kind == "target" ? kTargetSeconds : look.time)});
   if (kind != "duration" && kind != "homing") return;
 
   auto& trigger = effect.Add<SkillViewTrigger>();

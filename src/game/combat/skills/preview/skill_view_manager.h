@@ -8,8 +8,8 @@ class EffectController;
 struct Skill;
 struct SkillLook;
 
-// The skill book's stage, where the character's model shows a skill on a training dummy. Nothing here strikes.
-// The hub's skill camera stands on it.
+// The skill book's stage, where the character's model shows a skill on a training dummy. Nothing here
+// strikes. The hub's skill camera stands on it.
 class SkillViewManager : public engine::Component {
  public:
   SkillViewManager();
