@@ -36,9 +36,9 @@ def attacks():
                         colour=[SHADOW, DARK], life=0.55, shine=0, start=0.16))
     yield Effect("poison_mist", boundary(POISON, 3.6),
                  decal("glow", size=8, colour="#3f8a1e", alpha=0.5, life=None, shine=0, at=GROUND),
-                 sprite("puff", count=14, over=1.6, radius=1.9, area=1.2, orbit=30, velocity=(0, 0.4, 0), size=[1.2, 2.2],
-                        colour=[POISON, "#7a4ac0"], alpha=[0, 0.45, 0.35, 0], life=1.6, loop=True, vary=0.2, shine=0,
-                        at=(0, 0.4, 0)),
+                 sprite("puff", count=20, over=1.6, area=3.1, orbit=30, velocity=(0, 0.4, 0), size=[1.2, 2.1],
+                        colour=[POISON, POISON, "#7a4ac0"], alpha=[0, 0.6, 0.45, 0], life=1.6, loop=True, vary=0.2,
+                        shine=0, at=(0, 0.7, 0)),
                  motes(POISON, "dot", 3.2, 14, 0.9, 1.4, 0.3, loop=True))
     yield Effect("blood_thrust", cut(BLOOD, 5, at=ahead(2, 1)), burst(BLOOD, 1.0, at=VICTIM))
     yield Effect("blood_blossom", shockwave(BLOOD, 3.2, at=ahead(1.6)), burst(ROSE, 1.8, at=VICTIM),

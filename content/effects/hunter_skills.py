@@ -30,7 +30,7 @@ def attacks():
                  ring(0.3, count=5, over=0.42, march=(0, 10, 0), size=[0.3, 1.2], colour=hot(WIND), life=0.35,
                       at=ahead(1.5, 1), tilt=(90, 0, 0)))
     yield _skyward("arrow_rain_shot", BLUE, 5, 1.2)
-    landing = dict(count=16, over=0.75, area=2.7)
+    landing = dict(count=26, over=0.75, area=2.7)
     yield Effect("arrow_rain", boundary(BLUE, 2.9, 1.2), falling("fx_arrow", BLUE, 1.4, 0.22, 2.5, 0.2, **landing),
                  ring(0.5, start=0.22, size=[0.15, 0.8], colour=hot(BLUE), life=0.3, at=GROUND, **landing),
                  streak("shard", 7, count=24, over=0.75, area=2.7, at=(0, 7, -2), velocity=(0, -28, 8), size=0.14,

@@ -51,6 +51,8 @@ def attacks():
     yield Effect("meteor", circle(FIRE, 3.8, 1.5, ahead(5)),
                  [layer for size, spot, start in ((2.0, (1.0, 0.06, 4.4), 0.1), (3.2, ahead(5.3), 0.6)) for layer in
                   falling("fx_meteor", FIRE, size, 0.45, 5, 1.0, at=spot, start=start)
+                  + [sprite("glow", size=2.2 * size, colour=FIRE, alpha=1, life=0.45, start=start, shine=0.4,
+                            at=(spot[0], 8, spot[2] - 5), velocity=(0, -8 / 0.45, 5 / 0.45))]
                   + explosion(FIRE, 1.2 * size, spot, start=start + 0.45)],
                  spikes("fx_rock", 1.1, count=9, radius=2.4, at=(0, 0, 5.3), start=1.05))
     core = dict(at=(0, 1.5, 0), life=None)

@@ -28,8 +28,9 @@ def halo(colour, radius, height=GROUND[1], **more):
 
 
 def flames(colour=FIRE, count=12, size=1.0, life=0.55, **more):
-    return sprite("flame", count=count, size=[0.6 * size, 1.2 * size, 0.5 * size], colour=hot(colour), life=life,
-                  alpha=[0.9, 0.9, 0], shine=0.2, **{"velocity": (0, 2.4, 0), "at": (0, 0.4, 0), **more})
+    return sprite("flame", count=count, size=[0.6 * size, 1.2 * size, 0.5 * size], life=life,
+                  colour=["#ffd23a", colour, "#e0300f"], alpha=[0.9, 0.9, 0], shine=0.3,
+                  **{"velocity": (0, 2.4, 0), "at": (0, 0.4, 0), **more})
 
 
 def scorch(radius, colour="#2a1608", life=1.0, at=GROUND, **more):
@@ -42,7 +43,7 @@ def explosion(colour, radius, at=GROUND, **more):
     return [scorch(radius, life=0.8, at=at, **more), *dust(radius * 0.6, 8, "#5a4a48", at=middle, **more),
             *shockwave(colour, radius, at=at, **more),
             sprite("puff", count=12, scatter=2.6 * radius, drag=5, gravity=-3, size=[0.4 * radius, 0.75 * radius],
-                   colour=hot(colour), life=0.5, vary=0.3, shine=0.15, at=middle, **more),
+                   colour=["#ffe24a", colour, "#c22a10"], life=0.5, vary=0.3, shine=0.25, at=middle, **more),
             *burst(colour, radius * 0.7, 14, at=middle, **more)]
 
 

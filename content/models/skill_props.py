@@ -48,7 +48,8 @@ def models():
         "fx_rock": cone(0.42, 1.0, "#a8815a", 5).rough(0.08).turn(x=14) + cone(0.26, 0.55, "#8a6844", 4).at(0.36),
         "fx_icicle": (cone(0.26, 1.5, "#c8f0ff", 5).turn(x=16) + cone(0.16, 0.7, "#7fd0ff", 4).turn(z=-30)).glow(0.45),
         "fx_thorn": _thorn(),
-        "fx_meteor": ball(0.5, "#7a3418", 6, 4).rough(0.08) + ball(0.47, "#ff9a30", 5, 4).at(z=0.12).glow(1),
+        "fx_meteor": (ball(0.45, "#ff8a24", 7, 5).glow(1) + gem(0.2, 0.3, "#4a1c10").at(0.36).around(5).turn(x=50)
+                      + gem(0.17, 0.28, "#6a2410").at(0.38).around(4).turn(z=70)),
         "fx_phoenix": _phoenix(),
         "fx_shade": _shade(),
     }

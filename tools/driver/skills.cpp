@@ -22,6 +22,7 @@ game::Skill& GiveSkill(int id, int level, int slot) {
     entry.SetSlot(slot);
     skills.skillController.Refresh(skills.shortcutsSkills, true);
   }
+  game::SkillManager::instance().alertRefresh();
   return entry.skill_Info;
 }
 

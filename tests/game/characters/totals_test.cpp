@@ -26,6 +26,13 @@ using enum Item_Ability_Type;
 // The tests write the table rows that they use, so that no change of balance touches them.
 class AbilityTotals : public support::GrowthTest {
  protected:
+  // Without the passive that every class is born with.
+  void SetUp() override {
+    GrowthTest::SetUp();
+    SkillOperator::instance().skillAbilitys = {};
+    SetAll();
+  }
+
   static game::Totals Sum() {
     SetAll();
     return Totals();

@@ -1,3 +1,4 @@
+#include "driver/story.h"
 #include "game/progression/quests/quest_manager.h"
 #include "game/shell/hub.h"
 #include "game/shell/hub/game_system.h"
@@ -151,6 +152,23 @@ TEST_F(SkillBookTest, AResetNeedsSomethingLearntAndDiamonds) {
   game.Tap("skillReset/ok");
   EXPECT_EQ(LastToast(), Localize("Rune_89"));
   EXPECT_EQ(SkillOf(1).level, 4);
+}
+
+TEST_F(SkillBookTest, TheSkillQuestsHandLeadsThroughTheBook) {
+  driver::JumpToQuest(game, QuestManager::kSkillQuest, QuestStatus::퀘스트진행중);
+  QuestManager& quests = QuestManager::instance();
+  const Quest& quest = *quests.CurrentMainQuest();
+  SetHolding(Goods::SkillPoint, 1);
+  Select(quest.questContent.questCode);
+  skills().skillLevelUpTutorial.Show();
+
+  for (const std::string step : {kLevelUp, "skills/details/register", "skills/picker", "skills/close"}) {
+    ASSERT_TRUE(game.Visible(step + "/pointer")) << step;
+    game.Tap(step == "skills/picker" ? step + "/slots/0" : step);
+    EXPECT_FALSE(game.Get(step + "/pointer").active()) << step;
+  }
+  EXPECT_EQ(quest.questCount, 1);
+  EXPECT_TRUE(quests.questTutorial.active());
 }
 
 }  // namespace

@@ -25,10 +25,10 @@ Item {
                         GameImage {
                             anchors.centerIn: parent
                             widget: row.running.duration
-                            picture: "skin/disc/green"
-                            size: 100
+                            picture: "skin/glow/green"
+                            size: 150
                             radial: true
-                            opacity: 0.45
+                            opacity: 0.8
                         }
                     }
                     GameItem {

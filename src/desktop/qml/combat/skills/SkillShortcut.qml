@@ -2,5 +2,5 @@ import kit
 import "../../shell"
 
 Item {
-    HudShortcut { slot: 1; widget: panel.open; icon: "icon/spell-book/blue"; slug: "Skill_Title" }
+    HudShortcut { slot: 1; widget: panel.open; icon: "icon/spell-book/gold"; slug: "Skill_Title" }
 }

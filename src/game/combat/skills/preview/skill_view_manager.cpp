@@ -21,8 +21,8 @@ namespace {
 constexpr float kLastingSeconds = 3;
 constexpr float kTargetSeconds = 2;
 constexpr float kMeleeDistance = 2.2f, kRangedDistance = 5;
-const engine::Vec3 kCameraPosition{9.2f, 5.6f, 1.6f};
-const engine::Vec3 kCameraTarget{0, 1.2f, 0};
+const engine::Vec3 kCameraPosition{8.6f, 6.6f, 1.6f};
+const engine::Vec3 kCameraTarget{0, 0.8f, 0};
 
 PlayerClass CurrentClass() { return HeroController::instance().playerClass; }
 
