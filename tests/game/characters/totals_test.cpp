@@ -17,6 +17,7 @@
 #include "game/tables/world/enemy_db.h"
 #include "game/tables/world/map_db.h"
 #include "support/growth_test.h"
+#include "support/tables_test.h"
 
 namespace game {
 namespace {
@@ -28,9 +29,9 @@ class AbilityTotals : public support::GrowthTest {
  protected:
   // Without the passive that every class is born with.
   void SetUp() override {
+    game.LoadCharts();
+    support::TablesTest::SetCell("DB/SamuraiSkill_DB", 0, "능력치 값", "0");
     GrowthTest::SetUp();
-    SkillOperator::instance().skillAbilitys = {};
-    SetAll();
   }
 
   static game::Totals Sum() {
