@@ -2,10 +2,11 @@
 
 #include "driver/fights.h"
 #include "game/characters/artifacts/artifact_manager.h"
-#include "game/characters/buffs/buff_coupon_manager.h"
 #include "game/characters/stats/status_manager.h"
 #include "game/combat/enemies/enemy_controller.h"
 #include "game/combat/enemies/spawner.h"
+#include "game/inventory/inventory_manager.h"
+#include "game/tables/items/costume_db.h"
 #include "game/tables/world/enemy.h"
 #include "platform/engine/random.h"
 
@@ -20,7 +21,7 @@ TEST_F(GrowthJourney, EveryPurchaseTakesItsPriceRaisesThePowerAndOutlastsARestar
   storage::Save(Data().playrecordSaveFile, "LimitTowerFloor", 3);
   Give(Goods::SkyStone, 2);
   Give(Goods::Gold, 150 - Held(Goods::Gold));
-  Give(Goods::Diamond, 600);
+  Give(Goods::Diamond, 600 + CostumeDB::instance().costumes_info[0].cost);
   Relaunch();
 
   const auto buy = [this](const std::string& window, std::initializer_list<const char*> taps) {
@@ -36,6 +37,7 @@ TEST_F(GrowthJourney, EveryPurchaseTakesItsPriceRaisesThePowerAndOutlastsARestar
   game.app().random().Script(0, static_cast<int>(ArtifactManager::instance().artifacts.size()), {0});
   buy("artifacts",
       {"artifacts/summonOne", "confirm/ok", "reveal/close", "reveal/close", "artifacts/cards/0/levelUp"});
+  buy("costumes", {"costumes/diaBuy", "confirm/ok"});
 
   const auto holdings = [] {
     return std::vector<std::int64_t>{StatusManager::instance().statPoint, Held(Goods::SkyStone),
@@ -66,7 +68,13 @@ TEST_F(GrowthJourney, AnExperienceCouponDoublesKillsUntilItsTimeOnTheServerIsUp)
   };
   EXPECT_EQ(payOfAKill(), 1);
 
-  BuffCouponManager::instance().ExpCouponUse(1800);
+  InventoryManager::instance().EtcItem_Incerease(EtcItems::경험치쿠폰, 1, true);
+  game.Tap("hud/top/bag/open");
+  game.Tap("bag/list/tabs/3");
+  game.Tap("bag/list/consumables/0");
+  game.Tap("miscDetails/card/buttons/use");
+  game.Tap("bag/close");
+  EXPECT_EQ(InventoryManager::instance().GetEtcItemCount(EtcItems::경험치쿠폰), 0);
   EXPECT_EQ(payOfAKill(), 2);
   spendAway(10.5);
   EXPECT_EQ(game.Text("hud/coupons/exp/t_Second"), "19분");

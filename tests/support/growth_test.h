@@ -1,5 +1,6 @@
 #pragma once
 
+#include "driver/story.h"
 #include "game/characters/level/level_system.h"
 #include "game/characters/totals/ability_manager.h"
 #include "game/characters/totals/combat_power_manager.h"
@@ -19,7 +20,7 @@ class GrowthTest : public MainSceneTest {
   static game::DataManager& Data() { return game::DataManager::instance(); }
   static game::LevelSystem& Levels() { return game::LevelSystem::instance(); }
   static std::int64_t StartOf(int level) { return game::ExpDB::instance().expList.at(level - 1); }
-  static void ReachLevel(int level) { Levels().OnEnemyKilled(StartOf(level) - Levels().exp); }
+  static void ReachLevel(int level) { driver::ReachLevel(level); }
 
   static std::int64_t Held(game::Goods goods) { return game::GoodsManager::instance().GetGoods(goods); }
   static void Give(game::Goods goods, std::int64_t amount) {

@@ -1,4 +1,6 @@
 #include "game/characters/artifacts/artifact_manager.h"
+#include "game/characters/pets/pet_manager.h"
+#include "game/characters/pets/pet_slot.h"
 #include "game/characters/staged_growth/pog_manager.h"
 #include "game/characters/stats/status_manager.h"
 #include "game/characters/talents/sky_force_manager.h"
@@ -13,6 +15,7 @@
 #include "game/tables/options/potencial_db.h"
 #include "game/tables/options/set_option_db.h"
 #include "game/tables/options/standard_cp_db.h"
+#include "game/tables/pets/pet_option_db.h"
 #include "game/tables/progress/achivement_db.h"
 #include "game/tables/world/enemy_db.h"
 #include "game/tables/world/map_db.h"
@@ -131,6 +134,16 @@ TEST_F(AbilityTotals, ASetGivesOneLineForEachPieceFromTheSecondToTheFourth) {
   }
   inventory.propertySetOptions[3].counts[0] = 2;
   EXPECT_EQ(Sum()[Code(슬로우)], 111 + 3001);
+}
+
+TEST_F(AbilityTotals, APetsSummonLinesCountOnlyWhileItIsOutAndStrayLinesNever) {
+  PetOptionDB::instance().petOptions[1] = {"", Code(슬로우), {0, 0, 100}, {0, 0, 1}};
+  PetManager::instance().PetAddWithCode(0);
+  PetSlot& slot = *PetManager::instance().havePetList.at(0);
+  slot.pet_Info->haveOptions = slot.pet_Info->spawnOptions = {{1, 2}, {1, 7}, {999, 0}, {-1, 0}};
+  EXPECT_EQ(Sum(), Bare({{슬로우, 1}}));
+  slot.spawning = true;
+  EXPECT_EQ(Sum(), Bare({{슬로우, 101}}));
 }
 
 TEST_F(AbilityTotals, PassivesAreCutToWholeNumbersAndTheirManaIsARate) {
