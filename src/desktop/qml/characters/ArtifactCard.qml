@@ -14,7 +14,7 @@ GameListRow {
     GameTile {
         image: row.icon
         count: row.t_Amount
-        grade: 3
+        grade: 8
         size: 124
 
         Flourish { widget: row.successEffect; size: 240 }

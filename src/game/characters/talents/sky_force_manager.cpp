@@ -25,7 +25,7 @@ void LevelSave(const SkyForceBase& node) {
   storage::Save(DataManager::instance().characterSubSaveFile, node.saveKey, node.level);
 }
 
-void ShowField(bool shown) {
+void ShowMainScreen(bool shown) {
   GameSystem& hub = GameSystem::instance();
   hub.mainCanvas.enabled = hub.healthBarCanvas.enabled = hub.menuCanvas_B.enabled = shown;
   if (shown) hub.controllerUICanvas.enabled = hub.joyStickCanvas.enabled = true;
@@ -86,7 +86,7 @@ void SkyForceManager::OnQuit() { window_->levelUpButton.EndHold(); }
 void SkyForceManager::Open() {
   if (window_->popup.on || !window_->levelLimit.Admits()) return;
   CloseMainMenu();
-  ShowField(false);
+  ShowMainScreen(false);
   window_->popup.Open();
   Select(skyForces.at(0));
   BackStack::PushBackStack(this, &SkyForceManager::Close);
@@ -95,7 +95,7 @@ void SkyForceManager::Open() {
 void SkyForceManager::Close() {
   if (!window_->popup.on) return;
   window_->levelUpButton.EndHold();
-  ShowField(true);
+  ShowMainScreen(true);
   window_->popup.Close();
   BackStack::NormalPopBackStack(this, &SkyForceManager::Close);
 }
