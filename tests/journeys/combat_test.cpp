@@ -1,10 +1,12 @@
 #include "driver/fights.h"
 #include "game/characters/level/level_system.h"
+#include "game/characters/stats/status_manager.h"
 #include "game/combat/companion/soldier_manager.h"
 #include "game/combat/enemies/enemy_controller.h"
 #include "game/combat/enemies/spawner.h"
 #include "game/combat/player/player_controller.h"
 #include "game/inventory/inventory_manager.h"
+#include "game/progression/quests/quest_manager.h"
 #include "game/save/data_manager.h"
 #include "game/tables/progress/level_dbs.h"
 #include "game/tables/world/enemy_db.h"
@@ -32,14 +34,17 @@ class CombatJourney : public support::MainSceneTest {
   }
 };
 
-TEST_F(CombatJourney, DISABLED_ANewCharacterGrowsByFightingOnItsOwnAndKeepsItAll) {
+TEST_F(CombatJourney, ANewCharacterGrowsByFightingOnItsOwnAndKeepsItAll) {
   const auto progress = [] {
     const InventoryManager& bag = InventoryManager::instance();
     return std::tuple(levels().level, levels().exp, bag.items.size(),
-                      bag.GetEtcItemCount(EtcItems::스킬포인트),
-                      storage::Load(DataManager::instance().characterSaveFile, "StatPoint", 0), BookKills());
+                      bag.GetEtcItemCount(EtcItems::스킬포인트), StatusManager::instance().statPoint,
+                      BookKills());
   };
   const auto [level, exp, pieces, skillPoints, statPoints, kills] = progress();
+  Quest& hunt = *QuestManager::instance().CurrentMainQuest();
+  hunt.questContent = {Quest_Type::몬스터처치, 0, 1000};
+  hunt.questStatus = QuestStatus::퀘스트진행중;
   driver::GoToField(game, 1);
   game.Tap("actions/auto");
   game.WaitUntil([] { return player().dashOn; }, 60, "a dash");
@@ -52,6 +57,7 @@ TEST_F(CombatJourney, DISABLED_ANewCharacterGrowsByFightingOnItsOwnAndKeepsItAll
   EXPECT_GT(std::get<3>(earned), skillPoints);
   EXPECT_GT(std::get<4>(earned), statPoints);
   EXPECT_GT(std::get<5>(earned), kills);
+  EXPECT_EQ(hunt.questCount, EnemyDB::instance().enemys[0].kill_Count);
 
   game.Restart();
   game.EnterMainScene();
@@ -86,7 +92,7 @@ TEST_F(CombatJourney, DeathOnAFieldCostsATenthOfTheLevelAndEndsInTown) {
   EXPECT_GT(player().object().position().z, arrival.z + 1);
 }
 
-TEST_F(CombatJourney, DISABLED_ASecondCharacterJoinsAndItsKillsPayThePlayer) {
+TEST_F(CombatJourney, ASecondCharacterJoinsAndItsKillsPayThePlayer) {
   driver::AddRelative(game, 1, Code(PlayerClass::마법사), 12);
   RestartAtLevel(20);
   game.Tap("hud/top/menu/open");

@@ -70,7 +70,10 @@ void InspectText(const QQuickItem& text, Faults& faults) {
   if (content.isEmpty()) return;
   const std::string quoted = '"' + content.left(60).replace('\n', ' ').toStdString() + '"';
   const bool fromPlayer = !text.property("live").value<desktop::WidgetState*>()->look().markup;
-  if (content == text.property("slug") || (!fromPlayer && content.contains(kKeyOrPlaceholder))) {
+  // Some keys are Korean words, which stand for themselves.
+  const bool untranslated =
+      content == text.property("slug") && content.front().script() != QChar::Script_Hangul;
+  if (untranslated || (!fromPlayer && content.contains(kKeyOrPlaceholder))) {
     faults.push_back("a key or placeholder is shown in " + quoted);
   }
   if (!Fits(text)) faults.push_back("the text " + quoted + " does not fit");

@@ -6,6 +6,7 @@
 #include "game/combat/skills/skill_operator.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/item.h"
+#include "game/progression/quests/repeat_quest_manager.h"
 #include "game/shell/hub/drop_alert_manager.h"
 #include "game/shell/hub/game_system.h"
 #include "game/tables/items/item_db.h"
@@ -171,6 +172,17 @@ TEST_F(KillRewards, RareRollsGrantARiceCakeAndAGoldBox) {
   EXPECT_EQ(bag().GetEtcItemCount(EtcItems::떡국), 1);
   EXPECT_EQ(bag().GetEtcItemCount(EtcItems::골드상자), 1);
   EXPECT_EQ(LastLine(), "골드 상자를 획득했습니다");
+}
+
+TEST_F(KillRewards, ATokenIsNamedOnlyWhenThereWasOneToGrant) {
+  Drops(4);
+  EXPECT_EQ(bag().GetEtcItemCount(EtcItems::일반큐브조각), 1);
+  EXPECT_THAT(LastLine(), testing::EndsWith("토큰 획득"));
+
+  GameSystem::instance().dropAlertManager->Alert("없음");
+  RepeatQuestManager::instance().currentQuestCode = -1;
+  Drops(4);
+  EXPECT_EQ(LastLine(), "없음");
 }
 
 TEST_F(KillRewards, AnErrorWhilePayingIsLoggedAndTheEnemyStillDies) {

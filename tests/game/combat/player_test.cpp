@@ -1,9 +1,13 @@
+#include "driver/fights.h"
 #include "fight_test.h"
 #include "game/combat/tutorial/tutorial_controller.h"
 #include "game/inventory/inventory_manager.h"
+#include "game/progression/quests/quest_manager.h"
 #include "game/scenes/scenes.h"
 #include "game/shell/settings/setting_manager.h"
+#include "game/world/maps/map_info.h"
 #include "game/world/maps/map_manager.h"
+#include "game/world/npcs/npc_manager.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/scenes.h"
 #include "platform/storage/storage.h"
@@ -102,6 +106,33 @@ TEST_F(Player, TheCompanionsEnemyIsLeftToItUnlessItIsTheLastOrABoss) {
   EXPECT_EQ(player().attackDistance, 3);
   near.allstop = true;
   EXPECT_EQ(choice(), &far);
+}
+
+TEST_F(Player, AQuestFightsOnlyItsOwnEnemyUntilAutomaticCombatTakesOver) {
+  AddCompanion();
+  AddEnemy({0, 0, 1});
+  EnemyController& wanted = AddEnemy({0, 0, 6});
+  Quest hunt{.questContent = {Quest_Type::몬스터처치, wanted.info->id = 51, 5}};
+  QuestManager& quests = QuestManager::instance();
+  quests.autoQuest = &hunt;
+  quests.autoMove = quests.questAutoFighting = true;
+  game.Step(2);
+  EXPECT_EQ(player().target, &wanted);
+  EXPECT_FALSE(soldier().target);
+
+  game.Tap(kAuto);
+  EXPECT_FALSE(quests.autoMove || quests.questAutoFighting);
+}
+
+TEST_F(Player, BesideAnNpcTheAttackButtonTalksInstead) {
+  driver::GoToField(game, 0);
+  const engine::Vec3 npc = MapManager::instance().currentMapInfo->NpcPosition(1);
+  player().Place(npc + engine::Vec3{1, 0, 0}, {});
+  game.Step(3);
+  game.Press(kAttack);
+  EXPECT_FALSE(player().attackOn);
+  game.Release(kAttack);
+  EXPECT_TRUE(NpcManager::instance().talking);
 }
 
 TEST_F(Player, WithoutJoiningCombatItOnlyFightsInTheIllusionWhereAutoStaysOn) {

@@ -11,6 +11,7 @@
 #include "game/save/data_manager.h"
 #include "game/scenes/scenes.h"
 #include "game/tables/world/boss_monster_db.h"
+#include "game/tables/world/enemy_db.h"
 #include "platform/engine/scenes.h"
 #include "platform/storage/storage.h"
 
@@ -22,6 +23,8 @@ namespace {
 // Lets the player match the enemies of that field, whatever its level.
 void FightOn(driver::Game& game, int mapCode) {
   driver::GoToField(game, mapCode);
+  // A level-up would bring back its real totals.
+  for (Enemy& row : EnemyDB::instance().enemys) row.getExp = 0;
   const Enemy& enemy = *Spawner::instance().UseList.at(0)->info;
   Ability& ability = PlayerController::instance().ability;
   ability.total_Ability[Code(공격력)] = static_cast<std::int64_t>(enemy.maxHealth / 8);
