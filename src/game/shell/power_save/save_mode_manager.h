@@ -36,8 +36,27 @@ class SaveModeManager : public engine::Manager<SaveModeManager> {
   // Each owner enters its panel here when it is made. These stay in sight, on the first level; they must have
   // a layout of their own.
   engine::Handle<ui::Widget> healthPotionUI, manaPotionUI, chatUI, eventUI, shopUI, itemDetailUI;
-  // These are hidden while the screen is up, and shown when it is left.
+  // These are hidden while the screen is up; those that it hid are shown when it is left.
   engine::Handle<ui::Widget> mainUIleftBar, currentMap, quest, tutorial, aiModeButton, guideQuest, itemSpawn;
+
+ private:
+  void OnFrame() override;
+  void RestartCountdown();
+  engine::Routine CountDown();
+  void BorrowLiveParts();
+  void HideParts();
+  void Sleep();
+  void Wake();
+  void FinishLeaving();
+  void IgnoreBackKey() {}
+
+  // The idle time, in seconds.
+  float SaverTime = 5;
+  // An input has restarted the countdown within the current second.
+  bool counting = false;
+  std::int64_t level2Frame_ = 0;
+  engine::RoutineHandle countStart;
+  engine::Tween open, close;
 };
 
 }  // namespace game

@@ -6,7 +6,10 @@
 #include "game/shell/hub/game_system.h"
 #include "game/shell/localization/localizing_manager.h"
 #include "game/shell/localization/localizing_text.h"
+#include "game/shell/push/permission_manager.h"
+#include "game/shell/push/push_manager.h"
 #include "game/shell/settings/setting_manager.h"
+#include "game/world/maps/map_manager.h"
 #include "platform/storage/storage.h"
 
 namespace game {
@@ -22,12 +25,12 @@ void AlertSetting::OnFirstFrame() {
 
 void AlertSetting::PushButton(int level) {
   push_level = level;
-  // UNBUILT: the permission check
+  if (level == 1) PermissionManager::instance().PushPermissionCheck();
 }
 
 void AlertSetting::SettingSave() {
   storage::Save(DataManager::instance().familySaveFile, "PushSetting", push_level);
-  // UNBUILT: the registration
+  push_level == 0 ? PushManager::instance().PushOff() : PushManager::instance().PushOn();
 }
 
 void AlertSetting::LanguageSetting(int code) {
@@ -38,7 +41,10 @@ void AlertSetting::LanguageSetting(int code) {
 }
 
 void AlertSetting::LanguageSettingOK() {
-  // UNBUILT: the dungeon test
+  if (MapManager::instance().isDungeon) {
+    LanguageSettingCancel();
+    return Toast("Setting_15");
+  }
   LocalizingManager& texts = LocalizingManager::instance();
   texts.languageCode = static_cast<LanguageCode>(languageCode);
   SettingManager::instance().CharacterSelectScene(true);

@@ -1,5 +1,6 @@
 #include "game/shell/settings/graphic_setting.h"
 
+#include "game/world/maps/map_info.h"
 #include "platform/device/device.h"
 #include "platform/engine/environment.h"
 #include "platform/storage/storage.h"
@@ -11,7 +12,6 @@ namespace {
 constexpr std::array kFrameRates{60, 50, 40, 30};
 constexpr std::array kResolutionShares{1.f, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f};
 constexpr std::array kTextureLimits{0, 1, 2};
-constexpr int kShadowsOff = 1;
 
 int Stored(std::string_view key) { return storage::Load(storage::kPreferences, key, 0); }
 
@@ -48,7 +48,7 @@ void GraphicSetting::SettingSave() {
   if (StoreIfChanged("FrameSetting", frame_level)) ApplyFrameRate();
   if (StoreIfChanged("ResolutionSetting", resolution_level)) ApplyResolution();
   if (StoreIfChanged("TextureSetting", texture_level)) ApplyTexture();
-  if (StoreIfChanged("ShadowSetting", shadow_level)) ApplyShadow();
+  if (StoreIfChanged("ShadowSetting", shadow_level)) Map_Info::ShadowSetting();
   StoreIfChanged("ScreenMoveSetting", screenMove_level);
   StoreIfChanged("DamageFloatingSetting", damageFloating_level);
 }
@@ -63,10 +63,6 @@ void GraphicSetting::ApplyResolution() const {
 
 void GraphicSetting::ApplyTexture() const {
   ApplyLevel(engine::Use<engine::Graphics>().textureLimit, kTextureLimits, texture_level);
-}
-
-void GraphicSetting::ApplyShadow() const {
-  engine::Use<engine::Graphics>().groundShadows = shadow_level != kShadowsOff;
 }
 
 }  // namespace game

@@ -34,7 +34,6 @@ class GraphicSetting : public engine::Component {
   void ApplyFrameRate() const;
   void ApplyResolution() const;
   void ApplyTexture() const;
-  void ApplyShadow() const;
 
   LevelTaps frameTaps{page, "frame", 4, [this](int level) { FrameSettingChnage(level); }};
   LevelTaps resolutionTaps{page, "resolution", 6, [this](int level) { ResoulutionSettingChnage(level); }};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/engine/object.h"
+
+namespace game {
+
+// The arena.
+// UNBUILT: only what others read.
+class PVPManager : public engine::Manager<PVPManager> {
+ public:
+  // It is looking for one opponent after another by itself.
+  bool autoMatching = false;
+};
+
+}  // namespace game
