@@ -1,0 +1,40 @@
+import kit
+
+Page {
+    GameCard {
+        slug: "Settings_Quality"
+        icon: "icon/paint-brush/silver"
+
+        LevelLine {
+            slug: "Settings_Frames"
+            hint: "Settings_FramesHint"
+            taps: panel.frame
+            levels: ["60", "50", "40", "30"]
+        }
+        LevelLine {
+            slug: "Settings_Resolution"
+            hint: "Settings_ResolutionHint"
+            taps: panel.resolution
+            levels: ["100%", "90%", "80%", "70%", "60%", "50%"]
+        }
+        LevelLine {
+            slug: "Settings_Texture"
+            taps: panel.texture
+            levels: ["Settings_High", "Settings_Medium", "Settings_Low"]
+        }
+        LevelLine { slug: "Settings_Shadow"; taps: panel.shadow }
+    }
+    GameCard {
+        slug: "Settings_ScreenEffects"
+        icon: "icon/sparkles/silver"
+
+        LevelLine { slug: "Settings_Shake"; taps: panel.screenMove }
+        LevelLine { slug: "Settings_Damage"; taps: panel.damageFloating }
+        Line {
+            slug: "Settings_Vignette"
+
+            GameSpacer {}
+            GameToggle { widget: panel.postProcess }
+        }
+    }
+}
