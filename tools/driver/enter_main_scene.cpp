@@ -3,6 +3,7 @@
 #include "game/progression/quests/quest_manager.h"
 #include "game/save/data_manager.h"
 #include "game/scenes/scenes.h"
+#include "game/shell/settings/game_setting.h"
 #include "game/world/maps/map_manager.h"
 #include "game/world/offline/offline_manager.h"
 #include "platform/backend/client.h"
@@ -68,6 +69,10 @@ void Game::LoadMainScene(int playerClass, int slot) {
   LoadCharts();
   game::DataManager& data = game::DataManager::instance();
   if (!data.SlotExists(slot)) CreateCharacter(slot, playerClass);
+  // Or the power-save screen would cover whatever is tapped after a minute's wait.
+  if (!storage::KeyExists(storage::kPreferences, "SaveModeTime")) {
+    storage::Save(storage::kPreferences, "SaveModeTime", game::GameSetting::kSaveModeNever);
+  }
   data.loginScene = false;
   data.LoadSummaries();
   data.ChooseSlot(slot);

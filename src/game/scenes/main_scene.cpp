@@ -54,6 +54,8 @@
 #include "game/progression/shop/shop_manager.h"
 #include "game/save/frequent_data_manager.h"
 #include "game/scenes/scenes.h"
+#include "game/shell/ads/fallback_ad_manager.h"
+#include "game/social/arena/pvp_manager.h"
 #include "game/shell/ads/primary_ad_manager.h"
 #include "game/shell/hub/game_system.h"
 #include "game/shell/media/camera_controller.h"
@@ -113,6 +115,7 @@ void BuildMainScene(engine::Object& scene) {
   scene.AddChildWith<SaveModeManager>("SaveModeManager");
   scene.AddChildWith<SettingManager>("SettingManager");
   scene.AddChildWith<PrimaryAdManager>("PrimaryAdManager");
+  scene.AddChildWith<FallbackAdManager>("FallbackAdManager");
 
   // Tables of the world.
   scene.AddChildWith<EnemyDB>("EnemyDB");
@@ -214,6 +217,7 @@ void BuildMainScene(engine::Object& scene) {
   scene.AddChildWith<IAPManager>("IAPManager");
   scene.AddChildWith<PassPackageManager>("PassPackageManager");
   scene.AddChildWith<MyGuildManager>("MyGuildManager");
+  scene.AddChildWith<PVPManager>("PVPManager");
 
   // The growth of equipment.
   scene.AddChildWith<BlackSmithsManager>("BlackSmithsManager");

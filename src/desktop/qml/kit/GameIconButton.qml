@@ -17,6 +17,7 @@ GameTap {
     implicitWidth: size
     implicitHeight: size
     dotInset: size * 0.15
+    touchRadius: size * 0.56
 
     GameImage {
         anchors.fill: parent

@@ -11,12 +11,14 @@ GameItem {
     property QtObject pointer: widget?.pointer ?? null
     property real dotInset: 8
     property bool feedback: true
+    // Above 0, only a press within this distance of its centre is taken.
+    property real touchRadius: 0
     readonly property bool pressed: area.pressed && area.containsMouse
 
-    scale: feedback && pressed ? 0.94 : 1
+    scale: feedback && pressed ? 0.95 : 1
 
     Behavior on scale {
-        NumberAnimation { duration: 70 }
+        NumberAnimation { duration: 100 }
     }
 
     MouseArea {
@@ -28,7 +30,10 @@ GameItem {
         anchors.fill: parent
         visible: root.live.tappable
         cursorShape: root.feedback && root.live.interactable ? Qt.PointingHandCursor : Qt.ArrowCursor
-        onPressed: {
+        onPressed: mouse => {
+            mouse.accepted = !root.touchRadius || Math.hypot(mouse.x - width / 2, mouse.y - height / 2) <= root.touchRadius;
+            if (!mouse.accepted)
+                return;
             held = root.live;
             held.press();
         }

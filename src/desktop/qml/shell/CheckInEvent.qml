@@ -13,7 +13,14 @@ GameWindow {
         GameRow {
             spacing: 36
 
-            GameImage { picture: "icon/campfire/fire"; size: 240 }
+            Item {
+                implicitWidth: 260
+                implicitHeight: 260
+
+                GamePlate { kind: "well"; color: "#0e0d1c" }
+                GameVideo { anchors.fill: parent; anchors.margins: 8; widget: panel.video }
+                GameImage { anchors.centerIn: parent; anchors.verticalCenterOffset: 24; picture: "icon/campfire/fire"; size: 170 }
+            }
             GameTitle { widget: panel.banner; size: 52; wrap: true }
         }
     }

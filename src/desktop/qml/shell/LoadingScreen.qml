@@ -1,13 +1,8 @@
 import QtQuick
 import kit
 
-Rectangle {
-    gradient: Gradient {
-        GradientStop { position: 0; color: "#0d0e1a" }
-        GradientStop { position: 0.6; color: "#232142" }
-        GradientStop { position: 1; color: "#5a3128" }
-    }
-
+Item {
+    Illustration { picture: "skin/dusk" }
     Logo { anchors.centerIn: parent; anchors.verticalCenterOffset: -80; widget: panel.logo }
     GameBar {
         anchors.horizontalCenter: parent.horizontalCenter

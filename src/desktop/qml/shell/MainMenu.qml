@@ -63,6 +63,7 @@ Item {
                 // The rest.
                 MenuTile { widget: entries.checkIn; icon: "icon/calendar/red"; slug: "Hub_CheckIn" }
                 MenuTile { widget: entries.community; icon: "icon/conversation/teal"; slug: "Hub_Community" }
+                MenuTile { widget: entries.settings; icon: "icon/gears/silver"; slug: "Settings_Title" }
                 MenuTile { widget: entries.exit; icon: "icon/exit-door/wood"; slug: "Hub_Exit" }
             }
         }

@@ -16,5 +16,6 @@ Item {
             border.width: 5
             border.color: Theme.gold
         }
+        GameImage { anchors.centerIn: parent; widget: panel.ring.sparkle; size: 150 }
     }
 }

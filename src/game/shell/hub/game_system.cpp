@@ -1,6 +1,7 @@
 #include "game/shell/hub/game_system.h"
 
 #include "game/save/data_manager.h"
+#include "game/shell/ads/primary_ad_manager.h"
 #include "game/shell/hub.h"
 #include "game/shell/hub/alert_manager.h"
 #include "game/shell/hub/drop_alert_manager.h"
@@ -34,6 +35,8 @@ bool JoystickHeld(const ui::Widget& widget) {
 
 GameSystem::Screens::Screens(GameSystem& hub) : hub(hub), links(content::Settings("links")) {
   t_Nickname.markup = false;
+  adRevival.onClick = [] { PrimaryAdManager::instance().ShowRewardedAd(PrimaryAdManager::kRevival); };
+  checkInVideo.onPrepared = [this] { checkInVideo.PlayVideo(); };
   store.SetActive(!Link("storePage").empty());
   checkInLink.SetActive(!Link("checkInEvent").empty());
   communityIcon.SetActive(!Link("community").empty());
@@ -88,6 +91,7 @@ void GameSystem::OnFrame() {
   ring.KillTweens();
   ring.offset = *touch;
   ring.Show();
+  screens_->sparkle.Play();
   const auto spread = [&ring](float progress) {
     ring.scale = ui::Vec2{0.3f + 0.7f * progress};
     ring.alpha = 1 - progress;

@@ -2,6 +2,9 @@
 
 #include "game/shell/hub/game_system.h"
 #include "game/shell/hub/main_menu.h"
+#include "game/shell/media/video_controller.h"
+#include "game/shell/settings/battery_manager.h"
+#include "game/shell/widgets/sprite_animation.h"
 #include "platform/json/value.h"
 
 namespace game {
@@ -19,11 +22,14 @@ struct GameSystem::Screens {
   ui::Text t_Nickname{nameLine, "t_Nickname"};
   ui::Panel clock{hub.mainUI, "clock", "shell/Clock.qml"};
   ui::Text t_time{clock, "t_time"};
+  BatteryManager battery{clock, "battery"};
 
   ui::Panel touchLayer{hub.noticeCanvas, "touch", "shell/TouchEffect.qml"};
   ui::Panel touchEffect{touchLayer, "ring", ui::kHidden};
+  TouchEffect sparkle{touchEffect, "sparkle", SparkleSprites(), 0.3f};
 
   ui::Button townRevival{hub.deathPopup, "town", [this] { hub.ResurrectionTown(); }};
+  ui::Button adRevival{hub.deathPopup, "ad"};
 
   PopupController_Blur enjoyRequest{hub.overlayCanvas, "enjoy", "shell/EnjoyRequest.qml"};
   ui::Button enjoyYes{enjoyRequest, "yes", [this] { hub.ReviewOK(); }};
@@ -36,6 +42,7 @@ struct GameSystem::Screens {
   MenuEntry checkInEntry{"checkIn", [this] { hub.OpenCheckInEvent(); }};
   PopupController_Blur checkInEventPopup{hub.menuCanvas_F, "checkIn", "shell/CheckInEvent.qml"};
   ui::Text checkInEventBanner{checkInEventPopup, "banner"};
+  VideoController checkInVideo{checkInEventPopup, "video", "videos/hearth.avi"};
   ui::Button checkInLink{checkInEventPopup, "link", [this] { hub.GoToEventLink(Link("checkInEvent")); }};
   ui::Button checkInClose{checkInEventPopup, "close", [this] { hub.CloseCheckInEvent(); }};
 

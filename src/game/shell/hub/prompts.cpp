@@ -51,10 +51,12 @@ void GameSystem::OpenCheckInEvent() {
   CloseMainMenu();
   screens_->checkInEventBanner.text = Localize("Hub_CheckInBanner");
   screens_->checkInEventPopup.Open();
+  screens_->checkInVideo.PlayVideo();
   BackStack::PushBackStack(this, &GameSystem::CloseCheckInEvent);
 }
 
 void GameSystem::CloseCheckInEvent() {
+  screens_->checkInVideo.StopVideo();
   screens_->checkInEventPopup.Close();
   BackStack::NormalPopBackStack(this, &GameSystem::CloseCheckInEvent);
 }

@@ -6,7 +6,8 @@
 #include "game/shell/coupons/coupon_manager.h"
 #include "game/shell/hub.h"
 #include "game/shell/operator/admin_manager.h"
-#include "game/shell/push/permission_manager.h"
+#include "game/shell/login/asset_download_manager.h"
+#include "game/shell/login/permission_manager.h"
 #include "game/shell/settings/setting_manager.h"
 #include "platform/backend/client.h"
 #include "platform/content/content.h"
@@ -30,6 +31,7 @@ AccountTools::AccountTools(ui::Widget& pages)
     : page(pages, "account", "shell/settings/AccountPage.qml", ui::kHidden) {
   t_AccountServer.markup = false;
   characterSelect.onClick = [] { SettingManager::instance().CharacterSelectScene(true); };
+  updates.onClick = [] { AssetDownloadManager::instance().RuntimeResourcesCheck(); };
   const json::Value links = content::Settings("links");
   for (ui::Button* button : {&community, &terms, &privacy}) BindLink(*button, links);
   object().Add<CouponManager>(page);
@@ -81,7 +83,7 @@ void AccountTools::MediaPermissionOK() {
 }
 
 engine::Routine AccountTools::Inquire() {
-  co_await PermissionManager::instance().RequestMediaPermission();
+  co_await PermissionManager::instance().MediaPermissionRequest();
   if (!device::SupportViews::instance().IsInquiryAvailable()) {
     Toast("Setting_24");
     co_return;

@@ -37,6 +37,7 @@ class AccountTools : public engine::Component {
   AccountLink link{page};
   ui::Button save{page, "save", DataSave};
   ui::Button load{page, "load", DataLoad};
+  ui::Button updates{page, "updates"};
   ui::Button send{page, "send", [this] { DataSend(); }};
   ui::Button characterSelect{page, "characterSelect"};
   ui::Button inquiry{page, "inquiry", Inquiries};

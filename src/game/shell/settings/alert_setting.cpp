@@ -6,8 +6,8 @@
 #include "game/shell/hub/game_system.h"
 #include "game/shell/localization/localizing_manager.h"
 #include "game/shell/localization/localizing_text.h"
-#include "game/shell/push/permission_manager.h"
-#include "game/shell/push/push_manager.h"
+#include "game/shell/login/permission_manager.h"
+#include "game/shell/login/push_manager.h"
 #include "game/shell/settings/setting_manager.h"
 #include "game/world/maps/map_manager.h"
 #include "platform/storage/storage.h"
@@ -18,7 +18,7 @@ AlertSetting::AlertSetting(ui::Widget& pages)
     : page(pages, "alerts", "shell/settings/AlertPage.qml", ui::kHidden) {}
 
 void AlertSetting::OnFirstFrame() {
-  push_level = pushTaps.Mark(storage::Load(DataManager::instance().familySaveFile, "PushSetting", 0));
+  push_level = pushTaps.Mark(storage::Load(DataManager::instance().familySaveFile, PushManager::kSettingKey, 0));
   languageCode = static_cast<int>(LocalizingManager::instance().languageCode);
   ShowLanguage();
 }
@@ -29,7 +29,7 @@ void AlertSetting::PushButton(int level) {
 }
 
 void AlertSetting::SettingSave() {
-  storage::Save(DataManager::instance().familySaveFile, "PushSetting", push_level);
+  storage::Save(DataManager::instance().familySaveFile, PushManager::kSettingKey, push_level);
   push_level == 0 ? PushManager::instance().PushOff() : PushManager::instance().PushOn();
 }
 

@@ -4,6 +4,7 @@
 #include "game/inventory/inventory_manager.h"
 #include "game/progression/quests/quest_manager.h"
 #include "game/shell/hub.h"
+#include "game/shell/power_save/save_mode_manager.h"
 #include "game/tables/items/etc_item_db.h"
 #include "game/tables/world/map_db.h"
 #include "game/world/maps/map_manager.h"
@@ -16,7 +17,9 @@ constexpr EtcItems kScroll = EtcItems::순간이동스크롤;
 
 }  // namespace
 
-TeleportManager::TeleportManager() : panel(MainScreen(), "teleport", "world/Teleport.qml") {}
+TeleportManager::TeleportManager() : panel(MainScreen(), "teleport", "world/Teleport.qml") {
+  SaveModeManager::instance().mainUIleftBar = panel;
+}
 
 int TeleportManager::Price() const {
   if (LevelSystem::instance().level < kPaysFromLevel) return 0;
