@@ -40,7 +40,7 @@ TEST_F(AccountTab, AGuestLinksGoogleAfterTheRefusals) {
   const std::pair<int, const char*> refusals[] = {
       {400, "Additional_358"}, {409, "Additional_355"}, {500, "Additional_356"}};
   for (const auto& [status, slug] : refusals) {
-    game.network().On(call::kChangeToFederation).Fail(status);
+    game.network().On(call::kLinkFederation).Fail(status);
     Link("google");
     EXPECT_EQ(game.Text("alert/t_Content"), Localize(slug));
     game.Tap("alert/ok");
