@@ -7,7 +7,7 @@
 #include "game/shell/hub.h"
 #include "game/shell/operator/admin_manager.h"
 #include "game/shell/login/asset_download_manager.h"
-#include "game/shell/login/permission_manager.h"
+#include "game/shell/push/permission_manager.h"
 #include "game/shell/settings/setting_manager.h"
 #include "platform/backend/client.h"
 #include "platform/content/content.h"
@@ -83,7 +83,7 @@ void AccountTools::MediaPermissionOK() {
 }
 
 engine::Routine AccountTools::Inquire() {
-  co_await PermissionManager::instance().MediaPermissionRequest();
+  co_await PermissionManager::instance().RequestMediaPermission();
   if (!device::SupportViews::instance().IsInquiryAvailable()) {
     Toast("Setting_24");
     co_return;

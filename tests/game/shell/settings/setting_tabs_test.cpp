@@ -1,7 +1,7 @@
 #include "game/save/data_manager.h"
 #include "game/scenes/scenes.h"
 #include "game/shell/localization/localizing_manager.h"
-#include "game/shell/login/push_manager.h"
+#include "game/shell/push/push_manager.h"
 #include "game/shell/media/camera_controller.h"
 #include "game/shell/settings/alert_setting.h"
 #include "game/shell/settings/battery_manager.h"
