@@ -1,6 +1,7 @@
 #include "game/characters/looks/character_skin_controller.h"
 #include "game/scenes/scenes.h"
 #include "game/shell/login/login_manager.h"
+#include "game/shell/media/idle_motion.h"
 #include "game/shell/settings/audio_volume_manager.h"
 #include "platform/content/content.h"
 #include "platform/engine/animator.h"
@@ -22,6 +23,16 @@ engine::Object& Stand(engine::Object& scene, const json::Value& figure) {
   return object;
 }
 
+void AddHoveringEgg(engine::Object& scene, const json::Value& egg) {
+  engine::Object& object = Stand(scene, egg);
+  engine::AddFigure(object, egg["model"].AsText());
+  object.Add<AutoRotary>(engine::Vec3{0, egg["degreesPerSecond"].AsFloat(), 0});
+  Rulemovement& hover = object.Add<Rulemovement>();
+  hover.x_length = 0;
+  hover.y_length = egg["rise"].AsFloat();
+  hover.y_speed = egg["riseSpeed"].AsFloat();
+}
+
 // A family and its pets in the village square, seen from a camera that drifts to and fro.
 void BuildBackdrop(engine::Object& scene, const json::Value& settings) {
   scene.Add<engine::MapScene>("Title");
@@ -40,6 +51,7 @@ void BuildBackdrop(engine::Object& scene, const json::Value& settings) {
   }
   for (const json::Value& pet : settings["pets"].items())
     engine::AddFigure(Stand(scene, pet), pet["model"].AsText());
+  AddHoveringEgg(scene, settings["egg"]);
 
   const json::Value& drift = settings["camera"];
   auto& camera = scene.AddChildWith<engine::Camera>("Camera");
