@@ -153,8 +153,8 @@ TEST_F(SettingsJourney, ACouponGrantsAndRevealsOnce) {
   EXPECT_EQ(std::ranges::count(log, "쿠폰 사용", &server::PlayLogEntry::title), 1);
   game.Crash();
   game.EnterMainScene();
-  EXPECT_EQ(std::array({Held(다이아), Held(부화기), Held(장비소환권)}),
-            std::array({before[0] + 300, before[1] + 2, before[2] + 5}));
+  EXPECT_EQ(std::tuple(Held(다이아), Held(부화기), Held(장비소환권)),
+            std::tuple(before[0] + 300, before[1] + 2, before[2] + 5));
 }
 
 TEST_F(SettingsJourney, ACouponsBadEntriesCostNeitherTheOthersNorTheScreen) {
@@ -194,7 +194,8 @@ TEST_F(SettingsJourney, WithoutAPrimaryAdTheFallbackRevivesOnceAndASkipPaysNothi
 TEST_F(SettingsJourney, PrimaryAdsReloadAndAnAccountWithoutAdsIsPaidAtOnce) {
   device::StandIns::instance().available.fallbackAds = false;
   game.EnterMainScene();
-  DailyMissionData& freeShop = DailyMissionDB::instance().dailymissions.at(Code(DailyMissionType::무료상점이용));
+  DailyMissionData& freeShop =
+      DailyMissionDB::instance().dailymissions.at(Code(DailyMissionType::무료상점이용));
   freeShop.limitLevel = 0;
   const std::size_t pieces = InventoryManager::instance().items.size();
   ads().ShowRewardedAd(PrimaryAdManager::kItemSpawn);

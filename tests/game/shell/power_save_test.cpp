@@ -64,6 +64,7 @@ TEST_F(PowerSave, TheDelayFollowsTheSettings) {
 }
 
 TEST_F(PowerSave, OnlyAFullSlideLeavesItAndEverythingReturnsToItsPlace) {
+  game.Wait(5);  // for the map's banner to go
   const std::vector<std::string> before = Pages();
   saver().SaveModeOn();
   game.Wait(1);

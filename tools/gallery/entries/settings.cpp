@@ -57,7 +57,9 @@ GALLERY(operator_panel) {
 }
 
 GALLERY(power_save) {
-  device::Current().host.battery = [] { return device::Battery{0.62f, device::Battery::Status::Discharging}; };
+  device::Current().host.battery = [] {
+    return device::Battery{0.62f, device::Battery::Status::Discharging};
+  };
   game.EnterMainScene();
   stage.Shoot("before");
   game::SaveModeManager& saver = game::SaveModeManager::instance();

@@ -45,8 +45,8 @@ void Grant(const std::vector<Materials>& rewards) {
   }
   BoxItemManager::instance().AddEtcItemView(EtcBoxType::쿠폰, rewards);
   const Materials& first = rewards.front();
-  LogManager::InsertLog("쿠폰 사용", {{"이름 ", EtcItemDB::instance().etcItems_info[first.code].name},
-                                      {"개수 ", first.count}});
+  LogManager::InsertLog(
+      "쿠폰 사용", {{"이름 ", EtcItemDB::instance().etcItems_info[first.code].name}, {"개수 ", first.count}});
 }
 
 }  // namespace

@@ -12,13 +12,14 @@ float PingPong(double travelled, float length) {
 }  // namespace
 
 void AutoRotary::OnFrame() {
-  object().localRotation = glm::normalize(object().localRotation * engine::Euler(vector * engine::DeltaTime()));
+  object().localRotation =
+      glm::normalize(object().localRotation * engine::Euler(vector * engine::DeltaTime()));
 }
 
 void Rulemovement::OnFrame() {
   const double time = engine::GameTime();
-  object().SetPosition(oldPostion +
-                       engine::Vec3{PingPong(time * x_speed, x_length), PingPong(time * y_speed, y_length), 0});
+  object().SetPosition(
+      oldPostion + engine::Vec3{PingPong(time * x_speed, x_length), PingPong(time * y_speed, y_length), 0});
 }
 
 }  // namespace game

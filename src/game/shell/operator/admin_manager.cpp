@@ -99,7 +99,8 @@ void AdminManager::SwitchMode(Mode& chosen) {
 
 void AdminManager::FilterCode() {
   if (!codeIsNumber_) return;
-  std::erase_if(itemCodeField.text, [](char letter) { return letter != '-' && (letter < '0' || letter > '9'); });
+  std::erase_if(itemCodeField.text,
+                [](char letter) { return letter != '-' && (letter < '0' || letter > '9'); });
 }
 
 void AdminManager::AddItem() {
@@ -144,7 +145,8 @@ void AdminManager::GrantRunes(std::int64_t count) {
   const std::vector<Rune_info>& rows = RuneDB::instance().runes_info;
   const std::optional<int> code = RowCode(itemCodeField.text, rows);
   if (!code) return Toast(kNoSuchItem);
-  if (!Fits32Bits(count) || !InventoryManager::instance().Rune_Incerease(*code, static_cast<int>(count), true)) {
+  if (!Fits32Bits(count) ||
+      !InventoryManager::instance().Rune_Incerease(*code, static_cast<int>(count), true)) {
     return Toast(kGrantFailed);
   }
   ReportGrant(Localize(rows[*code].localizeKey));

@@ -147,8 +147,8 @@ void SaveModeManager::BorrowLiveParts() {
 }
 
 void SaveModeManager::HideParts() {
-  screen_->hiddenParts = {screen_->hub.topIcon, mainUIleftBar, currentMap, aiModeButton,
-                          tutorial,             guideQuest,    itemSpawn};
+  screen_->hiddenParts = {screen_->hub.topIcon, mainUIleftBar, currentMap, aiModeButton, tutorial,
+                          guideQuest,           itemSpawn};
   std::erase_if(screen_->hiddenParts, [](const auto& part) { return !part || !part->active(); });
   for (const engine::Handle<ui::Widget>& part : screen_->hiddenParts) part->Hide();
   if (quest && !QuestManager::instance().fullAutoQuest) quest->Hide();

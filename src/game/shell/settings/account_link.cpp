@@ -51,15 +51,15 @@ void AccountLink::Refresh() {
 
 void AccountLink::GoogleInterlock() {
   Overlay().Loading_On();
-  device::GoogleSignIn::instance().SignIn(
-      this, [this](bool success, const std::string& /*error*/, const std::string& token) {
-        if (!success) {
-          Overlay().Loading_Off();
-          return Toast("Additional_360");
-        }
-        backend::Client::instance().Enqueue(backend::ChangeGuestToFederation(token, FederationType::Google),
-                                            this, [this](const backend::Reply& reply) { OnGoogleReply(reply); });
-      });
+  device::GoogleSignIn::instance().SignIn(this, [this](bool success, const std::string& /*error*/,
+                                                       const std::string& token) {
+    if (!success) {
+      Overlay().Loading_Off();
+      return Toast("Additional_360");
+    }
+    backend::Client::instance().Enqueue(backend::ChangeGuestToFederation(token, FederationType::Google), this,
+                                        [this](const backend::Reply& reply) { OnGoogleReply(reply); });
+  });
 }
 
 void AccountLink::OnGoogleReply(const backend::Reply& reply) {
@@ -80,8 +80,9 @@ void AccountLink::AppleInterlock() {
   device::AppleSignIn& apple = device::AppleSignIn::instance();
   if (!apple.IsSupported()) return ReportAppleFailure("Sign in with Apple is not supported here");
   Overlay().Loading_On();
-  apple.SignIn({.nonce = NewAppleNonce()}, this, [this](const std::string& token) { OnAppleToken(token); },
-               OnAppleError);
+  apple.SignIn(
+      {.nonce = NewAppleNonce()}, this, [this](const std::string& token) { OnAppleToken(token); },
+      OnAppleError);
 }
 
 void AccountLink::OnAppleToken(const std::string& token) {

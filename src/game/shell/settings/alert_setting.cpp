@@ -18,7 +18,8 @@ AlertSetting::AlertSetting(ui::Widget& pages)
     : page(pages, "alerts", "shell/settings/AlertPage.qml", ui::kHidden) {}
 
 void AlertSetting::OnFirstFrame() {
-  push_level = pushTaps.Mark(storage::Load(DataManager::instance().familySaveFile, PushManager::kSettingKey, 0));
+  push_level =
+      pushTaps.Mark(storage::Load(DataManager::instance().familySaveFile, PushManager::kSettingKey, 0));
   languageCode = static_cast<int>(LocalizingManager::instance().languageCode);
   ShowLanguage();
 }

@@ -51,8 +51,8 @@ SettingManager::SettingManager()
       graphicSetting(object().Add<GraphicSetting>(window_->pages)),
       autoCombatSetting(object().Add<AutoCombatSetting>(window_->pages)),
       alertSetting(object().Add<AlertSetting>(window_->pages)) {
-  for (ui::Panel* page : {&gameSetting.page, &graphicSetting.page, &autoCombatSetting.page, &alertSetting.page,
-                          &window_->account.page}) {
+  for (ui::Panel* page : {&gameSetting.page, &graphicSetting.page, &autoCombatSetting.page,
+                          &alertSetting.page, &window_->account.page}) {
     window_->AddTab(*page);
   }
 }

@@ -10,7 +10,9 @@ class UIText : public ui::Text {
  public:
   using Text::Text;
 
-  void Set(const std::string& value) { text = m_DisableWordWrap ? ::text::Replace(value, " ", "\u00a0") : value; }
+  void Set(const std::string& value) {
+    text = m_DisableWordWrap ? ::text::Replace(value, " ", "\u00a0") : value;
+  }
 
   bool m_DisableWordWrap = true;
 };

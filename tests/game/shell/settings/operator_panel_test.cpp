@@ -92,14 +92,15 @@ TEST_F(OperatorPanel, ItGrantsByItsModeAndRefusesWhatWouldCorruptAHolding) {
 
 TEST_F(OperatorPanel, ItSetsTheLevelAndJumpsToAMap) {
   OpenPanel();
-  for (const char* level : {"150", "0", "501", "many"}) {
-    game.Type("operator/level", level);
-    game.Tap("operator/setLevel");
-  }
   game.Tap("operator/map");
   Add("7", "");
   game.WaitForMap();
   EXPECT_EQ(MapManager::instance().currentMapCode, 7);
+  for (const char* level : {"0", "501", "many", "150"}) {
+    EXPECT_EQ(LevelSystem::instance().level, 1) << "before " << level;
+    game.Type("operator/level", level);
+    game.Tap("operator/setLevel");
+  }
 
   game.Restart();
   game.EnterMainScene();

@@ -9,13 +9,13 @@ Page {
             slug: "Settings_Frames"
             hint: "Settings_FramesHint"
             taps: panel.frame
-            levels: ["60", "50", "40", "30"]
+            levels: [60, 50, 40, 30].map(rate => "Settings_Fps" + rate)
         }
         LevelLine {
             slug: "Settings_Resolution"
             hint: "Settings_ResolutionHint"
             taps: panel.resolution
-            levels: ["100%", "90%", "80%", "70%", "60%", "50%"]
+            levels: [100, 90, 80, 70, 60, 50].map(percent => "Settings_Percent" + percent)
         }
         LevelLine {
             slug: "Settings_Texture"
