@@ -1,7 +1,9 @@
+#include "driver/pieces.h"
 #include "fight_test.h"
 #include "game/characters/buffs/buff_coupon_manager.h"
 #include "game/characters/level/level_system.h"
 #include "game/combat/enemies/enemy_health_bar.h"
+#include "game/combat/skills/skill_item.h"
 #include "game/combat/skills/skill_manager.h"
 #include "game/combat/skills/skill_operator.h"
 #include "game/inventory/inventory_manager.h"
@@ -111,6 +113,38 @@ TEST_F(EnemyDamage, AnIllusionOnlyScoresAndStandsFirm) {
   EXPECT_EQ(illusion.currentHp, 50);
   EXPECT_FLOAT_EQ(engine::Distance(PositionOf(illusion), PositionOf(player())), 2);
   EXPECT_FLOAT_EQ(engine::Distance(PositionOf(normal), PositionOf(player())), 2.5f);
+}
+
+TEST_F(EnemyDamage, OnlyAPlainHitWithATopWeaponSetsOffItsSpecial) {
+  EnemyController& enemy = AddEnemy({0, 0, 2}, 1e15);
+  const engine::Object& special = *player().specialSkillEffects.at(1);
+  game.app().random().Fix(0, 10, 0);
+  InventoryManager::instance().Equip(driver::GivePiece(Detail_Type::검, ItemGrade::SSR, 1), true, false);
+  Hit(enemy);
+  InventoryManager::instance().Equip(driver::GivePiece(Detail_Type::검, ItemGrade::SSS, 1), true, false);
+  Hit(enemy, ability(), 50);
+  EXPECT_FALSE(special.active());
+  Hit(enemy);
+  EXPECT_TRUE(special.active());
+}
+
+class HunterDamage : public FightTest {
+  void SetUp() override { Enter(PlayerClass::헌터); }
+};
+
+TEST_F(HunterDamage, LateSkillsHitHarderAmongCrowds) {
+  const auto hitWith = [this](int grade) {
+    const Skill_Item& entry = *SkillManager::instance().all_SkillList.at(5);
+    entry.skill_Info.grade = grade;
+    entry.skill_Info.abilityValue = {101, 0};
+    EnemyController& enemy = AddEnemy({0, 0, 2}, 1000);
+    enemy.TakeDamage(ability(), &entry, 900, 0);
+    return 1000 - enemy.currentHp;
+  };
+  EXPECT_NEAR(hitWith(4), 101, 0.01);
+  EnterMode(DungeonType::길드대전);
+  EXPECT_NEAR(hitWith(3), 101, 0.01);
+  EXPECT_EQ(hitWith(4), 127);
 }
 
 class KillRewards : public FightTest {
