@@ -1,6 +1,7 @@
 #include <map>
 #include <set>
 
+#include "driver/fights.h"
 #include "game/combat/skills/cast_plan.h"
 #include "game/combat/skills/effects/lasting_skills.h"
 #include "game/combat/skills/preview/skill_view_manager.h"
@@ -113,6 +114,29 @@ TEST_P(EverySkillTest, IsShownInTheBookUntilAnotherIsSelected) {
   Select(0);
   EXPECT_THAT(Watch({}, stage.skillEffects, stage.anim, 1).recipes, IsEmpty());
   EXPECT_EQ(enemy.currentHp, enemy.info->maxHealth);
+}
+
+TEST_P(EverySkillTest, AFullBarKeepsCastingThroughChangesOfMap) {
+  int slot = 0;
+  for (const int id : {5, 11, 12, 18, 23}) GiveSkill(id, 1, ++slot);
+  for (const int mapCode : {2, 1, 2}) {
+    std::set<int> cast;
+    driver::GoToField(game, mapCode);
+    if (!player().autoCombat) game.Tap("actions/auto");
+    // The map changes in the middle of a cast.
+    for (int frame = 0; frame < 35 * 60 || caster().available; ++frame) {
+      ASSERT_LT(frame, 90 * 60);
+      ability().DefaultInit();
+      const auto ready = [](const Skill_Item* entry) { return entry->skill_Info.available; };
+      std::vector<const Skill_Item*> before;
+      std::ranges::copy_if(skills().shortcutsSkills, std::back_inserter(before), ready);
+      game.Step();
+      for (const Skill_Item* entry : before) {
+        if (!ready(entry)) cast.insert(entry->skill_Info.id);
+      }
+    }
+    EXPECT_THAT(cast, testing::ElementsAre(5, 11, 12, 18, 23));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
