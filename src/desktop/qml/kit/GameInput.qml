@@ -7,6 +7,8 @@ GameItem {
 
     property string slug
     property bool multiline: false
+    // Takes the keyboard whenever it appears.
+    property bool autoFocus: false
 
     function follow() {
         if (field.text !== live.text)
@@ -18,7 +20,7 @@ GameItem {
     opacity: live.alpha * (live.interactable ? 1 : 0.6)
     Layout.fillWidth: true
     onLiveChanged: follow()
-    onVisibleChanged: field.focus = false
+    onVisibleChanged: field.focus = autoFocus && visible
     Component.onCompleted: follow()
 
     Connections {
@@ -48,6 +50,7 @@ GameItem {
         leftPadding: 22
         rightPadding: 22
         topPadding: root.multiline ? 18 : 0
+        focus: root.autoFocus
         enabled: root.live.interactable
         clip: true
         color: Theme.text

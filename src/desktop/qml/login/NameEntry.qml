@@ -17,7 +17,7 @@ GameWindow {
 
     GameImage { picture: root.icon; size: 130; Layout.alignment: Qt.AlignHCenter }
     GameText { slug: root.messageSlug; wrap: true; centered: true }
-    GameInput { widget: panel.input; slug: root.hintSlug; Layout.leftMargin: 100; Layout.rightMargin: 100 }
+    GameInput { widget: panel.input; slug: root.hintSlug; autoFocus: true; Layout.leftMargin: 100; Layout.rightMargin: 100 }
     GameNote { widget: root.note; slug: root.noteSlug; centered: true }
     GameRow {
         spacing: 32
