@@ -69,6 +69,7 @@ void AssetDownloadManager::OnDownloaded(bool succeeded) {
   downloadCheck.Show();
   if (!succeeded) return ReportFailure();
 
+  downloadSize = 0;
   Debug::Log("다운로드 완료!");
   DataManager::instance().ChartLoad();
   if (LoginManager* login = LoginManager::find()) {
@@ -85,7 +86,12 @@ void AssetDownloadManager::Decline() {
 
 void AssetDownloadManager::RuntimeResourcesCheck() {
   Catalog().CheckForCatalogUpdates(this, [this](std::optional<std::vector<std::string>> changed) {
-    if (!changed || changed->empty()) return;
+    if (!changed) return;
+    if (changed->empty()) {
+      // A download that was put off, or failed, is still owed.
+      if (downloadSize > 0) ResourcesCheck();
+      return;
+    }
     Catalog().UpdateCatalogs(this, [this](bool updated) {
       if (updated) ResourcesCheck();
     });
