@@ -1,14 +1,28 @@
 #include "support/story_test.h"
 
+#include "game/characters/pets/egg_manager.h"
 #include "game/progression/quests/quest_rules.h"
 
 namespace game {
 namespace {
 
 using driver::TalkThrough;
-using Story = support::StoryTest;
 
-TEST_F(Story, ANewCharacterWalksToTheFirstNpcUnpromptedAndTheNextQuestFollows) {
+class Story : public support::StoryTest {
+ protected:
+  // The board opens a window in which one tap meets the goal; then it leads to the taker, near or far.
+  void DoFromBoard(std::string_view button) {
+    game.Tap("hud/quests/main");
+    game.Tap(button);
+    for (; game.Visible("reveal"); game.Wait(0.3)) game.Tap("reveal/close");
+    while (BackStack::Count() > 0) game.Back();
+    game.Tap("hud/quests/main");
+    TalkThrough(game);
+    game.Tap("questComplete/confirm");
+  }
+};
+
+TEST_F(Story, ANewCharacterWalksToTheFirstNpcUnpromptedAndLearnsTheFirstLessons) {
   game.LoadMainScene();
   TalkThrough(game);
   EXPECT_TRUE(game.Visible("hud/quests/main/pointer"));
@@ -18,12 +32,23 @@ TEST_F(Story, ANewCharacterWalksToTheFirstNpcUnpromptedAndTheNextQuestFollows) {
   EXPECT_GE(Held(EtcItems::스킬포인트), 3);
 
   TalkThrough(game);
-  EXPECT_TRUE(tracker().MainQuestInProgress(QuestManager::kSkillQuest));
-  // Its giver takes it too, and is still within reach.
-  MainQuest().questCount = 1;
-  tracker().DashboardRefresh();
-  game.Tap("hud/quests/main");
-  EXPECT_TRUE(dialogue().talking);
+  DoFromBoard("skills/details/levelUp");
+  TalkThrough(game);
+  DoFromBoard("itemDetails/actions/equip");
+  EXPECT_EQ(tracker().currentMainQuest, 3);
+}
+
+TEST_F(Story, TheBoardLeadsToTheBoxAndToTheEgg) {
+  driver::ReachLevel(6);
+  bag().EtcItem_Incerease(EtcItems::일반장비상자, 1, true);
+  bag().EtcItem_Incerease(EtcItems::부화기, 1, true);
+  EggManager::instance().EggAddWithCode(0, 1);
+
+  driver::JumpToQuest(game, QuestManager::kBoxQuest, QuestStatus::퀘스트진행중);
+  DoFromBoard("miscDetails/card/buttons/use");
+  driver::JumpToQuest(game, QuestManager::kPetQuest, QuestStatus::퀘스트진행중);
+  DoFromBoard("pets/eggs/details/hatch");
+  EXPECT_EQ(tracker().currentMainQuest, QuestManager::kPetQuest + 1);
 }
 
 TEST_F(Story, AHuntIsAcceptedFoughtAndClaimedFromItsBoard) {

@@ -4,6 +4,7 @@
 
 #include "game/characters/pets/pet_manager.h"
 #include "game/characters/staged_growth/pog_manager.h"
+#include "game/combat/skills/skill_item.h"
 #include "game/combat/skills/skill_manager.h"
 #include "game/equipment_growth/blacksmith/black_smiths_manager.h"
 #include "game/equipment_growth/level_up/level_up_manager.h"
@@ -56,9 +57,9 @@ void FeatureLinks::Piece(int itemCode) {
   (*found)->Select();
 }
 
-void FeatureLinks::Skill(int /*skillId*/) {
+void FeatureLinks::Skill(int skillId) {
   SkillManager::instance().Open();
-  // UNBUILT: pressing the entry.
+  SkillManager::instance().all_SkillList.at(skillId)->Button(false);
 }
 
 void FeatureLinks::Eggs() {
@@ -119,7 +120,7 @@ void FeatureLinks::FreeShop() {
 void FeatureLinks::PointAtGoal(int mainQuest) {
   if (mainQuest == QuestManager::kBoxQuest) InventoryManager::instance().useButtonTutorial.Show();
   if (mainQuest == QuestManager::kPetQuest) PetManager::instance().hatchingTutorial.Show();
-  // UNBUILT: the hint of the skill book.
+  if (mainQuest == QuestManager::kSkillQuest) SkillManager::instance().skillLevelUpTutorial.Show();
 }
 
 }  // namespace game
