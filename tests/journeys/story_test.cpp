@@ -47,7 +47,7 @@ TEST_F(Story, TheBoardLeadsToTheBoxAndToTheEgg) {
   driver::JumpToQuest(game, QuestManager::kBoxQuest, QuestStatus::퀘스트진행중);
   DoFromBoard("miscDetails/card/buttons/use");
   driver::JumpToQuest(game, QuestManager::kPetQuest, QuestStatus::퀘스트진행중);
-  DoFromBoard("pets/eggs/details/hatch");
+  DoFromBoard("pets/pages/eggs/details/hatch");
   EXPECT_EQ(tracker().currentMainQuest, QuestManager::kPetQuest + 1);
 }
 

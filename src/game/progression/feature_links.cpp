@@ -16,6 +16,7 @@
 #include "game/inventory/summon/item_spawn_manager.h"
 #include "game/progression/quests/quest_manager.h"
 #include "game/progression/shop/shop_manager.h"
+#include "game/social/arena/pvp_manager.h"
 #include "game/tables/items/item_db.h"
 #include "game/world/modes/boss_raid/boss_manager.h"
 #include "game/world/modes/farming_field/farming_field_manager.h"
@@ -110,7 +111,7 @@ void FeatureLinks::IllusionBarrier() { IllusionManager::instance().Open(); }
 
 void FeatureLinks::FarmingField() { FarmingFieldManager::instance().Open(); }
 
-void FeatureLinks::Arena() {}  // UNBUILT
+void FeatureLinks::Arena() { PVPManager::instance().Open(); }
 
 void FeatureLinks::FreeShop() {
   ShopManager::instance().Open();

@@ -91,3 +91,16 @@ GALLERY(quests_missions) {
   OpenFromMenu(game, "dailyMissions");
   stage.Shoot("daily");
 }
+
+GALLERY(quests_lesson) {
+  game.EnterMainScene();
+  driver::JumpToQuest(game, QuestManager::kSkillQuest, QuestStatus::퀘스트진행중);
+  game.Tap("hud/quests/main");
+  stage.Shoot("skill");
+
+  driver::ReachLevel(2);
+  driver::JumpToQuest(game, 7, QuestStatus::퀘스트완료);
+  driver::GoToMap(game, 2);
+  game.Tap("hud/quests/main");
+  stage.Shoot("spark", 1.6);
+}
