@@ -1,4 +1,5 @@
 #include "driver/fights.h"
+#include "driver/skills.h"
 #include "fight_test.h"
 #include "game/combat/tutorial/tutorial_controller.h"
 #include "game/inventory/inventory_manager.h"
@@ -164,6 +165,29 @@ TEST_F(Player, AutomaticCombatDrinksOnlyBelowTheThreshold) {
   EXPECT_EQ(bag.GetEtcItemCount(EtcItems::하급체력포션), held - 1);
 }
 
+TEST_F(Player, SkillsAreCastByThemselvesOnlyWhenTheSettingSaysSo) {
+  driver::GiveSkill(5, 1, 1);
+  AddEnemy({0, 0, 1});
+  SettingManager::instance().autoCombatSetting.skillAuto_level = 1;
+  game.Tap(kAuto);
+  game.Step(10);
+  EXPECT_FALSE(ability().currentSkill);
+  SettingManager::instance().autoCombatSetting.skillAuto_level = 0;
+  game.Step();
+  EXPECT_TRUE(ability().currentSkill);
+}
+
+TEST_F(Player, ThePassiveRevivalSwitchesAutomaticCombatOnAgain) {
+  driver::GiveSkill(21, 1);
+  EnemyController& enemy = AddEnemy({0, 0, 20});
+  enemy.info->damage = 1e9;
+  game.Tap(kAuto);
+  ability().TakeDamage(enemy);
+  EXPECT_FALSE(player().autoCombat);
+  game.Wait(2.6);
+  EXPECT_TRUE(player().autoCombat && !player().deathOn && !game.Visible("death"));
+}
+
 TEST_F(Player, AreaSwingsAndSkillHitsStrikeAConeOfTheirVolume) {
   EnemyController& ahead = AddEnemy({1, 0, 1});
   EnemyController& behind = AddEnemy({0, 0, -1.5f});
@@ -254,6 +278,7 @@ TEST_F(Tutorial, TheHeroFightsWithoutAnAccountAndIsFedLikeThePlayer) {
   game.Wait(0.1);
   EXPECT_EQ(engine::TimeScale(), 1);
   game.Back();
+  EXPECT_THAT(game.Text("confirm/t_ButtonContent"), testing::HasSubstr("종료"));
   EXPECT_FALSE(storage::DirectoryExists("LocalData/Character_0"));
 }
 
