@@ -263,6 +263,37 @@ TEST_F(WindowSlow, AVideoIsPreparedAndThenPlays) {
       QTest::qWaitFor([&] { return Frame(), window.grabWindow().pixelColor(160, 90).red() > 200; }, 60'000));
 }
 
+TEST_F(WindowSlow, TheBuiltInClipPlays) {
+  ui::Panel page(*canvas, "page", Layout("GameVideo { widget: panel.video }"));
+  ui::Video video(page, "video");
+  video.source = "videos/hearth.avi";
+  video.playing = true;
+  const auto glowsLowInTheMiddle = [&] {
+    Frame();
+    const QImage picture = window.grabWindow();
+    const QColor low = picture.pixelColor(160, 117), high = picture.pixelColor(160, 40);
+    return low.red() > 180 && low.blue() < 100 && high.red() < 120;
+  };
+  EXPECT_TRUE(QTest::qWaitFor(glowsLowInTheMiddle, 30'000));
+}
+
+TEST_F(WindowSlow, TheSlideHandleFollowsTheMouseAndSpringsBack) {
+  const std::string handleLayout = content::ProgramFolder() + "/qml/shell/SlideHandle.qml";
+  ui::Panel page(*canvas, "page",
+                 Layout(fmt::format(R"(
+      Loader {{ Component.onCompleted: setSource("file://{}", {{ widget: panel.handle }}) }})",
+                                    handleLayout)));
+  const ui::Joystick handle(page, "handle");
+  Frame();
+  QTest::mousePress(&window, Qt::LeftButton, {}, {28, 28});
+  QTest::mouseMove(&window, {28 + 75, 60});
+  Frame();
+  EXPECT_EQ(handle.axis(), ui::Vec2(0.75f, 0));
+  QTest::mouseRelease(&window, Qt::LeftButton, {}, {28 + 75, 60});
+  Frame();
+  EXPECT_EQ(handle.axis(), ui::Vec2(0));
+}
+
 TEST_F(WindowSlow, TheInspectionFindsWhatIsWrongWithAPicture) {
   ui::Panel page(*canvas, "page", Layout(R"(
       GameText { slug: "Bag_Title" }

@@ -22,7 +22,7 @@ void ServerNotice::Freeze(std::string content) {
   engine::SetTimeScale(0);
 }
 
-void ServerNotice::Quit() {
+void ServerNotice::InspectionOK() {
   FrequentDataManager::SyncAll();
   engine::App::Current().RequestQuit();
 }

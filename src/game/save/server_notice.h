@@ -17,14 +17,14 @@ class ServerNotice : public engine::Manager<ServerNotice> {
   bool frozen() const { return frozen_; }
 
  private:
-  static void Quit();
+  static void InspectionOK();
 
   bool frozen_ = false;
 
   ui::Canvas canvas_;
   ui::Panel serverNotification{canvas_, "serverNotification", "save/ServerNotice.qml", ui::kHidden};
   ui::Text t_ServerNotification{serverNotification, "t_ServerNotification"};
-  ui::Button quit_{serverNotification, "quit", Quit};
+  ui::Button quit_{serverNotification, "quit", InspectionOK};
 };
 
 }  // namespace game

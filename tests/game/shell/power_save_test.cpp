@@ -1,7 +1,8 @@
-#include "game/progression/quests/quest_manager.h"
+#include "driver/story.h"
 #include "game/shell/power_save/save_mode_manager.h"
 #include "game/social/arena/pvp_manager.h"
 #include "game/world/modes/dungeon_manager.h"
+#include "game/world/npcs/npc_manager.h"
 #include "platform/engine/camera.h"
 #include "platform/ui/screen.h"
 #include "support/settings_test.h"
@@ -103,6 +104,17 @@ TEST_F(PowerSave, TheBackKeyClosesNoWindowBehindIt) {
   EXPECT_TRUE(game.Reachable("settings/close"));
   game.Back();
   EXPECT_TRUE(hub().mainCamera.enabled() && hub().mainCanvas.enabled);
+}
+
+TEST_F(PowerSave, ADialogueThatEndsBehindItGivesTheControlsBack) {
+  driver::StandBeside(game, 0);
+  game.Tap("actions/attack");
+  game.Wait(62);
+  ASSERT_TRUE(saver().on);
+  NpcManager::instance().CloseNpcDetails();
+  Slide(200);
+  game.Wait(1);
+  EXPECT_TRUE(game.Reachable("actions/attack") && game.Reachable("steering/Move"));
 }
 
 }  // namespace

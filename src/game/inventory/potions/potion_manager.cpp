@@ -62,6 +62,8 @@ ErcItem_info& PotionOf(const Kind& kind, int grade) {
 
 // The best potion of the kind that is held, so that the player can choose it; else the shop.
 void OfferOtherPotions(const Kind& kind) {
+  // The window would open out of sight.
+  if (SaveModeManager::instance().on) return;
   InventoryManager& bag = InventoryManager::instance();
   for (int grade = kGrades - 1; grade >= 0; --grade) {
     const ErcItem_info& potion = PotionOf(kind, grade);

@@ -201,8 +201,12 @@ void SaveModeManager::SaveModeOff() {
   open.Complete();
   on = false;
   BackStack::NormalPopBackStack(this, &SaveModeManager::IgnoreBackKey);
-  if (NpcManager::instance().speakWindow.active()) screen_->hub.mainUI.Hide();
   Wake();
+  // A dialogue may have begun or ended meanwhile. The controls come and go with the main interface.
+  GameSystem& hub = screen_->hub;
+  if (NpcManager::instance().speakWindow.active()) hub.mainUI.Hide();
+  if (hub.mainCanvas.enabled)
+    hub.controllerUICanvas.enabled = hub.joyStickCanvas.enabled = hub.mainUI.active();
   AudioManager::instance().AudioPlay(kOffSound);
   close = To(screen_->veil.alpha, 0, kFadeSeconds).OnComplete([this] { FinishLeaving(); });
   if (!NeverComesUp()) RestartCountdown();

@@ -18,12 +18,7 @@ namespace {
 
 constexpr double kReportCooldownSeconds = 600;
 
-// A link that is not set has no button.
-void BindLink(ui::Button& button, const json::Value& links) {
-  const std::string address = links[button.name()].AsText();
-  button.SetActive(!address.empty());
-  button.onClick = [address] { device::OpenBrowser(address); };
-}
+std::string Link(std::string_view name) { return content::Settings("links")[name].AsText(); }
 
 }  // namespace
 
@@ -31,9 +26,7 @@ AccountTools::AccountTools(ui::Widget& pages)
     : page(pages, "account", "shell/settings/AccountPage.qml", ui::kHidden) {
   t_AccountServer.markup = false;
   characterSelect.onClick = [] { SettingManager::instance().CharacterSelectScene(true); };
-  updates.onClick = [] { AssetDownloadManager::instance().RuntimeResourcesCheck(); };
-  const json::Value links = content::Settings("links");
-  for (ui::Button* button : {&community, &terms, &privacy}) BindLink(*button, links);
+  for (ui::Button* button : {&community, &terms, &privacy}) button->SetActive(!Link(button->name()).empty());
   object().Add<CouponManager>(page);
   object().Add<AdminManager>(page);
 }
@@ -74,6 +67,17 @@ void AccountTools::DataSendOK() {
   dataSendDelay = true;
   After(kReportCooldownSeconds, [this] { dataSendDelay = false; });
 }
+
+void AccountTools::CheckForUpdates() {
+  Toast("Settings_Checking");
+  AssetDownloadManager::instance().RuntimeResourcesCheck();
+}
+
+void AccountTools::GoToCommunity() { device::OpenBrowser(Link("community")); }
+
+void AccountTools::GoToAgreeTerms() { device::OpenBrowser(Link("terms")); }
+
+void AccountTools::GoToPersonInfo() { device::OpenBrowser(Link("privacy")); }
 
 void AccountTools::Inquiries() { PermissionManager::instance().MediaPermissionCheck(); }
 

@@ -18,6 +18,11 @@ class AccountTools : public engine::Component {
   static void DataLoad();
   void DataSend();
   void DataSendOK();
+  static void CheckForUpdates();
+  // A link that is not set has no button.
+  static void GoToCommunity();
+  static void GoToAgreeTerms();
+  static void GoToPersonInfo();
   static void Inquiries();
   void MediaPermissionOK();
 
@@ -37,14 +42,14 @@ class AccountTools : public engine::Component {
   AccountLink link{page};
   ui::Button save{page, "save", DataSave};
   ui::Button load{page, "load", DataLoad};
-  ui::Button updates{page, "updates"};
+  ui::Button updates{page, "updates", CheckForUpdates};
   ui::Button send{page, "send", [this] { DataSend(); }};
   ui::Button characterSelect{page, "characterSelect"};
   ui::Button inquiry{page, "inquiry", Inquiries};
   SupportPortalButton portal{page, "portal", PortalSettings::Load()};
-  ui::Button community{page, "community"};
-  ui::Button terms{page, "terms"};
-  ui::Button privacy{page, "privacy"};
+  ui::Button community{page, "community", GoToCommunity};
+  ui::Button terms{page, "terms", GoToAgreeTerms};
+  ui::Button privacy{page, "privacy", GoToPersonInfo};
 };
 
 }  // namespace game
