@@ -13,7 +13,7 @@ GameWindow {
 
         GameStat { widget: panel.exp; icon: "icon/upgrade/green"; slug: "Quest_Exp"; size: 32 }
         GameStat { widget: panel.gold; icon: "icon/two-coins/gold"; slug: "Quest_Gold"; size: 32 }
-        GameStat { widget: panel.skillPoint; icon: "icon/open-book/blue"; slug: "Quest_SkillPoint"; size: 32 }
+        GameStat { widget: panel.skillPoint; icon: "icon/star-formation/blue"; slug: "Quest_SkillPoint"; size: 32 }
         GameColumn {
             widget: panel.classGrade
             spacing: 0
