@@ -25,6 +25,7 @@ engine::Object& Stand(engine::Object& scene, const json::Value& figure) {
 
 void AddHoveringEgg(engine::Object& scene, const json::Value& egg) {
   engine::Object& object = Stand(scene, egg);
+  object.localScale = engine::Vec3(egg["scale"].AsFloat());
   engine::AddFigure(object, egg["model"].AsText());
   object.Add<AutoRotary>(engine::Vec3{0, egg["degreesPerSecond"].AsFloat(), 0});
   Rulemovement& hover = object.Add<Rulemovement>();
