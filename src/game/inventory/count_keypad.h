@@ -8,7 +8,7 @@
 namespace game {
 
 // Edits a count with keys and a slider, for any window that asks "how many?". inventory/CountKeypad.qml shows
-// it; a key is reached as "<name>/keys/<code>".
+// it; a key is reached as "<name>/key/<code>".
 class CountKeypad : public ui::Panel {
  public:
   // The codes below these type their digit.
@@ -36,7 +36,7 @@ class CountKeypad : public ui::Panel {
 
   ui::Text t_Number{*this, "t_Number"};
   ui::Slider slider{*this, "slider"};
-  ui::List<ui::Button> keys{*this, "keys"};
+  ui::List<ui::Button> keys{*this, "key"};
 };
 
 }  // namespace game

@@ -65,7 +65,7 @@ GALLERY(misc_reveal) {
   game.Tap("reveal/close");
   Inspect(영웅장비상자, 8);
   game.Tap("miscDetails/card/buttons/use");
-  game.Tap("batchUse/keypad/keys/17");
+  game.Tap("batchUse/keypad/key/17");
   game.Tap("batchUse/ok");
   stage.Shoot("turning", 1.05);
 }

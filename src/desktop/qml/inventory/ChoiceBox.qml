@@ -5,7 +5,7 @@ GameWindow {
 
     title: panel.title
     frameWidth: counting ? 1400 : 860
-    frameHeight: 770
+    frameHeight: 780
 
     GameRow {
         spacing: 32
@@ -18,7 +18,7 @@ GameWindow {
             GameGrid {
                 widget: panel.materials
                 columns: 2
-                cellHeight: 116
+                cellHeight: 112
 
                 GameListRow {
                     widget: row

@@ -10,7 +10,7 @@ GameColumn {
         property int code
         property string caption
 
-        widget: Ui.row(root.widget.keys, code)
+        widget: Ui.row(root.widget.key, code)
         kind: code < 10 ? "plain" : "secondary"
         Layout.fillWidth: true
 

@@ -11,7 +11,7 @@ Item {
         anchors.fill: parent
         widget: panel.background
 
-        Rectangle { anchors.fill: parent; color: "#dc060710" }
+        Rectangle { anchors.fill: parent; color: "#e8060710" }
     }
     GameTap { anchors.fill: parent; widget: panel.close; feedback: false }
     GameItem {
@@ -20,18 +20,13 @@ Item {
         height: band.y + band.height + 110
         widget: panel.popup
 
-        Item {
-            id: emblem
-
-            readonly property int showings: Ui.show(panel.topBarEffect).showings
-
+        GameItem {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 50
             width: 160
             height: 160
-            onShowingsChanged: entrance.restart()
+            widget: panel.emblem
 
-            NumberAnimation { id: entrance; target: emblem; property: "scale"; from: 0.3; to: 1; duration: 550; easing.type: Easing.OutBack }
             GameImage { anchors.centerIn: parent; picture: "skin/glow/gold"; size: 380; opacity: 0.6 }
             Rays { widget: panel.topBarEffect; size: 560 }
             GameTile { anchors.fill: parent; background: panel.boxBackground; image: panel.box_Icon }
@@ -72,14 +67,16 @@ Item {
             GameGrid {
                 anchors.centerIn: parent
                 visible: !root.oneRow
-                width: 5 * 240
+                width: columns * 236
                 height: 460
                 widget: root.oneRow ? null : panel.items
-                columns: 5
+                columns: root.tiles > 10 ? 6 : 5
                 spacing: 0
-                cellHeight: root.tiles > 10 ? 200 : 226
+                cellHeight: root.tiles > 12 ? 200 : 226
+                // While all tiles fit, a tap between them goes through.
+                Component.onCompleted: view.interactive = Qt.binding(() => root.tiles > 12)
 
-                RevealTile { widget: row; size: root.tiles > 10 ? 132 : 150 }
+                RevealTile { widget: row; size: root.tiles > 12 ? 132 : 150 }
             }
         }
         GameText { y: band.y + band.height + 40; width: parent.width; widget: panel.t_Descript; centered: true; tone: Theme.muted }

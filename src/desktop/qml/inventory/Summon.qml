@@ -1,7 +1,7 @@
 import kit
 
 GameWindow {
-    slug: "장비 소환"
+    slug: "Summon_Title"
     frameWidth: 1600
     frameHeight: 900
 

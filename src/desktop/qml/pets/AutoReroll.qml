@@ -6,7 +6,6 @@ GameWindow {
         id: choice
 
         property string slug
-        property var captions
 
         spacing: 8
 
@@ -14,7 +13,7 @@ GameWindow {
         GameRepeater {
             widget: choice.widget
 
-            GameTab { widget: row; slug: choice.captions[place]; implicitWidth: 80 }
+            GameTab { widget: row; implicitWidth: 80 }
         }
     }
 
@@ -23,14 +22,14 @@ GameWindow {
     spacing: 22
 
     GameNote { slug: "Pet_AutoNote"; centered: true }
-    Choice { widget: panel.type; slug: "Pet_AutoType"; captions: ["Pet_BonusTitle", "Pet_SummonLines"] }
+    Choice { widget: panel.type; slug: "Pet_AutoType" }
     GameRow {
         spacing: 8
 
         GameText { slug: "Pet_AutoOption"; size: 28; tone: Theme.muted; Layout.minimumWidth: 220; Layout.maximumWidth: 220 }
         GameDropdown { widget: panel.option; Layout.fillWidth: true }
     }
-    Choice { widget: panel.grade; slug: "Pet_AutoGrade"; captions: ["C", "B", "A", "R", "S", "SR", "SS"] }
-    Choice { widget: panel.lines; slug: "Pet_AutoLines"; captions: ["1", "2", "3", "4", "5", "6", "7"] }
+    Choice { widget: panel.grade; slug: "Pet_AutoGrade" }
+    Choice { widget: panel.lines; slug: "Pet_AutoLines" }
     GameButton { widget: panel.start; slug: "Pet_AutoStart"; implicitWidth: 320; Layout.alignment: Qt.AlignHCenter }
 }

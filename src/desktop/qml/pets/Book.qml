@@ -1,8 +1,6 @@
 import kit
 
 Item {
-    readonly property var grades: ["일반", "고급", "희귀", "고대", "영웅", "전설", "신화"]
-
     Side {
         widget: panel.details
         spacing: 18
@@ -14,6 +12,7 @@ Item {
         onRight: true
 
         GridLayout {
+            visible: Ui.show(panel.group).shown
             columns: 4
             columnSpacing: 8
             rowSpacing: 8
@@ -21,7 +20,7 @@ Item {
             GameRepeater {
                 widget: panel.tabs
 
-                GameTab { widget: row; slug: grades[place]; implicitWidth: 100 }
+                GameTab { widget: row; implicitWidth: 100 }
             }
         }
         GameRepeater {

@@ -20,6 +20,7 @@ Item {
         GameHost { anchors.fill: parent; widget: panel.pages }
         GameListRow {
             anchors.horizontalCenter: parent.horizontalCenter
+            y: parent.height - 280
             width: 560
             widget: panel.autoMark
             kind: "hud"

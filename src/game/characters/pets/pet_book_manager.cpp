@@ -9,7 +9,8 @@ namespace game {
 
 PetBookManager::PetBookManager() : page_(PetManager::instance().window->bookPage) {
   for (int grade = 0; grade < pet_Bags.size(); ++grade) {
-    tabs_.Add(&tap, &pet_Bags[grade], [this, grade] { FirstSelect(grade); });
+    GradeTab& tab = tabs_.Add(&tap, &pet_Bags[grade], [this, grade] { FirstSelect(grade); });
+    tab.label.text = Localize(NameOf(PetGrade{grade}));
   }
 }
 

@@ -25,11 +25,16 @@ class PetBookManager : public engine::Manager<PetBookManager> {
   engine::Handle<PetSlot> currentPet;
 
  private:
+  struct GradeTab : TapMenu {
+    using TapMenu::TapMenu;
+    ui::Text label{*this, "label"};
+  };
+
   ui::Widget& page_;
   // By grade.
   ui::List<ui::List<PetSlot>> pet_Bags{page_, "grades", kMemberCount<PetGrade>};
   TapMenuGroup tap{page_, "group"};
-  ui::List<TapMenu> tabs_{page_, "tabs"};
+  ui::List<GradeTab> tabs_{page_, "tabs"};
 
   ui::Panel details_{page_, "details"};
   PetCard viewed_{details_};

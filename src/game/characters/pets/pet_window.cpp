@@ -10,9 +10,13 @@
 
 namespace game {
 
-PetWindow::Choice::Choice(ui::Widget& parent, std::string name, int count)
-    : List(parent, std::move(name), count) {
-  for (ui::Toggle& toggle : *this) group_.Add(toggle);
+PetWindow::Choice::Choice(ui::Widget& parent, std::string name, std::initializer_list<std::string_view> slugs)
+    : List(parent, std::move(name)) {
+  for (std::string_view slug : slugs) {
+    Option& option = Add();
+    option.label.text = Localize(slug);
+    group_.Add(option);
+  }
   (*this)[0].SetSilently(true);
 }
 

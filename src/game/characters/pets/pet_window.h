@@ -15,10 +15,14 @@ class PetStage;
 // of the eggs, the synthesis and the book fill the other pages.
 class PetWindow {
  public:
+  struct Option : ui::Toggle {
+    using Toggle::Toggle;
+    ui::Text label{*this, "label"};
+  };
   // Options of which exactly one is on.
-  class Choice : public ui::List<ui::Toggle> {
+  class Choice : public ui::List<Option> {
    public:
-    Choice(ui::Widget& parent, std::string name, int count);
+    Choice(ui::Widget& parent, std::string name, std::initializer_list<std::string_view> slugs);
     int chosen() const { return std::max(group_.selected(), 0); }
 
    private:
@@ -86,9 +90,9 @@ class PetWindow {
   // ---- The target of an automatic reroll
 
   PopupController_Blur autoPopup;
-  Choice autoTypeToggles{autoPopup, "type", 2};
-  Choice autoGradeToggles{autoPopup, "grade", 7};
-  Choice autoLineToggles{autoPopup, "lines", 7};
+  Choice autoTypeToggles{autoPopup, "type", {"Pet_BonusTitle", "Pet_SummonLines"}};
+  Choice autoGradeToggles{autoPopup, "grade", {"C", "B", "A", "R", "S", "SR", "SS"}};
+  Choice autoLineToggles{autoPopup, "lines", {"1", "2", "3", "4", "5", "6", "7"}};
   ui::Dropdown autoOptionDropdown{autoPopup, "option"};
   ui::Button autoStartButton{autoPopup, "start"};
   ui::Button autoCloseButton{autoPopup, "close"};

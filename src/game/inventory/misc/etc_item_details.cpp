@@ -43,6 +43,14 @@ void DrawSources(EtcItemDetailsUI& ui, std::string_view slugs) {
   }
 }
 
+// UNBUILT: each line goes when the windows behind its buttons are there.
+void HideDeadEnds(EtcItemDetailsUI& ui, const Craftable& row) {
+  for (ui::Button* toCrafting : {&ui.button_Making, &ui.button_Rune_Making}) toCrafting->Hide();
+  ui.button_DirectUse.Hide();
+  // All links but those to the pets lead to the blacksmith, the exchange or a lobby.
+  if (row.code != Code(EtcItems::소환수의서) && row.code != Code(EtcItems::부화기)) ui.button_hyperlink.Hide();
+}
+
 void ShowRecipe(const Craftable& row) {
   if (InventoryManager& bag = InventoryManager::instance(); bag.IsOpen()) bag.InventoryOff();
   MakingManager& crafting = MakingManager::instance();
@@ -157,6 +165,7 @@ void EtcItemDetails::Open_Detail(EtcItem& tile) {
   item = tile;
   tile.selectFrame = true;
   Refresh(popups_->item_UI, tile);
+  HideDeadEnds(popups_->item_UI, *tile.etc_Item_Info);
   if (!popups_->popupController.on) BackStack::PushBackStack(this, &EtcItemDetails::Close_Detail);
   popups_->popupController.Open();
 }
@@ -164,12 +173,14 @@ void EtcItemDetails::Open_Detail(EtcItem& tile) {
 void EtcItemDetails::Overlay_Open_Detail(const EtcItem& tile) {
   Overlay_ItemCode = tile.etc_Item_Info->code;
   Refresh(popups_->overay_Item_UI, tile);
+  HideDeadEnds(popups_->overay_Item_UI, *tile.etc_Item_Info);
   OpenOverlay();
 }
 
 void EtcItemDetails::Open_Rune_Detail(Rune_info& row) {
   rune = &row;
   RuneRefresh(popups_->overay_Item_UI, row);
+  HideDeadEnds(popups_->overay_Item_UI, row);
   OpenOverlay();
 }
 

@@ -14,7 +14,7 @@ constexpr float kFadeOutSeconds = 0.2f;
 constexpr float kVeilSeconds = 0.15f;
 constexpr double kLeadSeconds = 0.2;
 constexpr double kTileSeconds = 0.215;
-constexpr int kTilesInRow = 5;
+constexpr int kTilesAtOnce = 5;
 
 }  // namespace
 
@@ -45,6 +45,13 @@ void RewardReveal::SetHeader(int grade, std::string icon, std::string title) {
   topBarEffect.picture = grade > 0 ? "skin/rays/grade" + std::to_string(grade) : "skin/rays/gold";
 }
 
+void RewardReveal::OnEffect() {
+  topBarEffect.Show();
+  emblem.KillTweens();
+  emblem.scale = {0.3f, 0.3f};
+  emblem.To(emblem.scale, {1, 1}, kFadeInSeconds).Eased(engine::Ease::OutBack).RealTime();
+}
+
 void RewardReveal::Play(std::string_view sound) {
   t_Descript.text = Localize(revealingSlug_);
   OnEffect();
@@ -60,10 +67,8 @@ void RewardReveal::Play(std::string_view sound) {
 engine::Routine RewardReveal::Reveal() {
   co_await engine::Seconds(kLeadSeconds);
   for (int index = 0; index < box_Items.size(); ++index) {
-    if (index % kTilesInRow == 0) {
-      ShowTiles(index, index == 0 ? 2 * kTilesInRow : kTilesInRow);
-      box_Items.ScrollTo(index);
-    }
+    if (index % kTilesAtOnce == 0) ShowTiles(index, index == 0 ? 2 * kTilesAtOnce : kTilesAtOnce);
+    box_Items.ScrollTo(index);
     box_Items[index].Animation();
     co_await engine::Seconds(kTileSeconds);
   }

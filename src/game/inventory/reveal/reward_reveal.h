@@ -26,7 +26,7 @@ class RewardReveal : public ui::Panel {
   ui::List<Box_Item> box_Items{*this, "items"};
 
  private:
-  void OnEffect() { topBarEffect.Restart(); }
+  void OnEffect();
   void OffEffect() { topBarEffect.Hide(); }
   void ShowTiles(int first, int count);
   void Finish();
@@ -39,6 +39,8 @@ class RewardReveal : public ui::Panel {
   ui::Button close_;
   // All that fades in and out.
   ui::Panel material{*this, "popup"};
+  // The icon of the header, with the light behind it.
+  ui::Panel emblem{*this, "emblem"};
   ui::Image topBarEffect{*this, "topBarEffect", ui::kHidden};
   ui::Image boxBackground{*this, "boxBackground"};
   ui::Image box_Icon{*this, "box_Icon"};

@@ -1,0 +1,244 @@
+#include "game/characters/buffs/buff_coupon_manager.h"
+#include "game/inventory/chances.h"
+#include "game/inventory/count_keypad.h"
+#include "game/inventory/misc/box_contents.h"
+#include "game/inventory/misc/choice_box_manager.h"
+#include "game/inventory/misc/etc_item_details.h"
+#include "game/inventory/misc/etc_item_manager.h"
+#include "game/inventory/potions/potion_manager.h"
+#include "game/inventory/summon/item_spawn_manager.h"
+#include "support/misc_item_test.h"
+
+namespace game {
+namespace {
+
+using enum EtcItems;
+
+class MiscItems : public support::MiscItemTest {
+ protected:
+  static void Use(EtcItems item, int count) { EtcItemManager::instance().Use(*Row(item).slot, count); }
+  static void RevealLeaves(int tiles) {
+    BoxItemManager::instance().AddEtcItemView(EtcBoxType::우편, std::vector<Materials>(tiles, {Code(나뭇잎), 1}));
+  }
+  static int TilesShown() {
+    return static_cast<int>(std::ranges::count_if(reveal().box_Items.children(), &ui::Widget::active));
+  }
+};
+
+TEST_F(MiscItems, TheKeypadEditsWithinItsMaximum) {
+  struct Case {
+    std::vector<int> keys;
+    bool clamps;
+    int number;
+  };
+  const Case cases[] = {
+      {{2}, true, 12},          {{15, 7}, true, 7},       {{9, 9}, true, 120},
+      {{10, 10}, true, 0},      {{17, 11}, true, 120},    {{12, 13}, true, 61},
+      {{14, 14}, true, 120},    {{17, 16}, true, 12},     {{16}, true, 0},
+      {{9, 9, 11}, false, 199}, {{9, 9, 12}, false, 120}, {{2, 3, 4, 5, 6, 7, 8, 9}, false, 123456},
+  };
+  CountKeypad keypad(Overlays(), "keypad");
+  for (const Case& example : cases) {
+    keypad.Reset(1, 120);
+    keypad.clampsTyping = example.clamps;
+    for (int key : example.keys) keypad.KeyPadButtons(key);
+    EXPECT_EQ(keypad.number(), example.number) << testing::PrintToString(example.keys);
+    EXPECT_EQ(game.Get<ui::Slider>("keypad/slider").value(), std::min(example.number, 120));
+  }
+}
+
+TEST_F(MiscItems, ARefusedUseTakesNothing) {
+  const auto refused = [&](EtcItems item, int count, std::string_view toast) {
+    const std::int64_t held = Held(item);
+    Use(item, count);
+    ExpectToast(toast);
+    EXPECT_EQ(Held(item), held);
+    EXPECT_FALSE(reveal().active());
+  };
+  Give(고급무기상자, 1);
+  Give(일반장비상자, 3001);
+  Give(경험치쿠폰7일, 3551);
+  refused(고급무기상자, 2, "사용 할 아이템이 부족합니다");
+  refused(고급무기상자, 1, "Item_195");
+  refused(일반장비상자, 3001, "인벤토리에 장비는 최대 3000개까지만 보유 가능합니다");
+  refused(경험치쿠폰7일, 3551, "Misc_ElixirLimit");
+  // What is already running counts towards the limit.
+  Use(경험치쿠폰7일, 3550);
+  EXPECT_EQ(BuffCouponManager::instance().ExpSeconds(), 3550 * 604800);
+  refused(경험치쿠폰7일, 1, "Misc_ElixirLimit");
+  device::Current().host.internetReachable = [] { return false; };
+  refused(일반장비상자, 1, "Item_194");
+}
+
+TEST_F(MiscItems, BatchesStopAtTheLimitOfTheirKind) {
+  for (const auto& [item, limit] : {std::pair{고대무기상자, "1000"}, {골드상자, "10000"}, {드랍율쿠폰, "20000"}}) {
+    Give(item, 20000);
+    Press(item, "use");
+    game.Tap("batchUse/keypad/key/17");
+    EXPECT_EQ(game.Text("batchUse/keypad/t_Number"), limit);
+    game.Tap("batchUse/keypad/key/15");
+    game.Tap("batchUse/ok");
+    ExpectToast("Item_197");
+    game.Back();
+  }
+}
+
+TEST_F(MiscItems, BagsAndElixirsTakeEffectAndCountForTheQuest) {
+  const Quest& quest = Accept(MainQuest(), {Quest_Type::아이템사용, Code(가방), 10});
+  Give(가방, 3);
+  UseAll(가방);
+  EXPECT_EQ(bag().GetInventoryOnlyLimit(), 33);
+  EXPECT_EQ(quest.questCount, 3);
+
+  Give(드랍율쿠폰, 2);
+  UseAll(드랍율쿠폰);
+  EXPECT_EQ(BuffCouponManager::instance().DropSeconds(), 3600);
+  EXPECT_EQ(Held(가방) + Held(드랍율쿠폰), 0);
+  EXPECT_EQ(Logged("드랍율 비약 사용").at(0).values["개수"], 2);
+}
+
+TEST_F(MiscItems, GoldBoxesGrowWithTheGuideQuest) {
+  for (const auto& [step, gold] : {std::pair{0, 1000}, {1, 1050}, {10, 1562}, {20, 2250}, {37, 3705}, {100, 12250}}) {
+    EXPECT_EQ(GoldPerBox(step), gold) << step;
+  }
+}
+
+TEST_F(MiscItems, TheDrawBoxNeedsARollBelowTheThresholdAndTellsNoQuest) {
+  const Quest& quest = Accept(MainQuest(), {Quest_Type::아이템수집, Code(제라스의방어구승급석), 10});
+  const std::vector<int>& thresholds = bag().jerath_Probability;
+  Give(제라스뽑기상자, 4);
+  game.app().random().Script(0, 1000, {thresholds[2] - 1, thresholds[2], thresholds[1], 0});
+  game.app().random().Fix(0, 3, 1);
+  Use(제라스뽑기상자, 4);
+  EXPECT_EQ(quest.questCount, 0);
+  EXPECT_EQ(Logged("제라스 뽑기 상자 사용").at(0).values[Row(최고급재료상자).name], 2);
+  CrashAndReturn();
+  EXPECT_THAT((std::vector{Held(제라스뽑기상자), Held(최고급재료상자), Held(고급재료상자), Held(제라스의방어구승급석)}),
+              testing::ElementsAre(0, 2, 1, 1));
+}
+
+TEST_F(MiscItems, PublishedChancesAddUpToOne) {
+  for (EtcItems box : {하급재료상자, 영웅장신구상자, 최고급알상자, 장비뽑기상자, 영웅알상자, 제라스뽑기상자}) {
+    double sum = 0;
+    for (const Chance& chance : BoxChances(Row(box))) sum += chance.share;
+    EXPECT_NEAR(sum, 1, 1e-9) << NameOf(box);
+  }
+}
+
+TEST_F(MiscItems, DetailsPushOneCloseAndTheOverlayLeavesTheBagsItem) {
+  EtcItemDetails& details = EtcItemDetails::instance();
+  for (EtcItems item : {나뭇잎, 부화기}) details.Open_Detail(*Row(item).slot);
+  for (EtcItems item : {골드, 다이아}) details.Overlay_Open_Detail(EtcItem(Row(item)));
+  EXPECT_FALSE(Row(나뭇잎).slot->selectFrame);
+  EXPECT_EQ(BackStack::Count(), 2);
+  game.Back();
+
+  game.Tap("miscDetails/card/buttons/link");
+  EXPECT_TRUE(game.Visible("pets/pages/eggs"));
+  EXPECT_EQ(BackStack::Count(), 1);
+}
+
+TEST_F(MiscItems, ASaleIsRefusedEarlyInTheStoryAndAboveTheHolding) {
+  Give(나뭇잎, 5);
+  Press(나뭇잎, "sell");
+  ExpectToast("Item_190");
+  driver::JumpToQuest(game, 8);
+  Press(나뭇잎, "sell");
+  game.Tap("sale/keypad/key/6");
+  game.Tap("sale/ok");
+  EXPECT_EQ(LastToast(), Localize("Item_192", Row(나뭇잎).name));
+  EXPECT_EQ(Held(나뭇잎), 5);
+}
+
+TEST_F(MiscItems, AChoiceBoxSpendsNothingWithoutBoxesOrAMaterial) {
+  Give(하급재료선택상자, 3);
+  Press(하급재료선택상자, "use");
+  const int entries = BackStack::Count();
+  game.Tap("choiceBox/materials/1");
+  game.Tap("choiceBox/materials/1");
+  EXPECT_FALSE(game.Visible("choiceBox/amount"));
+
+  game.Tap("choiceBox/materials/0");
+  game.Tap("choiceBox/amount/keypad/key/17");
+  bag().EtcItem_Decerease(하급재료선택상자, 1, true);
+  game.Tap("choiceBox/amount/ok");
+  game.Tap("confirm/ok");
+  ExpectToast("Additional_372");
+
+  game.Tap("choiceBox/amount/keypad/key/10");
+  game.Tap("choiceBox/close");
+  EXPECT_EQ(BackStack::Count(), entries - 1);
+  Give(골드, 10);
+  ChoiceBoxManager::instance()._Choice();
+  EXPECT_EQ(Held(하급재료선택상자), 2);
+  EXPECT_EQ(Held(골드), 10);
+}
+
+TEST_F(MiscItems, TheRevealShowsItsTilesInGroupsAtItsPace) {
+  RevealLeaves(11);
+  game.Wait(0.3);
+  EXPECT_EQ(TilesShown(), 10);
+  EXPECT_EQ(reveal().box_Items[9].item_Image.alpha, 0);
+  game.Wait(2.2);
+  EXPECT_EQ(TilesShown(), 11);
+  EXPECT_TRUE(reveal().animationing);
+  game.Wait(0.15);
+  EXPECT_EQ(game.Text("reveal/t_Descript"), Localize("ItemBox_6"));
+  game.Tap("reveal/items/10");
+  EXPECT_EQ(EtcItemDetails::instance().Overlay_ItemCode, Code(나뭇잎));
+}
+
+TEST_F(MiscItems, ANewRevealReplacesOneThatIsRunningOrFading) {
+  RevealLeaves(30);
+  game.Wait(0.5);
+  RevealLeaves(1);
+  game.Wait(1);
+  EXPECT_FALSE(reveal().animationing);
+  game.Tap("reveal/close");
+  RevealLeaves(2);
+  game.Wait(1);
+  EXPECT_EQ(TilesShown(), 2);
+  EXPECT_TRUE(game.Reachable("reveal/items/1"));
+}
+
+TEST_F(MiscItems, ClosingTheRevealOfTheBoxQuestPointsAtAutomaticEquipment) {
+  driver::JumpToQuest(game, QuestManager::kBoxQuest, QuestStatus::퀘스트진행중);
+  const auto box = EtcItems{MainQuest().questContent.questCode};
+  Give(box, 1);
+  Press(box, "use");
+  DismissReveal();
+  EXPECT_TRUE(bag().autoEquipTutorial.visible());
+}
+
+TEST_F(MiscItems, APotionRestoresItsShareAndAnUnknownSavedGradeIsTheLowest) {
+  storage::Save(data().playrecordSaveFile, "ManaShortcuts", 7);
+  game.EnterMainScene();
+  EXPECT_TRUE(Row(하급마나포션).slot->equipMark);
+  Give(하급마나포션, 2);
+  game.Tap("manaPotion/drink");
+  ExpectToast("Potion_1");
+
+  Ability& ability = player().ability;
+  ability.currentMp = 1;
+  PotionManager::instance().PotionUse(PotionManager::kMana);
+  PotionManager::instance().PotionUse(PotionManager::kMana);
+  EXPECT_EQ(ability.currentMp, 1 + ability.maxMp / 10);
+  EXPECT_EQ(game.Text("manaPotion/drink/label"), "1");
+}
+
+TEST_F(MiscItems, TheAdSummonUnlocksAtMidnightWhileItsWindowIsOpen) {
+  constexpr int kNoonToMidnight = 12 * 3600;
+  ItemSpawnManager& summon = ItemSpawnManager::instance();
+  summon.ADSpawnReward();
+  DismissReveal();
+  game.SkipClock(kNoonToMidnight - 30);
+  summon.Open();
+  EXPECT_THAT(game.Text("summon/ad/lock/t_ADTime"), testing::StartsWith("00:00:2"));
+  game.Wait(20);
+  EXPECT_TRUE(game.Visible("summon/ad/lock"));
+  game.Wait(14);
+  EXPECT_FALSE(game.Visible("summon/ad/lock"));
+}
+
+}  // namespace
+}  // namespace game
