@@ -1,5 +1,5 @@
-#include "game/characters/totals/combat_power_manager.h"
 #include "game/characters/pets/pet_controller.h"
+#include "game/characters/totals/combat_power_manager.h"
 #include "game/inventory/misc/box_contents.h"
 #include "game/inventory/summon/item_spawn_manager.h"
 #include "game/tables/world/map_db.h"
@@ -28,7 +28,8 @@ TEST_F(ItemJourney, BoxesAreOpenedInBatchesAndTheirContentsSold) {
   Give(최고급재료상자, 25);
   UseAll(최고급재료상자);
   EXPECT_EQ(Revealed(), 25);
-  for (const Box_Item& tile : reveal().box_Items) EXPECT_EQ(tile.t_Count.text, std::to_string(tile.etcItem->count));
+  for (const Box_Item& tile : reveal().box_Items)
+    EXPECT_EQ(tile.t_Count.text, std::to_string(tile.etcItem->count));
   DismissReveal();
 
   Give(골드상자, 3);
@@ -49,13 +50,15 @@ TEST_F(ItemJourney, BoxesAreOpenedInBatchesAndTheirContentsSold) {
 
   game.Back();
   EXPECT_EQ(BackStack::Count(), 0);
-  for (const char* title : {"장비 상자 사용", "최고급 재료 상자 사용", "골드 상자 사용", "재료 선택 상자 사용"}) {
+  for (const char* title :
+       {"장비 상자 사용", "최고급 재료 상자 사용", "골드 상자 사용", "재료 선택 상자 사용"}) {
     EXPECT_THAT(Logged(title), SizeIs(1)) << title;
   }
   const EtcItems chosen = material._enum;
   CrashAndReturn();
   EXPECT_EQ(Held(골드), 3000 + 7 * Row(chosen).sell_Price);
-  EXPECT_THAT((std::vector{Held(희귀장비상자), Held(최고급재료상자), Held(골드상자), Held(하급재료선택상자), Held(chosen)}),
+  EXPECT_THAT((std::vector{Held(희귀장비상자), Held(최고급재료상자), Held(골드상자), Held(하급재료선택상자),
+                           Held(chosen)}),
               testing::ElementsAre(0, 0, 0, 1, 1));
 }
 
@@ -192,9 +195,10 @@ TEST_F(ItemJourney, AnEggBoxBecomesAPetThatIsSummonedRerolledAndSynthesised) {
   EXPECT_EQ(power(), grown);
   EXPECT_EQ(player().pet->code, 0);
   EXPECT_EQ(Kind(0).haveOptions, lines);
-  EXPECT_THAT((std::vector<std::int64_t>{Kind(0).count, Kind(result).count, MapDB::instance().mapThemes[0].eggCount,
-                                         Held(일반알상자), Held(부화기), Held(소환수의서)}),
-              testing::ElementsAre(2, 1, 0, 0, 1, 7));
+  EXPECT_THAT(
+      (std::vector<std::int64_t>{Kind(0).count, Kind(result).count, MapDB::instance().mapThemes[0].eggCount,
+                                 Held(일반알상자), Held(부화기), Held(소환수의서)}),
+      testing::ElementsAre(2, 1, 0, 0, 1, 7));
 }
 
 }  // namespace

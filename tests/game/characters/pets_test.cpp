@@ -139,11 +139,21 @@ TEST_F(Pets, EggBoxesGiveThemesByTheirRolls) {
     int roll, theme;
   };
   game.app().random().Fix(0, 2, 1);
-  for (const Case& example : {Case{일반알상자, 9, 5}, {일반알상자, 10, 3}, {일반알상자, 1000, 1}, {고급알상자, 0, 6},
-                              {고급알상자, 109, 5}, {고급알상자, 110, 3}, {최고급알상자, 9, 7}, {최고급알상자, 50, 6},
-                              {최고급알상자, 110, 5}, {영웅알상자, 500, 7}, {전설알상자, 0, 8}, {신화알상자, 0, 9}}) {
+  for (const Case& example : {Case{일반알상자, 9, 5},
+                              {일반알상자, 10, 3},
+                              {일반알상자, 1000, 1},
+                              {고급알상자, 0, 6},
+                              {고급알상자, 109, 5},
+                              {고급알상자, 110, 3},
+                              {최고급알상자, 9, 7},
+                              {최고급알상자, 50, 6},
+                              {최고급알상자, 110, 5},
+                              {영웅알상자, 500, 7},
+                              {전설알상자, 0, 8},
+                              {신화알상자, 0, 9}}) {
     game.app().random().Script(0, kEggRolls, {example.roll, example.roll});
-    EXPECT_THAT(DrawEggs(Row(example.box), 2), ElementsAre(Materials{example.theme, 2})) << NameOf(example.box);
+    EXPECT_THAT(DrawEggs(Row(example.box), 2), ElementsAre(Materials{example.theme, 2}))
+        << NameOf(example.box);
   }
 
   Give(골드상자, 1);

@@ -18,7 +18,8 @@ class MiscItems : public support::MiscItemTest {
  protected:
   static void Use(EtcItems item, int count) { EtcItemManager::instance().Use(*Row(item).slot, count); }
   static void RevealLeaves(int tiles) {
-    BoxItemManager::instance().AddEtcItemView(EtcBoxType::우편, std::vector<Materials>(tiles, {Code(나뭇잎), 1}));
+    BoxItemManager::instance().AddEtcItemView(EtcBoxType::우편,
+                                              std::vector<Materials>(tiles, {Code(나뭇잎), 1}));
   }
   static int TilesShown() {
     return static_cast<int>(std::ranges::count_if(reveal().box_Items.children(), &ui::Widget::active));
@@ -71,7 +72,8 @@ TEST_F(MiscItems, ARefusedUseTakesNothing) {
 }
 
 TEST_F(MiscItems, BatchesStopAtTheLimitOfTheirKind) {
-  for (const auto& [item, limit] : {std::pair{고대무기상자, "1000"}, {골드상자, "10000"}, {드랍율쿠폰, "20000"}}) {
+  for (const auto& [item, limit] :
+       {std::pair{고대무기상자, "1000"}, {골드상자, "10000"}, {드랍율쿠폰, "20000"}}) {
     Give(item, 20000);
     Press(item, "use");
     game.Tap("batchUse/keypad/key/17");
@@ -98,7 +100,8 @@ TEST_F(MiscItems, BagsAndElixirsTakeEffectAndCountForTheQuest) {
 }
 
 TEST_F(MiscItems, GoldBoxesGrowWithTheGuideQuest) {
-  for (const auto& [step, gold] : {std::pair{0, 1000}, {1, 1050}, {10, 1562}, {20, 2250}, {37, 3705}, {100, 12250}}) {
+  for (const auto& [step, gold] :
+       {std::pair{0, 1000}, {1, 1050}, {10, 1562}, {20, 2250}, {37, 3705}, {100, 12250}}) {
     EXPECT_EQ(GoldPerBox(step), gold) << step;
   }
 }
@@ -113,12 +116,14 @@ TEST_F(MiscItems, TheDrawBoxNeedsARollBelowTheThresholdAndTellsNoQuest) {
   EXPECT_EQ(quest.questCount, 0);
   EXPECT_EQ(Logged("제라스 뽑기 상자 사용").at(0).values[Row(최고급재료상자).name], 2);
   CrashAndReturn();
-  EXPECT_THAT((std::vector{Held(제라스뽑기상자), Held(최고급재료상자), Held(고급재료상자), Held(제라스의방어구승급석)}),
+  EXPECT_THAT((std::vector{Held(제라스뽑기상자), Held(최고급재료상자), Held(고급재료상자),
+                           Held(제라스의방어구승급석)}),
               testing::ElementsAre(0, 2, 1, 1));
 }
 
 TEST_F(MiscItems, PublishedChancesAddUpToOne) {
-  for (EtcItems box : {하급재료상자, 영웅장신구상자, 최고급알상자, 장비뽑기상자, 영웅알상자, 제라스뽑기상자}) {
+  for (EtcItems box :
+       {하급재료상자, 영웅장신구상자, 최고급알상자, 장비뽑기상자, 영웅알상자, 제라스뽑기상자}) {
     double sum = 0;
     for (const Chance& chance : BoxChances(Row(box))) sum += chance.share;
     EXPECT_NEAR(sum, 1, 1e-9) << NameOf(box);
@@ -202,6 +207,7 @@ TEST_F(MiscItems, ANewRevealReplacesOneThatIsRunningOrFading) {
 }
 
 TEST_F(MiscItems, ClosingTheRevealOfTheBoxQuestPointsAtAutomaticEquipment) {
+  driver::ReachLevel(2);
   driver::JumpToQuest(game, QuestManager::kBoxQuest, QuestStatus::퀘스트진행중);
   const auto box = EtcItems{MainQuest().questContent.questCode};
   Give(box, 1);

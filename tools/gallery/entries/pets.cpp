@@ -41,7 +41,8 @@ GALLERY(pets_eggs) {
 GALLERY(pets_window) {
   game.EnterMainScene();
   PetManager& pets = PetManager::instance();
-  pets.PetAddWithList({{0, 5}, {1, 3}, {2, 4}, {7, 2}, {9, 3}, {10, 1}, {15, 2}, {18, 1}, {23, 1}, {26, 1}, {41, 1}});
+  pets.PetAddWithList(
+      {{0, 5}, {1, 3}, {2, 4}, {7, 2}, {9, 3}, {10, 1}, {15, 2}, {18, 1}, {23, 1}, {26, 1}, {41, 1}});
   InventoryManager::instance().EtcItem_Incerease(EtcItems::소환수의서, 240, false);
   GoodsManager::instance().Goods_Increase(Goods::Gold, 384000, false);
   OpenPets(game);
