@@ -1,5 +1,6 @@
 #include "game/characters/buffs/buff_coupon_manager.h"
 #include "game/characters/buffs/cube_origin_bless_manager.h"
+#include "game/progression/shop/iap_manager.h"
 #include "server/local/local_service.h"
 #include "support/growth_test.h"
 
@@ -14,6 +15,11 @@ class Buffs : public support::GrowthTest {
     Levels().level = level;
     Levels().exp = StartOf(level);
     Levels().AllRefresh();
+  }
+  static void StoreAnswers() {
+    IAPManager::instance().catalogue = {{"cubeoriginbless", {11'000, "KRW"}},
+                                        {"cubeoriginbless_2", {22'000, "KRW"}}};
+    Blessings().PriceRefresh();
   }
   const std::string& ExpLeft() { return game.Text("hud/coupons/exp/t_Second"); }
 };
@@ -78,12 +84,18 @@ TEST_F(Buffs, EachBlessingOffersItselfOnceWithinItsBand) {
   const auto icons = [this] {
     return std::pair(game.Visible("hud/blessings/offer"), game.Visible("hud/blessings/buff"));
   };
+  JumpTo(100);
+  EXPECT_EQ(icons(), std::pair(false, false)) << "the store lists nothing yet";
+  EXPECT_FALSE(game.Visible("blessing"));
   JumpTo(99);
+  StoreAnswers();
   EXPECT_EQ(icons(), std::pair(false, false));
   ReachLevel(100);
+  EXPECT_THAT(game.Text("blessing/buy/label"), testing::EndsWith("11,000 KRW"));
   game.Tap("blessing/close");
   ReachLevel(101);
   Relaunch();
+  StoreAnswers();
   EXPECT_FALSE(game.Visible("blessing"));
 
   game.Tap("hud/blessings/offer");
@@ -94,6 +106,7 @@ TEST_F(Buffs, EachBlessingOffersItselfOnceWithinItsBand) {
   EXPECT_EQ(icons(), std::pair(false, true));
 
   JumpTo(200);
+  StoreAnswers();
   EXPECT_TRUE(game.Visible("blessing2"));
   EXPECT_EQ(icons(), std::pair(true, false));
   Blessings().Grant(CubeOriginBlessManager::kSecondProduct);

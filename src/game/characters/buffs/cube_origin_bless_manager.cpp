@@ -43,7 +43,9 @@ struct CubeOriginBlessManager::Offer : PopupController_Blur {
       : PopupController_Blur(Windows(), terms.path, terms.layout), terms(terms), owned(owned) {}
 
   bool InBand() const { return Level() >= terms.firstLevel && Level() < terms.endLevel; }
-  bool OnSale() const { return !owned && InBand(); }
+  bool InEffect() const { return owned && InBand(); }
+  // An offer that the store cannot sell waits, and keeps its one showing for when it can.
+  bool OnSale() const { return !owned && InBand() && IAPManager::instance().GetProduct(terms.product); }
 
   void Present() {
     if (on) return;
@@ -99,8 +101,7 @@ bool CubeOriginBlessManager::SecondApplies() const { return cubeOriginBless2 && 
 void CubeOriginBlessManager::IconRefresh() {
   Offer* offer = widgets_->OnSale();
   widgets_->cubeOriginBlessIcon.SetActive(offer != nullptr);
-  widgets_->cubeOriginBlessBuffIcon.SetActive(!offer &&
-                                              std::ranges::any_of(widgets_->offers, &Offer::InBand));
+  widgets_->cubeOriginBlessBuffIcon.SetActive(std::ranges::any_of(widgets_->offers, &Offer::InEffect));
   if (!offer || offer->shown) return;
   offer->Present();
   offer->shown = true;
@@ -118,6 +119,7 @@ void CubeOriginBlessManager::PriceRefresh() {
           Localize("Blessing_Price", GameSystem::Comma_Set_decimal(product->price), product->currencyCode);
     }
   }
+  IconRefresh();
 }
 
 void CubeOriginBlessManager::Purchase(std::string_view key) {

@@ -15,10 +15,10 @@
 #include "game/shell/hub.h"
 #include "game/shell/hub/game_system.h"
 #include "game/shell/hub/main_menu.h"
+#include "game/shell/hub/whole_screen.h"
 #include "game/tables/items/costume_db.h"
 #include "game/tables/items/etc_item_db.h"
 #include "platform/engine/animator.h"
-#include "platform/engine/camera.h"
 #include "platform/storage/storage.h"
 #include "platform/text/text.h"
 
@@ -142,7 +142,7 @@ bool CostumeManager::IsOpen() const { return window_->costumePanel.active(); }
 
 void CostumeManager::Open() {
   CloseMainMenu();
-  ShowField(false);
+  ShowWardrobe(true);
   ui::Panel& panel = window_->costumePanel;
   panel.alpha = 0;
   panel.To(panel.alpha, 1, kFadeSeconds).RealTime();
@@ -152,20 +152,14 @@ void CostumeManager::Open() {
 }
 
 void CostumeManager::Close() {
-  ShowField(true);
+  ShowWardrobe(false);
   BackStack::NormalPopBackStack(this, &CostumeManager::Close);
 }
 
-void CostumeManager::ShowField(bool shown) {
-  GameSystem& hub = GameSystem::instance();
-  hub.mainCamera.SetEnabled(shown);
-  hub.subCamera.SetEnabled(!shown);
-  for (ui::Canvas* canvas : {&hub.floatingCanvas, &hub.mainCanvas, &hub.healthBarCanvas, &hub.menuCanvas_B,
-                             &hub.controllerUICanvas, &hub.joyStickCanvas}) {
-    canvas->enabled = shown;
-  }
-  window_->costumeView.object().SetActive(!shown);
-  window_->costumePanel.SetActive(!shown);
+void CostumeManager::ShowWardrobe(bool shown) {
+  ShowField(!shown);
+  window_->costumeView.object().SetActive(shown);
+  window_->costumePanel.SetActive(shown);
 }
 
 void CostumeManager::EventGoodsRefresh() {

@@ -43,7 +43,7 @@ class CostumeManager : public engine::Manager<CostumeManager> {
   // Null takes the worn one off.
   void Wear(Costume* costume);
   void SaveWorn();
-  void ShowField(bool shown);
+  void ShowWardrobe(bool shown);
 
   std::unique_ptr<Window> window_;
   // In table order.

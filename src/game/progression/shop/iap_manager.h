@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -17,8 +18,14 @@ class IAPManager : public engine::Manager<IAPManager> {
   };
 
   // Null while the store's catalogue lacks it.
-  const Product* GetProduct(std::string_view /*productId*/) const { return nullptr; }
+  const Product* GetProduct(std::string_view productId) const {
+    const auto found = catalogue.find(productId);
+    return found == catalogue.end() ? nullptr : &found->second;
+  }
   void OnPurchase(std::string_view /*productId*/) {}
+
+  // By product id. Empty until the store has answered.
+  std::map<std::string, Product, std::less<>> catalogue;
 };
 
 }  // namespace game
