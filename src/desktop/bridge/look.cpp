@@ -5,6 +5,7 @@
 #include "platform/content/content.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list.h"
+#include "platform/ui/picture_dropdown.h"
 
 namespace desktop {
 namespace {
@@ -58,6 +59,9 @@ void AddKindsOwn(const ui::Widget& widget, Look& look) {
       break;
     case ui::Kind::Dropdown:
       for (const std::string& option : As<ui::Dropdown>(widget).options) look.options.append(ToQt(option));
+      if (const auto* pictured = dynamic_cast<const ui::PictureDropdown*>(&widget)) {
+        for (const std::string& picture : pictured->pictures) look.optionPictures.append(ToQt(picture));
+      }
       look.index = As<ui::Dropdown>(widget).value;
       break;
     case ui::Kind::List:

@@ -31,7 +31,7 @@ struct Look {
   float fill = 1;
   // A toggle that is on, a held button or joystick, a playing video.
   bool on = false;
-  QStringList options;
+  QStringList options, optionPictures;
   // A dropdown's choice; the row that a list wants in view.
   int index = 0;
   // An input's limit; a list's size.

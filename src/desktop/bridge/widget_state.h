@@ -28,6 +28,7 @@ class WidgetState : public QObject, private Look {
   Q_PROPERTY(float fill MEMBER fill NOTIFY changed)
   Q_PROPERTY(bool on MEMBER on NOTIFY changed)
   Q_PROPERTY(QStringList options MEMBER options NOTIFY changed)
+  Q_PROPERTY(QStringList optionPictures MEMBER optionPictures NOTIFY changed)
   Q_PROPERTY(int index MEMBER index NOTIFY changed)
   Q_PROPERTY(int count MEMBER count NOTIFY changed)
   Q_PROPERTY(int scrollRequests MEMBER scrollRequests NOTIFY changed)

@@ -19,6 +19,11 @@ GameItem {
         anchors.leftMargin: 22
         anchors.rightMargin: 18
 
+        GameImage {
+            visible: picture !== ""
+            picture: root.live.optionPictures[root.live.index] ?? ""
+            size: 44
+        }
         GameText {
             content: root.live.options[root.live.index] ?? ""
             size: 28
@@ -71,11 +76,19 @@ GameItem {
                         radius: 10
                         color: index === root.live.index ? "#6b451c" : "transparent"
 
-                        GameText {
+                        GameRow {
                             anchors.fill: parent
                             anchors.margins: 14
-                            content: option.modelData
-                            size: 28
+
+                            GameImage {
+                                visible: picture !== ""
+                                picture: root.live.optionPictures[option.index] ?? ""
+                                size: 44
+                            }
+                            GameText {
+                                content: option.modelData
+                                size: 28
+                            }
                         }
                         MouseArea {
                             anchors.fill: parent

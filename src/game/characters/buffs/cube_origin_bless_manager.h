@@ -16,8 +16,8 @@ class CubeOriginBlessManager : public engine::Manager<CubeOriginBlessManager> {
   CubeOriginBlessManager();
   ~CubeOriginBlessManager() override;
 
-  // Shows the offer's or the blessing's icon, and opens an offer that has never been shown. Only what the store
-  // lists is offered.
+  // Shows the offer's or the blessing's icon, and opens an offer that has never been shown. Only what the
+  // store lists is offered.
   void IconRefresh();
   void Open();
   void InfomationOpen() {}

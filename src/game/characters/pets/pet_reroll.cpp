@@ -6,6 +6,7 @@
 #include "game/characters/pets/pet_stage.h"
 #include "game/characters/pets/pet_window.h"
 #include "game/characters/totals/ability_manager.h"
+#include "game/characters/totals/ability_text.h"
 #include "game/characters/totals/character_info_manager.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/save/data_manager.h"
@@ -52,10 +53,12 @@ bool PetManager::_OptionReset() {
 }
 
 void PetManager::AutoOpen() {
-  std::vector<std::string>& options = window->autoOptionDropdown.options;
-  if (options.empty()) {
-    for (const PetOptions& row : PetOptionDB::instance().petOptions) options.push_back(Localize(row.name));
-    options.at(kAnyOption) = Localize("Additional_324");
+  if (ui::PictureDropdown& filter = window->autoOptionDropdown; filter.options.empty()) {
+    for (const PetOptions& row : PetOptionDB::instance().petOptions) {
+      const bool any = std::ssize(filter.options) == kAnyOption;
+      filter.options.push_back(Localize(any ? "Additional_324" : row.name));
+      filter.pictures.push_back(any ? "" : AbilityIcon(Item_Ability_Type{row.abilityCode}));
+    }
   }
   window->autoPopup.Open();
   BackStack::PushBackStack(this, &PetManager::AutoClose);

@@ -5,6 +5,7 @@
 #include "game/inventory/currency_label.h"
 #include "game/shell/hub/main_menu.h"
 #include "game/shell/widgets/tap_menu.h"
+#include "platform/ui/picture_dropdown.h"
 
 namespace game {
 
@@ -93,7 +94,7 @@ class PetWindow {
   Choice autoTypeToggles{autoPopup, "type", {"Pet_BonusTitle", "Pet_SummonLines"}};
   Choice autoGradeToggles{autoPopup, "grade", {"C", "B", "A", "R", "S", "SR", "SS"}};
   Choice autoLineToggles{autoPopup, "lines", {"1", "2", "3", "4", "5", "6", "7"}};
-  ui::Dropdown autoOptionDropdown{autoPopup, "option"};
+  ui::PictureDropdown autoOptionDropdown{autoPopup, "option"};
   ui::Button autoStartButton{autoPopup, "start"};
   ui::Button autoCloseButton{autoPopup, "close"};
 
