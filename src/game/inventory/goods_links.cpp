@@ -8,9 +8,12 @@
 #include "game/combat/skills/skill_manager.h"
 #include "game/equipment_growth/blacksmith/black_smiths_manager.h"
 #include "game/equipment_growth/crafting/making_manager.h"
+#include "game/inventory/etc_item.h"
 #include "game/inventory/goods_manager.h"
 #include "game/inventory/inventory_manager.h"
+#include "game/inventory/misc/etc_item_details.h"
 #include "game/progression/shop/shop_manager.h"
+#include "game/tables/items/etc_item_db.h"
 #include "game/world/modes/boss_raid/boss_manager.h"
 #include "game/world/modes/sky_tower/limit_tower_manager.h"
 
@@ -43,10 +46,16 @@ std::optional<int> ShopTabOf(EtcItems code) {
   }
 }
 
+// UNBUILT: each half goes when its window is there, the tower's lobby or the shop.
+bool IsDeadEnd(EtcItems code) { return code == EtcItems::비상의돌 || ShopTabOf(code); }
+
 }  // namespace
 
 void GoodsManager::HyperLink(EtcItems etcItemCode) {
-  if (etcItemCode == EtcItems::비상의돌) {
+  if (IsDeadEnd(etcItemCode)) {
+    // Its details at least say what it is for and where it is found.
+    EtcItemDetails::instance().Overlay_Open_Detail(EtcItem(EtcItemDB::instance().Row(etcItemCode)));
+  } else if (etcItemCode == EtcItems::비상의돌) {
     SkyForceManager::instance().Close();
     LimitTowerManager::instance().Open();
   } else if (const std::optional<int> tab = ShopTabOf(etcItemCode)) {

@@ -269,6 +269,20 @@ TEST_F(AbilityTotals, CombatPowerIsSavedFromTheSecondSumOnAndAnnouncedWhenItChan
   EXPECT_EQ(game.Text("hud/status/combatPower/value"), GameSystem::Comma_Set(static_cast<double>(Power())));
 }
 
+TEST_F(AbilityTotals, TheBannerStaysReadableWhileChangesComeFasterThanItOpens) {
+  for (int change = 0; change < 10; ++change) {
+    AchivementDB::instance().achivementPoint += 1000;
+    SetAll();
+    game.Wait(0.05);
+  }
+  EXPECT_EQ(game.Get("combatPowerChange/textsTransform").scale, ui::Vec2(1));
+  game.Wait(2);
+  EXPECT_THAT(game.Text("combatPowerChange/t_CombatPower"),
+              testing::EndsWith(" " + GameSystem::TranslateNumber(static_cast<double>(Power()))));
+  game.Wait(1);
+  EXPECT_FALSE(game.Visible("combatPowerChange"));
+}
+
 TEST_F(AbilityTotals, ThePortraitOpensTheInfoWindowAlsoWhileThatIsClosing) {
   SkillOperator::instance().buffAbilitys[Code(SkillAbility::회피율)] = 12.5f;
   game.Tap("hud/status/level/portrait");

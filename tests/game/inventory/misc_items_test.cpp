@@ -232,6 +232,34 @@ TEST_F(MiscItems, APotionRestoresItsShareAndAnUnknownSavedGradeIsTheLowest) {
   EXPECT_EQ(game.Text("manaPotion/drink/label"), "1");
 }
 
+TEST_F(MiscItems, InChinesePotionsAreStillCountedOnTheirButtonsAndLightNoDot) {
+  storage::Save(storage::kPreferences, "LanguageSetting", 1);
+  game.Restart();
+  game.EnterMainScene();
+  for (const auto& [potion, button] :
+       {std::pair{하급체력포션, "healthPotion/drink"}, std::pair{하급마나포션, "manaPotion/drink"}}) {
+    ASSERT_NE(Row(potion).name, Row(potion).localizeKey);
+    const std::string label = std::string(button) + "/label";
+    Give(potion, 1200);
+    EXPECT_EQ(game.Text(label), "1200");
+    EXPECT_FALSE(game.Visible("hud/top/bag/open/alert"));
+    bag().EtcItem_Decerease(potion, 1200, false);
+    EXPECT_EQ(game.Text(label), "0");
+    game.Tap(button);
+    EXPECT_EQ(LastToast(), Localize("Item_192", Row(potion).name));
+  }
+}
+
+TEST_F(MiscItems, ATapOnABalanceShowsItsDetailsAndLeavesTheBagOpen) {
+  Give(다이아, 1500);
+  OpenBag();
+  game.Tap("bag/diamond");
+  EXPECT_EQ(game.Text("miscOverlay/card/t_ItemCount"), "1,500");
+  game.Tap("miscOverlay/close");
+  EXPECT_TRUE(bag().IsOpen());
+  EXPECT_EQ(BackStack::Count(), 1);
+}
+
 TEST_F(MiscItems, TheAdSummonUnlocksAtMidnightWhileItsWindowIsOpen) {
   constexpr int kNoonToMidnight = 12 * 3600;
   ItemSpawnManager& summon = ItemSpawnManager::instance();

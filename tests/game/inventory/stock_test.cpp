@@ -117,10 +117,7 @@ TEST_F(Stock, TheBagListsWhatIsHeldWithTheHighestGradeFirst) {
   EXPECT_EQ(game.Text("bag/list/t_TeleportScrollCount"), "2,500");
 }
 
-TEST_F(Stock, TheUseDotIsLitByBoxesButNotByPotionsInAnyLanguage) {
-  EtcItemDB::instance().Row(하급체력포션).name = "初级生命药水";
-  bag().EtcItem_Incerease(하급체력포션, 1, false);
-  EXPECT_FALSE(game.Visible("hud/top/bag/open/alert"));
+TEST_F(Stock, TheUseDotIsLitWhileABoxIsHeld) {
   bag().EtcItem_Incerease(골드상자, 1, false);
   EXPECT_TRUE(game.Visible("hud/top/bag/open/alert"));
   bag().EtcItem_Decerease(골드상자, 1, false);

@@ -65,6 +65,9 @@ GALLERY(bag) {
   stage.Shoot("drop");
   game.Tap("hud/top/bag/open");
   stage.Shoot("weapons");
+  game.Tap("bag/gold");
+  stage.Shoot("balance");
+  game.Back();
   game.Tap("bag/list/tabs/3");
   stage.Shoot("consumables");
   game.Tap("bag/list/tabs/4");

@@ -28,7 +28,6 @@ class BagScreen : public engine::Manager<BagScreen> {
   ui::Panel shortcut;
   ui::Button openButton;
   ui::Panel mainAlert{openButton, "alert", ui::kHidden};
-  ui::Panel inventoryTutorial{openButton, "tutorial", ui::kHidden};
 
   ui::Panel root;
   ui::Button closeButton;

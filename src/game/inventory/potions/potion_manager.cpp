@@ -61,7 +61,7 @@ ErcItem_info& PotionOf(const Kind& kind, int grade) {
 }
 
 // The best potion of the kind that is held, so that the player can choose it; else the shop.
-void OfferOtherPotions(const Kind& kind) {
+void OfferOtherPotions(const Kind& kind, const ErcItem_info& chosen) {
   // The window would open out of sight.
   if (SaveModeManager::instance().on) return;
   InventoryManager& bag = InventoryManager::instance();
@@ -73,8 +73,10 @@ void OfferOtherPotions(const Kind& kind) {
     potion.slot->Select();
     return;
   }
-  ShopManager::instance().Open();
-  ShopManager::instance().SelectTab(kPotionShopTab);
+  ShopManager& shop = ShopManager::instance();
+  shop.Open();
+  shop.SelectTab(kPotionShopTab);
+  if (!shop.IsOpen()) Toast("Item_192", chosen.name);
 }
 
 }  // namespace
@@ -147,7 +149,7 @@ void PotionManager::PotionUse(int code) {
   const int index = code == kHealth ? kHealth : kMana;
   const Kind& kind = kKinds[index];
   const PotionShortcuts& shortcut = Shortcut(index);
-  if (!shortcut.Stocked()) return OfferOtherPotions(kind);
+  if (!shortcut.Stocked()) return OfferOtherPotions(kind, *shortcut.shortcuts_item);
   if (shortcut.cooltime_on) return;
   const Ability& ability = PlayerController::instance().ability;
   if (ability.*kind.current >= ability.*kind.maximum) return Toast(kind.fullToast);
