@@ -1,0 +1,65 @@
+#include "sim/simulation.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "game/shell/loading/loading_manager.h"
+#include "sim/player.h"
+
+namespace sim {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Le;
+using testing::Optional;
+
+constexpr double kTenMinutes = 1.0 / 6;
+
+class SensiblePlayerSlow : public testing::TestWithParam<int> {};
+
+TEST_P(SensiblePlayerSlow, PlaysAnHourWithoutAFaultAndKeepsThePace) {
+  const Outcome outcome = Simulate({.playerClass = GetParam(), .hours = 1});
+  EXPECT_THAT(outcome.faults, IsEmpty());
+  EXPECT_THAT(outcome.firstLevelAt, Optional(Le(60)));
+  EXPECT_THAT(outcome.quest20At, Optional(Le(3600)));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryClass, SensiblePlayerSlow, testing::Range(0, 4));
+
+TEST(SimulationSlow, OneSeedGivesOneDigest) {
+  for (const bool monkey : {false, true}) {
+    const auto digest = [monkey](std::uint64_t seed) {
+      return Simulate({.hours = kTenMinutes / 2, .seed = seed, .monkey = monkey}).digest;
+    };
+    const std::string first = digest(7);
+    EXPECT_EQ(digest(7), first);
+    EXPECT_NE(digest(8), first);
+  }
+}
+
+TEST(MonkeySlow, BreaksNothingForANewCharacter) {
+  EXPECT_THAT(Simulate({.hours = kTenMinutes, .monkey = true}).faults, IsEmpty());
+}
+
+TEST(MonkeySlow, BreaksNothingForACharacterWithBelongings) {
+  std::string folder = testing::TempDir() + "hearthline-XXXXXX";
+  ASSERT_NE(mkdtemp(folder.data()), nullptr);
+  Simulate({.playerClass = 2, .hours = 0.5, .dataFolder = folder});
+  EXPECT_THAT(Simulate({.hours = kTenMinutes, .dataFolder = folder, .monkey = true}).faults, IsEmpty());
+  std::filesystem::remove_all(folder);
+}
+
+TEST(Player, ReportsAnOverlayThatStays) {
+  driver::Game game;
+  game.EnterMainScene();
+  Player player(game);
+  player.OpenFromMenu("stats");
+  player.ReturnToField();
+  game::LoadingManager::instance().Loading_On();
+  EXPECT_THAT([&] { player.ReturnToField(); }, testing::ThrowsMessage<driver::Stuck>(HasSubstr("busy")));
+}
+
+}  // namespace
+}  // namespace sim

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+
+#include "sim/player.h"
+
+// What the sensible player does, one habit a feature. A habit starts on the main screen, returns at once when
+// it has nothing to do, and may leave its windows open.
+namespace sim {
+
+void FollowQuests(Player& player);
+void TakeTeleport(Player& player);
+void WearTheBest(Player& player);
+void UseWhatIsHeld(Player& player);
+void ChoosePotions(Player& player);
+void SummonEquipment(Player& player);
+void SpendStatPoints(Player& player);
+void BuyStagedGrowth(Player& player);
+void LearnSkills(Player& player);
+void FillSkillBar(Player& player);
+void HatchEggs(Player& player);
+void SummonBestPet(Player& player);
+void ClaimGuideQuest(Player& player);
+void ClaimGoals(Player& player);
+
+struct Habit {
+  const char* name;
+  double everySeconds;
+  void (*act)(Player&);
+};
+
+inline constexpr std::array kHabits{
+    Habit{"quests", 1, FollowQuests},
+    Habit{"teleport", 1, TakeTeleport},
+    Habit{"equipment", 45, WearTheBest},
+    Habit{"items", 120, UseWhatIsHeld},
+    Habit{"potions", 60, ChoosePotions},
+    Habit{"summon", 300, SummonEquipment},
+    Habit{"stats", 90, SpendStatPoints},
+    Habit{"staged growth", 180, BuyStagedGrowth},
+    Habit{"skills", 120, LearnSkills},
+    Habit{"skill bar", 60, FillSkillBar},
+    Habit{"eggs", 180, HatchEggs},
+    Habit{"pets", 60, SummonBestPet},
+    Habit{"guide quest", 30, ClaimGuideQuest},
+    Habit{"goals", 300, ClaimGoals},
+};
+
+}  // namespace sim

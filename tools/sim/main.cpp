@@ -1,0 +1,29 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+
+#include "sim/simulation.h"
+
+int main(int argc, char** argv) {
+  sim::Options options;
+  CLI::App program("Plays Hearthline without a screen. The last line is the outcome, as JSON.");
+  program.add_option("--class", options.playerClass, "0 warrior, 1 assassin, 2 magician, 3 hunter")
+      ->check(CLI::Range(0, 3));
+  program.add_option("--hours", options.hours, "Hours of play")->check(CLI::PositiveNumber);
+  program.add_option("--seed", options.seed, "One seed gives one game");
+  program.add_option("--data", options.dataFolder,
+                     "Keep the saves in this folder, and go on from those in it");
+  program.add_flag("--monkey", options.monkey, "Tap at random instead of playing sensibly");
+  program.add_flag("--trace", options.trace, "Print what happens, with its time");
+  CLI11_PARSE(program, argc, argv);
+
+  try {
+    const sim::Outcome outcome = sim::Simulate(options);
+    for (const std::string& fault : outcome.faults) fmt::print("fault: {}\n", fault);
+    fmt::print("{}\n", outcome.ToJson());
+    return outcome.faults.empty() ? 0 : 1;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
+}

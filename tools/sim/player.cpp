@@ -1,0 +1,80 @@
+#include "sim/player.h"
+
+#include "game/shell/power_save/save_mode_manager.h"
+#include "game/shell/widgets/back_stack.h"
+#include "platform/ui/screen.h"
+
+namespace sim {
+namespace {
+
+using game::BackStack;
+
+constexpr double kSecondsPerTap = 0.3;
+constexpr int kMostPromptsInARow = 200;
+constexpr int kMostStepsBack = 60;
+constexpr const char* kMenuButton = "hud/top/menu/open";
+constexpr const char* kRevival = "death/town";
+constexpr const char* kWakeHandle = "powerSave/veil/level1/handle";
+
+// The answers to what the game asks unbidden.
+constexpr std::array kAnswers{kRevival,   "questComplete/confirm", "dialogue/pass", "offline/claim",
+                              "enjoy/no", "review/later"};
+
+}  // namespace
+
+bool Player::TryTap(std::string_view path) {
+  if (!game.Reachable(path)) return false;
+  game.Tap(path);
+  game.Wait(kSecondsPerTap);
+  return true;
+}
+
+void Player::Tap(std::string_view path) {
+  if (TryTap(path)) return;
+  AnswerPrompts();
+  game.Tap(path);
+  game.Wait(kSecondsPerTap);
+}
+
+void Player::OpenFromMenu(std::string_view entry) {
+  Tap(kMenuButton);
+  Tap(fmt::format("mainMenu/entries/{}", entry));
+}
+
+bool Player::AnswerOnePrompt() {
+  if (TryTap("reveal/close")) return true;
+  const auto interrupted = [this] { return ++interruptions, true; };
+  if (game::SaveModeManager::instance().on) {
+    game.Touch();
+    if (game.Reachable(kWakeHandle)) game.Steer(kWakeHandle, {1, 0});
+    game.Wait(kSecondsPerTap);
+    return interrupted();
+  }
+  for (const std::string_view answer : kAnswers) {
+    if (!TryTap(answer)) continue;
+    if (answer == kRevival) ++deaths;
+    return interrupted();
+  }
+  return false;
+}
+
+void Player::AnswerPrompts() {
+  for (int answered = 0; AnswerOnePrompt(); ++answered) {
+    if (answered == kMostPromptsInARow)
+      throw driver::Stuck("a prompt does not end: " + ui::TheScreen().Obstacle(game.Get(kMenuButton)));
+  }
+}
+
+void Player::ReturnToField() {
+  for (int steps = 0; steps < kMostStepsBack; ++steps) {
+    AnswerPrompts();
+    if (BackStack::Count() == 0 && game.Reachable(kMenuButton) && engine::TimeScale() > 0) return;
+    if (BackStack::Count() > 0) game.Back();
+    game.Wait(kSecondsPerTap);
+  }
+  if (BackStack::Count() > 0) throw driver::Stuck("the back key does not empty the back stack");
+  if (engine::TimeScale() == 0) throw driver::Stuck("the game's time stands still");
+  throw driver::Stuck("the main screen stays covered: " + ui::TheScreen().Obstacle(game.Get(kMenuButton)));
+}
+
+}  // namespace sim

@@ -1,0 +1,209 @@
+#include "sim/simulation.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+
+#include "game/characters/level/level_system.h"
+#include "game/characters/totals/combat_power_manager.h"
+#include "game/inventory/inventory_manager.h"
+#include "game/progression/quests/quest_manager.h"
+#include "game/scenes/scenes.h"
+#include "game/tables/items/etc_item_db.h"
+#include "game/tables/items/rune_db.h"
+#include "game/tables/world/enemy_db.h"
+#include "platform/engine/scenes.h"
+#include "sim/digest.h"
+#include "sim/habits.h"
+#include "sim/habits/quests.h"
+#include "sim/monkey.h"
+
+namespace sim {
+namespace {
+
+using namespace game;
+
+constexpr double kBlockedQuestSeconds = 10 * 60;
+constexpr int kMonkeyActsPerRound = 150;
+
+// A game that is played on must not find its clock set back.
+std::string ClockFile(const std::string& dataFolder) { return dataFolder + "/simulated_clock"; }
+
+driver::Game::Options GameOptions(const Options& options) {
+  driver::Game::Options game{.dataFolder = options.dataFolder, .seed = options.seed};
+  if (std::int64_t clock; !game.dataFolder.empty() && std::ifstream(ClockFile(game.dataFolder)) >> clock)
+    game.utcMilliseconds = clock;
+  return game;
+}
+
+class Simulation {
+ public:
+  explicit Simulation(const Options& options) : options_(options), game_(GameOptions(options)) {}
+
+  Outcome Run();
+
+ private:
+  double Now() const { return static_cast<double>(game_.utcMilliseconds() - startedAt_) / 1000; }
+  bool Over() const { return Now() >= options_.hours * 3600; }
+  bool InMainScene() { return game_.app(), engine::FindScene(kMainScene) != nullptr; }
+
+  void PlaySensibly();
+  void Practise(const Habit& habit);
+  void PlayLikeAMonkey();
+  void StartAgain();
+
+  void Observe();
+  void CheckStock();
+  void CheckQuestMoves();
+  void Fault(const std::string& what);
+  void Trace(const std::string& what) const;
+
+  const Options options_;
+  driver::Game game_;
+  const std::int64_t startedAt_ = game_.utcMilliseconds();
+  Player player_{game_};
+  Outcome outcome_;
+  std::tuple<int, QuestStatus, int> questState_;
+  double questMovedAt_ = 0;
+};
+
+Outcome Simulation::Run() {
+  const auto began = std::chrono::steady_clock::now();
+  try {
+    game_.PlayFromTitle(options_.playerClass);
+    options_.monkey ? PlayLikeAMonkey() : PlaySensibly();
+  } catch (const std::exception& error) {
+    Fault(error.what());
+  }
+  Observe();
+  game_.app().Quit();
+  for (const std::string& fault : game_.app().faults) Fault(fault);
+  std::ofstream(ClockFile(game_.dataFolder())) << game_.utcMilliseconds();
+
+  outcome_.speed = Now() / std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  outcome_.digest = DigestOfSaves(game_.dataFolder());
+  return outcome_;
+}
+
+void Simulation::PlaySensibly() {
+  std::array<double, kHabits.size()> due{};
+  for (std::size_t index = 0; index < due.size(); ++index) due[index] = Now() + kHabits[index].everySeconds;
+  while (!Over()) {
+    for (std::size_t index = 0; index < due.size(); ++index) {
+      if (Now() < due[index]) continue;
+      Practise(kHabits[index]);
+      due[index] = Now() + kHabits[index].everySeconds;
+    }
+    game_.Wait(1);
+    Observe();
+    CheckQuestMoves();
+  }
+}
+
+void Simulation::Practise(const Habit& habit) {
+  player_.ReturnToField();
+  const int interruptions = player_.interruptions;
+  try {
+    habit.act(player_);
+  } catch (const driver::Stuck& stuck) {
+    // After a talk or a death the habit simply waits for its next turn.
+    player_.ReturnToField();
+    if (player_.interruptions == interruptions) Fault(fmt::format("{}: {}", habit.name, stuck.what()));
+  }
+}
+
+// After each round of random input the main screen must come back, as it would for a person.
+void Simulation::PlayLikeAMonkey() {
+  Monkey monkey(game_, options_.seed);
+  while (!Over()) {
+    for (int acts = 0; acts < kMonkeyActsPerRound && !game_.app().quitRequested(); ++acts) {
+      Trace(monkey.Act());
+      Observe();
+    }
+    try {
+      game_.Wait(3);
+      if (InMainScene() && !game_.app().quitRequested()) {
+        player_.ReturnToField();
+        continue;
+      }
+    } catch (const driver::Stuck& stuck) {
+      Fault(stuck.what());
+    }
+    StartAgain();
+  }
+}
+
+void Simulation::StartAgain() {
+  Trace("the game is started again");
+  game_.Restart();
+  game_.PlayFromTitle(options_.playerClass);
+}
+
+void Simulation::Observe() {
+  for (const std::string& fault : std::exchange(game_.app().faults, {})) Fault(fault);
+  if (!InMainScene()) return;
+  CheckStock();
+
+  const auto before = std::tuple(outcome_.level, outcome_.mainQuest, outcome_.deaths);
+  outcome_.level = LevelSystem::instance().level;
+  outcome_.mainQuest = QuestManager::instance().currentMainQuest;
+  outcome_.deaths = player_.deaths;
+  outcome_.kills = 0;
+  for (const Enemy& enemy : EnemyDB::instance().enemys) outcome_.kills += enemy.kill_Count;
+  if (before == std::tuple(outcome_.level, outcome_.mainQuest, outcome_.deaths)) return;
+
+  Trace(fmt::format("level {}, main quest {}, {} kills, {} deaths, combat power {}", outcome_.level,
+                    outcome_.mainQuest, outcome_.kills, outcome_.deaths,
+                    CombatPowerManager::instance().combatPower));
+  if (!outcome_.firstLevelAt && outcome_.level >= 2) outcome_.firstLevelAt = Now();
+  if (!outcome_.quest20At && outcome_.mainQuest >= 20) outcome_.quest20At = Now();
+  if (!outcome_.level50At && outcome_.level >= 50) outcome_.level50At = Now();
+}
+
+// The currencies are misc items too.
+void Simulation::CheckStock() {
+  for (const ErcItem_info& row : EtcItemDB::instance().etcItems_info) {
+    if (row.count < 0) Fault(row.name + " is below zero");
+  }
+  for (const Rune_info& row : RuneDB::instance().runes_info) {
+    if (row.count < 0) Fault(row.name + " is below zero");
+  }
+}
+
+void Simulation::CheckQuestMoves() {
+  const Quest* quest = QuestManager::instance().CurrentMainQuest();
+  if (!quest) return;
+  const std::tuple state(quest->id, quest->questStatus, quest->questCount);
+  if (std::exchange(questState_, state) != state || !CanAdvance(*quest)) questMovedAt_ = Now();
+  if (Now() - questMovedAt_ > kBlockedQuestSeconds) Fault(fmt::format("main quest {} is blocked", quest->id));
+}
+
+void Simulation::Fault(const std::string& what) {
+  if (std::ranges::count(outcome_.faults, what) > 0) return;
+  outcome_.faults.push_back(what);
+  Trace("FAULT: " + what);
+}
+
+void Simulation::Trace(const std::string& what) const {
+  const auto seconds = static_cast<int>(Now());
+  if (options_.trace)
+    fmt::print("{}:{:02}:{:02} {}\n", seconds / 3600, seconds / 60 % 60, seconds % 60, what);
+}
+
+std::string SecondsOrNull(std::optional<double> seconds) {
+  return seconds ? fmt::format("{:.0f}", *seconds) : "null";
+}
+
+}  // namespace
+
+std::string Outcome::ToJson() const {
+  return fmt::format(
+      R"({{"level": {}, "main_quest": {}, "kills": {}, "deaths": {}, "faults": {}, )"
+      R"("speed": {:.0f}, "digest": "{}", "first_level_s": {}, "quest_20_s": {}, "level_50_s": {}}})",
+      level, mainQuest, kills, deaths, faults.size(), speed, digest, SecondsOrNull(firstLevelAt),
+      SecondsOrNull(quest20At), SecondsOrNull(level50At));
+}
+
+Outcome Simulate(const Options& options) { return Simulation(options).Run(); }
+
+}  // namespace sim

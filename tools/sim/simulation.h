@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+struct Options {
+  int playerClass = 0;
+  double hours = 1;
+  std::uint64_t seed = 1;
+  // Empty: a temporary folder. One that has been played is played on.
+  std::string dataFolder;
+  bool monkey = false;
+  // Prints levels, quests and deaths as they come, and all that the monkey does.
+  bool trace = false;
+};
+
+struct Outcome {
+  // One line.
+  std::string ToJson() const;
+
+  int level = 0;
+  // The index of the current one, which is also how many have been cleared.
+  int mainQuest = 0;
+  int kills = 0;
+  int deaths = 0;
+  // Caught exceptions, windows left stuck, stock below zero, quests that do not move. Each is listed once.
+  std::vector<std::string> faults;
+  // Times real time.
+  double speed = 0;
+  // Of the save files.
+  std::string digest;
+  // The pace, in seconds from the start of the game.
+  std::optional<double> firstLevelAt, quest20At, level50At;
+};
+
+// Plays the real game from its title on. The same options give the same outcome, but for `speed`.
+Outcome Simulate(const Options& options);
+
+}  // namespace sim
