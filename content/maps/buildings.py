@@ -39,7 +39,7 @@ def _front(width, depth):
 def cottage(wall, roof, width=4.2, height=2.3, depth=3.6):
     """Half-timbered, under a tiled roof whose gable faces the street."""
     half, rise = width / 2, width * 0.42
-    house = block(width + 0.2, 0.45, depth + 0.2, "#8d8782") + block(width, height, depth, wall)
+    house = block(width + 0.12, 0.45, depth + 0.12, "#8d8782") + block(width, height, depth, wall)
     house += slab([(-half, height), (half, height), (0, height + rise)], depth, wall)
     house += block(0.2, height, 0.2, BARK).at(half, 0, depth / 2).pair() + block(width + 0.2, 0.18, depth + 0.12, BARK, height - 0.1)
     rows = 4

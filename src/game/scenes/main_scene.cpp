@@ -46,6 +46,7 @@
 #include "game/progression/daily_missions/daily_mission_manager.h"
 #include "game/progression/events/event_manager.h"
 #include "game/progression/quests/guide_quest_manager.h"
+#include "game/progression/quests/quest_detail_popup.h"
 #include "game/progression/quests/quest_manager.h"
 #include "game/progression/quests/repeat_quest_manager.h"
 #include "game/progression/shop/exchange_manager.h"
@@ -202,6 +203,7 @@ void BuildMainScene(engine::Object& scene) {
   scene.AddChildWith<ExpDungeonManager>("ExpDungeonManager");
   scene.AddChildWith<NpcManager>("NpcManager");
   scene.AddChildWith<QuestManager>("QuestManager");
+  scene.AddChildWith<QuestDetailPopup>("QuestDetailPopup");
   scene.AddChildWith<SubQuestDB>("SubQuestDB");
   scene.AddChildWith<RepeatQuestManager>("RepeatQuestManager");
   scene.AddChildWith<GuideQuestManager>("GuideQuestManager");

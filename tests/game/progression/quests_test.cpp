@@ -2,9 +2,11 @@
 #include "game/combat/skills/skill.h"
 #include "game/progression/quests/quest_boards.h"
 #include "game/progression/quests/quest_count.h"
+#include "game/progression/quests/quest_detail_popup.h"
 #include "game/tables/items/item_db.h"
 #include "game/tables/progress/achivement_db.h"
 #include "game/tables/world/enemy_db.h"
+#include "game/world/maps/party.h"
 #include "game/world/modes/dungeon_manager.h"
 #include "game/world/modes/exp_dungeon/exp_dungeon_manager.h"
 #include "support/story_test.h"
@@ -106,6 +108,60 @@ TEST_F(Quests, AClassGradeIsPaidInPlaceOfEverythingElse) {
   EXPECT_EQ(player().classGrade, 3);
   EXPECT_EQ(AchivementDB::instance().Achivements[Code(AchivementCategorie::전직3)].value, 1);
   EXPECT_EQ(LevelSystem::instance().exp + Held(EtcItems::일반장비상자), 0);
+}
+
+TEST_F(Quests, ARewardIconShowsItsItemOverThePopup) {
+  Quest& quest = Accept(MainQuest(), {말걸기, 0, 0});
+  quest.reward = {{Reward_Type::스킬포인트, 0, 1}, {Reward_Type::아이템, 38, 3}};
+  tracker().QuestComplete();
+  game.Tap("questComplete/items/0");
+  game.Wait(0.3);
+  EXPECT_FALSE(game.Reachable("questComplete/confirm"));
+  game.Back();
+  game.Tap("questComplete/confirm");
+  EXPECT_EQ(Held(EtcItems::일반장비상자), 3);
+}
+
+TEST_F(Quests, AnOfferIsAcceptedByTheFullAutomaticModeUnlessItIsDeclinedFirst) {
+  driver::ReachLevel(50);
+  driver::JumpToQuest(game, QuestManager::kFullAutoQuest);
+  const auto offer = [this](int id) {
+    game.Tap("hud/quests/auto");
+    tracker().readingQuest = &SideQuest(id);
+    QuestDetailPopup::instance().Open();
+  };
+
+  offer(0);
+  game.Back();
+  EXPECT_EQ(LastToast(), Localize("Quest611"));
+  game.Wait(1.5);
+  EXPECT_FALSE(tracker().fullAutoQuest);
+  EXPECT_EQ(SideQuest(0).questStatus, 퀘스트);
+
+  offer(0);
+  game.Wait(1.5);
+  EXPECT_EQ(SideQuest(0).questStatus, 퀘스트진행중);
+  EXPECT_FALSE(game.Visible("questDetail"));
+}
+
+TEST_F(Quests, EveryKindOfAutomaticMovementCanBeStoppedAtOnce) {
+  driver::ReachLevel(50);
+  driver::JumpToQuest(game, QuestManager::kFullAutoQuest, 퀘스트진행중);
+  MainQuest().questContent = {몬스터처치, 12, 5};
+  Accept(SideQuest(0), {몬스터처치, 12, 5});
+  const std::function<void()> starts[] = {
+      [] { maps().AutoMove(9, false); },
+      [this] { game.Tap("hud/quests/main"); },
+      [this] { game.Tap("hud/quests/side/0"); },
+      [this] { game.Tap("hud/quests/auto"); },
+  };
+  for (const auto& start : starts) {
+    start();
+    ASSERT_TRUE(game.Visible("hud/teleport/button"));
+    Party::StopAutomaticMovement();
+    EXPECT_FALSE(maps().autoMove || tracker().autoMove || tracker().fullAutoQuest);
+    EXPECT_FALSE(game.Visible("hud/teleport/button"));
+  }
 }
 
 TEST_F(Quests, OneBoardIsFollowedAtATime) {

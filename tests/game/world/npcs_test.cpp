@@ -1,7 +1,9 @@
+#include "game/shell/hub/game_system.h"
 #include "game/shell/media/camera_controller.h"
 #include "game/tables/world/npc_db.h"
 #include "game/world/npcs/dialogue_window.h"
 #include "game/world/npcs/npc_controller.h"
+#include "platform/engine/camera.h"
 #include "support/story_test.h"
 
 namespace game {
@@ -17,13 +19,19 @@ TEST_F(Npcs, AQuestIsTalkedThroughAndAcceptedAndTheBackKeyRestoresTheField) {
   EXPECT_TRUE(Npc(0).Question.active());
   EXPECT_TRUE(Npc(1).Dialog.active());
   driver::StandBeside(game, 0);
+  const engine::Camera& lens = GameSystem::instance().mainCamera;
+  const float usualView = lens.fieldOfView;
   Talk();
+  game.Wait(0.3);
+  EXPECT_GT(lens.fieldOfView, usualView);
   EXPECT_EQ(CameraController::instance().target.get(), &Npc(0).object());
   EXPECT_EQ(player().object().localScale, engine::Vec3(0));
   EXPECT_FALSE(game.Visible("hud"));
   game.Back();
   EXPECT_EQ(CameraController::instance().target.get(), &player().object());
   EXPECT_EQ(player().object().localScale, engine::Vec3(1));
+  game.Wait(1);
+  EXPECT_FLOAT_EQ(lens.fieldOfView, usualView);
 
   MainQuest().requestTalkList = {"first {name}", "{Player}second"};
   Talk();

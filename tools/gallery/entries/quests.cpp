@@ -3,6 +3,7 @@
 #include "game/progression/achievements/achivement_manager.h"
 #include "game/progression/daily_missions/daily_mission_manager.h"
 #include "game/progression/quests/guide_quest_manager.h"
+#include "game/progression/quests/quest_detail_popup.h"
 #include "game/progression/quests/quest_manager.h"
 #include "game/tables/world/enemy_db.h"
 
@@ -36,6 +37,14 @@ GALLERY(quests_story) {
   stage.Shoot("reward");
   OfferReward({{Reward_Type::전직2, 0, 1}});
   stage.Shoot("classGrade");
+}
+
+GALLERY(quests_offer) {
+  game.EnterMainScene();
+  driver::JumpToQuest(game, 3);
+  QuestManager::instance().readingQuest = QuestManager::instance().CurrentMainQuest();
+  QuestDetailPopup::instance().Open();
+  stage.Shoot("detail");
 }
 
 GALLERY(quests_boards) {

@@ -1,11 +1,12 @@
 import QtQuick
 import kit
 
-// A `game::GoalRow`. Achievements add a description and diamonds.
+// A `game::GoalRow`. Achievements add a type, a description and diamonds.
 GameListRow {
     id: root
 
     property string notYetSlug
+    readonly property QtObject type: widget.t_Type ?? null
     readonly property QtObject description: widget.t_Descript ?? null
     readonly property QtObject diamonds: widget.t_Diamond ?? null
 
@@ -18,6 +19,7 @@ GameListRow {
         spacing: 8
 
         GameRow {
+            GameBadge { visible: root.type !== null; label: root.type; tone: "#3d4a86" }
             GameText { widget: root.widget.t_Title; bold: true }
             GameText {
                 visible: root.description !== null

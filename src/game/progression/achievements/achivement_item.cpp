@@ -1,5 +1,7 @@
 #include "game/progression/achievements/achivement_item.h"
 
+#include <array>
+
 #include "game/characters/totals/ability_manager.h"
 #include "game/inventory/goods_manager.h"
 #include "game/inventory/inventory_manager.h"
@@ -10,6 +12,13 @@
 #include "game/tables/progress/achivement_db.h"
 
 namespace game {
+namespace {
+
+// By `AchivementType`.
+constexpr std::array kTypeSlugs{"Achievement_General", "Achievement_Growth", "Achievement_Equipment",
+                                "Achievement_Combat"};
+
+}  // namespace
 
 Achivement_Item::Achivement_Item(ui::Widget& parent, std::string name, AchivementWindow& window,
                                  Achivement& achivement)
@@ -79,6 +88,7 @@ void Achivement_Item::SaveClaims() {
 void Achivement_Item::Refresh() {
   const int tier = std::min(achivement.level + 1, static_cast<int>(achivement.conditions.size()));
   const auto goal = static_cast<double>(achivement.conditions.at(tier - 1));
+  t_Type.text = Localize(kTypeSlugs.at(Code(achivement.type)));
   t_Title.text = achivement.name + " " + GameSystem::RomanNumeralConversion(tier);
   t_Descript.text = FillPlaceholders(achivement.descript, {GameSystem::Comma_Set(goal)});
   reward.SetActive(achivement.reward.count > 0);

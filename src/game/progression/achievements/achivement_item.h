@@ -34,6 +34,7 @@ class Achivement_Item : public GoalRow {
   AchivementWindow& window_;
   // Whether its tab's `completeCount` includes it.
   bool countCheck = false;
+  ui::Text t_Type{*this, "t_Type"};
   ui::Text t_Descript{*this, "t_Descript"};
   ui::Text t_Diamond{*this, "t_Diamond"};
 };

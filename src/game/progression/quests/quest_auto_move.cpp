@@ -118,8 +118,9 @@ void QuestManager::AutoQuestButton() {
 }
 
 void QuestManager::StopAutomation() {
-  if (fullAutoQuest) AutoQuestButton();
+  // The walk goes first, so that the switch finds no board to press: that could refuse, or open a window.
   StopAutoMove();
+  if (fullAutoQuest) AutoQuestButton();
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "game/combat/player/player_controller.h"
 #include "game/progression/quests/quest_boards.h"
 #include "game/progression/quests/quest_complete_window.h"
+#include "game/progression/quests/quest_detail_popup.h"
 #include "game/progression/quests/quest_rules.h"
 #include "game/progression/quests/quest_saves.h"
 #include "game/save/data_manager.h"
@@ -146,6 +147,7 @@ void QuestManager::QuestDetailOpen() {
 }
 
 void QuestManager::QuestAccept() {
+  QuestDetailPopup::instance().Close();
   if (!readingQuest || readingQuest->questStatus != QuestStatus::퀘스트) return;
   Quest& quest = *readingQuest;
   if (!quest.mainQuest) {
@@ -170,6 +172,7 @@ void QuestManager::QuestAccept() {
 void QuestManager::QuestDenied() {
   if (fullAutoQuest) AutoQuestButton();
   Toast("Quest611");
+  QuestDetailPopup::instance().Close();
 }
 
 void QuestManager::DungeonDashboardRefresh(DungeonType type) {

@@ -6,7 +6,9 @@
 #include "game/combat/enemies/spawner.h"
 #include "game/combat/player/player_controller.h"
 #include "game/combat/skills/skill_operator.h"
+#include "game/progression/quests/quest_manager.h"
 #include "game/shell/media/camera_controller.h"
+#include "game/world/maps/map_manager.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/nav_agent.h"
 #include "platform/engine/trigger.h"
@@ -66,6 +68,11 @@ void Party::StopSkills() {
 
 void Party::StopAutoCombat() {
   if (Player().autoCombat) Player().AutoCombat();
+}
+
+void Party::StopAutomaticMovement() {
+  QuestManager::instance().StopAutomation();
+  MapManager::instance().StopAutoMove();
 }
 
 void Party::PlayIdle() { Player().anim.Play("Idle"); }

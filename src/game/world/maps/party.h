@@ -22,6 +22,9 @@ struct Party {
   // Ends the skill that is being cast, and all that last.
   static void StopSkills();
   static void StopAutoCombat();
+  // For the start of a mode: ends the walk to a map, the walk of any quest and the full-automatic quest mode,
+  // and with them the offer of a teleport.
+  static void StopAutomaticMovement();
   static void PlayIdle();
   static void EnableRanges(bool enabled);
 

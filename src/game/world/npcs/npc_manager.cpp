@@ -6,6 +6,7 @@
 #include "game/progression/quests/quest_manager.h"
 #include "game/progression/quests/quest_rules.h"
 #include "game/shell/hub.h"
+#include "game/shell/hub/game_system.h"
 #include "game/shell/media/camera_controller.h"
 #include "game/shell/power_save/save_mode_manager.h"
 #include "game/tables/progress/quest_dbs.h"
@@ -14,6 +15,7 @@
 #include "game/world/npcs/dialogue_window.h"
 #include "game/world/npcs/field_interface.h"
 #include "game/world/npcs/npc_controller.h"
+#include "platform/engine/camera.h"
 #include "platform/text/text.h"
 
 namespace game {
@@ -21,6 +23,9 @@ namespace {
 
 constexpr float kTypingSeconds = 1.5f;
 constexpr float kAutoPassSeconds = 1;
+// From so near, the field's narrow lens would show nothing but a head.
+constexpr float kCloseUpFieldOfView = 72;
+constexpr float kLensSeconds = 0.5f;
 constexpr std::string_view kPlayerLine = "{Player}";
 
 // By `NpcStatus`.
@@ -43,7 +48,10 @@ const std::vector<std::string>& TalkOf(const Quest& quest) {
 
 }  // namespace
 
-NpcManager::NpcManager() : window_(std::make_unique<DialogueWindow>(*this)), speakWindow(*window_) {}
+NpcManager::NpcManager()
+    : window_(std::make_unique<DialogueWindow>(*this)),
+      speakWindow(*window_),
+      usualFieldOfView_(GameSystem::instance().mainCamera.fieldOfView) {}
 
 NpcManager::~NpcManager() = default;
 
@@ -97,12 +105,18 @@ void NpcManager::InteractionButton(bool player, const Quest* quest) {
     window_->ShowNpc(*currentNpc);
     Greet(*currentNpc);
     CloseUpOn(*currentNpc);
+    ChangeLens(kCloseUpFieldOfView);
   } else if (quest) {
     window_->ShowSpeakerOf(*quest);
   }
   window_->Show();
   // The power-save screen keeps parts of the main interface in sight.
   HideFieldInterface(SaveModeManager::instance().on);
+}
+
+void NpcManager::ChangeLens(float fieldOfView) {
+  lensChange_.Kill();
+  lensChange_ = To(GameSystem::instance().mainCamera.fieldOfView, fieldOfView, kLensSeconds);
 }
 
 void NpcManager::Greet(NpcController& npc) {
@@ -220,6 +234,7 @@ void NpcManager::CloseNpcDetails() {
   if (currentNpc) currentNpc->LookInit();
   Party::SetVisible(true);
   Party::ResetCamera();
+  ChangeLens(usualFieldOfView_);
   ShowFieldInterface();
   BackStack::NormalPopBackStack(this, &NpcManager::CloseNpcDetails);
 }

@@ -57,6 +57,7 @@ class NpcManager : public engine::Manager<NpcManager> {
   ui::Widget& speakWindow;
 
  private:
+  void ChangeLens(float fieldOfView);
   void Greet(NpcController& npc);
   bool CameForMainQuest(const NpcController& npc) const;
   void Read(Quest& quest);
@@ -77,6 +78,8 @@ class NpcManager : public engine::Manager<NpcManager> {
   std::vector<std::string> currentTalkList;
   engine::Tween scriptAnimation;
   engine::RoutineHandle autoTalkPass;
+  const float usualFieldOfView_;
+  engine::Tween lensChange_;
 };
 
 }  // namespace game
