@@ -17,6 +17,9 @@ TEST_F(FirstStart, LeadsToCharacterSelectAndTheNextStartAsksNothing) {
   game.Tap("signIn/guest");
   game.Tap("guestLogin/ok");
 
+  game.Tap("terms/readPersonInfo");
+  EXPECT_EQ(game.Text("document/t_Content"), Localize("Login_PrivacyText"));
+  game.Tap("document/ok");
   game.Tap("terms/acceptTicked");
   EXPECT_EQ(LastToast(), Localize("Login_21"));
   game.Tap("terms/agreeTerms");

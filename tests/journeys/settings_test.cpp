@@ -145,8 +145,11 @@ TEST_F(SettingsJourney, ACouponGrantsAndRevealsOnce) {
   Redeem("WELCOME");
   EXPECT_EQ(LastToast(), Localize("Setting_5"));
 
-  Redeem("WELCOME");
+  const int uses = game.network().Count(call::kUseCoupon);
+  game.Tap("coupon/apply");
+  game.Get<ui::Input>("coupon/code").onSubmit();
   game.Wait(2);
+  EXPECT_EQ(game.network().Count(call::kUseCoupon), uses + 1) << "the enter key sent the code again";
   EXPECT_EQ(BoxItemManager::instance().popup->box_Items.size(), 3);
   EXPECT_FALSE(game.Visible("coupon") || Busy());
   const auto log = game.server().Operate().PlayLog();

@@ -126,16 +126,36 @@ void RestoreFlatRow(const Cell& row, int slot, SlotFile slotFile) {
   if (isInventory && row.Has(kItemsColumn)) RestoreMap(row[kItemsColumn], NewFile(slot, SlotFile::Items));
 }
 
+void RestoreMapRow(const Cell& row, int slot, const SlotTable& table) {
+  const NewFile file(slot, table.file);
+  RestoreMap(row[table.mapColumn], file);
+  file.Save(kRowIdKey, IdOf(row));  // After the map, which may hold the id of an earlier row.
+}
+
+int SlotOf(const Cell& row, const SlotTable& table) {
+  return (table.mapColumn.empty() ? row["SlotNumber"] : row[table.mapColumn]["SlotNumber"]["value"]).AsInt();
+}
+
 }  // namespace
 
-void RestoreSlotRow(const SlotTable& table, const Cell& row) {
-  if (table.file == SlotFile::Character) return RestoreCharacter(row, row["SlotNumber"].AsInt());
-  if (table.mapColumn.empty()) return RestoreFlatRow(row, row["SlotNumber"].AsInt(), table.file);
+void SlotRowRestorer::Restore(const SlotTable& table, const std::vector<Cell>& rows) {
+  if (table.file == SlotFile::Character) return RestoreCharacters(rows);
+  for (const Cell& row : rows) {
+    const int slot = SlotOf(row, table);
+    if (replacedAt_.contains(slot) && IdOf(row) < replacedAt_[slot]) continue;
+    table.mapColumn.empty() ? RestoreFlatRow(row, slot, table.file) : RestoreMapRow(row, slot, table);
+  }
+}
 
-  const Cell& map = row[table.mapColumn];
-  const NewFile file(map["SlotNumber"]["value"].AsInt(), table.file);
-  RestoreMap(map, file);
-  file.Save(kRowIdKey, IdOf(row));  // After the map, which may hold the id of an earlier row.
+void SlotRowRestorer::RestoreCharacters(const std::vector<Cell>& rows) {
+  replacedAt_.clear();
+  std::map<int, const Cell*> latest;
+  for (const Cell& row : rows) {
+    const int slot = row["SlotNumber"].AsInt();
+    if (latest.contains(slot)) replacedAt_[slot] = IdOf(row);
+    latest[slot] = &row;
+  }
+  for (const auto& [slot, row] : latest) RestoreCharacter(*row, slot);
 }
 
 void RestoreRankingRow(const Cell& row) {

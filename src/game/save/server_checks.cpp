@@ -14,7 +14,6 @@ namespace game {
 namespace {
 
 constexpr int kRefreshAttempts = 4;
-constexpr int kKoreaOffsetHours = 9;
 
 backend::Reply Call(backend::Request request) { return backend::Client::instance().Call(std::move(request)); }
 
@@ -78,13 +77,6 @@ bool ConfirmServerTime(const backend::Reply& time) {
   if (!time.IsSuccess()) ReportNoAnswer(time, "서버 시간 불러오기 실패");
   return time.IsSuccess();
 }
-
-text::DateTime KoreaTimeOf(const backend::Reply& time) {
-  if (!time.IsSuccess()) throw std::runtime_error("no server time: " + StatusLine(time));
-  return text::DateTime::Parse(time.body["utcTime"].AsText()).AddHours(kKoreaOffsetHours);
-}
-
-text::DateTime AskKoreaTime() { return KoreaTimeOf(Call(backend::GetServerTime())); }
 
 void RenewTokenIfDead() { RenewToken(); }
 

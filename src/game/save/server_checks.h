@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "platform/backend/reply.h"
-#include "platform/text/date_time.h"
 
 // The steps that the savers and the restore have in common.
 namespace game {
@@ -14,10 +13,6 @@ bool ConfirmServerRuns(const backend::Reply& status);
 
 // Reads the reply to a time request, and tells the player when it failed.
 bool ConfirmServerTime(const backend::Reply& time);
-// Throws for a failed reply.
-text::DateTime KoreaTimeOf(const backend::Reply& time);
-// Blocks. Throws when the server does not answer.
-text::DateTime AskKoreaTime();
 
 // Refreshes a dead access token, and leaves a refusal to the request that follows.
 void RenewTokenIfDead();

@@ -12,7 +12,9 @@
 #include "game/shell/hub.h"
 #include "game/shell/loading/loading_manager.h"
 #include "game/shell/login/login_manager.h"
+#include "game/shell/server/korea_time.h"
 #include "game/shell/server/log_manager.h"
+#include "game/shell/server/server_time_manager.h"
 #include "game/shell/settings/setting_manager.h"
 #include "platform/backend/client.h"
 #include "platform/device/device.h"
@@ -22,6 +24,8 @@
 
 namespace game {
 namespace {
+
+using Rows = std::vector<backend::Cell>;
 
 constexpr const char* kBackupFolder = "BackupData";
 // The backup of a completed restore, until the scene that played it has ended.
@@ -69,12 +73,15 @@ void DataManager::ServerDataLoad() { ServerRestore::instance().ServerDataLoad();
 
 ServerRestore::ServerRestore() {
   localDataBroken.blocking = true;
+  const auto slots = std::make_shared<SlotRowRestorer>();
   for (const SlotTable& table : kSlotTables) {
     steps_.push_back(
-        {table.name, kSlotRowLimit, [&table](const backend::Cell& row) { RestoreSlotRow(table, row); }});
+        {table.name, kSlotRowLimit, [slots, &table](const Rows& rows) { slots->Restore(table, rows); }});
   }
-  steps_.push_back({kRankingTable, 1, RestoreRankingRow});
-  steps_.push_back({kFamilyTable, 1, RestoreFamilyRow});
+  steps_.push_back(
+      {kRankingTable, 1, [](const Rows& rows) { std::ranges::for_each(rows, RestoreRankingRow); }});
+  steps_.push_back(
+      {kFamilyTable, 1, [](const Rows& rows) { std::ranges::for_each(rows, RestoreFamilyRow); }});
 }
 
 void ServerRestore::UndoInterrupted(const std::string& saveRoot) {
@@ -166,7 +173,7 @@ void ServerRestore::OnTableLoaded(std::size_t step, const backend::Reply& reply)
   }
   try {
     Debug::Log(reply.ToString());
-    std::ranges::for_each(reply.Rows(), steps_[step].restoreRow);
+    steps_[step].restoreRows(reply.Rows());
   } catch (const std::exception& exception) {
     Debug::Log(exception.what());
     return LoadFailed();
@@ -199,7 +206,7 @@ void ServerRestore::Finish() {
 
 void ServerRestore::LeaveMainScene() {
   try {
-    storage::Save(Data().familySaveFile, "LastLoadTime", AskKoreaTime());
+    storage::Save(Data().familySaveFile, "LastLoadTime", ServerTimeManager::instance().GetServerTimeNow());
   } catch (const std::exception& exception) {
     Debug::Log(exception.what());  // The restore itself is complete, and only the waiting time is lost.
   }

@@ -35,7 +35,7 @@ class ServerRestore : public engine::Manager<ServerRestore> {
   struct Step {
     std::string_view table;
     int rowLimit;
-    std::function<void(const backend::Cell&)> restoreRow;
+    std::function<void(const std::vector<backend::Cell>&)> restoreRows;
   };
 
   void LoadUnlessTooSoon(text::DateTime now);

@@ -9,7 +9,9 @@
 #include "game/shell/hub.h"
 #include "game/shell/hub/game_system.h"
 #include "game/shell/loading/loading_manager.h"
+#include "game/shell/server/korea_time.h"
 #include "game/shell/server/log_manager.h"
+#include "game/shell/server/server_time_manager.h"
 #include "game/world/offline/offline_manager.h"
 #include "platform/backend/client.h"
 #include "platform/text/number.h"
@@ -126,7 +128,7 @@ void DataManager::CurrentCharacterSave(bool rankingRefresh) {
   const auto send = [this, rankingRefresh, slot = currentSlotNumber](const backend::Reply& time) {
     if (!ConfirmServerTime(time)) return;
     LogSave("캐릭터 개별 저장(비동기)");
-    StampSlotSave(AskKoreaTime());
+    StampSlotSave(ServerTimeManager::instance().GetServerTimeNow());
     if (!SlotExists(slot)) return;
     QueueTransaction([slot] { return SaveTransaction::OfSlot(slot, true); },
                      [this, rankingRefresh](bool saved) {
@@ -187,7 +189,7 @@ void DataManager::InventoryAndFamilySave() {
 
   const auto send = [this, slot = currentSlotNumber](const backend::Reply& time) {
     if (!ConfirmServerTime(time)) return;
-    StampUpdateTime(AskKoreaTime());
+    StampUpdateTime(ServerTimeManager::instance().GetServerTimeNow());
     if (!SlotExists(slot)) return HideOverlay();
     QueueTransaction([slot] { return SaveTransaction::OfInventoryAndSafeBox(slot); },
                      [](bool) { HideOverlay(); });

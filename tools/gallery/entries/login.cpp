@@ -41,6 +41,11 @@ GALLERY(login_first_start) {
   game.Tap("guestLogin/ok");
   game.Tap("terms/agreeTerms");
   stage.Shoot("terms");
+  for (const char* button : {"readTerms", "readPersonInfo"}) {
+    game.Tap(std::string("terms/") + button);
+    stage.Shoot(button);
+    game.Tap("document/ok");
+  }
   game.Tap("terms/acceptAll");
   stage.Shoot("permission");
   game.Tap("permission/ok");

@@ -4,6 +4,7 @@
 #include "game/save/server_tables.h"
 #include "game/shell/hub.h"
 #include "game/shell/loading/loading_manager.h"
+#include "game/shell/server/korea_time.h"
 #include "game/shell/server/log_manager.h"
 #include "game/shell/server/server_time_manager.h"
 #include "game/tables/items/item_db.h"
@@ -16,7 +17,6 @@ namespace game {
 namespace {
 
 constexpr int kProtectedHours = 168;
-constexpr int kKoreaHoursAhead = 9;
 
 bool OwnsPreciousPiece(int slot) {
   const std::string file = DataManager::instance().SlotPath(slot, SlotFile::Inventory);
@@ -45,7 +45,7 @@ backend::Transaction DeletionOf(int slot) {
 void CharacterManager::DeleteOpen() {
   const DataManager::Character_Info& summary = DataManager::instance().characters.at(currentCharacter);
   const text::DateTime allowedFrom =
-      text::DateTime::Parse(summary.createDate).AddHours(kKoreaHoursAhead + kProtectedHours);
+      InKorea(text::DateTime::Parse(summary.createDate)).AddHours(kProtectedHours);
   if (ServerTimeManager::instance().GetServerTimeNow() < allowedFrom) {
     return Toast(Localize("CharacterSelect_15") + allowedFrom.Format("yyyy-MM-dd HH:mm:ss"));
   }

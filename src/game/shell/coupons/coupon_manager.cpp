@@ -53,7 +53,10 @@ void Grant(const std::vector<Materials>& rewards) {
 
 CouponManager::CouponManager(ui::Widget& page)
     : entry(page, "coupon", [this] { Open(); }), popup(Windows(), "coupon", "shell/settings/Coupon.qml") {
-  couponCodeInput.onSubmit = apply.onClick;
+  // The busy overlay stops fingers, but not the enter key.
+  couponCodeInput.onSubmit = [this] {
+    if (popup.on && !LoadingManager::instance().on) CouponApply();
+  };
 }
 
 void CouponManager::Open() {

@@ -90,9 +90,11 @@ void LoginManager::AgreeTermsApply(int code) {
   Backend().nickname().empty() ? FamilyNameOpen() : LoadingComplete();
 }
 
-void LoginManager::GoToAgreeTerms() { screen_->OpenLink("terms"); }
+void LoginManager::GoToAgreeTerms() { screen_->OpenDocument("terms", "Login_TermsName", "Login_TermsText"); }
 
-void LoginManager::GoToPersonInfo() { screen_->OpenLink("privacy"); }
+void LoginManager::GoToPersonInfo() {
+  screen_->OpenDocument("privacy", "Login_PrivacyName", "Login_PrivacyText");
+}
 
 void LoginManager::FamilyNameOpen() { screen_->familyNamePopup.OpenEmpty(); }
 

@@ -47,8 +47,6 @@ LoginScreen::LoginScreen(LoginManager& login)
 
   t_Login.markup = t_Detect.markup = false;
   agreeTermsPopup.blocking = true;
-  readTerms.SetActive(HasLink("terms"));
-  readPersonInfo.SetActive(HasLink("privacy"));
 
   constexpr float kPulseSeconds = 0.9f;
   t_PressAnyKey.onShown = [this] {
@@ -60,6 +58,13 @@ LoginScreen::LoginScreen(LoginManager& login)
 
 void LoginScreen::OpenLink(std::string_view name) const {
   if (HasLink(name)) device::OpenBrowser(links[name].AsText());
+}
+
+void LoginScreen::OpenDocument(std::string_view link, std::string_view titleSlug, std::string_view textSlug) {
+  if (HasLink(link)) return OpenLink(link);
+  t_DocumentTitle.text = Localize(titleSlug);
+  t_Document.text = Localize(textSlug);
+  document.Open();
 }
 
 }  // namespace game

@@ -32,6 +32,8 @@ struct LoginScreen {
 
   bool HasLink(std::string_view name) const { return !links[name].AsText().empty(); }
   void OpenLink(std::string_view name) const;
+  // What a player is asked to accept can always be read: at its link, or without one as a built-in text.
+  void OpenDocument(std::string_view link, std::string_view titleSlug, std::string_view textSlug);
 
   LoginManager& login;
   const json::Value links;
@@ -72,6 +74,11 @@ struct LoginScreen {
   ui::Button readPersonInfo{agreeTermsPopup, "readPersonInfo", [this] { login.GoToPersonInfo(); }};
   ui::Button acceptTicked{agreeTermsPopup, "acceptTicked", [this] { login.AgreeTermsApply(0); }};
   ui::Button acceptAll{agreeTermsPopup, "acceptAll", [this] { login.AgreeTermsApply(1); }};
+
+  PopupController_Blur document{canvas, "document", "login/Document.qml"};
+  ui::Text t_DocumentTitle{document, "t_Title"};
+  ui::Text t_Document{document, "t_Content"};
+  ui::Button closeDocument{document, "ok", [this] { document.Close(); }};
 
   NameEntry familyNamePopup{canvas, "familyName", "login/FamilyName.qml", [this] { login.FamilyNameOK(); },
                             [this] { login.FamilyNameCancel(); }};

@@ -4,6 +4,7 @@
 #include "game/shell/hub.h"
 #include "game/shell/login/apple_nonce.h"
 #include "game/shell/login/login_screen.h"
+#include "game/shell/server/korea_time.h"
 #include "platform/backend/client.h"
 #include "platform/device/services.h"
 #include "platform/storage/storage.h"
@@ -30,14 +31,12 @@ bool IsFailure(const device::AppleSignIn::Error& error) {
 }
 
 void OfferServerCopy(const backend::Reply& family) {
-  constexpr int kKoreaHoursAhead = 9;
   if (!family.IsSuccess()) return;
   try {
     const std::vector<backend::Cell> rows = family.Rows();
     if (rows.empty()) return;
     const text::DateTime savedAt = text::DateTime::Parse(rows[0]["updatedAt"].AsText());
-    ServerRestore::instance().ShowLocalDataBroken(
-        savedAt.AddHours(kKoreaHoursAhead).Format(Localize("Login_61")));
+    ServerRestore::instance().ShowLocalDataBroken(InKorea(savedAt).Format(Localize("Login_61")));
   } catch (const std::exception& error) {
     Debug::Log(error.what());
   }

@@ -2,17 +2,13 @@
 
 #include <ctime>
 
+#include "game/shell/server/korea_time.h"
 #include "platform/backend/client.h"
 
 namespace game {
-namespace {
-
-constexpr int kKoreaHoursAhead = 9;
-
-}  // namespace
 
 text::DateTime ServerTimeManager::DeviceTimeInKorea() {
-  return text::DateTime::FromUnixMilliseconds(engine::UtcMilliseconds()).AddHours(kKoreaHoursAhead);
+  return InKorea(text::DateTime::FromUnixMilliseconds(engine::UtcMilliseconds()));
 }
 
 text::DateTime ServerTimeManager::DeviceLocalTime() {
@@ -23,9 +19,7 @@ text::DateTime ServerTimeManager::DeviceLocalTime() {
 }
 
 text::DateTime ServerTimeManager::GetServerTimeNow() {
-  const backend::Reply reply = backend::Client::instance().Call(backend::GetServerTime());
-  if (!reply.IsSuccess()) throw std::runtime_error("the server gave no time: " + reply.ToString());
-  const text::DateTime now = text::DateTime::Parse(reply.body["utcTime"].AsText()).AddHours(kKoreaHoursAhead);
+  const text::DateTime now = KoreaTimeOf(backend::Client::instance().Call(backend::GetServerTime()));
   if (DeviceTimeInKorea().Date() != todayTime) todayTime = now.Date();
   return now;
 }

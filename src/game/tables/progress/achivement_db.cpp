@@ -3,7 +3,7 @@
 #include "game/save/data_manager.h"
 #include "game/tables/csv_reader.h"
 #include "game/tables/reward_cell.h"
-#include "platform/content/content.h"
+#include "game/tables/table_setting.h"
 #include "platform/storage/storage.h"
 
 namespace game {
@@ -19,7 +19,7 @@ void ReadTiers(Achivement& achivement, const SheetRow& row) {
 
 }  // namespace
 
-AchivementDB::AchivementDB() : achivementDB(content::Settings("progress_tables")["achivementDB"].AsText()) {}
+AchivementDB::AchivementDB() : achivementDB(TableSetting("AchivementDB", "achivementDB")) {}
 
 void AchivementDB::OnCreated() {
   const std::string& file = DataManager::instance().achivementSaveFile;

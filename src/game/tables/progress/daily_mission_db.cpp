@@ -2,13 +2,12 @@
 
 #include "game/save/data_manager.h"
 #include "game/tables/csv_reader.h"
-#include "platform/content/content.h"
+#include "game/tables/table_setting.h"
 #include "platform/storage/storage.h"
 
 namespace game {
 
-DailyMissionDB::DailyMissionDB()
-    : dailyMissionDB(content::Settings("progress_tables")["dailyMissionDB"].AsText()) {}
+DailyMissionDB::DailyMissionDB() : dailyMissionDB(TableSetting("DailyMissionDB", "dailyMissionDB")) {}
 
 void DailyMissionDB::OnCreated() {
   const std::string& file = DataManager::instance().playrecordSaveFile;

@@ -1,7 +1,7 @@
 #include "game/tables/progress/level_dbs.h"
 
 #include "game/tables/csv_reader.h"
-#include "platform/content/content.h"
+#include "game/tables/table_setting.h"
 
 namespace game {
 namespace {
@@ -10,7 +10,7 @@ constexpr int kMaxAbilitiesPerStat = 5;
 
 }  // namespace
 
-ExpDB::ExpDB() : expDB(content::Settings("progress_tables")["expDB"].AsText()) {}
+ExpDB::ExpDB() : expDB(TableSetting("ExpDB", "expDB")) {}
 
 void ExpDB::OnCreated() {
   const Sheet sheet = CSVReader::Read(expDB);
@@ -22,7 +22,7 @@ void ExpDB::OnCreated() {
   }
 }
 
-StatusDB::StatusDB() : directory(content::Settings("progress_tables")["statusDB"].AsText()) {}
+StatusDB::StatusDB() : directory(TableSetting("StatusDB", "directory")) {}
 
 void StatusDB::OnCreated() {
   LoadTable(directory, statAbilitys, [](StatAbilitys& stat, const SheetRow& row) {
@@ -36,7 +36,7 @@ void StatusDB::OnCreated() {
   });
 }
 
-GuildExpDB::GuildExpDB() : guildExpDB(content::Settings("progress_tables")["guildExpDB"].AsText()) {}
+GuildExpDB::GuildExpDB() : guildExpDB(TableSetting("GuildExpDB", "guildExpDB")) {}
 
 void GuildExpDB::OnCreated() {
   LoadTable(guildExpDB, guildExpList, [](int& fame, const SheetRow& row) { fame = row.Int("필요 경험치"); });

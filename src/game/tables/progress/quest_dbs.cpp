@@ -5,8 +5,8 @@
 #include "game/progression/quests/quest_manager.h"
 #include "game/save/data_manager.h"
 #include "game/tables/csv_reader.h"
+#include "game/tables/table_setting.h"
 #include "game/tables/talk_cell.h"
-#include "platform/content/content.h"
 #include "platform/storage/storage.h"
 
 namespace game {
@@ -38,7 +38,7 @@ void ReadRewards(Quest& quest, const SheetRow& row) {
 
 }  // namespace
 
-MainQuestDB::MainQuestDB() : mainQuestDB(content::Settings("progress_tables")["mainQuestDB"].AsText()) {}
+MainQuestDB::MainQuestDB() : mainQuestDB(TableSetting("MainQuestDB", "mainQuestDB")) {}
 
 void MainQuestDB::OnCreated() {
   const int current = storage::Load(DataManager::instance().frequentSaveFile, "currentMainQuest", 0);
@@ -54,7 +54,7 @@ void MainQuestDB::OnCreated() {
   });
 }
 
-SubQuestDB::SubQuestDB() : subQuestDB(content::Settings("progress_tables")["subQuestDB"].AsText()) {}
+SubQuestDB::SubQuestDB() : subQuestDB(TableSetting("SubQuestDB", "subQuestDB")) {}
 
 void SubQuestDB::OnCreated() {
   const std::string& file = DataManager::instance().frequentSaveFile;

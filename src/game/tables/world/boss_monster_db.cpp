@@ -5,16 +5,15 @@
 #include "game/save/data_manager.h"
 #include "game/tables/csv_reader.h"
 #include "game/tables/reward_cell.h"
-#include "platform/content/content.h"
+#include "game/tables/table_setting.h"
 #include "platform/storage/storage.h"
 
 namespace game {
 
 BossMonsterDB::BossMonsterDB() {
-  const json::Value settings = content::Settings("world_tables");
-  bossMonsterDB = settings["bossMonsterDB"].AsText();
-  Image_Directory = settings["portraitDirectory"].AsText();
-  prefab_Directory = settings["modelDirectory"].AsText();
+  bossMonsterDB = TableSetting("BossMonsterDB", "bossMonsterDB");
+  Image_Directory = TableSetting("BossMonsterDB", "Image_Directory");
+  prefab_Directory = TableSetting("BossMonsterDB", "prefab_Directory");
 }
 
 void BossMonsterDB::OnCreated() {

@@ -5,7 +5,7 @@
 
 #include "game/save/data_manager.h"
 #include "game/tables/csv_reader.h"
-#include "platform/content/content.h"
+#include "game/tables/table_setting.h"
 #include "platform/storage/storage.h"
 
 namespace game {
@@ -21,10 +21,9 @@ void LoadResearch(Enemy& enemy) {
 }  // namespace
 
 EnemyDB::EnemyDB() {
-  const json::Value settings = content::Settings("world_tables");
-  enemyDB = settings["enemyDB"].AsText();
-  Image_Directory = settings["portraitDirectory"].AsText();
-  prefab_Directory = settings["modelDirectory"].AsText();
+  enemyDB = TableSetting("EnemyDB", "enemyDB");
+  Image_Directory = TableSetting("EnemyDB", "Image_Directory");
+  prefab_Directory = TableSetting("EnemyDB", "prefab_Directory");
 }
 
 void EnemyDB::BookCompleteCheck(int monsterCode) {

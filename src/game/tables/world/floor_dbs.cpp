@@ -5,8 +5,8 @@
 
 #include "game/tables/csv_reader.h"
 #include "game/tables/reward_cell.h"
+#include "game/tables/table_setting.h"
 #include "game/tables/world/enemy_db.h"
-#include "platform/content/content.h"
 
 namespace game {
 namespace {
@@ -49,11 +49,9 @@ void ReadOpponents(Floor& floor, const SheetRow& row, Scaling scale) {
 
 std::string FloorName(const SheetRow& row) { return std::to_string(row.index()) + "층"; }
 
-std::string SheetKey(std::string_view table) { return content::Settings("world_tables")[table].AsText(); }
-
 }  // namespace
 
-LimitTowerDB::LimitTowerDB() : limitTowerDB(SheetKey("limitTowerDB")) {}
+LimitTowerDB::LimitTowerDB() : limitTowerDB(TableSetting("LimitTowerDB", "limitTowerDB")) {}
 
 void LimitTowerDB::initialize() {
   LoadTable(limitTowerDB, limitTowers, [](LimitTower& floor, const SheetRow& row) {
@@ -67,7 +65,7 @@ void LimitTowerDB::initialize() {
   });
 }
 
-DungeonDB::DungeonDB() : dungeonDB(SheetKey("dungeonDB")) {}
+DungeonDB::DungeonDB() : dungeonDB(TableSetting("DungeonDB", "dungeonDB")) {}
 
 void DungeonDB::initialize() {
   LoadTable(dungeonDB, dungeons, [](Dungeon& stage, const SheetRow& row) {
@@ -81,7 +79,7 @@ void DungeonDB::initialize() {
   });
 }
 
-ChoiceTowerDB::ChoiceTowerDB() : choiceTowerDB(SheetKey("choiceTowerDB")) {}
+ChoiceTowerDB::ChoiceTowerDB() : choiceTowerDB(TableSetting("ChoiceTowerDB", "choiceTowerDB")) {}
 
 void ChoiceTowerDB::initialize() {
   LoadTable(choiceTowerDB, choiceTowers, [](ChoiceTower& floor, const SheetRow& row) {
@@ -92,7 +90,7 @@ void ChoiceTowerDB::initialize() {
   });
 }
 
-ExpDungeonDB::ExpDungeonDB() : expDungeonDB(SheetKey("expDungeonDB")) {}
+ExpDungeonDB::ExpDungeonDB() : expDungeonDB(TableSetting("ExpDungeonDB", "expDungeonDB")) {}
 
 void ExpDungeonDB::OnCreated() {
   const std::vector<Enemy>& enemies = EnemyDB::instance().enemys;

@@ -1,15 +1,14 @@
 #include "game/tables/world/npc_db.h"
 
 #include "game/tables/csv_reader.h"
+#include "game/tables/table_setting.h"
 #include "game/tables/talk_cell.h"
-#include "platform/content/content.h"
 
 namespace game {
 
 NpcDB::NpcDB() {
-  const json::Value settings = content::Settings("world_tables");
-  npcDB = settings["npcDB"].AsText();
-  prefab_Directory = settings["modelDirectory"].AsText();
+  npcDB = TableSetting("NpcDB", "npcDB");
+  prefab_Directory = TableSetting("NpcDB", "prefab_Directory");
 }
 
 void NpcDB::OnCreated() {
