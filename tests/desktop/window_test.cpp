@@ -308,6 +308,14 @@ TEST_F(WindowSlow, TheInspectionFindsWhatIsWrongWithAPicture) {
   EXPECT_THAT(warnings.Take(), ElementsAre(HasSubstr("undefined")));
 }
 
+TEST_F(WindowSlow, NoLayoutOutlivesTheLoop) {
+  const ui::Panel page(*canvas, "page", Layout("Component.onDestruction: console.warn('Layout gone')"));
+  Frame();
+  app.RequestQuit();
+  GameLoop(app, window).Run();
+  EXPECT_THAT(warnings.Take(), ElementsAre(HasSubstr("gone")));
+}
+
 TEST_F(WindowSlow, TheLoopCapsDrawingAndPlaysOnWhileHidden) {
   struct Witness : engine::Service {
     void Pause() override { events += "pause "; }

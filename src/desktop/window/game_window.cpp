@@ -88,7 +88,12 @@ GameWindow::GameWindow(QSize size) : bridge_(new Bridge), pictures_(new Pictures
 
 GameWindow::~GameWindow() { Watch(nullptr); }
 
-void GameWindow::Watch(engine::App* app) { bridge_->Watch(app); }
+void GameWindow::Watch(engine::App* app) {
+  bridge_->Watch(app);
+  // The old App's layouts are only marked for deletion, and at the program's end no event loop is left to do
+  // it: they would outlive the nodes that their bindings read.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 void GameWindow::Sync() {
   if (!bridge_->app()) return bridge_->Sync();

@@ -148,7 +148,7 @@ void Ability::TakeDamage(const EnemyController& attacker) {
     engine::Use<engine::FloatingTexts>().Show(std::move(text), object().position(),
                                               critical ? "playerCritical" : "playerDefault");
   };
-  if (invincibility) return say("무적");
+  if (invincibility) return say(Localize("무적"));
   if (Evades()) return say(Localize("Additional_341"));
 
   const Enemy& row = *attacker.info;

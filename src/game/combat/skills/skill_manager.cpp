@@ -8,6 +8,7 @@
 #include "game/shell/hub.h"
 #include "game/shell/hub/game_system.h"
 #include "game/shell/hub/main_menu.h"
+#include "game/shell/hub/whole_screen.h"
 #include "game/tables/skills/skill_db.h"
 #include "platform/engine/camera.h"
 #include "platform/text/number.h"
@@ -88,11 +89,10 @@ void SkillManager::Close() {
 void SkillManager::ShowStage(bool shown) {
   GameSystem& hub = GameSystem::instance();
   skillViewManager.SetShown(shown);
-  hub.mainCamera.SetEnabled(!shown);
+  ShowField(!shown);
+  // The book has a camera of its own.
+  hub.subCamera.SetEnabled(false);
   hub.skillCamera.SetEnabled(shown);
-  for (ui::Canvas* canvas : {&hub.mainCanvas, &hub.healthBarCanvas, &hub.menuCanvas_B,
-                             &hub.controllerUICanvas, &hub.joyStickCanvas, &hub.floatingCanvas})
-    canvas->enabled = !shown;
 }
 
 void SkillManager::AutoSelect(int tapCode) {
