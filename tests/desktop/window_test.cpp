@@ -308,11 +308,11 @@ TEST_F(WindowSlow, TheInspectionFindsWhatIsWrongWithAPicture) {
   EXPECT_THAT(warnings.Take(), ElementsAre(HasSubstr("undefined")));
 }
 
-TEST_F(WindowSlow, NoLayoutOutlivesTheLoop) {
+TEST_F(WindowSlow, LayoutsGoWithTheirAppWithoutAnEventLoop) {
   const ui::Panel page(*canvas, "page", Layout("Component.onDestruction: console.warn('Layout gone')"));
   Frame();
-  app.RequestQuit();
-  GameLoop(app, window).Run();
+  EXPECT_THAT(warnings.Take(), IsEmpty());
+  window.Watch(nullptr);
   EXPECT_THAT(warnings.Take(), ElementsAre(HasSubstr("gone")));
 }
 
