@@ -28,6 +28,8 @@ void AddFirstStartData(Database& database) {
   addTables(seed["publicTables"], 1);
   addTables(seed["privateTables"], 0);
 
+  for (const auto& [id, definition] : seed["boards"].members()) DefineBoard(database, id, definition);
+
   for (const std::string& name : seed["groups"].AsTexts()) AddGroup(database, name);
   for (const auto& [id, rows] : seed["charts"].members()) {
     if (!ReadChart(database, id)) WriteChart(database, id, rows);

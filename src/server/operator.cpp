@@ -109,6 +109,12 @@ void Operator::RemoveCoupon(const std::string& code) {
   });
 }
 
+int Operator::EndSeason(const std::string& board) {
+  int entries = 0;
+  Write([&] { entries = EmptyBoard(database_, board); });
+  return entries;
+}
+
 void Operator::Block(const std::string& account, const std::string& reason) {
   Write([&] {
     database_.Execute("UPDATE accounts SET blocked_reason = ? WHERE id = ?", {reason, Resolve(account)});

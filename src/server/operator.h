@@ -65,6 +65,9 @@ class Operator {
   void AddCoupon(const Coupon& coupon);
   void RemoveCoupon(const std::string& code);
 
+  // Empties the board, which the game takes for the start of a new season. Returns how many entries it held.
+  int EndSeason(const std::string& board);
+
   void Block(const std::string& account, const std::string& reason);
   void Unblock(const std::string& account);
   // The device can renew its access token after the first, and not after the second.

@@ -19,7 +19,7 @@ constexpr std::string_view kUnknownCall = "?";
 Routes AllRoutes() {
   Routes routes;
   for (const auto add : {AddStatusRoutes, AddSignInRoutes, AddAccountRoutes, AddTableRoutes, AddChartRoutes,
-                         AddGroupRoutes, AddPlayLogRoutes, AddCouponRoutes, AddAssetRoutes}) {
+                         AddGroupRoutes, AddPlayLogRoutes, AddCouponRoutes, AddAssetRoutes, AddBoardRoutes}) {
     add(routes);
   }
   return routes;

@@ -32,6 +32,15 @@ std::optional<AccountId> FindByNickname(Database& database, const std::string& n
 
 // tables.cpp
 void AddTableRoutes(Routes& routes);
+// Merges the call's "columns" into the row that it names, which must be the caller's.
+void UpdateOwnRow(Call& call);
+
+// boards.cpp
+void AddBoardRoutes(Routes& routes);
+// Does nothing when the board exists.
+void DefineBoard(Database& database, const std::string& id, const json::Value& definition);
+// Returns the number of entries that it held.
+int EmptyBoard(Database& database, const std::string& id);
 
 // charts.cpp
 void AddChartRoutes(Routes& routes);

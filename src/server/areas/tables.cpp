@@ -105,7 +105,7 @@ void UpdateOwned(Call& call, const Arguments& args) {
 }
 
 Reply UpdateRow(Call& call) {
-  Update(call, OwnRow(call, call.args), call.args);
+  UpdateOwnRow(call);
   return NoContent();
 }
 
@@ -157,6 +157,8 @@ Reply Rows(Call& call) {
 }
 
 }  // namespace
+
+void UpdateOwnRow(Call& call) { Update(call, OwnRow(call, call.args), call.args); }
 
 void AddTableRoutes(Routes& routes) {
   using enum Route::Access;

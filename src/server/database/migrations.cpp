@@ -76,6 +76,24 @@ constexpr const char* kMigrations[] = {
       content TEXT NOT NULL,
       PRIMARY KEY (sha256, place));
     )",
+    // 4: leaderboards
+    R"(
+    CREATE TABLE boards (
+      id TEXT PRIMARY KEY,
+      table_name TEXT NOT NULL REFERENCES game_tables,
+      score_column TEXT NOT NULL,
+      extra_column TEXT NOT NULL,
+      fractional INTEGER NOT NULL);
+    CREATE TABLE board_entries (
+      board_id TEXT NOT NULL REFERENCES boards,
+      account_id BIGINT NOT NULL REFERENCES accounts,
+      sort_key BIGINT NOT NULL,
+      reached_at BIGINT NOT NULL,
+      score TEXT NOT NULL,
+      extra TEXT NOT NULL,
+      PRIMARY KEY (board_id, account_id));
+    CREATE INDEX board_order ON board_entries (board_id, sort_key, reached_at, account_id);
+    )",
 };
 
 std::string InDialect(std::string script, const Database& database) {
