@@ -1,3 +1,4 @@
+#include "game/social/ranking/dungeon_ranking_manager.h"
 #include "game/characters/artifacts/artifact_manager.h"
 #include "game/characters/buffs/buff_coupon_manager.h"
 #include "game/characters/buffs/cube_origin_bless_manager.h"
@@ -196,6 +197,7 @@ void BuildMainScene(engine::Object& scene) {
   scene.AddChildWith<TeleportManager>("TeleportManager");
   scene.AddChildWith<DungeonManager>("DungeonManager");
   scene.AddChildWith<FarmingFieldManager>("FarmingFieldManager");
+  scene.AddChildWith<DungeonRankingManager>("DungeonRankingManager");
   scene.AddChildWith<LimitTowerManager>("LimitTowerManager");
   scene.AddChildWith<SubDungeonManager>("SubDungeonManager");
   scene.AddChildWith<IllusionManager>("IllusionManager");

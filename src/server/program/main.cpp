@@ -51,6 +51,7 @@ class Program {
     DescribeCharts();
     DescribeCoupons();
     DescribeAccounts();
+    DescribeSeasons();
     DescribeAssets();
     DescribePlayLog();
   }
@@ -179,6 +180,12 @@ class Program {
         Add(account, "unblock", "Let it play again", [this](Operator& operate) { operate.Unblock(name_); }));
     TakeAccount(
         Add(account, "sign-out", "End its session", [this](Operator& operate) { operate.SignOut(name_); }));
+  }
+
+  void DescribeSeasons() {
+    CLI::App& end = Add(AddGroup("season", "The leaderboards' seasons"), "end", "Empty a board",
+                        [this](Operator& operate) { fmt::print("{} entries removed\n", operate.EndSeason(name_)); });
+    end.add_option("board", name_, "Its id, such as sky-tower")->required();
   }
 
   void DescribeAssets() {

@@ -55,6 +55,9 @@ Item {
 
                 // Equipment.
 
+                // The modes.
+                MenuTile { widget: entries.skyTower; icon: "icon/white-tower/ice"; slug: "SkyTower_6" }
+
                 // The world.
                 MenuTile { widget: entries.dailyMissions; icon: "icon/checklist/green"; slug: "Daily_Title" }
                 MenuTile { widget: entries.achievements; icon: "icon/trophy/gold"; slug: "Achievement_Title" }

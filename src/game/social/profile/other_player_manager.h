@@ -12,6 +12,9 @@ class Item;
 // UNBUILT: only what others call.
 class OtherPlayerManager : public engine::Manager<OtherPlayerManager> {
  public:
+  void DetailOpenByIndate(const std::string& /*title*/, const std::string& /*indate*/,
+                          const std::string& /*characterName*/) {}
+
   bool on = false;
   // What that player wears.
   std::vector<Item*> equipItemList;

@@ -25,6 +25,12 @@ struct ModeObjective {
 // scene loads.
 class ModeRun : public engine::Component {
  public:
+  // Its scene has loaded, behind the black screen; and the character may move.
+  virtual void Set() {}
+  virtual void OnReleased() {}
+  // The run ends. Its routines have been stopped; here it closes whatever it has opened.
+  virtual void OnLeave() {}
+
   virtual void KillCount(bool /*boss*/) {}
   // The exit button, and the character's death.
   virtual void Exit() = 0;
@@ -45,24 +51,45 @@ class ModeRun : public engine::Component {
   std::vector<engine::Vec3> enemySpawnPoints;
 };
 
-// The router between the running mode and the rest of the game.
+// Swaps the field for a mode's scene and back, and routes kills, the exit and death to the running mode. See
+// docs/modes.md.
 class DungeonManager : public engine::Manager<DungeonManager> {
  public:
   DungeonManager();
 
-  // A run's start must stop all automatic movement (`QuestManager::StopAutomation`,
-  // `MapManager::StopAutoMove`), and has `MapManager::UnloadField`, `Party` and `QuestBoards::BeginMode` for
-  // the rest.
-  void DungeonMapLoad(DungeonType /*dungeonType*/) {}  // UNBUILT
+  // A lobby says which in-map object its mode's scene gets, beside the map.
+  template <class Run>
+  static void DefineMode(DungeonType type) {
+    DefineMode(type, [](engine::Object& scene) -> ModeRun& { return scene.Add<Run>(); });
+  }
+
+  // Starts a run. Refusals and costs are the lobby's.
+  void DungeonMapLoad(DungeonType dungeonType);
   void EnemyKill(bool boss);
   void DungeonExit();
   // Hides the exit button, and lets the mode end the run.
   void PlayerDied();
+  // Ends the run and returns to the field. Without a run, or a second time, it does nothing.
+  void Leave(bool death);
+  bool leaving() const { return leaving_.running(); }
+
+  // Health and mana of the character; and how far it and the companion look for enemies.
+  static void Refill();
+  static void SetSearchRadius(float radius);
 
   DungeonType currentDungeonType = DungeonType::없음;
+  // Empty as soon as the mode's scene has gone.
   engine::Handle<ModeRun> run;
+
   ui::Panel modeHud;
   ui::Button exitButton{modeHud, "exit", [this] { DungeonExit(); }, ui::kHidden};
+
+ private:
+  static void DefineMode(DungeonType type, std::function<ModeRun&(engine::Object&)> addRun);
+  engine::Routine _DungeonMapLoad(std::string mapName);
+  engine::Routine ReturnToField(bool death);
+
+  engine::RoutineHandle leaving_;
 };
 
 }  // namespace game

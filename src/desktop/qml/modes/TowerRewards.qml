@@ -1,0 +1,19 @@
+import kit
+
+// Shows a game::FloorRewards.
+GameRow {
+    id: root
+
+    property real tileSize: 100
+
+    spacing: 12
+
+    GameTile { widget: root.widget.reward_1; size: root.tileSize }
+    GameTile { widget: root.widget.reward_2; size: root.tileSize }
+    GameColumn {
+        spacing: 0
+
+        GameStat { icon: "icon/two-coins/gold"; value: root.widget.t_Gold; size: Theme.small }
+        GameStat { icon: "icon/spell-book/blue"; value: root.widget.t_SkillPoint; size: Theme.small }
+    }
+}

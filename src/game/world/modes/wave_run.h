@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/world/modes/dungeon_run.h"
+
+namespace game {
+
+// A fight of several waves, each at its own spawn points, and then a giant at the character's starting place.
+class WaveRun : public DungeonRun {
+ public:
+  void KillCount(bool isBoss) override;
+  std::optional<ModeObjective> Objective() const override;
+
+  // Enemies a wave, and waves a floor.
+  const int maxSpawnCount, maxStage;
+  int currentStage = 0;
+  int killCount = 0;
+  // The waves are done.
+  bool boss = false;
+  engine::Handle<EnemyController> currentBoss;
+
+ protected:
+  // `settings` holds "maxSpawnCount" and "maxStage".
+  WaveRun(const json::Value& settings, std::string exitName, std::string exitQuestion, std::string bossWarning);
+
+  virtual Enemy& EnemyOfWave(int wave) = 0;
+  virtual Enemy& BossOfFloor() = 0;
+  virtual void OnCleared() = 0;
+
+  void BeginWaves();
+
+ private:
+  void Spawn();
+  engine::Routine BossSpawn();
+
+  std::string bossWarning_;
+  engine::RoutineHandle bossSpawn;
+};
+
+}  // namespace game
