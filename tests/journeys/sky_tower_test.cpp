@@ -1,5 +1,7 @@
 #include "game/combat/enemies/enemy_controller.h"
 #include "game/save/data_manager.h"
+#include "game/shell/hub/alert_manager.h"
+#include "game/shell/hub/game_system.h"
 #include "game/tables/world/floor_dbs.h"
 #include "game/world/modes/sky_tower/limit_tower_manager.h"
 #include "platform/backend/boards.h"
@@ -53,14 +55,15 @@ TEST_F(SkyTower, EveryWayOutLeavesOnceAlsoWithTheExitQuestionOpen) {
       [&] { Spawner::instance().StopAll(true); },
       [&] {
         Fall();
-        game.Tap("confirm/ok");
+        GameSystem::instance().alertManager.OK();
       },
   };
   for (const auto& leave : ways) {
     Enter(1);
     game.Tap("hud/mode/exit");
     tracker().questAutoFighting = false;
-    for (const auto& enemy : Spawner::instance().UseList) enemy->TakeDamage(player().ability, nullptr, 0.001f, 0);
+    for (const auto& enemy : Spawner::instance().UseList)
+      enemy->TakeDamage(player().ability, nullptr, 0.001f, 0);
     leave();
     ExpectBackOnTheField();
     EXPECT_FALSE(game.Visible("death"));
@@ -96,7 +99,9 @@ TEST_F(SkyTower, TheTopFloorCanBePlayedAndNothingAboveIt) {
 }
 
 TEST_F(SkyTower, ASaveUploadsTheAccountsScoresExceptInTheMaintenanceHour) {
-  const auto ownEntry = [] { return backend::Client::instance().Call(backend::GetOwnBoardEntry("character-level")); };
+  const auto ownEntry = [] {
+    return backend::Client::instance().Call(backend::GetOwnBoardEntry("character-level"));
+  };
   const auto saveAfter = [&](int hours) {
     game.SkipClock(hours * 3600);
     DataManager::instance().CurrentCharacterSave(true);

@@ -47,7 +47,7 @@ std::optional<int> ShopTabOf(EtcItems code) {
 }
 
 // UNBUILT: each half goes when its window is there, the tower's lobby or the shop.
-bool IsDeadEnd(EtcItems code) { return code == EtcItems::비상의돌 || ShopTabOf(code); }
+bool IsDeadEnd(EtcItems code) { return ShopTabOf(code).has_value(); }
 
 }  // namespace
 

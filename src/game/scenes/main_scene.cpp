@@ -1,4 +1,3 @@
-#include "game/social/ranking/dungeon_ranking_manager.h"
 #include "game/characters/artifacts/artifact_manager.h"
 #include "game/characters/buffs/buff_coupon_manager.h"
 #include "game/characters/buffs/cube_origin_bless_manager.h"
@@ -65,6 +64,7 @@
 #include "game/shell/settings/setting_manager.h"
 #include "game/social/arena/pvp_manager.h"
 #include "game/social/profile/other_player_manager.h"
+#include "game/social/ranking/dungeon_ranking_manager.h"
 #include "game/tables/data_base_manager.h"
 #include "game/tables/items/costume_db.h"
 #include "game/tables/items/etc_item_db.h"

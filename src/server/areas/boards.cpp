@@ -3,7 +3,8 @@
 
 #include "server/areas/areas.h"
 
-// Leaderboards. A board ranks accounts by one column of a table; of equal scores, the one reached first is ahead.
+// Leaderboards. A board ranks accounts by one column of a table; of equal scores, the one reached first is
+// ahead.
 namespace server {
 namespace {
 
@@ -42,13 +43,15 @@ Reply UpdateBoard(Call& call) {
   const json::Value& columns = call.args.Object("columns");
   const json::Value* score = columns.Find(board.scoreColumn);
   const std::int64_t sortKey = SortKey(board, score);
-  const std::string extra = board.extraColumn.empty() ? "" : Arguments(columns).TextOrEmpty(board.extraColumn);
+  const std::string extra =
+      board.extraColumn.empty() ? "" : Arguments(columns).TextOrEmpty(board.extraColumn);
 
   UpdateOwnRow(call);
   call.database.Execute(
       "INSERT INTO board_entries VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (board_id, account_id) DO UPDATE SET "
       "reached_at = CASE WHEN board_entries.sort_key = excluded.sort_key THEN board_entries.reached_at "
-      "ELSE excluded.reached_at END, sort_key = excluded.sort_key, score = excluded.score, extra = excluded.extra",
+      "ELSE excluded.reached_at END, sort_key = excluded.sort_key, score = excluded.score, extra = "
+      "excluded.extra",
       {board.id, call.account, sortKey, call.now, score->Dump(), extra});
   return NoContent();
 }
@@ -110,7 +113,8 @@ void DefineBoard(Database& database, const std::string& id, const json::Value& d
 }
 
 int EmptyBoard(Database& database, const std::string& id) {
-  if (!database.QueryRow("SELECT 1 FROM boards WHERE id = ?", {id})) throw std::runtime_error("no board " + id);
+  if (!database.QueryRow("SELECT 1 FROM boards WHERE id = ?", {id}))
+    throw std::runtime_error("no board " + id);
   return database.Execute("DELETE FROM board_entries WHERE board_id = ?", {id});
 }
 

@@ -183,8 +183,9 @@ class Program {
   }
 
   void DescribeSeasons() {
-    CLI::App& end = Add(AddGroup("season", "The leaderboards' seasons"), "end", "Empty a board",
-                        [this](Operator& operate) { fmt::print("{} entries removed\n", operate.EndSeason(name_)); });
+    CLI::App& end =
+        Add(AddGroup("season", "The leaderboards' seasons"), "end", "Empty a board",
+            [this](Operator& operate) { fmt::print("{} entries removed\n", operate.EndSeason(name_)); });
     end.add_option("board", name_, "Its id, such as sky-tower")->required();
   }
 

@@ -14,6 +14,6 @@ GameRow {
         spacing: 0
 
         GameStat { icon: "icon/two-coins/gold"; value: root.widget.t_Gold; size: Theme.small }
-        GameStat { icon: "icon/spell-book/blue"; value: root.widget.t_SkillPoint; size: Theme.small }
+        GameStat { icon: "icon/star-formation/blue"; value: root.widget.t_SkillPoint; size: Theme.small }
     }
 }

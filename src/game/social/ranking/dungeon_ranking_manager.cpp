@@ -95,7 +95,8 @@ ModeBoard::ModeBoard(ui::Widget& parent, DungeonRankingType type) : Panel(parent
   DungeonRankingManager::instance().boards_.at(static_cast<int>(type)) = this;
 }
 
-DungeonRankingManager::DungeonRankingManager() : rankingUUID(content::Settings("ranking")["modeBoards"].AsTexts()) {}
+DungeonRankingManager::DungeonRankingManager()
+    : rankingUUID(content::Settings("ranking")["modeBoards"].AsTexts()) {}
 
 void DungeonRankingManager::ReadOwnEntry(DungeonRankingType board, bool loading, bool adopt) {
   if (loading) LoadingManager::instance().Loading_On();
@@ -103,7 +104,8 @@ void DungeonRankingManager::ReadOwnEntry(DungeonRankingType board, bool loading,
     if (loading) LoadingManager::instance().Loading_Off();
     ShowOwnEntry(Board(board), reply, adopt);
   };
-  backend::Client::instance().Send(backend::GetOwnBoardEntry(rankingUUID.at(static_cast<int>(board))), this, onReply);
+  backend::Client::instance().Send(backend::GetOwnBoardEntry(rankingUUID.at(static_cast<int>(board))), this,
+                                   onReply);
 }
 
 void DungeonRankingManager::GetRanking(DungeonRankingType board) {
@@ -113,8 +115,8 @@ void DungeonRankingManager::GetRanking(DungeonRankingType board) {
     LoadingManager::instance().Loading_Off();
     ShowTop(Board(board), reply);
   };
-  backend::Client::instance().Send(backend::GetBoardPage(rankingUUID.at(static_cast<int>(board)), kTopEntries), this,
-                                   onReply);
+  backend::Client::instance().Send(
+      backend::GetBoardPage(rankingUUID.at(static_cast<int>(board)), kTopEntries), this, onReply);
 }
 
 }  // namespace game

@@ -32,8 +32,9 @@ class DungeonRankingItem : public ui::Button {
   ui::Text t_score{*this, "t_score"};
 };
 
-// The leaderboard in a mode's lobby, which has it as a member: the own place and the top ten. social/ModeBoard.qml
-// shows it. The boards also hold game state, so the lobby says what each answer means to its mode.
+// The leaderboard in a mode's lobby, which has it as a member: the own place and the top ten.
+// social/ModeBoard.qml shows it. The boards also hold game state, so the lobby says what each answer means to
+// its mode.
 class ModeBoard : public ui::Panel {
  public:
   ModeBoard(ui::Widget& parent, DungeonRankingType type);
@@ -41,8 +42,8 @@ class ModeBoard : public ui::Panel {
   const DungeonRankingType type;
   // What an upload writes.
   std::function<backend::Params()> columns;
-  // The account has no entry, as at the start of a season; it sets the name and the score. Without `adopt` only
-  // the drawing was asked for.
+  // The account has no entry, as at the start of a season; it sets the name and the score. Without `adopt`
+  // only the drawing was asked for.
   std::function<void(bool adopt)> onNoEntry;
   // These may be empty. The first follows the usual drawing of the own entry.
   std::function<void(const backend::BoardEntry&, bool adopt)> onOwnEntry;
@@ -56,7 +57,8 @@ class ModeBoard : public ui::Panel {
   ui::List<DungeonRankingItem> rankingList{*this, "rankingList"};
 };
 
-// Reads the four boards of the modes into their lobbies' panels. `DataManager::DungeonRankingUpdate` writes them.
+// Reads the four boards of the modes into their lobbies' panels. `DataManager::DungeonRankingUpdate` writes
+// them.
 class DungeonRankingManager : public engine::Manager<DungeonRankingManager> {
  public:
   DungeonRankingManager();

@@ -4,7 +4,7 @@
 #include "game/save/server_tables.h"
 #include "game/save/sync_state.h"
 #include "game/shell/loading/loading_manager.h"
-#include "game/shell/server/server_time_manager.h"
+#include "game/shell/server/korea_time.h"
 #include "game/social/ranking/dungeon_ranking_manager.h"
 #include "platform/backend/boards.h"
 #include "platform/backend/client.h"
@@ -35,7 +35,8 @@ struct AccountScore {
 // In the order of the account boards.
 std::vector<AccountScore> AccountScores() {
   const auto& characters = Data().characters;
-  const auto best = [&](std::string_view consoleName, const char* column, const char* nameColumn, auto valueOf) {
+  const auto best = [&](std::string_view consoleName, const char* column, const char* nameColumn,
+                        auto valueOf) {
     const Summary& first = *std::ranges::max_element(characters, {}, valueOf);
     const std::int64_t value = std::max<std::int64_t>(std::invoke(valueOf, first), 0);
     return AccountScore{consoleName, {{nameColumn, value > 0 ? first.name : ""}, {column, value}}, value > 0};
@@ -93,7 +94,8 @@ void WithRow(Sending sending, std::function<void(bool exists)> then) {
     const auto uploads = std::exchange(waiting, {});
     Debug::Log(reply.IsSuccess() ? "랭킹 테이블 인서트 성공" : "랭킹 테이블 인서트 실패");
     if (reply.IsSuccess()) {
-      storage::Save(Data().rankingSaveFile, kRowIdKey, backend::InsertedRowIds(reply).at(std::string(kRankingTable)));
+      storage::Save(Data().rankingSaveFile, kRowIdKey,
+                    backend::InsertedRowIds(reply).at(std::string(kRankingTable)));
     } else {
       Data().ErrorCodeCheck(reply);
     }
@@ -123,8 +125,8 @@ void UpdateAccountBoards(Sending sending) {
   });
 }
 
-// Asks for the time, and then runs `upload` unless the boards are closed; `otherwise` follows when it did not run
-// through.
+// Asks for the time, and then runs `upload` unless the boards are closed; `otherwise` follows when it did not
+// run through.
 void WhenBoardsAreOpen(bool toastFailure, engine::Action upload, engine::Action otherwise) {
   Client().Enqueue(backend::GetServerTime(), Data(), [=](const Reply& time) {
     try {

@@ -49,8 +49,7 @@ void DungeonManager::SetSearchRadius(float radius) {
 void DungeonManager::DungeonMapLoad(DungeonType dungeonType) {
   if (dungeonType == DungeonType::없음) return;
   LoadingManager::instance().Loading_On();
-  QuestManager::instance().StopAutomation();
-  MapManager::instance().StopAutoMove();
+  Party::StopAutomaticMovement();
   MapManager::instance().isDungeon = true;
   currentDungeonType = dungeonType;
   Start(_DungeonMapLoad(kScenes.at(Code(dungeonType))));

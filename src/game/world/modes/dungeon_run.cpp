@@ -65,7 +65,8 @@ void DungeonRun::OnLeave() {
   recordPopup.Hide();
 }
 
-void DungeonRun::Announce(const std::string& themeName, const std::string& mapName, const std::string& boardTitle) {
+void DungeonRun::Announce(const std::string& themeName, const std::string& mapName,
+                          const std::string& boardTitle) {
   MapManager::instance().t_ThemeName.text = themeName;
   MapManager::instance().SetMapName(mapName);
   QuestBoards& boards = *QuestManager::instance().boards;

@@ -11,8 +11,8 @@ namespace game {
 class EnemyController;
 struct Enemy;
 
-// A run in which the party fights enemies on the mode's map. It has the steps that all of them share, so that a
-// mode states only what is its own. Its routines end when it leaves.
+// A run in which the party fights enemies on the mode's map. It has the steps that all of them share, so that
+// a mode states only what is its own. Its routines end when it leaves.
 class DungeonRun : public ModeRun {
  public:
   // Asks first.

@@ -85,7 +85,8 @@ bool Lobby::AtPeace() {
 }
 
 TicketLabel::TicketLabel(ui::Widget& parent, std::string name, EtcItems ticket)
-    : Button(parent, std::move(name), [ticket] { GoodsManager::instance().HyperLink(ticket); }), ticket(ticket) {}
+    : Button(parent, std::move(name), [ticket] { GoodsManager::instance().HyperLink(ticket); }),
+      ticket(ticket) {}
 
 std::int64_t TicketLabel::held() const { return EtcItemDB::instance().Row(ticket).count; }
 

@@ -7,8 +7,8 @@
 
 namespace game {
 
-// The window of a mode's lobby, which fills the screen, with its entry in the main menu and its level gate. The
-// mode's manager has it as a member, and its own widgets are the lobby's children.
+// The window of a mode's lobby, which fills the screen, with its entry in the main menu and its level gate.
+// The mode's manager has it as a member, and its own widgets are the lobby's children.
 class Lobby : public Popup {
  public:
   // `open` is what the menu's entry does.
@@ -50,7 +50,8 @@ class TicketLabel : public ui::Button {
   ui::Text value{*this, "value"};
 };
 
-// Writes how hard a fight is, by the recommended power against the own; `dim` for a floor that is not the next.
+// Writes how hard a fight is, by the recommended power against the own; `dim` for a floor that is not the
+// next.
 void ShowDifficulty(ui::Text& label, double recommended, bool dim = false);
 // Writes the recommended power, red while the own is lower.
 void ShowRecommendedPower(ui::Text& label, double recommended);

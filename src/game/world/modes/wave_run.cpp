@@ -13,7 +13,8 @@ constexpr double kWarningSeconds = 2;
 
 }  // namespace
 
-WaveRun::WaveRun(const json::Value& settings, std::string exitName, std::string exitQuestion, std::string bossWarning)
+WaveRun::WaveRun(const json::Value& settings, std::string exitName, std::string exitQuestion,
+                 std::string bossWarning)
     : DungeonRun(std::move(exitName), std::move(exitQuestion)),
       maxSpawnCount(settings["maxSpawnCount"].AsInt()),
       maxStage(settings["maxStage"].AsInt()),

@@ -20,7 +20,8 @@ class WaveRun : public DungeonRun {
 
  protected:
   // `settings` holds "maxSpawnCount" and "maxStage".
-  WaveRun(const json::Value& settings, std::string exitName, std::string exitQuestion, std::string bossWarning);
+  WaveRun(const json::Value& settings, std::string exitName, std::string exitQuestion,
+          std::string bossWarning);
 
   virtual Enemy& EnemyOfWave(int wave) = 0;
   virtual Enemy& BossOfFloor() = 0;

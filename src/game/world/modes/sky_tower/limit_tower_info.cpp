@@ -21,7 +21,8 @@ LimitTowerDB::LimitTower& RowOfWave(int wave) {
 
 }  // namespace
 
-LimitTower_Info::LimitTower_Info() : WaveRun(content::Settings("sky_tower"), "SkyTower_3", "SkyTower_9", "SkyTower_2") {}
+LimitTower_Info::LimitTower_Info()
+    : WaveRun(content::Settings("sky_tower"), "SkyTower_3", "SkyTower_9", "SkyTower_2") {}
 
 Enemy& LimitTower_Info::EnemyOfWave(int wave) { return RowOfWave(wave).enemy_info; }
 
