@@ -88,7 +88,7 @@ class SavesJourneySlow : public support::RoadTest {
   }
 
   int InsertsOfLastSave() {
-    const backend::Request last = game.network().Sent(call::kTransaction).back();
+    const backend::Request last = Saves().back();
     return std::ranges::count_if(last.args["operations"].items(), [](const json::Value& operation) {
       return operation["op"].AsText() == "insert";
     });
@@ -106,9 +106,9 @@ TEST_F(SavesJourneySlow, TenMinutesOfPlayInsertWhatCreationHasNotAndTheNextTenOn
   EXPECT_EQ(goldOnDisk(), bag().GetEtcItemCount(골드));
 
   for (const bool inserts : {true, false}) {
-    const int before = game.network().Count(call::kTransaction);
+    const std::size_t before = Saves().size();
     game.Wait(600);
-    ASSERT_EQ(game.network().Count(call::kTransaction), before + 1);
+    ASSERT_EQ(Saves().size(), before + 1);
     EXPECT_EQ(InsertsOfLastSave() > 0, inserts);
   }
   ExpectRowsPerTable(1);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "driver/game.h"
+#include "platform/backend/wire.h"
 
 namespace support {
 
@@ -14,6 +15,8 @@ class GameTest : public testing::Test {
   std::vector<std::string> TakeFaults();
   // What the main scene's toast said last.
   const std::string& LastToast() { return game.Text("toast/t_Content"); }
+  // The transactions sent so far, but for the one that gives the account its leaderboard row.
+  std::vector<backend::Request> Saves();
 
   driver::Game game;
 };

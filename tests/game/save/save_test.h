@@ -54,11 +54,11 @@ class SaveTest : public support::GameTest {
     return backend::Client::instance().Call(backend::GetOwnRows(table, 10)).Rows();
   }
 
-  int Transactions() { return game.network().Count(call::kTransaction); }
+  int Transactions() { return std::ssize(Saves()); }
   // Such as "insert Pet", for each operation of the last transaction.
   std::vector<std::string> LastOperations() {
     std::vector<std::string> operations;
-    const backend::Request last = game.network().Sent(call::kTransaction).back();
+    const backend::Request last = Saves().back();
     for (const json::Value& operation : last.args["operations"].items()) {
       operations.push_back(operation["op"].AsText() + " " + operation["table"].AsText());
     }
