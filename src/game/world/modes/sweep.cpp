@@ -1,0 +1,40 @@
+#include "game/world/modes/sweep.h"
+
+#include "game/shell/hub.h"
+
+namespace game {
+
+SweepProgress::SweepProgress(std::string name)
+    : PopupController_Blur(Overlays(), std::move(name), "modes/SweepProgress.qml") {}
+
+bool SweepProgress::Start(std::string title, Check check, engine::Action complete) {
+  if (running() || !check()) return false;
+  check_ = std::move(check);
+  complete_ = std::move(complete);
+  t_SweepProgressTitle.text = std::move(title);
+  ShowShare(0);
+  Open();
+  BackStack::PushBackStack(this, &SweepProgress::Hold);
+  progress_ = Animate(kSeconds, [this](float share) { ShowShare(share); })
+                  .Eased(engine::Ease::Linear)
+                  .RealTime()
+                  .OnComplete([this] { Finish(); });
+  return true;
+}
+
+void SweepProgress::ShowShare(float share) {
+  sweepProgressBar.fill = share;
+  t_SweepProgressBar.text = std::to_string(static_cast<int>(share * 100)) + "%";
+}
+
+void SweepProgress::Finish() {
+  ShowShare(1);
+  Close();
+  BackStack::NormalPopBackStack(this, &SweepProgress::Hold);
+  // Taken out first, so that whatever they do cannot reach a later sweep's.
+  const Check check = std::exchange(check_, {});
+  const engine::Action complete = std::exchange(complete_, {});
+  if (check()) complete();
+}
+
+}  // namespace game
