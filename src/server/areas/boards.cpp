@@ -1,10 +1,12 @@
+#include <algorithm>
 #include <bit>
 #include <limits>
+#include <optional>
 
 #include "server/areas/areas.h"
 
 // Leaderboards. A board ranks accounts by one column of a table; of equal scores, the one reached first is
-// ahead.
+// ahead, and of those reached in the same millisecond the older account.
 namespace server {
 namespace {
 
@@ -37,6 +39,121 @@ std::int64_t SortKey(const Board& board, const json::Value* score) {
   throw Refusal(status::kBadRequest, "bad score");
 }
 
+// Counting the entries ahead of one, or walking to the hundred-thousandth, takes as long as there are
+// entries. So `board_counts` keeps a tree over the order: the byte digits of the sort key and then of the
+// time it was reached, each node with the number of entries under it. A rank sums the elder siblings on the
+// way down, at most 255 nodes a level; a page walks down to its first entry. Only the account id, among
+// entries equal in both, is counted in `board_entries` itself.
+constexpr int kSortKeyLevels = 8, kLevels = kSortKeyLevels + 6;
+
+struct OrderKey {
+  std::int64_t sortKey, reachedAt;
+};
+
+// `value` rounded down to a multiple of 2^bits, which keeps the order of signed numbers.
+std::int64_t Floor(std::int64_t value, int bits) {
+  if (bits >= 64) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(static_cast<std::uint64_t>(value) & ~((std::uint64_t{1} << bits) - 1));
+}
+
+// The low bits that a node of this level leaves open, in the part of the key it divides.
+int OpenBits(int level) {
+  return level < kSortKeyLevels ? 8 * (kSortKeyLevels - 1 - level) : 8 * (kLevels - 1 - level);
+}
+
+// A node is (high, low): the rounded sort key in the upper levels, the exact one and the rounded time below.
+struct Node {
+  std::int64_t high, low;
+  bool operator==(const Node&) const = default;
+};
+
+Node NodeOf(const OrderKey& key, int level) {
+  if (level < kSortKeyLevels) return {Floor(key.sortKey, OpenBits(level)), 0};
+  return {key.sortKey, Floor(key.reachedAt, OpenBits(level))};
+}
+
+// The first and last values, in the divided part, of the nodes that share `key`'s parent at this level. Times
+// take 48 bits, which last until the year 10889.
+std::pair<std::int64_t, std::int64_t> Siblings(const OrderKey& key, int level) {
+  const std::int64_t value = level < kSortKeyLevels ? key.sortKey : key.reachedAt;
+  const int parentBits = OpenBits(level) + 8;
+  const std::int64_t first = level == kSortKeyLevels ? 0 : Floor(value, parentBits);
+  const std::int64_t span =
+      parentBits >= 64 ? -1 : static_cast<std::int64_t>((std::uint64_t{1} << parentBits) - 1);
+  const std::int64_t last = span < 0 || first > std::numeric_limits<std::int64_t>::max() - span
+                                ? std::numeric_limits<std::int64_t>::max()
+                                : first + span;
+  return {first, last};
+}
+
+void AddToCount(Database& database, const std::string& board, int level, const Node& node, int entries) {
+  database.Execute(
+      "INSERT INTO board_counts VALUES (?, ?, ?, ?, ?) ON CONFLICT (board_id, level, high, low) "
+      "DO UPDATE SET entries = board_counts.entries + excluded.entries",
+      {board, level, node.high, node.low, entries});
+  if (entries < 0) {
+    database.Execute(
+        "DELETE FROM board_counts WHERE board_id = ? AND level = ? AND high = ? AND low = ? AND entries = 0",
+        {board, level, node.high, node.low});
+  }
+}
+
+// An entry has moved from `before` (none for a new one) to `after`.
+void Recount(Database& database, const std::string& board, const std::optional<OrderKey>& before,
+             const OrderKey& after) {
+  for (int level = 0; level < kLevels; ++level) {
+    const Node node = NodeOf(after, level);
+    if (before && NodeOf(*before, level) == node) continue;
+    AddToCount(database, board, level, node, 1);
+    if (before) AddToCount(database, board, level, NodeOf(*before, level), -1);
+  }
+}
+
+// How many entries come before `key`, of all those with another sort key or time.
+std::int64_t EntriesAhead(Database& database, const std::string& board, const OrderKey& key) {
+  std::int64_t ahead = 0;
+  for (int level = 0; level < kLevels; ++level) {
+    const Node own = NodeOf(key, level);
+    const std::int64_t first = Siblings(key, level).first;
+    const bool upper = level < kSortKeyLevels;
+    if ((upper ? own.high : own.low) == first) continue;
+    const std::int64_t before = (upper ? own.high : own.low) - 1;
+    ahead +=
+        database
+            .QueryValue(
+                "SELECT COALESCE(SUM(entries), 0) FROM board_counts WHERE board_id = ? AND level = ? AND "
+                "high BETWEEN ? AND ? AND low BETWEEN ? AND ?",
+                {board, level, upper ? first : own.high, upper ? before : own.high, upper ? 0 : first,
+                 upper ? 0 : before})
+            .AsLong();
+  }
+  return ahead;
+}
+
+// The key of the entry at `place` (from 0), with how many entries of that very key come before it; none
+// beyond the end.
+std::optional<std::pair<OrderKey, std::int64_t>> KeyAt(Database& database, const std::string& board,
+                                                       std::int64_t place) {
+  OrderKey key{std::numeric_limits<std::int64_t>::min(), 0};
+  for (int level = 0; level < kLevels; ++level) {
+    const bool upper = level < kSortKeyLevels;
+    const auto [first, last] = Siblings(key, level);
+    const std::vector<Database::Row> children = database.Query(
+        "SELECT high, low, entries FROM board_counts WHERE board_id = ? AND level = ? "
+        "AND high BETWEEN ? AND ? AND low BETWEEN ? AND ? ORDER BY high, low",
+        {board, level, upper ? first : key.sortKey, upper ? last : key.sortKey, upper ? 0 : first,
+         upper ? 0 : last});
+    const auto child = std::ranges::find_if(children, [&](const Database::Row& row) {
+      if (place < row[2].AsLong()) return true;
+      place -= row[2].AsLong();
+      return false;
+    });
+    if (child == children.end()) return std::nullopt;
+    key = {child->at(0).AsLong(), upper ? 0 : child->at(1).AsLong()};
+  }
+  return std::pair{key, place};
+}
+
 Reply UpdateBoard(Call& call) {
   const Board board = BoardOf(call);
   if (call.args.Text("table") != board.table) throw Refusal(status::kBadRequest, "bad table");
@@ -47,52 +164,69 @@ Reply UpdateBoard(Call& call) {
       board.extraColumn.empty() ? "" : Arguments(columns).TextOrEmpty(board.extraColumn);
 
   UpdateOwnRow(call);
+  const auto before = call.database.QueryRow(
+      "SELECT sort_key, reached_at FROM board_entries WHERE board_id = ? AND account_id = ?",
+      {board.id, call.account});
+  std::optional<OrderKey> old;
+  if (before) old = OrderKey{before->at(0).AsLong(), before->at(1).AsLong()};
+  // An equal score keeps its place.
+  const OrderKey key{sortKey, old && old->sortKey == sortKey ? old->reachedAt : call.now};
   call.database.Execute(
       "INSERT INTO board_entries VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (board_id, account_id) DO UPDATE SET "
-      "reached_at = CASE WHEN board_entries.sort_key = excluded.sort_key THEN board_entries.reached_at "
-      "ELSE excluded.reached_at END, sort_key = excluded.sort_key, score = excluded.score, extra = "
+      "reached_at = excluded.reached_at, sort_key = excluded.sort_key, score = excluded.score, extra = "
       "excluded.extra",
-      {board.id, call.account, sortKey, call.now, score->Dump(), extra});
+      {board.id, call.account, key.sortKey, key.reachedAt, score->Dump(), extra});
+  Recount(call.database, board.id, old, key);
   return NoContent();
 }
 
-json::Value Entry(Call& call, const Board& board, AccountId account, std::int64_t rank) {
-  const Database::Row entry = *call.database.QueryRow(
-      "SELECT score, extra FROM board_entries WHERE board_id = ? AND account_id = ?", {board.id, account});
-  return json::Object({{"gamerInDate", backend::ToIsoTime(account)},
-                       {"nickname", NicknameOf(call.database, account)},
-                       {"score", entry[0]},
+json::Value Entry(const Database::Row& entry, std::int64_t rank) {
+  return json::Object({{"gamerInDate", backend::ToIsoTime(entry.at(0).AsLong())},
+                       {"nickname", entry.at(1).IsNull() ? json::Value("") : entry.at(1)},
+                       {"score", entry.at(2)},
                        {"rank", std::to_string(rank)},
-                       {"extraData", entry[1]}});
+                       {"extraData", entry.at(3)}});
 }
 
 Reply OwnEntry(Call& call) {
   const Board board = BoardOf(call);
   const auto own = call.database.QueryRow(
-      "SELECT sort_key, reached_at FROM board_entries WHERE board_id = ? AND account_id = ?",
+      "SELECT e.account_id, a.nickname, e.score, e.extra, e.sort_key, e.reached_at FROM board_entries e "
+      "JOIN accounts a ON a.id = e.account_id WHERE e.board_id = ? AND e.account_id = ?",
       {board.id, call.account});
   if (!own) throw Refusal(status::kNotFound, "no entry");
 
-  // Three plain ranges of the index, each of which is counted without reading a row.
-  const json::Value &key = own->at(0), &reachedAt = own->at(1);
-  const json::Value ahead = call.database.QueryValue(
-      "SELECT (SELECT COUNT(*) FROM board_entries WHERE board_id = ? AND sort_key < ?) + "
-      "(SELECT COUNT(*) FROM board_entries WHERE board_id = ? AND sort_key = ? AND reached_at < ?) + "
-      "(SELECT COUNT(*) FROM board_entries WHERE board_id = ? AND sort_key = ? AND reached_at = ? "
-      "AND account_id < ?)",
-      {board.id, key, board.id, key, reachedAt, board.id, key, reachedAt, call.account});
-  return Ok(json::Object({{"rows", json::Array({Entry(call, board, call.account, ahead.AsLong() + 1)})}}));
+  const OrderKey key{own->at(4).AsLong(), own->at(5).AsLong()};
+  const std::int64_t ahead =
+      EntriesAhead(call.database, board.id, key) +
+      call.database
+          .QueryValue(
+              "SELECT COUNT(*) FROM board_entries WHERE board_id = ? AND sort_key = ? AND reached_at = ? AND "
+              "account_id < ?",
+              {board.id, key.sortKey, key.reachedAt, call.account})
+          .AsLong();
+  return Ok(json::Object({{"rows", json::Array({Entry(*own, ahead + 1)})}}));
 }
 
 Reply Page(Call& call) {
   const Board board = BoardOf(call);
   std::int64_t rank = call.args.Int("offset", 0, std::numeric_limits<int>::max());
-  const std::vector<Database::Row> accounts = call.database.Query(
-      "SELECT account_id FROM board_entries WHERE board_id = ? ORDER BY sort_key, reached_at, account_id "
-      "LIMIT ? OFFSET ?",
-      {board.id, call.args.Int("limit", 1, kMaxEntriesPerPage), rank});
+  const int limit = call.args.Int("limit", 1, kMaxEntriesPerPage);
   json::Value rows = json::Array();
-  for (const Database::Row& account : accounts) rows.Append(Entry(call, board, account[0].AsLong(), ++rank));
+  const auto start = KeyAt(call.database, board.id, rank);
+  if (!start) return Ok(json::Object({{"rows", std::move(rows)}}));
+
+  const auto& [key, equalAhead] = *start;
+  const json::Value firstAccount = call.database.QueryValue(
+      "SELECT account_id FROM board_entries WHERE board_id = ? AND sort_key = ? AND reached_at = ? "
+      "ORDER BY account_id LIMIT 1 OFFSET ?",
+      {board.id, key.sortKey, key.reachedAt, equalAhead});
+  const std::vector<Database::Row> entries = call.database.Query(
+      "SELECT e.account_id, a.nickname, e.score, e.extra FROM board_entries e JOIN accounts a ON a.id = "
+      "e.account_id WHERE e.board_id = ? AND (e.sort_key, e.reached_at, e.account_id) >= (?, ?, ?) "
+      "ORDER BY e.sort_key, e.reached_at, e.account_id LIMIT ?",
+      {board.id, key.sortKey, key.reachedAt, firstAccount, limit});
+  for (const Database::Row& entry : entries) rows.Append(Entry(entry, ++rank));
   return Ok(json::Object({{"rows", std::move(rows)}}));
 }
 
@@ -115,6 +249,7 @@ void DefineBoard(Database& database, const std::string& id, const json::Value& d
 int EmptyBoard(Database& database, const std::string& id) {
   if (!database.QueryRow("SELECT 1 FROM boards WHERE id = ?", {id}))
     throw std::runtime_error("no board " + id);
+  database.Execute("DELETE FROM board_counts WHERE board_id = ?", {id});
   return database.Execute("DELETE FROM board_entries WHERE board_id = ?", {id});
 }
 

@@ -5,6 +5,7 @@
 #include "server/database/database.h"
 
 namespace server {
+
 namespace {
 
 // A migration's number is its place here, from 1. Once released it is never edited: add the next one. Times
@@ -94,6 +95,19 @@ constexpr const char* kMigrations[] = {
       PRIMARY KEY (board_id, account_id));
     CREATE INDEX board_order ON board_entries (board_id, sort_key, reached_at, account_id);
     )",
+    // 5: how many entries of a board lie under each node of a tree over their order, for ranks and deep pages
+    // in a time that does not grow with the board (see boards.cpp)
+    R"(
+    CREATE TABLE board_counts (
+      board_id TEXT NOT NULL REFERENCES boards,
+      level INTEGER NOT NULL,
+      high BIGINT NOT NULL,
+      low BIGINT NOT NULL,
+      entries BIGINT NOT NULL,
+      PRIMARY KEY (board_id, level, high, low));
+    )",
+    // 6
+    kRecountBoards,
 };
 
 std::string InDialect(std::string script, const Database& database) {
