@@ -79,9 +79,9 @@ bool Lobby::OpenAtThisHour(std::string_view refusal) {
 
 bool Lobby::OutsideAnyMode() { return !MapManager::instance().isDungeon; }
 
-bool Lobby::AtPeace() {
+bool Lobby::AtPeace(std::string_view refusal) {
   const PlayerController& player = PlayerController::instance();
-  return !(player.fighting || player.deathOn) || Refuse("Boss_29");
+  return !(player.fighting || player.deathOn) || Refuse(refusal);
 }
 
 TicketLabel::TicketLabel(ui::Widget& parent, std::string name, EtcItems ticket)

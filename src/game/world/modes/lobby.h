@@ -23,7 +23,8 @@ class Lobby : public Popup {
   // The checks of entering that modes share, to be asked in the mode's own order. All but the second toast.
   static bool OpenAtThisHour(std::string_view refusal);
   static bool OutsideAnyMode();
-  static bool AtPeace();
+  // Neither fighting nor lying dead.
+  static bool AtPeace(std::string_view refusal = "Boss_29");
 
   MenuEntry entry;
   LevelLimitItem levelLimit;

@@ -1,8 +1,18 @@
 #pragma once
 
+#include <algorithm>
+#include <vector>
+
 #include "game/world/modes/dungeon_run.h"
 
 namespace game {
+
+// The row of a table of floors that fights in `wave` of `floor`: later waves come from the floors above, as
+// far as there are any, and the last row stands in for those beyond it.
+template <class Row>
+Row& RowOfWave(std::vector<Row>& table, int floor, int wave) {
+  return table.at(std::min<std::size_t>(floor + wave, table.size() - 1));
+}
 
 // A fight of several waves, each at its own spawn points, and then a giant at the character's starting place.
 class WaveRun : public DungeonRun {

@@ -13,10 +13,8 @@ constexpr float kSearchRadius = 300;
 
 LimitTowerManager& Tower() { return LimitTowerManager::instance(); }
 
-// Later waves come from the floors above, as far as there are any.
-LimitTowerDB::LimitTower& RowOfWave(int wave) {
-  std::vector<LimitTowerDB::LimitTower>& table = LimitTowerDB::instance().limitTowers;
-  return table.at(std::min<std::size_t>(Tower().currentFloor + wave, table.size() - 1));
+LimitTowerDB::LimitTower& FloorOfWave(int wave) {
+  return RowOfWave(LimitTowerDB::instance().limitTowers, Tower().currentFloor, wave);
 }
 
 }  // namespace
@@ -24,9 +22,9 @@ LimitTowerDB::LimitTower& RowOfWave(int wave) {
 LimitTower_Info::LimitTower_Info()
     : WaveRun(content::Settings("sky_tower"), "SkyTower_3", "SkyTower_9", "SkyTower_2") {}
 
-Enemy& LimitTower_Info::EnemyOfWave(int wave) { return RowOfWave(wave).enemy_info; }
+Enemy& LimitTower_Info::EnemyOfWave(int wave) { return FloorOfWave(wave).enemy_info; }
 
-Enemy& LimitTower_Info::BossOfFloor() { return RowOfWave(maxStage - 1).boss_info; }
+Enemy& LimitTower_Info::BossOfFloor() { return FloorOfWave(maxStage - 1).boss_info; }
 
 void LimitTower_Info::Set() {
   Tower().DirectClose();
