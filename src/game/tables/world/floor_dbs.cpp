@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/shell/localization/localize.h"
 #include "game/tables/csv_reader.h"
 #include "game/tables/reward_cell.h"
 #include "game/tables/table_setting.h"
@@ -100,7 +101,7 @@ void ExpDungeonDB::OnCreated() {
     const int enemyCode = row.Int("적 코드");
     if (enemyCode < 0 || enemyCode >= std::ssize(enemies)) row.Fail("적 코드", "there is no such enemy");
     floor.enemy_info.Copy(enemies[enemyCode]);
-    floor.enemy_info.name = "훈련용 더미";
+    floor.enemy_info.name = Localize("ExpDungeon_Dummy");
     floor.enemy_info.image = row.Text("이미지 경로");
     floor.enemy_info.enemyPrefab = row.Text("프리팹 경로");
     floor.exp = row.Int("마리 당 획득 경험치");
