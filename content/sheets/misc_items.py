@@ -152,7 +152,7 @@ item(136, "신의 전령|神之信使", OTHER, 5, "dove/holy", "전설 등급 �
 item(20, "소환수의 서|召唤兽之书", OTHER, 2, "book-aura/green", "소환수의 옵션을 새로 정합니다.|重新随机召唤兽的属性。", link=True)
 item(21, "부화기|孵化器", OTHER, 2, "incubator/orange", "소환수 알 하나를 부화시킵니다.|用于孵化一枚召唤兽蛋。", "Daily", link=True)
 item(31, "순간이동 스크롤|传送卷轴", OTHER, 1, "magic-portal/blue", "목적지까지 단숨에 이동합니다.|瞬间移动到目的地。", price=50)
-item(36, "던전 초대장|地下城邀请函", OTHER, 3, "envelope/green", "요일 던전에 입장할 때 씁니다.|进入每周地下城时使用。", "Daily", link=True)
+item(36, "던전 초대장|地下城邀请函", OTHER, 3, "envelope/green", "주간 던전에 입장할 때 씁니다.|进入每周副本时使用。", "Daily", link=True)
 item(61, "비상의 탑 초대장|飞翔之塔邀请函", OTHER, 3, "envelope/blue", "천공의 탑에 도전할 때 씁니다.|挑战天空之塔时使用。", "Daily", link=True)
 item(68, "보스 초대장|首领邀请函", OTHER, 3, "envelope/red", "보스 토벌에 도전할 때 씁니다.|挑战首领讨伐时使用。", "Daily", link=True)
 item(69, "보스 소탕권|首领扫荡券", OTHER, 3, "ticket/red", "이미 쓰러뜨린 보스의 보상을 싸우지 않고 받습니다.|无需战斗即可领取已击败首领的奖励。", link=True)

@@ -1,8 +1,10 @@
 #include "game/characters/level/level_system.h"
 #include "game/combat/enemies/enemy_controller.h"
+#include "game/inventory/misc/etc_item_details.h"
 #include "game/progression/quests/quest_boards.h"
 #include "game/shell/hub/alert_manager.h"
 #include "game/shell/hub/game_system.h"
+#include "game/tables/items/etc_item_db.h"
 #include "game/tables/progress/achivement_db.h"
 #include "game/tables/world/floor_dbs.h"
 #include "game/world/modes/weekly_dungeon/sub_dungeon_info.h"
@@ -223,6 +225,19 @@ TEST_F(WeeklyDungeon, RefusalsSpendNothing) {
   EXPECT_EQ(Held(kInvitation), 1);
 }
 
+TEST_F(WeeklyDungeon, TheInvitationsDetailsLeadToTheLobbyWhichCountsThem) {
+  GiveInvitations(1);
+  EtcItemDetails::instance().Open_Detail(*EtcItemDB::instance().Row(kInvitation).slot);
+  game.Tap("miscDetails/card/buttons/link");
+  EXPECT_TRUE(game.Visible("weeklyDungeon/detail/enter"));
+  bag().EtcItem_Incerease(kInvitation, 2, true);
+  EXPECT_EQ(game.Text("weeklyDungeon/tickets/value"), "3");
+  game.Back();
+  game.Wait(1);
+  EXPECT_FALSE(game.Visible("weeklyDungeon"));
+  EXPECT_EQ(BackStack::Count(), 0);
+}
+
 TEST_F(WeeklyDungeon, TheStagesGoBackToTheFirstOnMondayWhenTheLobbyOpens) {
   const std::string record = data().playrecordSaveFile;
   const auto open = [&] {
@@ -248,6 +263,20 @@ TEST_F(WeeklyDungeon, TheStagesGoBackToTheFirstOnMondayWhenTheLobbyOpens) {
   EXPECT_EQ(lobby().maxStage, 6);
   EXPECT_EQ(storage::Load(record, "DungeonStage", 0), 1);
   EXPECT_EQ(storage::Load<std::string>(record, "DungeonTime"), text::DateTime(2027, 1, 25).ToStored());
+
+  // A stage below the best raises neither it nor the achievement.
+  const auto achievement = [] {
+    return AchivementDB::instance().Achivements.at(Code(AchivementCategorie::던전클리어)).value;
+  };
+  const std::int64_t before = achievement();
+  Enter(1);
+  ClearStage();
+  game.Tap("weeklyDungeonClear/leave");
+  ExpectBackOnTheField();
+  EXPECT_EQ(lobby().maxStage, 6);
+  EXPECT_FALSE(storage::KeyExists(record, "DungeonMaxStage"));
+  EXPECT_EQ(achievement(), before);
+  lobby().currentStage = 1;
 
   // On the first stage only the day moves on; a Sunday long after is in the week that ends then.
   storage::DeleteKey(record, "DungeonStage");
