@@ -82,6 +82,8 @@ TEST_F(ExpDungeon, OpensAtTheQuestAndHandsTheHintFromTheMenuToTheEnterButton) {
 
   game.Tap(kEnter);
   EXPECT_FALSE(lobby().enterTutorial->active());
+  // A second tap while the map loads is already inside the mode.
+  lobby().EnterDungeon();
   game.WaitUntil([] { return modes().run && !player().allStop; }, 10, "the mode");
   EXPECT_EQ(Used(), 1);
 }
