@@ -10,8 +10,10 @@
 #include "game/world/modes/exp_dungeon/exp_dungeon_floor.h"
 #include "game/world/modes/exp_dungeon/exp_dungeon_info.h"
 #include "game/world/modes/exp_dungeon/exp_dungeon_manager.h"
+#include "platform/backend/client.h"
 #include "platform/storage/storage.h"
 #include "platform/ui/controls.h"
+#include "server/local/faults.h"
 #include "support/mode_test.h"
 
 namespace game {
@@ -170,6 +172,17 @@ TEST_F(ExpDungeon, EveryWayOutLeavesOnceAndClosesTheExitQuestion) {
     EXPECT_GE(LevelSystem::instance().exp, gained);
     EXPECT_EQ(Used(), &leave == &ways[3] ? ExpDungeonManager::kDailyEntries : 1);
   }
+}
+
+TEST_F(ExpDungeon, WithoutTheServersDateTheRepeatDoesNotStart) {
+  Enter();
+  WaitForClear();
+  game.SkipClock(24 * 3600);
+  game.network().On(backend::call::kServerTime).Fail(500);
+  game.Tap("expDungeonClear/next");
+  EXPECT_EQ(LastToast(), Localize("Data_4"));
+  ExpectBackOnTheField();
+  EXPECT_EQ(Used(), 1);
 }
 
 TEST_F(ExpDungeon, TheCountBelongsToTheServersDay) {

@@ -206,8 +206,15 @@ void ExpDungeonManager::NextFloorStart() {
     Toast("ExpDungeon_NoEntries");
     return LeaveDungeon(false);
   }
+  // Without the server's date the repeat could not be counted, so it does not start.
+  try {
+    TimeRefresh();
+  } catch (const std::exception& error) {
+    Debug::Log(error.what());
+    Toast("Data_4");
+    return LeaveDungeon(false);
+  }
   if (!run->NextFloorStart()) return;
-  TimeRefresh();
   CountEntry();
 }
 
