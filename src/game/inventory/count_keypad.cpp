@@ -18,11 +18,11 @@ CountKeypad::CountKeypad(ui::Widget& parent, std::string name, ui::Action onChan
   slider.onChanged = [this](float value) { Change(std::min(engine::Saturate<int>(value), maximum_)); };
 }
 
-void CountKeypad::Reset(int number, std::int64_t maximum) {
+void CountKeypad::Reset(int number, std::int64_t maximum, float sliderAt) {
   maximum_ = engine::Saturate<int>(static_cast<double>(maximum));
   slider.SetSilently(0);
   slider.SetLimits(0, static_cast<float>(maximum_));
-  slider.SetSilently(1);
+  slider.SetSilently(sliderAt);
   number_ = number;
   t_Number.text = std::to_string(number);
 }

@@ -16,8 +16,8 @@ class CountKeypad : public ui::Panel {
 
   CountKeypad(ui::Widget& parent, std::string name, ui::Action onChanged = {});
 
-  // Starts at `number`, with the slider at 1. It does not call `onChanged`.
-  void Reset(int number, std::int64_t maximum);
+  // Starts at `number`, with the slider at `sliderAt`. It does not call `onChanged`.
+  void Reset(int number, std::int64_t maximum, float sliderAt = 1);
   void KeyPadButtons(int code);
   int number() const { return number_; }
 

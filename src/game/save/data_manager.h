@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -132,6 +133,10 @@ class DataManager : public engine::Manager<DataManager> {
   void RankingUpdate();
   void RankingUpdateAsync();
   void DungeonRankingUpdate(int type, bool loading);
+  // Writes `columns` to the mode board of `type` now, once the account has its row, and hands the board's
+  // answer (or the failure to insert the row) to `onReply`. The caller checks the hour.
+  void DungeonRankingWrite(int type, backend::Params columns,
+                           std::function<void(const backend::Reply&)> onReply);
 
   // ---- Restoring from the server
 

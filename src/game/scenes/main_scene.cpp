@@ -93,6 +93,7 @@
 #include "game/world/maps/map_manager.h"
 #include "game/world/maps/teleport_manager.h"
 #include "game/world/modes/boss_raid/boss_manager.h"
+#include "game/world/modes/choice_tower/choice_tower_manager.h"
 #include "game/world/modes/dungeon_manager.h"
 #include "game/world/modes/exp_dungeon/exp_dungeon_manager.h"
 #include "game/world/modes/farming_field/farming_field_manager.h"
@@ -199,6 +200,7 @@ void BuildMainScene(engine::Object& scene) {
   scene.AddChildWith<FarmingFieldManager>("FarmingFieldManager");
   scene.AddChildWith<DungeonRankingManager>("DungeonRankingManager");
   scene.AddChildWith<LimitTowerManager>("LimitTowerManager");
+  scene.AddChildWith<ChoiceTowerManager>("ChoiceTowerManager");
   scene.AddChildWith<SubDungeonManager>("SubDungeonManager");
   scene.AddChildWith<IllusionManager>("IllusionManager");
   scene.AddChildWith<BossManager>("BossManager");

@@ -22,7 +22,7 @@ class NotedRun : public FarmingField_Info {
   void DamageCount(double amount) override { damage += amount; }
   std::int64_t FloorExp() const override { return 7; }
   void AddExp(std::int64_t amount) override { exp += amount; }
-  bool TakeRespawn() override { return respawns-- > 0; }
+  bool TakeRespawn(const EnemyController& /*enemy*/) override { return respawns-- > 0; }
 
   std::vector<bool> kills;
   bool fell = false, ended = false;

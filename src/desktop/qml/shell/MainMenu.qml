@@ -59,6 +59,7 @@ Item {
                 MenuTile { widget: entries.skyTower; icon: "icon/white-tower/ice"; slug: "SkyTower_6" }
                 MenuTile { widget: entries.weeklyDungeon; icon: "icon/dungeon-gate/purple"; slug: "WeekDungeon_4" }
                 MenuTile { widget: entries.expDungeon; icon: "icon/human-target/gold"; slug: "ExpDungeon_6" }
+                MenuTile { widget: entries.trials; icon: "icon/stone-tower/gold"; slug: "LimitTower_0" }
 
                 // The world.
                 MenuTile { widget: entries.dailyMissions; icon: "icon/checklist/green"; slug: "Daily_Title" }

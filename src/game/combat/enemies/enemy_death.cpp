@@ -33,7 +33,8 @@ Fate DecideFate(const EnemyController& enemy) {
     case 경험치던전:
       return enemy.isBoss ? Fate::Leaves : Fate::Returns;
     case 선택의탑:
-      return !enemy.isBoss && DungeonManager::instance().run->TakeRespawn() ? Fate::Returns : Fate::Leaves;
+      return !enemy.isBoss && DungeonManager::instance().run->TakeRespawn(enemy) ? Fate::Returns
+                                                                                 : Fate::Leaves;
     default:
       return Fate::StaysHidden;
   }

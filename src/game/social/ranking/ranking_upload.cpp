@@ -183,4 +183,14 @@ void DataManager::DungeonRankingUpdate(int type, bool loading) {
       false, [upload] { WithRow(Sending::InBackground, upload); }, finish);
 }
 
+void DataManager::DungeonRankingWrite(int type, backend::Params columns,
+                                      std::function<void(const backend::Reply&)> onReply) {
+  const std::string board = DungeonRankingManager::instance().rankingUUID.at(type);
+  WithRow(Sending::InBackground, [board, columns = std::move(columns), onReply](bool rowExists) {
+    if (!rowExists)
+      return onReply(Reply::Failure(backend::status::kNotFound, "the account has no Ranking row"));
+    Send(Sending::InBackground, BoardUpdate(board, columns), onReply);
+  });
+}
+
 }  // namespace game

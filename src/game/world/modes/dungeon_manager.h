@@ -10,6 +10,8 @@
 
 namespace game {
 
+class EnemyController;
+
 // What the dungeon board shows of a run.
 struct ModeObjective {
   int killCount = 0;
@@ -42,8 +44,8 @@ class ModeRun : public engine::Component {
   // The EXP dungeon: what a kill on this floor is worth, and what one has paid with all bonuses.
   virtual std::int64_t FloorExp() const { return 0; }
   virtual void AddExp(std::int64_t /*exp*/) {}
-  // The Tower of Trials: whether the stage needs a dead enemy back. It counts each one that it asks for.
-  virtual bool TakeRespawn() { return false; }
+  // The Tower of Trials: whether the stage needs this dead enemy back. It counts each one that it takes.
+  virtual bool TakeRespawn(const EnemyController& /*enemy*/) { return false; }
   // Nothing for a mode without a dungeon board.
   virtual std::optional<ModeObjective> Objective() const { return std::nullopt; }
 

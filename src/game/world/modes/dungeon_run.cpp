@@ -66,14 +66,14 @@ void DungeonRun::OnLeave() {
 }
 
 void DungeonRun::Announce(const std::string& themeName, const std::string& mapName,
-                          const std::string& boardTitle) {
+                          const std::string& boardTitle, std::string_view boardPrefix) {
   MapManager::instance().t_ThemeName.text = themeName;
   MapManager::instance().SetMapName(mapName);
   QuestBoards& boards = *QuestManager::instance().boards;
   boards.BeginMode(!boardTitle.empty());
   if (boardTitle.empty()) return;
   QuestDashBoard& board = boards.dungeonBoardItem.board;
-  board.t_QuestName.text = Localize("SkyTower_17") + " " + boardTitle;
+  board.t_QuestName.text = Localize(boardPrefix) + " " + boardTitle;
   board.t_QuestContent.tint = QuestDashBoard::questColors[1];
   RefreshBoard();
 }

@@ -32,8 +32,10 @@ class DungeonRun : public ModeRun {
   void OnLeave() override;
   void CancelExitQuestion();
 
-  // The names on the main screen. With a title the dungeon board takes the quests' place.
-  void Announce(const std::string& themeName, const std::string& mapName, const std::string& boardTitle = {});
+  // The names on the main screen. With a title the dungeon board takes the quests' place, behind the text of
+  // `boardPrefix`.
+  void Announce(const std::string& themeName, const std::string& mapName, const std::string& boardTitle = {},
+                std::string_view boardPrefix = "SkyTower_17");
   void RefreshBoard();
   void PlaceParty();
   // Lets the dungeon board, instead of the auto button, keep the character fighting.

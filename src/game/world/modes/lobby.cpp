@@ -42,14 +42,14 @@ bool Lobby::Admits() const {
   return levelLimit.Admits() && (OutsideAnyMode() || Refuse("Boss_29"));
 }
 
-void Lobby::Open(bool animated) {
+void Lobby::Open(bool animated, bool slides) {
   if (!on) BackStack::PushBackStack(this, &Lobby::Close);
   CloseMainMenu();
   BeginOpening();
   ShowField(false);
   if (!animated) return;
   alpha = 0;
-  popup.offset = kSlideIn;
+  popup.offset = slides ? kSlideIn : ui::Vec2{};
   Sequence().Then(To(alpha, 1, kFadeSeconds)).With(To(popup.offset, {}, kFadeSeconds)).RealTime();
 }
 

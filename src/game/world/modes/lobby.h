@@ -16,7 +16,8 @@ class Lobby : public Popup {
 
   // The checks of opening. Each refusal has its toast.
   bool Admits() const;
-  void Open(bool animated = true);
+  // `slides`: the lobby's `popup` comes in from the right as it fades in.
+  void Open(bool animated = true, bool slides = true);
   void Close();
   void DirectClose();
 
