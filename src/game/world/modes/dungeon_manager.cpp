@@ -101,7 +101,9 @@ void DungeonManager::PlayerDied() {
 }
 
 void DungeonManager::Leave(bool death) {
-  if (!run || leaving_) return;
+  // The mode's scene lasts until the end of the frame in which the way back has begun, and must not begin it
+  // again.
+  if (!run || leaving_ || currentDungeonType == DungeonType::없음) return;
   leaving_ = Start(ReturnToField(death));
 }
 

@@ -48,10 +48,12 @@ DungeonRun::DungeonRun(std::string exitName, std::string exitQuestion)
 
 void DungeonRun::Exit() {
   if (clear || screenSwitching) return;
-  Confirm(Localize(exitName_), Localize(exitQuestion_), [] {
-    // A death has its own way out. Leaving ahead of it would take it along to the field.
-    if (!PlayerLiesDead()) LeaveDungeon(false);
-  });
+  Confirm(Localize(exitName_), Localize(exitQuestion_), [] { ExitOK(); });
+}
+
+void DungeonRun::ExitOK() {
+  // A death has its own way out. Leaving ahead of it would take it along to the field.
+  if (!PlayerLiesDead()) LeaveDungeon(false);
 }
 
 void DungeonRun::CancelExitQuestion() {

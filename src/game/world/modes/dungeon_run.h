@@ -20,6 +20,8 @@ class DungeonRun : public ModeRun {
   void PlayerDied() override { LeaveDungeon(true); }
   // Runs once, however often it is called.
   static void LeaveDungeon(bool death) { DungeonManager::instance().Leave(death); }
+  // The answer to the exit question.
+  static void ExitOK();
 
   // From the end of the fight until the next begins. The exit does nothing meanwhile.
   bool clear = false;

@@ -5,6 +5,7 @@
 #include "game/inventory/goods_manager.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/progression/quests/quest_manager.h"
+#include "game/save/debug.h"
 #include "game/shell/hub.h"
 #include "game/shell/hub/game_system.h"
 #include "game/shell/hub/whole_screen.h"
@@ -74,7 +75,12 @@ void Lobby::DirectClose() {
 }
 
 bool Lobby::OpenAtThisHour(std::string_view refusal) {
-  return !ServerTimeManager::instance().IsRankingCheckTime() || Refuse(refusal);
+  try {
+    return !ServerTimeManager::instance().IsRankingCheckTime() || Refuse(refusal);
+  } catch (const std::exception& error) {
+    Debug::Log(error.what());
+    return Refuse("Data_4");
+  }
 }
 
 bool Lobby::OutsideAnyMode() { return !MapManager::instance().isDungeon; }

@@ -22,6 +22,7 @@ class Lobby : public Popup {
   void DirectClose();
 
   // The checks of entering that modes share, to be asked in the mode's own order. All but the second toast.
+  // The first also refuses when the server's clock cannot be read.
   static bool OpenAtThisHour(std::string_view refusal);
   static bool OutsideAnyMode();
   // Neither fighting nor lying dead.

@@ -15,6 +15,8 @@ namespace {
 
 constexpr DungeonRankingType kBoard = DungeonRankingType::천공의탑;
 
+LimitTower_Info* Run() { return dynamic_cast<LimitTower_Info*>(DungeonManager::instance().run.get()); }
+
 }  // namespace
 
 LimitTowerManager::LimitTowerManager() : screens_(std::make_unique<Screens>(*this)) {
@@ -80,6 +82,20 @@ void LimitTowerManager::EnterDungeon() {
   TicketRefresh();
 }
 
+void LimitTowerManager::Exit() {
+  if (LimitTower_Info* run = Run()) run->Exit();
+}
+
+void LimitTowerManager::ExitOK() {
+  if (Run()) DungeonRun::ExitOK();
+}
+
+void LimitTowerManager::LeaveDungeon(bool death) {
+  if (!Run()) return;
+  CloseClearPopup();
+  DungeonRun::LeaveDungeon(death);
+}
+
 void LimitTowerManager::RewardProvide() {
   const LimitTowerDB::LimitTower& floor = LimitTowerDB::instance().limitTowers.at(currentFloor);
   for (const LimitTowerDB::Reward& reward : {floor.reward_1, floor.reward_2}) {
@@ -106,11 +122,11 @@ void LimitTowerManager::RewardProvide() {
 
 void LimitTowerManager::NextFloorStart() {
   // The pop-up closes with the first answer, so that a clear is continued once.
-  auto* run = dynamic_cast<LimitTower_Info*>(DungeonManager::instance().run.get());
+  LimitTower_Info* run = Run();
   if (!run || !screens_->ClearPopup.on) return;
   if (screens_->tickets.held() <= 0) {
     Toast("SkyTower_9");
-    return run->LeaveDungeon(false);
+    return LeaveDungeon(false);
   }
   if (!run->NextFloorStart()) return;
   screens_->tickets.Spend();

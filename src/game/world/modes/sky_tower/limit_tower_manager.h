@@ -24,6 +24,11 @@ class LimitTowerManager : public engine::Manager<LimitTowerManager> {
   void TicketRefresh();
 
   void EnterDungeon();
+  // The exit button in the tower asks first; its OK is `ExitOK`. Neither does anything outside the tower.
+  void Exit();
+  void ExitOK();
+  // Closes the clear pop-up, and ends the run.
+  void LeaveDungeon(bool death);
   // Pays the current floor, and moves on to the next.
   void RewardProvide();
   // Spends an invitation on the next floor, or leaves.

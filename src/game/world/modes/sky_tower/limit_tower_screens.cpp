@@ -36,7 +36,7 @@ LimitTowerManager::Screens::Screens(LimitTowerManager& tower)
       panel("skyTower", "modes/SkyTower.qml", content::Settings("sky_tower")["levelLimit"].AsInt(),
             [&tower] { tower.Open(); }),
       ClearPopup(Windows(), "skyTowerClear", "modes/SkyTowerClear.qml"),
-      leave(ClearPopup, "leave", [] { DungeonRun::LeaveDungeon(false); }) {
+      leave(ClearPopup, "leave", [&tower] { tower.LeaveDungeon(false); }) {
   board.columns = [&tower] { return backend::Params{{"SkyTowerMaxFloor", tower.maxFloor}}; };
   board.onNoEntry = [this](bool) {
     board.t_Nickname.text = DataManager::instance().familyName;
