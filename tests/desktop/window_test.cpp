@@ -348,5 +348,30 @@ TEST_F(WindowSlow, TheLoopCapsDrawingAndPlaysOnWhileHidden) {
   EXPECT_EQ(drawn, drawnWhileShown);
 }
 
+TEST_F(WindowSlow, ADrowsyWindowIsDrawnOnlyAFewTimesASecond) {
+  ui::Panel page(*canvas, "page", Layout("GameText { widget: panel.count }"));
+  ui::Text count(page, "count");
+  device::display().targetFrameRate = 0;
+  struct Pacer : engine::Service {
+    void BeginFrame() override { onFrame(); }
+    engine::Action onFrame;
+  };
+  int drawn = 0, drawnAwake = 0;
+  QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { ++drawn; });
+  engine::Use<Pacer>().onFrame = [&] {
+    const std::int64_t frame = app.frame();
+    count.text = std::to_string(frame);
+    if (frame == 60) drawnAwake = std::exchange(drawn, 0);
+    device::display().drowsy = frame >= 60;
+    if (frame == 180) app.RequestQuit();
+  };
+  GameLoop(app, window).Run();
+
+  // A second awake draws nearly every frame, two drowsy seconds about eight.
+  EXPECT_GE(drawnAwake, 30);
+  EXPECT_GE(drawn, 6);
+  EXPECT_LE(drawn, 10);
+}
+
 }  // namespace
 }  // namespace desktop

@@ -94,9 +94,11 @@ void Simulation::PlaySensibly() {
       Practise(kHabits[index]);
       due[index] = Now() + kHabits[index].everySeconds;
     }
+    const int hour = static_cast<int>(Now() / 3600);
     game_.Wait(1);
     Observe();
     CheckQuestMoves();
+    if (options_.everyHour && static_cast<int>(Now() / 3600) > hour) options_.everyHour(hour + 1);
   }
 }
 

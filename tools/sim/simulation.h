@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ struct Options {
   bool monkey = false;
   // Prints levels, quests and deaths as they come, and all that the monkey does.
   bool trace = false;
+  // Told as each hour of play ends, by its number.
+  std::function<void(int hour)> everyHour;
 };
 
 struct Outcome {

@@ -56,7 +56,8 @@ void GameLoop::NoteHiding() {
 }
 
 bool GameLoop::FrameDue(double now) {
-  const int cap = device::display().targetFrameRate;
+  const device::Display& display = device::display();
+  const int cap = display.drowsy ? device::Display::kDrowsyFrameRate : display.targetFrameRate;
   if (cap <= 0) return true;
   // Frames follow steps, so one that is due within half a step is drawn now.
   if (now + engine::kStep / 2 < nextFrame_) return false;

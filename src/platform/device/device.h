@@ -45,6 +45,9 @@ struct Display {
   // Pictures a second; 0 is as many as the screen shows. The game's own step does not depend on it.
   int targetFrameRate = 0;
   bool neverSleep = false;
+  // Nothing of the world is shown, such as behind the power-save screen: a few pictures a second will do.
+  bool drowsy = false;
+  static constexpr int kDrowsyFrameRate = 4;
 
   // 60 frames a second at the full size, with full-size pictures.
   void UseFullQuality();

@@ -70,6 +70,7 @@ TEST_F(PowerSave, OnlyAFullSlideLeavesItAndEverythingReturnsToItsPlace) {
   saver().SaveModeOn();
   game.Wait(1);
   EXPECT_TRUE(game.Visible("powerSave/parts/hud") && !game.Visible("powerSave/parts/hud/top"));
+  EXPECT_TRUE(device::display().drowsy);
   Slide(150);
   Slide(0);
   game.Tap("powerSave/veil/level1/deeper");
@@ -81,7 +82,7 @@ TEST_F(PowerSave, OnlyAFullSlideLeavesItAndEverythingReturnsToItsPlace) {
 
   Slide(181);
   game.Wait(1);
-  EXPECT_FALSE(saver().on || hub().saveModeCanvas.enabled);
+  EXPECT_FALSE(saver().on || hub().saveModeCanvas.enabled || device::display().drowsy);
   EXPECT_EQ(Pages(), before);
   EXPECT_TRUE(game.Reachable("hud/top/menu/open"));
 }

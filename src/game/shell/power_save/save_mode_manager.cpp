@@ -169,6 +169,7 @@ void SaveModeManager::Sleep() {
     engine::Use<engine::Mixer>().SetDecibels(group, engine::Mixer::kSilentDecibels);
   }
   Settings().mute = true;
+  device::display().drowsy = true;
 }
 
 void SaveModeManager::Wake() {
@@ -176,6 +177,7 @@ void SaveModeManager::Wake() {
   for (const auto& [canvas, wasOn] : std::exchange(screen_->canvases, {})) canvas->enabled = wasOn;
   std::ranges::for_each(kMutedGroups, AudioVolumeManager::ApplyStoredVolume);
   Settings().mute = false;
+  device::display().drowsy = false;
 }
 
 void SaveModeManager::SaveModeLevel2() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/device/device.h"
 #include "platform/engine/object.h"
 #include "platform/ui/widget.h"
 
@@ -41,6 +42,8 @@ class SaveModeManager : public engine::Manager<SaveModeManager> {
 
  private:
   void OnFrame() override;
+  // Leaving the scene behind the screen must not leave the window drawing slowly.
+  void OnDestroyed() override { device::display().drowsy = false; }
   void RestartCountdown();
   engine::Routine CountDown();
   void BorrowLiveParts();

@@ -1,0 +1,117 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "bench/measures.h"
+
+namespace {
+
+struct Probe {
+  const char* name;
+  void (*run)();
+};
+
+constexpr Probe kProbes[] = {
+    {"sim_speed", bench::SimulationSpeed},
+    {"field_fps", bench::FieldFrameRate},
+    {"start_to_title", bench::StartToTitle},
+    {"enter_field", bench::EnterField},
+    {"peak_rss", bench::PeakMemory},
+    {"power_save_cpu", bench::PowerSaveCpu},
+    {"bag", bench::Bag},
+    {"soak", bench::Soak},
+};
+
+struct Target {
+  const char* key;
+  double bound;
+  // Whether the figure must reach the bound, rather than stay below it.
+  bool atLeast;
+  const char* what;
+};
+
+constexpr Target kTargets[] = {
+    {"sim_speed", 200, true, "times real time, fighting without a screen on one core"},
+    {"field_fps", 30, true, "frames a second of that fight at 1280x720"},
+    {"start_to_title_ms", 2000, false, "from the start of the process to the title's first picture"},
+    {"enter_field_ms", 1500, false, "from choosing a character to its first picture in the field"},
+    {"peak_rss_mb", 500, false, "memory after opening every window of the main menu"},
+    {"power_save_cpu_percent", 10, false, "of one core, on the power-save screen while fighting"},
+    {"bag_open_ms", 100, false, "opening a bag of 3,000 pieces"},
+    {"inventory_save_ms", 3, false, "saving them"},
+    {"soak_growth_percent", 5, false, "memory growth from the first hour of play to the eighth"},
+};
+
+// Runs one probe in a process of its own, and adds what it printed to `figures`.
+void RunProbe(const std::string& program, const Probe& probe, nlohmann::json& figures) {
+  const auto start = std::chrono::steady_clock::now();
+  FILE* output = popen(fmt::format("'{}' --probe {} 2>&1", program, probe.name).c_str(), "r");
+  if (!output) throw std::runtime_error("cannot start a probe");
+  std::string printed;
+  bool first = true;
+  for (char line[4096]; fgets(line, sizeof line, output);) {
+    const std::string text = line;
+    if (first && text.starts_with("{")) {
+      first = false;
+      if (probe.name == std::string_view("start_to_title")) {
+        const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+        figures["start_to_title_ms"] = elapsed.count();
+      }
+    }
+    if (text.starts_with("{")) {
+      figures.update(nlohmann::json::parse(text));
+    } else {
+      printed += text;
+    }
+  }
+  if (pclose(output) != 0) {
+    figures[std::string("failed_") + probe.name] = true;
+    fmt::print(stderr, "{} failed:\n{}\n", probe.name, printed);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string probe, out = "build/bench.json";
+  CLI::App commandLine("Measures the game's speed, and writes the figures as JSON.");
+  commandLine.add_option("--out", out, "Where to write the figures")->capture_default_str();
+  commandLine.add_option("--probe", probe, "Runs one measurement in this process")->group("");
+  CLI11_PARSE(commandLine, argc, argv);
+
+  try {
+    if (!probe.empty()) {
+      for (const Probe& each : kProbes) {
+        if (probe == each.name) return each.run(), fflush(stdout), 0;
+      }
+      throw std::runtime_error("no such probe: " + probe);
+    }
+
+    nlohmann::json figures = nlohmann::json::object();
+    for (const Probe& each : kProbes) RunProbe(argv[0], each, figures);
+    double load = 0;
+    getloadavg(&load, 1);
+    figures["machine_load"] = load;
+
+    fmt::print("{:<24} {:>10} {:>10}\n", "key", "measured", "target");
+    for (const Target& target : kTargets) {
+      const bool measured = figures.contains(target.key);
+      const double value = measured ? figures[target.key].get<double>() : 0;
+      const bool met = measured && (target.atLeast ? value >= target.bound : value <= target.bound);
+      fmt::print("{:<24} {:>10} {:>10}  {:<6} {}\n", target.key,
+                 measured ? fmt::format("{:.1f}", value) : "-",
+                 fmt::format("{} {}", target.atLeast ? ">=" : "<=", target.bound), met ? "met" : "MISSED",
+                 target.what);
+    }
+    fmt::print("machine load {:.1f}\n", load);
+    std::ofstream(out) << figures.dump(2) << '\n';
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "hearthline-bench: {}\n", error.what());
+    return 1;
+  }
+}
