@@ -149,7 +149,7 @@ TEST_F(Trials, EveryWayOutLeavesOnceAlsoWithTheExitQuestionOpen) {
   };
   for (const auto& leave : ways) {
     Enter();
-    EXPECT_TRUE(game.Visible("hud/trialsRun"));
+    EXPECT_EQ(game.Text("hud/trialsRun/t_AddLimitlessToken"), "0");
     game.Tap("hud/mode/exit");
     tracker().questAutoFighting = false;
     for (const auto& enemy : Spawner::instance().UseList)
@@ -237,15 +237,30 @@ TEST_F(Trials, TheTopFloorPaysAndLeavesAndNothingIsAboveIt) {
   EXPECT_FALSE(maps().isDungeon);
 }
 
-TEST_F(Trials, AServerClockThatFailsBetweenFloorsLeavesWithTheReward) {
-  Enter();
-  driver::KillUntil(game, [] { return run().clear; });
-  game.network().On(backend::call::kServerTime).Fail(500).Always();
-  ExpectBackOnTheField();
-  game.network().Clear();
-  EXPECT_EQ(LastToast(), Localize("Data_4"));
-  EXPECT_EQ(tower().currentFloor, 2);
-  EXPECT_EQ(Held(kPieces), table().at(1).reward.count);
+TEST_F(Trials, TheEndOfAFloorLeavesOfflineWithoutItsRewardAndAtNightOrWithoutAClockWithIt) {
+  const struct {
+    std::function<void()> strike;
+    std::string toast;
+    int floor;
+  } cases[] = {
+      {[] { device::Current().host.internetReachable = [] { return false; }; }, "Artifact_1", 1},
+      {[&] { game.network().On(backend::call::kServerTime).Fail(500).Always(); }, "Data_4", 2},
+      {[&] { SkipToKoreaHour(3); }, "LimitTower_4", 2},
+  };
+  for (const auto& [strike, toast, floor] : cases) {
+    SetFloors(1, 1);
+    const std::int64_t held = Held(kPieces);
+    Enter();
+    driver::KillUntil(game, [] { return run().clear; });
+    strike();
+    ExpectBackOnTheField();
+    device::Current().host.internetReachable = [] { return true; };
+    game.network().Clear();
+    EXPECT_EQ(LastToast(), Localize(toast));
+    EXPECT_EQ(tower().currentFloor, floor);
+    EXPECT_EQ(Held(kPieces) - held, floor == 2 ? table().at(1).reward.count : 0) << toast;
+    SkipToKoreaHour(12);
+  }
 }
 
 TEST_F(Trials, TheLobbyAndTheSweepRefuseBeforeAnythingIsSpent) {
