@@ -9,6 +9,7 @@
 #include "game/tables/world/floor_dbs.h"
 #include "game/world/modes/weekly_dungeon/sub_dungeon_info.h"
 #include "game/world/modes/weekly_dungeon/sub_dungeon_manager.h"
+#include "server/local/faults.h"
 #include "support/mode_test.h"
 
 namespace game {
@@ -223,6 +224,23 @@ TEST_F(WeeklyDungeon, RefusalsSpendNothing) {
     undo();
   }
   EXPECT_EQ(Held(kInvitation), 1);
+}
+
+TEST_F(WeeklyDungeon, WithoutTheServersDayTheLobbyStaysShut) {
+  lobby().currentStage = 4;
+  game.SkipClock(6 * 24 * 3600);
+  game.network().On(backend::call::kServerTime).Fail(500);
+  game.Tap("hud/top/menu/open");
+  game.Tap("mainMenu/entries/weeklyDungeon");
+  EXPECT_EQ(LastToast(), Localize("Data_4"));
+  EXPECT_FALSE(game.Visible("weeklyDungeon"));
+  EXPECT_FALSE(storage::KeyExists(data().playrecordSaveFile, "DungeonTime"));
+
+  game.network().Clear();
+  game.Tap("mainMenu/entries/weeklyDungeon");
+  EXPECT_TRUE(game.Visible("weeklyDungeon"));
+  EXPECT_EQ(lobby().currentStage, 4);
+  EXPECT_EQ(lobby().initTime, text::DateTime(2027, 1, 25));
 }
 
 TEST_F(WeeklyDungeon, TheInvitationsDetailsLeadToTheLobbyWhichCountsThem) {
