@@ -60,6 +60,7 @@ Item {
                 MenuTile { widget: entries.weeklyDungeon; icon: "icon/dungeon-gate/purple"; slug: "WeekDungeon_4" }
                 MenuTile { widget: entries.expDungeon; icon: "icon/human-target/gold"; slug: "ExpDungeon_6" }
                 MenuTile { widget: entries.trials; icon: "icon/stone-tower/gold"; slug: "LimitTower_0" }
+                MenuTile { widget: entries.bossRaid; icon: "icon/crowned-skull/red"; slug: "Boss_58" }
 
                 // The world.
                 MenuTile { widget: entries.dailyMissions; icon: "icon/checklist/green"; slug: "Daily_Title" }

@@ -23,6 +23,11 @@ void BossMonsterDB::OnCreated() {
   });
 }
 
+void BossMonsterDB::ClearSave(int bossCode) {
+  const BossMonster& boss = bossMonsters.at(bossCode);
+  storage::Save(DataManager::instance().playrecordSaveFile, boss.clearSaveKey, boss.clear);
+}
+
 void BossMonsterDB::ReadRow(BossMonster& boss, const SheetRow& row) const {
   boss.bossCode = row.index();
   boss.name = row.Localized("보스 이름");

@@ -35,6 +35,9 @@ class BossMonsterDB : public engine::Manager<BossMonsterDB> {
 
   BossMonsterDB();
 
+  // Saves that row's clear flag under its key.
+  void ClearSave(int bossCode);
+
   std::string bossMonsterDB;
   std::string Image_Directory;
   std::string prefab_Directory;

@@ -26,7 +26,6 @@ namespace {
 constexpr float kTick = 0.1f;
 constexpr float kSlowMotion = 0.05f;
 constexpr double kSlowMotionSeconds = 1.5;
-constexpr double kBreathSeconds = 2;
 constexpr float kCloseUpCameraSpeed = 10;
 constexpr float kUsualCameraSpeed = 5;
 constexpr int kCountDownFrom = 5;
@@ -134,24 +133,30 @@ engine::Routine DungeonRun::TimeLimit(float seconds) {
   co_await engine::Until([] { return !PlayerLiesDead(); });
 }
 
-engine::Routine DungeonRun::Triumph() {
+engine::Routine DungeonRun::Triumph(engine::Handle<engine::Object> focus, double breathSeconds) {
   DungeonManager::instance().exitButton.Hide();
   CancelExitQuestion();
   slowMotion_ = true;
   SetPace(kSlowMotion);
   CameraController& camera = CameraController::instance();
   camera.moveSpeed = kCloseUpCameraSpeed;
+  if (focus) {
+    focused_ = true;
+    camera.target = focus;
+  }
   camera.SetPosition(3, 3.6f, 0);
   co_await engine::RealSeconds(kSlowMotionSeconds);
   EndSlowMotion();
-  co_await engine::Seconds(kBreathSeconds);
+  co_await engine::Seconds(breathSeconds);
 }
 
 void DungeonRun::EndSlowMotion() {
   if (!std::exchange(slowMotion_, false)) return;
   SetPace(1);
-  CameraController::instance().moveSpeed = kUsualCameraSpeed;
-  CameraController::instance().InitPostion();
+  CameraController& camera = CameraController::instance();
+  camera.moveSpeed = kUsualCameraSpeed;
+  if (std::exchange(focused_, false)) camera.target = PlayerController::instance().object();
+  camera.InitPostion();
 }
 
 engine::Routine DungeonRun::CountDown(ui::Text& text, std::string slug) {

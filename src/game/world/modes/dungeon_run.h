@@ -50,8 +50,9 @@ class DungeonRun : public ModeRun {
   // Shows the clock and counts `seconds` down on it. It does not end while the character lies dead.
   engine::Routine TimeLimit(float seconds);
   void ResetClock(float seconds);
-  // The moment after a boss's death: slow motion from close up, then a breath.
-  engine::Routine Triumph();
+  // The moment after a boss's death: slow motion from close up, then a breath. With a `focus` the camera
+  // looks at that during the slow motion.
+  engine::Routine Triumph(engine::Handle<engine::Object> focus = {}, double breathSeconds = 2);
   // Writes 5 to 0 into the text of `slug`, a second apart.
   static engine::Routine CountDown(ui::Text& text, std::string slug);
   // Behind a black screen: clears the map, restores the character, and lets `prepare` set the next fight up.
@@ -67,7 +68,7 @@ class DungeonRun : public ModeRun {
   void EndSlowMotion();
 
   std::string exitName_, exitQuestion_;
-  bool slowMotion_ = false;
+  bool slowMotion_ = false, focused_ = false;
   ui::Panel recordPopup;
   ui::Text t_TimeCount{recordPopup, "t_TimeCount"};
   ui::Image timeCountSlider{recordPopup, "timeCountSlider"};

@@ -1,0 +1,51 @@
+#include "driver/modes.h"
+#include "driver/story.h"
+#include "gallery/gallery.h"
+#include "game/inventory/inventory_manager.h"
+#include "game/tables/world/boss_monster_db.h"
+
+namespace {
+
+void Stock(int invitations, int sweepScrolls) {
+  game::InventoryManager& bag = game::InventoryManager::instance();
+  bag.EtcItem_Incerease(game::EtcItems::보스초대장, invitations, true);
+  bag.EtcItem_Incerease(game::EtcItems::보스소탕권, sweepScrolls, true);
+}
+
+}  // namespace
+
+GALLERY(modes_boss_lobby) {
+  game.EnterMainScene();
+  driver::ReachLevel(70);
+  Stock(12, 30);
+  game::BossMonsterDB::instance().bossMonsters.at(1).clear = true;
+  game.Wait(4);
+  driver::OpenLobby(game, "bossRaid");
+  stage.Shoot("first", 1);
+  game.Tap("bossRaid/bosses/1");
+  game.Tap("bossRaid/detail/difficulties/2");
+  stage.Shoot("cleared", 1);
+  game.Tap("bossRaid/bosses/4");
+  stage.Shoot("limited", 1);
+  game.Tap("bossRaid/bosses/1");
+  game.Tap("bossRaid/detail/sweep");
+  game.Tap("bossSweep/keypad/key/3");
+  stage.Shoot("keypad");
+  game.Tap("bossSweep/ok");
+  stage.Shoot("sweeping", 2);
+  game.Wait(4);
+  stage.Shoot("swept", 1);
+}
+
+GALLERY(modes_boss_run) {
+  game.EnterMainScene();
+  driver::ReachLevel(30);
+  Stock(3, 0);
+  game.Wait(4);
+  driver::EnterMode(game, "bossRaid", "bossRaid/detail/enter");
+  stage.Shoot("intro", 1);
+  game.Wait(3);
+  stage.Shoot("fight", 1);
+  driver::KillUntil(game, [&] { return game.Visible("bossClear"); });
+  stage.Shoot("clear", 1);
+}
