@@ -6,6 +6,7 @@
 #include "game/inventory/inventory_manager.h"
 #include "game/save/data_manager.h"
 #include "game/social/ranking/dungeon_ranking_manager.h"
+#include "game/tables/world/floor_dbs.h"
 #include "game/world/modes/choice_tower/choice_tower_manager.h"
 #include "game/world/modes/dungeon_manager.h"
 
@@ -29,6 +30,13 @@ GALLERY(modes_trials) {
   game::InventoryManager::instance().EtcItem_Incerease(game::EtcItems::리미트리스큐브조각, 1234, true);
   game::GoodsManager::instance().Goods_Increase(game::Goods::Diamond, 500, true);
   game.Wait(4);
+  const int rows = static_cast<int>(game::ChoiceTowerDB::instance().choiceTowers.size());
+  Climbed(game, rows, rows);
+  driver::OpenLobby(game, "trials");
+  game.WaitForReplies();
+  stage.Shoot("top", 1);
+  game.Back();
+
   Climbed(game, 3, 17);
   driver::OpenLobby(game, "trials");
   game.WaitForReplies();

@@ -71,7 +71,14 @@ GameScreen {
 
                 GameImage { picture: "icon/laurel-crown/gold"; size: 240; Layout.alignment: Qt.AlignHCenter; Layout.topMargin: 200 }
                 GameTitle { slug: "Trials_Top"; wrap: true; centered: true }
-                GameStat { icon: "icon/stone-tower/gold"; slug: "Trials_Best"; value: panel.t_MaxFloor; Layout.alignment: Qt.AlignHCenter }
+                GameStat {
+                    icon: "icon/stone-tower/gold"
+                    slug: "Trials_Best"
+                    value: panel.t_MaxFloor
+                    Layout.fillWidth: false
+                    Layout.preferredWidth: 420
+                    Layout.alignment: Qt.AlignHCenter
+                }
             }
         }
     }
