@@ -30,8 +30,15 @@ class SkyTower : public support::ModeTest {
 
 TEST_F(SkyTower, TwoInvitationsClimbTwoFloorsAndReachTheBoard) {
   Enter(2);
+  EXPECT_EQ(player().findEnemyDistance, 300);
   driver::KillUntil(game, [] { return engine::TimeScale() < 1; });
   ClearFloor();
+  EXPECT_TRUE(game.Visible("skyTowerClear"));
+  EXPECT_EQ(game.Text("skyTowerClear/t_AutoStart"), Localize("SkyTower_4", 5));
+  EXPECT_EQ(Held(EtcItems::비상의돌), 1);
+  game.WaitUntil([&] { return !game.Visible("skyTowerClear"); }, 7, "the countdown");
+  game.WaitUntil([] { return !player().allStop; }, 1, "floor 2");
+  EXPECT_EQ(game.Text("hud/map/t_MapName"), Localize("LimitTower_2", 2));
   ClearFloor();
   game.WaitUntil([] { return !maps().isDungeon; });
   EXPECT_EQ(LastToast(), Localize("SkyTower_9"));
@@ -49,25 +56,35 @@ TEST_F(SkyTower, TwoInvitationsClimbTwoFloorsAndReachTheBoard) {
 }
 
 TEST_F(SkyTower, EveryWayOutLeavesOnceAlsoWithTheExitQuestionOpen) {
-  const std::function<void()> ways[] = {
-      [&] { game.Tap("confirm/ok"); },
-      [&] { Fall(); },
-      [&] { Spawner::instance().StopAll(true); },
-      [&] {
+  struct Way {
+    std::function<void()> leave;
+    // The toast that the way out ends with, if any.
+    std::string toast;
+  };
+  const Way ways[] = {
+      {[&] { game.Tap("confirm/ok"); }},
+      {[&] { Fall(); }},
+      {[&] { Spawner::instance().StopAll(true); }, Localize("SkyTower_6") + " " + Localize("SkyTower_7", 1)},
+      {[&] {
         Fall();
         GameSystem::instance().alertManager.OK();
-      },
+      }},
   };
-  for (const auto& leave : ways) {
+  for (const Way& way : ways) {
     Enter(1);
     game.Tap("hud/mode/exit");
     tracker().questAutoFighting = false;
     for (const auto& enemy : Spawner::instance().UseList)
       enemy->TakeDamage(player().ability, nullptr, 0.001f, 0);
-    leave();
+    way.leave();
+    if (!way.toast.empty()) {
+      game.WaitUntil([] { return !maps().isDungeon; }, 61, "the end of the time");
+      EXPECT_EQ(LastToast(), way.toast);
+    }
     ExpectBackOnTheField();
     EXPECT_FALSE(game.Visible("death"));
     EXPECT_EQ(tower().currentFloor, 1);
+    EXPECT_EQ(Held(EtcItems::비상의돌), 0);
   }
 }
 

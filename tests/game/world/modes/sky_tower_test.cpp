@@ -6,11 +6,13 @@
 #include "game/shell/hub/game_system.h"
 #include "game/tables/progress/achivement_db.h"
 #include "game/tables/world/floor_dbs.h"
+#include "game/world/maps/teleport_manager.h"
 #include "game/world/modes/lobby.h"
 #include "game/world/modes/sky_tower/limit_tower_info.h"
 #include "game/world/modes/sky_tower/limit_tower_manager.h"
 #include "platform/backend/boards.h"
 #include "platform/backend/client.h"
+#include "platform/engine/scenes.h"
 #include "platform/storage/storage.h"
 #include "platform/text/date_time.h"
 #include "server/local/faults.h"
@@ -175,6 +177,40 @@ TEST_F(SkyTowerRules, EntryIsRefusedInTheNightWithoutInvitationsAndInAFightAndSp
   LeaveByTheExit();
 }
 
+TEST_F(SkyTowerRules, TheStartStopsAllAutomaticMovementAndNoTeleportLeadsOutOfTheTower) {
+  GiveInvitations(1);
+  tracker().AutoMove(true, 0);
+  ASSERT_TRUE(tracker().mainQuestAutoMove);
+  maps().AutoMove(20, false);
+  ASSERT_TRUE(maps().autoMove);
+  driver::EnterMode(game, "skyTower", "skyTower/detail/enter");
+  EXPECT_FALSE(tracker().mainQuestAutoMove || tracker().autoMove || maps().autoMove);
+  EXPECT_FALSE(game.Reachable("hud/teleport/button"));
+  TeleportManager::instance().Teleport();
+  EXPECT_EQ(LastToast(), Localize("Map_114"));
+  game.Wait(1);
+  EXPECT_TRUE(engine::FindScene("LimitTower"));
+  LeaveByTheExit();
+}
+
+TEST_F(SkyTowerRules, OnceTheMapHasGoneNothingReachesIt) {
+  Enter(3);
+  LeaveByTheExit();
+  ASSERT_FALSE(modes().run);
+  modes().EnemyKill(true);
+  modes().DungeonExit();
+  modes().PlayerDied();
+  modes().Leave(false);
+  tower().NextFloorStart();
+  tower().Exit();
+  tower().ExitOK();
+  tower().LeaveDungeon(true);
+  game.Wait(1);
+  EXPECT_FALSE(maps().isMapLoading || game.Visible("confirm") || game.Visible("skyTowerClear"));
+  EXPECT_EQ(Held(kInvitation), 2);
+  ExpectBackOnTheField();
+}
+
 TEST_F(SkyTowerRules, WavesComeFromTheFloorsAboveAndTheBossIsAGiantOfTheLast) {
   tower().currentFloor = 10;
   Enter(1);
@@ -290,12 +326,28 @@ TEST_F(SkyTowerRules, TheCountdownLeadsToTheNextFloorWhichTheExitOrTheNightCanSt
 }
 
 TEST_F(SkyTowerRules, WithoutAnEntryTheBoardShowsTheFloorAndAFailureClosesNothing) {
+  SetKoreaTime(12, 0);
+  Enter(1);
+  ClearFloor();
+  ExpectBackOnTheField();
   tower().currentFloor = 1234;
+  driver::OpenLobby(game, "skyTower");
+  game.WaitForReplies();
+  EXPECT_EQ(game.Text("skyTower/board/t_Rank"), Localize("Illusion_23", 1));
+  EXPECT_EQ(game.Text("skyTower/board/t_Score"), "2");
+  game.Tap("skyTower/board/rankingList/0");
+  EXPECT_EQ(LastToast(), Localize("Guild_26"));
+  game.Back();
+
+  // A new season: the own entry has gone, and an empty board keeps the rows that were shown.
+  EXPECT_EQ(game.server().Operate().EndSeason("sky-tower"), 1);
   driver::OpenLobby(game, "skyTower");
   game.WaitForReplies();
   EXPECT_EQ(game.Text("skyTower/board/t_Rank"), Localize("Illusion_22"));
   EXPECT_EQ(game.Text("skyTower/board/t_Nickname"), DataManager::instance().familyName);
   EXPECT_EQ(game.Text("skyTower/board/t_Score"), "1,234");
+  EXPECT_EQ(game.Text("skyTower/board/rankingList/0/t_score"), "2");
+  EXPECT_EQ(tower().maxFloor, 2);
   game.Back();
 
   game.network().On(backend::call::kOwnBoardEntry).Fail(500);
