@@ -58,7 +58,7 @@ engine::Routine SubDungeon_Info::ClearDungeon() {
 bool SubDungeon_Info::NextFloorStart() {
   if (!Lobby().HasStage(Lobby().currentStage)) {
     Toast("WeekDungeon_0");
-    LeaveDungeon(false);
+    Lobby().LeaveDungeon(false);
     return false;
   }
   autoStart.Stop();

@@ -23,6 +23,8 @@ constexpr const char* kTimeKey = "DungeonTime";
 
 const std::string& Record() { return DataManager::instance().playrecordSaveFile; }
 
+SubDungeon_Info* Run() { return dynamic_cast<SubDungeon_Info*>(DungeonManager::instance().run.get()); }
+
 }  // namespace
 
 SubDungeonManager::SubDungeonManager() : screens_(std::make_unique<Screens>(*this)) {
@@ -114,6 +116,20 @@ void SubDungeonManager::EnterDungeon() {
   LogManager::InsertLog("주간 던전 입장", {{"단계", currentStage}});
 }
 
+void SubDungeonManager::Exit() {
+  if (SubDungeon_Info* run = Run()) run->Exit();
+}
+
+void SubDungeonManager::ExitOK() {
+  if (Run()) DungeonRun::ExitOK();
+}
+
+void SubDungeonManager::LeaveDungeon(bool death) {
+  if (!Run()) return;
+  CloseClearPopup();
+  DungeonRun::LeaveDungeon(death);
+}
+
 void SubDungeonManager::RewardProvide() {
   const int stage = currentStage;
   const DungeonDB::Dungeon& row = DungeonDB::instance().dungeons.at(stage);
@@ -145,11 +161,11 @@ void SubDungeonManager::RewardProvide() {
 
 void SubDungeonManager::NextFloorStart() {
   // The pop-up closes with the first answer, so that a clear is continued once.
-  auto* run = dynamic_cast<SubDungeon_Info*>(DungeonManager::instance().run.get());
+  SubDungeon_Info* run = Run();
   if (!run || !screens_->ClearPopup.on) return;
   if (screens_->tickets.held() <= 0) {
     Toast("WeekDungeon_12");
-    return run->LeaveDungeon(false);
+    return LeaveDungeon(false);
   }
   if (!run->NextFloorStart()) return;
   screens_->tickets.Spend();

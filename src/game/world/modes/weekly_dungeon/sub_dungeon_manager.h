@@ -33,6 +33,11 @@ class SubDungeonManager : public engine::Manager<SubDungeonManager> {
   void TimeCheck();
 
   void EnterDungeon();
+  // The exit button in the dungeon asks first; its OK is `ExitOK`. Neither does anything outside the dungeon.
+  void Exit();
+  void ExitOK();
+  // Closes the clear pop-up, and ends the run.
+  void LeaveDungeon(bool death);
   // Pays the current stage, and moves on to the next.
   void RewardProvide();
   // Spends an invitation on the next stage, or leaves. Once a clear.

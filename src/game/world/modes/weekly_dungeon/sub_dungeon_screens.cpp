@@ -4,7 +4,6 @@
 #include "game/shell/hub.h"
 #include "game/shell/hub/game_system.h"
 #include "game/tables/items/etc_item_db.h"
-#include "game/world/modes/dungeon_run.h"
 #include "platform/content/content.h"
 #include "platform/engine/maths.h"
 
@@ -40,7 +39,7 @@ SubDungeonManager::Screens::Screens(SubDungeonManager& lobby)
       panel("weeklyDungeon", "modes/WeeklyDungeon.qml", content::Settings("weekly")["levelLimit"].AsInt(),
             [&lobby] { lobby.Open(); }),
       ClearPopup(Windows(), "weeklyDungeonClear", "modes/WeeklyDungeonClear.qml"),
-      leave(ClearPopup, "leave", [] { DungeonRun::LeaveDungeon(false); }) {}
+      leave(ClearPopup, "leave", [&lobby] { lobby.LeaveDungeon(false); }) {}
 
 void SubDungeonManager::Screens::ShowStage(int stage) {
   const ErcItem_info& token = EtcItemDB::instance().Row(blackToken.item);
