@@ -262,7 +262,13 @@ TEST_F(BossRaid, WithTheIntroSkippedTheFightStartsAtOnce) {
 TEST_F(BossRaid, AClearIsContinuedOnceAndTheLastInvitationEndsTheRun) {
   Stock(kInvitation, 2);
   Enter();
+  // The camera looks at the fallen boss in slow motion, and then the game goes on at its pace.
+  const engine::Object& boss = run().currentBoss->object();
+  driver::KillUntil(game, [] { return engine::TimeScale() < 1; });
+  EXPECT_EQ(CameraController::instance().target.get(), &boss);
   FellTheBoss();
+  EXPECT_EQ(engine::TimeScale(), 1);
+  EXPECT_EQ(CameraController::instance().target.get(), &player().object());
   game.Tap("bossClear/bottomBar/again");
   raid().Restart();
   EXPECT_EQ(Held(kInvitation), 0);

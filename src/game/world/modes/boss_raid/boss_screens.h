@@ -98,7 +98,7 @@ struct BossManager::Screens {
   DailyLine luciferCountGO{detail, "daily"};
   ui::Button enter{detail, "enter", [this] { manager.EnterDungeon(); }};
   ui::Button sweepButton{detail, "sweep", [this] { manager.SweepButton(); }};
-  ui::Button sweepLockButton{detail, "sweepLocked", [] { Toast("Boss_36"); }, ui::kHidden};
+  ui::Button sweepLockButton{detail, "sweepLocked", [this] { manager.SweepButton(); }, ui::kHidden};
 
   PopupController_Blur clearPopup{Windows(), "bossClear", "modes/BossClear.qml"};
   ui::Text t_ClearTitle{clearPopup, "t_ClearTitle"};
