@@ -308,7 +308,6 @@ ChoiceTowerManager::Screens::Screens(ChoiceTowerManager& tower)
     tower.Refresh();
     DungeonRankingManager::instance().GetMyRank(kBoard, true);
   };
-  keypad.clampsTyping = true;
 }
 
 }  // namespace game
