@@ -213,7 +213,11 @@ TEST_F(SkyTowerRules, OnceTheMapHasGoneNothingReachesIt) {
 
 TEST_F(SkyTowerRules, WavesComeFromTheFloorsAboveAndTheBossIsAGiantOfTheLast) {
   tower().currentFloor = 10;
+  const engine::Camera& camera = GameSystem::instance().mainCamera;
+  const engine::Camera::Clear fieldClear = camera.clear;
   Enter(1);
+  EXPECT_EQ(camera.clear, engine::Camera::Clear::Color);
+  EXPECT_EQ(camera.clearColor, engine::kBlack);
   ASSERT_EQ(run().maxStage, 2);
   const auto spawned = [] {
     std::vector<const Enemy*> rows;
@@ -233,6 +237,7 @@ TEST_F(SkyTowerRules, WavesComeFromTheFloorsAboveAndTheBossIsAGiantOfTheLast) {
   EXPECT_EQ(run().currentBoss->info, &floors()[11].boss_info);
   EXPECT_TRUE(run().currentBoss->isBoss);
   LeaveByTheExit();
+  EXPECT_EQ(camera.clear, fieldClear);
 }
 
 TEST_F(SkyTowerRules, OnlyANewBestIsPushedToTheBoardAndEachClearSetsTheAchievement) {

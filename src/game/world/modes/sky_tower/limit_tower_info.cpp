@@ -1,6 +1,7 @@
 #include "game/world/modes/sky_tower/limit_tower_info.h"
 
 #include "game/shell/hub.h"
+#include "game/shell/hub/game_system.h"
 #include "game/tables/world/floor_dbs.h"
 #include "game/world/modes/sky_tower/limit_tower_manager.h"
 #include "platform/content/content.h"
@@ -27,6 +28,10 @@ Enemy& LimitTower_Info::EnemyOfWave(int wave) { return FloorOfWave(wave).enemy_i
 Enemy& LimitTower_Info::BossOfFloor() { return FloorOfWave(maxStage - 1).boss_info; }
 
 void LimitTower_Info::Set() {
+  // The tower stands in the dark.
+  engine::Camera& camera = GameSystem::instance().mainCamera;
+  fieldClear_ = std::exchange(camera.clear, engine::Camera::Clear::Color);
+  fieldColor_ = std::exchange(camera.clearColor, engine::kBlack);
   Tower().DirectClose();
   DungeonManager::SetSearchRadius(kSearchRadius);
   PlaceParty();
@@ -81,6 +86,9 @@ engine::Routine LimitTower_Info::GoUp() {
 void LimitTower_Info::OnLeave() {
   WaveRun::OnLeave();
   Tower().CloseClearPopup();
+  engine::Camera& camera = GameSystem::instance().mainCamera;
+  camera.clear = fieldClear_;
+  camera.clearColor = fieldColor_;
 }
 
 }  // namespace game

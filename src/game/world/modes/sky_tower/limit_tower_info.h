@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/world/modes/wave_run.h"
+#include "platform/engine/camera.h"
 
 namespace game {
 
@@ -25,6 +26,9 @@ class LimitTower_Info : public WaveRun {
   engine::Routine GoUp();
 
   engine::RoutineHandle progress, autoStart;
+  // What the field's camera cleared to, for the way back.
+  engine::Camera::Clear fieldClear_{};
+  engine::Color fieldColor_{};
 };
 
 }  // namespace game
