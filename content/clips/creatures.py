@@ -130,12 +130,13 @@ def _announced(clip, state):
 
 def fighter(kind, gait):
     tempo = TEMPO[kind]
-    controller = Controller(f"{kind}_{gait}").state("Idle", _announced(idle(gait, tempo), "Idle"))
+    # "AttackSpeed" quickens the blows of a boss that grows stronger as it fights.
+    controller = Controller(f"{kind}_{gait}", AttackSpeed=1).state("Idle", _announced(idle(gait, tempo), "Idle"))
     # An enemy moves only while it is told "Run", on patrol too.
     controller.state("walk", _announced(travel(gait, tempo * 1.15), "Run")).state(
         "run", _announced(travel(gait, tempo), "Run")
     )
-    controller.state("attack", attack(gait, ATTACK_SECONDS[kind])).state("Death", death(gait, tempo))
+    controller.state("attack", attack(gait, ATTACK_SECONDS[kind]), speed="AttackSpeed").state("Death", death(gait, tempo))
     controller.transition(["Idle", "walk", "run"], "attack", Attack_on=True)
     for moment in (DONE, 1):
         controller.transition("attack", "Idle", after=moment, Attack_on=False)

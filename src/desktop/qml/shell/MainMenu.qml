@@ -61,6 +61,7 @@ Item {
                 MenuTile { widget: entries.expDungeon; icon: "icon/human-target/gold"; slug: "ExpDungeon_6" }
                 MenuTile { widget: entries.trials; icon: "icon/stone-tower/gold"; slug: "LimitTower_0" }
                 MenuTile { widget: entries.bossRaid; icon: "icon/crowned-skull/red"; slug: "Boss_58" }
+                MenuTile { widget: entries.illusion; icon: "icon/crystal-ball/purple"; slug: "Illusion_13" }
 
                 // The world.
                 MenuTile { widget: entries.dailyMissions; icon: "icon/checklist/green"; slug: "Daily_Title" }

@@ -162,7 +162,8 @@ void EnemyController::ApplyHit(Ability& attacker, const Skill_Item* skill, float
   if (scrollSpecial) damage *= kScrollSpecialFactor;
 
   if (isIllusionMonster) {
-    DungeonManager::instance().run->DamageCount(damage);
+    // A blow that lands as the barrier's map goes scores nowhere.
+    if (const auto& run = DungeonManager::instance().run) run->DamageCount(damage);
   } else {
     currentHp -= damage;
     ShowHealth();
