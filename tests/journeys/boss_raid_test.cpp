@@ -1,5 +1,6 @@
 #include "game/combat/enemies/enemy_controller.h"
 #include "game/progression/achievements/achivement_manager.h"
+#include "game/progression/feature_links.h"
 #include "game/shell/hub/alert_manager.h"
 #include "game/shell/hub/game_system.h"
 #include "game/shell/media/camera_controller.h"
@@ -134,6 +135,20 @@ TEST_F(BossRaid, TheDifficultyScalesTheBossAndTheCertainRewardOnly) {
   EXPECT_EQ(Held(row.reward_1.type), first + 3 * row.reward_1.count);
   EXPECT_EQ(Held(row.reward_2.type), second + row.reward_2.count);
   EXPECT_EQ(Achieved(AchivementCategorie::바톤토벌), 1);
+}
+
+TEST_F(BossRaid, AQuestToDefeatABossLeadsToItAndCountsItsFall) {
+  Stock(kInvitation, 1);
+  Quest& quest = Accept(SideQuest(0), {Quest_Type::보스토벌, kKraken, 1});
+  FeatureLinks::Boss(kKraken);
+  EXPECT_TRUE(raid().IsOpen());
+  EXPECT_EQ(raid().currentBossCode, kKraken);
+  EXPECT_TRUE(game.Visible("bossRaid/bosses/1/mark"));
+  game.Tap("bossRaid/detail/enter");
+  WaitForTheFight();
+  EXPECT_EQ(quest.questCount, 0);
+  FellTheBoss();
+  EXPECT_EQ(quest.questCount, 1);
 }
 
 TEST_F(BossRaid, ALimitedBossRefusesAtItsCapUntilTheNextServerDay) {
