@@ -26,8 +26,13 @@ enum class Sending { Blocking, InBackground };
 backend::Client& Client() { return backend::Client::instance(); }
 DataManager& Data() { return DataManager::instance(); }
 
+// What the console says of an update's answer.
+struct Report {
+  std::string_view success, failure;
+};
+
 struct AccountScore {
-  std::string_view consoleName;
+  Report report;
   backend::Params columns;
   bool worthSending = true;
 };
@@ -35,11 +40,10 @@ struct AccountScore {
 // In the order of the account boards.
 std::vector<AccountScore> AccountScores() {
   const auto& characters = Data().characters;
-  const auto best = [&](std::string_view consoleName, const char* column, const char* nameColumn,
-                        auto valueOf) {
+  const auto best = [&](Report report, const char* column, const char* nameColumn, auto valueOf) {
     const Summary& first = *std::ranges::max_element(characters, {}, valueOf);
     const std::int64_t value = std::max<std::int64_t>(std::invoke(valueOf, first), 0);
-    return AccountScore{consoleName, {{nameColumn, value > 0 ? first.name : ""}, {column, value}}, value > 0};
+    return AccountScore{report, {{nameColumn, value > 0 ? first.name : ""}, {column, value}}, value > 0};
   };
   const auto total = [](Item_Ability_Type kind) {
     return [kind](const Summary& character) { return character.abilitys[Code(kind)]; };
@@ -50,15 +54,20 @@ std::vector<AccountScore> AccountScores() {
     combatPower += character.combatpower;
   }
 
-  AccountScore bestLevel = best("캐릭터 레벨", "CharacterLevel", "LevelNickname", &Summary::level);
+  AccountScore bestLevel = best({"캐릭터 레벨 랭킹 업데이트 성공", "캐릭터 레벨 랭킹 업데이트 실패"},
+                                "CharacterLevel", "LevelNickname", &Summary::level);
   bestLevel.worthSending = true;
-  return {{"레벨", {{"Level", level}}},
-          {"전투력", {{"CombatPower", combatPower}}},
+  return {{{"레벨 랭킹 업데이트 성공", "레벨 랭킹 업데이트 실패"}, {{"Level", level}}},
+          {{"전투력 랭킹 업데이트 성공", "전투력 랭킹 업데이트 실패"}, {{"CombatPower", combatPower}}},
           bestLevel,
-          best("캐릭터 전투력", "CharacterCombatPower", "CombatPowerNickname", &Summary::combatpower),
-          best("캐릭터 공격력", "CharacterATK", "ATKNickname", total(Item_Ability_Type::공격력)),
-          best("캐릭터 방어력", "CharacterDEF", "DEFNickname", total(Item_Ability_Type::방어력)),
-          best("캐릭터 체력", "CharacterHP", "HPNickname", total(Item_Ability_Type::체력))};
+          best({"캐릭터 전투력 랭킹 업데이트 성공", "캐릭터 전투력 랭킹 업데이트 실패"},
+               "CharacterCombatPower", "CombatPowerNickname", &Summary::combatpower),
+          best({"캐릭터 공격력 랭킹 업데이트 성공", "캐릭터 공격력 랭킹 업데이트 실패"}, "CharacterATK",
+               "ATKNickname", total(Item_Ability_Type::공격력)),
+          best({"캐릭터 방어력 랭킹 업데이트 성공", "캐릭터 방어력 랭킹 업데이트 실패"}, "CharacterDEF",
+               "DEFNickname", total(Item_Ability_Type::방어력)),
+          best({"캐릭터 체력 랭킹 업데이트 성공", "캐릭터 체력 랭킹 업데이트 실패"}, "CharacterHP",
+               "HPNickname", total(Item_Ability_Type::체력))};
 }
 
 void Send(Sending sending, backend::Request request, backend::ReplyCallback onReply) {
@@ -66,10 +75,13 @@ void Send(Sending sending, backend::Request request, backend::ReplyCallback onRe
   Client().Send(std::move(request), Data(), std::move(onReply));
 }
 
-bool ReportUpdate(std::string_view consoleName, const Reply& reply) {
-  Debug::Log(fmt::format("{} 랭킹 업데이트 {}", consoleName, reply.IsSuccess() ? "성공" : "실패"));
-  if (reply.IsSuccess()) return true;
+bool ReportUpdate(Report report, const Reply& reply) {
+  if (reply.IsSuccess()) {
+    Debug::Log(report.success);
+    return true;
+  }
   Debug::Log(reply.ToString());
+  Debug::Log(report.failure);
   Data().ErrorCodeCheck(reply);
   return false;
 }
@@ -120,7 +132,7 @@ void UpdateAccountBoards(Sending sending) {
     for (std::size_t i = 0; i < scores.size(); ++i) {
       if (!scores[i].worthSending) continue;
       Send(sending, BoardUpdate(boards.at(i), scores[i].columns),
-           [name = scores[i].consoleName](const Reply& reply) { ReportUpdate(name, reply); });
+           [report = scores[i].report](const Reply& reply) { ReportUpdate(report, reply); });
     }
   });
 }
@@ -176,7 +188,8 @@ void DataManager::DungeonRankingUpdate(int type, bool loading) {
     Send(Sending::InBackground, BoardUpdate(ranking.rankingUUID.at(type), board->columns()),
          [board, finish](const Reply& reply) {
            finish();
-           if (ReportUpdate("던전", reply) && board && board->onUploaded) board->onUploaded();
+           const Report report{"던전 랭킹 업데이트 성공", "던전 랭킹 업데이트 실패"};
+           if (ReportUpdate(report, reply) && board && board->onUploaded) board->onUploaded();
          });
   };
   WhenBoardsAreOpen(
