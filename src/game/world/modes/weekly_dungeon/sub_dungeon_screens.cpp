@@ -31,7 +31,7 @@ void StageRewards::Set(const DungeonDB::Dungeon& stage) {
   exp.t_Count.text = GameSystem::Comma_Set(static_cast<double>(stage.exp));
 }
 
-Holding::Holding(ui::Widget& parent, std::string name, EtcItems item)
+TokenHolding::TokenHolding(ui::Widget& parent, std::string name, EtcItems item)
     : Panel(parent, std::move(name)), item(item) {}
 
 SubDungeonManager::Screens::Screens(SubDungeonManager& lobby)

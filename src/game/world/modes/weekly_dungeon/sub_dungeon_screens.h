@@ -2,6 +2,7 @@
 
 #include "game/combat/enemies/enemy_slot.h"
 #include "game/inventory/etc_item_slot.h"
+#include "game/inventory/reward_resource.h"
 #include "game/shell/widgets/banner.h"
 #include "game/tables/world/floor_dbs.h"
 #include "game/world/modes/lobby.h"
@@ -9,15 +10,7 @@
 
 namespace game {
 
-// A line of gold or experience in a result. modes/WeeklyRewards.qml shows it.
-class Reward_Resource : public ui::Panel {
- public:
-  using Panel::Panel;
-
-  ui::Text t_Count{*this, "t_Count"};
-};
-
-// What a stage pays: two misc items, gold and experience.
+// What a stage pays: two misc items, gold and experience. modes/WeeklyRewards.qml shows it.
 class StageRewards : public ui::Panel {
  public:
   explicit StageRewards(ui::Widget& parent) : Panel(parent, "rewards") {}
@@ -29,9 +22,9 @@ class StageRewards : public ui::Panel {
 };
 
 // A holding shown in the lobby's top bar, by the kit's GameCost.
-class Holding : public ui::Panel {
+class TokenHolding : public ui::Panel {
  public:
-  Holding(ui::Widget& parent, std::string name, EtcItems item);
+  TokenHolding(ui::Widget& parent, std::string name, EtcItems item);
 
   const EtcItems item;
   ui::Image image{*this, "image"};
@@ -45,7 +38,7 @@ struct SubDungeonManager::Screens {
   SubDungeonManager& lobby;
   Lobby panel;
   TicketLabel tickets{panel, "tickets", EtcItems::던전초대장};
-  Holding blackToken{panel, "blackToken", EtcItems::블랙큐브조각};
+  TokenHolding blackToken{panel, "blackToken", EtcItems::블랙큐브조각};
   ui::Text& t_BlackToken = blackToken.value;
 
   ui::Panel detailGO{panel, "detail"};
