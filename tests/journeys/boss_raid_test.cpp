@@ -302,6 +302,10 @@ TEST_F(BossRaid, ASweepRunsAloneAndPaysNothingWhenItsCostIsGoneAtItsEnd) {
   const EtcItems reward = Row(kKraken).reward_1.type;
   const std::int64_t before = Held(reward);
   OpenAt(kKraken);
+  // As the shop pays a purchase.
+  bag().EtcItem_Incerease(kSweepScroll, 1, true);
+  EXPECT_EQ(game.Text("bossRaid/sweepScrolls/value"), "301");
+  bag().EtcItem_Decerease(kSweepScroll, 1, true);
 
   // Typed digits pass the slider's limit, and the confirmation refuses them.
   Sweep(100);

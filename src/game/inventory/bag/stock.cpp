@@ -40,7 +40,7 @@ void ChangeRunes(int runeCode, int change, bool sync) {
 }
 
 void RefreshTicketText(EtcItems code) {
-  if (code == 보스초대장) BossManager::instance().TicketRefresh();
+  if (code == 보스초대장 || code == 보스소탕권) BossManager::instance().TicketRefresh();
   if (code == 수확의신전단계상승권) FarmingFieldManager::instance().TicketRefresh();
   if (code == 그림자전장열쇠) IllusionManager::instance().TicketRefresh();
   if (code == 던전초대장) SubDungeonManager::instance().TicketRefresh();
