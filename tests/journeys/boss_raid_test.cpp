@@ -9,7 +9,9 @@
 #include "game/tables/world/boss_monster_db.h"
 #include "game/world/modes/boss_raid/boss_manager.h"
 #include "game/world/modes/boss_raid/boss_map_info.h"
+#include "platform/backend/client.h"
 #include "platform/storage/storage.h"
+#include "server/local/faults.h"
 #include "support/mode_test.h"
 
 namespace game {
@@ -189,6 +191,20 @@ TEST_F(BossRaid, ALimitedBossRefusesAtItsCapUntilTheNextServerDay) {
   game.Tap("bossRaid/detail/enter");
   WaitForTheFight();
   EXPECT_EQ(raid().dailyCounts[2].count, 1);
+}
+
+TEST_F(BossRaid, WithoutTheServersDateTheDailyCountsStayAsTheyAre) {
+  driver::ReachLevel(Row(kDisperion).levelLimit);
+  Stock(kInvitation, 1);
+  raid().dailyCounts[2].count = 3;
+  game.network().On(backend::call::kServerTime).Fail(500);
+  game.SkipClock(24 * 3600);
+  OpenAt(kDisperion);
+  EXPECT_EQ(LastToast(), Localize("Data_4"));
+  EXPECT_EQ(raid().dailyCounts[2].count, 3);
+  game.Tap("bossRaid/detail/enter");
+  EXPECT_EQ(LastToast(), Localize("Additional_412"));
+  EXPECT_EQ(Held(kInvitation), 1);
 }
 
 TEST_F(BossRaid, TheLimitsHoldInEveryLanguageAndNoneOfTheFourIsSwept) {

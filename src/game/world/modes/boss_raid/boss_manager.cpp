@@ -123,10 +123,7 @@ void BossManager::DailyReset() {
   }
 }
 
-void BossManager::Close() {
-  screens_->stage.Close();
-  screens_->panel.Close();
-}
+void BossManager::Close() { screens_->panel.Close(); }
 
 void BossManager::DirectClose() {
   screens_->stage.Close();
@@ -155,7 +152,7 @@ void BossManager::SelectBoss(int position) {
 
 void BossManager::DifficultyChange(int difficulty) {
   currentDifficulty = difficulty;
-  SelectBoss(std::clamp(currentBossCode, 0, bossCount() - 1));
+  SelectBoss(currentBossCode);
 }
 
 void BossManager::Select(BossListBase& entry) {

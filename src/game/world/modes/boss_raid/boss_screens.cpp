@@ -55,7 +55,8 @@ void DailyLine::Show(int left, int cap) {
   t_Count.text = Localize("Boss_30") + std::to_string(left) + " / " + std::to_string(cap);
 }
 
-BossStage::BossStage(ui::Viewport& viewport) : viewport_(viewport), root_(object().AddChild("bossViews")) {
+BossStage::BossStage(ui::Viewport& viewport, const ui::Widget& window)
+    : viewport_(viewport), window_(window), root_(object().AddChild("bossViews")) {
   object().Add<engine::Stage>();
   object().SetActive(false);
   viewport.onDrag = [this](ui::Vec2 movement) {
@@ -76,6 +77,10 @@ void BossStage::Open() {
 
 void BossStage::Close() { object().SetActive(false); }
 
+void BossStage::OnFrame() {
+  if (!window_.active()) Close();
+}
+
 void BossStage::View(int bossCode) {
   for (const auto& [code, view] : views_) view->SetActive(code == bossCode);
   engine::Object*& view = views_[bossCode];
@@ -93,7 +98,7 @@ BossManager::Screens::Screens(BossManager& manager)
     : manager(manager),
       panel("bossRaid", "modes/BossRaid.qml", content::Settings("boss")["levelLimit"].AsInt(),
             [&manager] { manager.Open(); }),
-      stage(manager.object().AddChildWith<BossStage>("BossStage", bossView)) {
+      stage(manager.object().AddChildWith<BossStage>("BossStage", bossView, panel)) {
   const json::Value settings = content::Settings("boss");
   const json::Value& buttons = settings["difficulties"];
   for (int index = 0; index < buttons.size(); ++index) {

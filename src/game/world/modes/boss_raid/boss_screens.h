@@ -41,17 +41,21 @@ class DifficultyButton : public ui::Button {
   ui::Panel mark{*this, "mark", ui::kHidden};
 };
 
-// The dais behind the lobby, with one figure for each boss, made when it is first shown.
+// The dais behind the lobby, with one figure for each boss, made when it is first shown. It goes off with the
+// lobby's window, however that closes.
 class BossStage : public engine::Component {
  public:
-  explicit BossStage(ui::Viewport& viewport);
+  BossStage(ui::Viewport& viewport, const ui::Widget& window);
 
   void Open();
   void Close();
   void View(int bossCode);
 
  private:
+  void OnFrame() override;
+
   ui::Viewport& viewport_;
+  const ui::Widget& window_;
   engine::Object& root_;
   // bossViewGO, by boss code.
   std::map<int, engine::Object*> views_;
