@@ -112,6 +112,7 @@ TEST_F(Illusion, DyingPaysGoldOnceUploadsTheBestAndOpensTheAutomaticRun) {
 }
 
 TEST_F(Illusion, EveryWayOutLeavesOnceAndOnlyTheEndOfARunPays) {
+  std::int64_t gold = 0;
   const struct {
     const char* name;
     std::function<void()> leave;
@@ -135,6 +136,10 @@ TEST_F(Illusion, EveryWayOutLeavesOnceAndOnlyTheEndOfARunPays) {
          EXPECT_EQ(illusion().timeCount, 0);
          EXPECT_EQ(LastTime(), kIllusionTimeLimit);
          EXPECT_FALSE(GameSystem::instance().alertManager.buttonAlert_on);
+         // A fall at the last moment ends the run a second time.
+         modes().PlayerDied();
+         game.Wait(2);
+         EXPECT_EQ(Gold(), gold + IllusionGold(kIllusionTimeLimit));
          game.Tap("illusionClear/leave");
        },
        true},
@@ -142,7 +147,7 @@ TEST_F(Illusion, EveryWayOutLeavesOnceAndOnlyTheEndOfARunPays) {
   SaveLastTime(77);
   for (const auto& [name, leave, pays] : ways) {
     SCOPED_TRACE(name);
-    const std::int64_t gold = Gold();
+    gold = Gold();
     Enter(1);
     game.Wait(1);
     game.Tap("hud/mode/exit");

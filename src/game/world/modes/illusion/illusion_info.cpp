@@ -1,5 +1,6 @@
 #include "game/world/modes/illusion/illusion_info.h"
 
+#include "game/combat/companion/soldier_controller.h"
 #include "game/combat/enemies/enemy_controller.h"
 #include "game/combat/enemies/spawner.h"
 #include "game/combat/player/player_controller.h"
@@ -153,6 +154,7 @@ void Illusion_Info::OnLeave() {
     player.deathOn = false;
     Party::PlayIdle();
   }
+  player.soldier->allStop = false;
 }
 
 }  // namespace game
