@@ -62,8 +62,12 @@ TEST_F(WeeklyDungeon, TwoInvitationsClearTwoStagesAndTheBestOutlastsTheRun) {
   maps().AutoMove(9, false);
   const std::int64_t fragments = Held(kFragment), gold = wallet().GetGoods(Goods::Gold);
   const std::int64_t exp = LevelSystem::instance().exp;
+  const engine::Camera& camera = GameSystem::instance().mainCamera;
+  const engine::Camera::Clear fieldClear = camera.clear;
 
   Enter(2);
+  EXPECT_EQ(camera.clear, engine::Camera::Clear::Color);
+  EXPECT_EQ(camera.clearColor, engine::kBlack);
   EXPECT_FALSE(maps().autoMove || tracker().autoMove || tracker().fullAutoQuest);
   EXPECT_FALSE(game.Visible("hud/teleport/button"));
   EXPECT_TRUE(tracker().questAutoFighting);
@@ -97,6 +101,7 @@ TEST_F(WeeklyDungeon, TwoInvitationsClearTwoStagesAndTheBestOutlastsTheRun) {
   game.WaitUntil([] { return !maps().isDungeon; }, 10);
   EXPECT_EQ(LastToast(), Localize("WeekDungeon_12"));
   ExpectBackOnTheField();
+  EXPECT_EQ(camera.clear, fieldClear);
   EXPECT_FALSE(DotLit());
 
   CrashAndReturn();

@@ -60,7 +60,18 @@ void DungeonRun::CancelExitQuestion() {
   if (dialog.buttonAlert_on && dialog.alertName == Localize(exitName_)) dialog.Cancel();
 }
 
+void DungeonRun::ClearToBlack() {
+  engine::Camera& camera = GameSystem::instance().mainCamera;
+  if (!fieldClear_) fieldClear_.emplace(camera.clear, camera.clearColor);
+  camera.clear = engine::Camera::Clear::Color;
+  camera.clearColor = engine::kBlack;
+}
+
 void DungeonRun::OnLeave() {
+  if (fieldClear_) {
+    engine::Camera& camera = GameSystem::instance().mainCamera;
+    std::tie(camera.clear, camera.clearColor) = *std::exchange(fieldClear_, std::nullopt);
+  }
   CancelExitQuestion();
   EndSlowMotion();
   recordPopup.Hide();

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "game/world/modes/dungeon_manager.h"
+#include "platform/engine/camera.h"
 
 namespace engine {
 class MapScene;
@@ -40,6 +44,8 @@ class DungeonRun : public ModeRun {
                 std::string_view boardPrefix = "SkyTower_17");
   void RefreshBoard();
   void PlaceParty();
+  // The main camera clears to black until the run leaves, which gives the field its own back.
+  void ClearToBlack();
   // Lets the dungeon board, instead of the auto button, keep the character fighting.
   void FightByItself();
   EnemyController& SpawnEnemy(Enemy& row, int spawnId, engine::Vec3 point, bool boss = false);
@@ -69,6 +75,8 @@ class DungeonRun : public ModeRun {
 
   std::string exitName_, exitQuestion_;
   bool slowMotion_ = false, focused_ = false;
+  // What the field's camera cleared to, while the run clears to black.
+  std::optional<std::pair<engine::Camera::Clear, engine::Color>> fieldClear_;
   ui::Panel recordPopup;
   ui::Text t_TimeCount{recordPopup, "t_TimeCount"};
   ui::Image timeCountSlider{recordPopup, "timeCountSlider"};

@@ -1,7 +1,6 @@
 #include "game/world/modes/sky_tower/limit_tower_info.h"
 
 #include "game/shell/hub.h"
-#include "game/shell/hub/game_system.h"
 #include "game/tables/world/floor_dbs.h"
 #include "game/world/modes/sky_tower/limit_tower_manager.h"
 #include "platform/content/content.h"
@@ -29,9 +28,7 @@ Enemy& LimitTower_Info::BossOfFloor() { return FloorOfWave(maxStage - 1).boss_in
 
 void LimitTower_Info::Set() {
   // The tower stands in the dark.
-  engine::Camera& camera = GameSystem::instance().mainCamera;
-  fieldClear_ = std::exchange(camera.clear, engine::Camera::Clear::Color);
-  fieldColor_ = std::exchange(camera.clearColor, engine::kBlack);
+  ClearToBlack();
   Tower().DirectClose();
   DungeonManager::SetSearchRadius(kSearchRadius);
   PlaceParty();
@@ -86,9 +83,6 @@ engine::Routine LimitTower_Info::GoUp() {
 void LimitTower_Info::OnLeave() {
   WaveRun::OnLeave();
   Tower().CloseClearPopup();
-  engine::Camera& camera = GameSystem::instance().mainCamera;
-  camera.clear = fieldClear_;
-  camera.clearColor = fieldColor_;
 }
 
 }  // namespace game

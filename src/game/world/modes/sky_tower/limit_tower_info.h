@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/world/modes/wave_run.h"
-#include "platform/engine/camera.h"
 
 namespace game {
 
@@ -26,9 +25,6 @@ class LimitTower_Info : public WaveRun {
   engine::Routine GoUp();
 
   engine::RoutineHandle progress, autoStart;
-  // What the field's camera cleared to, for the way back.
-  engine::Camera::Clear fieldClear_{};
-  engine::Color fieldColor_{};
 };
 
 }  // namespace game

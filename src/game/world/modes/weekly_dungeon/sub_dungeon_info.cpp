@@ -30,6 +30,8 @@ Enemy& SubDungeon_Info::EnemyOfWave(int wave) { return StageOfWave(wave).enemy_i
 Enemy& SubDungeon_Info::BossOfFloor() { return StageOfWave(maxStage - 1).boss_info; }
 
 void SubDungeon_Info::Set() {
+  // The dungeon lies in the dark.
+  ClearToBlack();
   Lobby().DirectClose();
   DungeonManager::SetSearchRadius(kSearchRadius);
   PlaceParty();
