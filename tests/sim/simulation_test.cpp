@@ -4,7 +4,9 @@
 
 #include <filesystem>
 
+#include "game/inventory/inventory_manager.h"
 #include "game/shell/loading/loading_manager.h"
+#include "game/world/modes/sky_tower/limit_tower_manager.h"
 #include "sim/player.h"
 
 namespace sim {
@@ -37,6 +39,24 @@ TEST(SimulationSlow, OneSeedGivesOneDigest) {
     EXPECT_EQ(digest(7), first);
     EXPECT_NE(digest(8), first);
   }
+}
+
+// An hour of play earns no invitation yet, so they come from the test, as from the shop.
+// An hour of play earns no invitation yet, so they come from the test, as from the shop.
+TEST(SimulationSlow, TheSensiblePlayerClimbsTheSkyTowerWithTheInvitationsItHolds) {
+  int floor = 0;
+  std::int64_t invitations = -1;
+  const Options options{.hours = 2, .everyHour = [&](int hour) {
+                          game::InventoryManager& bag = game::InventoryManager::instance();
+                          if (hour == 1) bag.EtcItem_Incerease(game::EtcItems::비상의탑초대장, 7, true);
+                          floor = game::LimitTowerManager::instance().currentFloor;
+                          invitations = bag.GetEtcItemCount(game::EtcItems::비상의탑초대장);
+                        }};
+  const Outcome outcome = Simulate(options);
+  EXPECT_THAT(outcome.faults, IsEmpty());
+  EXPECT_GT(floor, 5);
+  EXPECT_EQ(invitations, 0);
+  EXPECT_EQ(Simulate(options).digest, outcome.digest);
 }
 
 TEST(MonkeySlow, BreaksNothingForANewCharacter) {

@@ -22,6 +22,7 @@ void HatchEggs(Player& player);
 void SummonBestPet(Player& player);
 void ClaimGuideQuest(Player& player);
 void ClaimGoals(Player& player);
+void ClimbSkyTower(Player& player);
 
 struct Habit {
   const char* name;
@@ -44,6 +45,7 @@ inline constexpr std::array kHabits{
     Habit{"pets", 60, SummonBestPet},
     Habit{"guide quest", 30, ClaimGuideQuest},
     Habit{"goals", 300, ClaimGoals},
+    Habit{"sky tower", 600, ClimbSkyTower},
 };
 
 }  // namespace sim

@@ -5,6 +5,10 @@
 
 #include "game/world/modes/dungeon_run.h"
 
+namespace json {
+class Value;
+}
+
 namespace game {
 
 // The row of a table of floors that fights in `wave` of `floor`: later waves come from the floors above, as
