@@ -6,6 +6,7 @@
 #include "fixtures/device.h"
 #include "fixtures/postgres.h"
 #include "platform/backend/asset_catalog.h"
+#include "platform/backend/boards.h"
 #include "platform/backend/private_file.h"
 #include "platform/content/content.h"
 
@@ -214,6 +215,10 @@ TEST_F(ProgramSlow, SubcommandsWorkOnTheDatabaseOfARunningGame) {
   Operate({"coupon", "remove", "GIFT"});
   EXPECT_EQ(Operate({"assets", "publish", files, "--label", "extra"}), "published 1 assets under extra\n");
   EXPECT_THAT(Operate({"log", "--account", "Mira"}), HasSubstr(R"("title":"Boss","values":{"Floor":3})"));
+  const std::string row = mira.Insert("Ranking", {{"Level", 1}});
+  mira.Call(UpdateBoard("sky-tower", "Ranking", row, mira.client().accountId(), {{"SkyTowerMaxFloor", 9}}));
+  EXPECT_EQ(Operate({"season", "end", "sky-tower"}), "1 entries removed\n");
+  EXPECT_EQ(mira.Status(GetOwnBoardEntry("sky-tower")), 404);
   Operate({"account", "block", "Mira", "cheating"});
   EXPECT_EQ(mira.Call(IsAccessTokenAlive()).errorCode, "cheating");
   Operate({"account", "unblock", "Mira"});
@@ -221,7 +226,8 @@ TEST_F(ProgramSlow, SubcommandsWorkOnTheDatabaseOfARunningGame) {
   EXPECT_EQ(mira.Status(RefreshToken()), 401);
 
   for (const Words& refused : {Words{"status", "asleep"}, Words{"coupon", "add", "X", "1"}, Words{"chart"},
-                               Words{"coupon", "remove", "GIFT"}, Words{"account", "unblock", "Nobody"}}) {
+                               Words{"coupon", "remove", "GIFT"}, Words{"account", "unblock", "Nobody"},
+                               Words{"season", "end", "nothing"}}) {
     EXPECT_THROW(Operate(refused), std::runtime_error) << refused.back();
   }
 }
