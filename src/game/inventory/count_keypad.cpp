@@ -27,6 +27,16 @@ void CountKeypad::Reset(int number, std::int64_t maximum, float sliderAt) {
   t_Number.text = std::to_string(number);
 }
 
+void CountKeypad::SetMinimum(int minimum) {
+  const float at = slider.value();
+  slider.SetLimits(static_cast<float>(minimum), static_cast<float>(maximum_));
+  slider.SetSilently(at);
+}
+
+void CountKeypad::AddThousands() {
+  if (keys.size() <= kPlusThousand) keys.Add([this] { KeyPadButtons(kPlusThousand); });
+}
+
 void CountKeypad::KeyPadButtons(int code) {
   Change(AfterKey(code));
   slider.SetSilently(static_cast<float>(number_));
@@ -46,6 +56,8 @@ int CountKeypad::AfterKey(int code) const {
       return Raised(50);
     case kPlusHundred:
       return Raised(100);
+    case kPlusThousand:
+      return Raised(1000);
     case kClear:
       return 0;
     case kErase:

@@ -12,13 +12,27 @@ namespace game {
 class CountKeypad : public ui::Panel {
  public:
   // The codes below these type their digit.
-  enum Key { kMinusOne = 10, kPlusOne, kPlusTen, kPlusFifty, kPlusHundred, kClear, kErase, kMaximum };
+  enum Key {
+    kMinusOne = 10,
+    kPlusOne,
+    kPlusTen,
+    kPlusFifty,
+    kPlusHundred,
+    kClear,
+    kErase,
+    kMaximum,
+    kPlusThousand
+  };
 
   CountKeypad(ui::Widget& parent, std::string name, ui::Action onChanged = {});
 
   // Starts at `number`, with the slider at `sliderAt`. It does not call `onChanged`.
   void Reset(int number, std::int64_t maximum, float sliderAt = 1);
+  // The slider goes no lower. It keeps its place, if it can.
+  void SetMinimum(int minimum);
   void KeyPadButtons(int code);
+  // Adds the key of a thousand more, which only windows of large numbers have.
+  void AddThousands();
   int number() const { return number_; }
 
   // After every key, and every move of the slider.

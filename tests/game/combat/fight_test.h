@@ -14,8 +14,9 @@
 namespace game {
 
 // A mode that only notes what it is told.
-class NotedRun : public FarmingField_Info {
+class NotedRun : public ModeRun, public FarmingYields {
  public:
+  void Exit() override {}
   void KillCount(bool boss) override { kills.push_back(boss); }
   void PlayerFell() override { fell = true; }
   void PlayerDied() override { ended = true; }

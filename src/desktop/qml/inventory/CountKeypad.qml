@@ -24,6 +24,9 @@ GameColumn {
         }
     }
 
+    // With the key of a thousand more (game::CountKeypad::AddThousands), in five columns.
+    property bool thousands: false
+
     spacing: 8
 
     GameRow {
@@ -41,16 +44,20 @@ GameColumn {
     }
     GameSlider { widget: root.widget.slider }
     GridLayout {
-        columns: 4
+        columns: root.thousands ? 5 : 4
         columnSpacing: 8
         rowSpacing: 6
 
         Repeater {
-            model: [[1, "1"], [2, "2"], [3, "3"], [12, "+10"], [4, "4"], [5, "5"], [6, "6"], [13, "+50"],
-                    [7, "7"], [8, "8"], [9, "9"], [14, "+100"],
-                    [15, Theme.translate("Keypad_Clear")], [0, "0"], [16, "←"], [17, Theme.translate("Keypad_Max")]]
+            model: root.thousands
+                   ? [[1, "1"], [2, "2"], [3, "3"], [12, "+10"], [14, "+100"], [4, "4"], [5, "5"], [6, "6"], [13, "+50"],
+                      [18, "+1000"], [7, "7"], [8, "8"], [9, "9"], [0, "0"], [16, "←"],
+                      [15, Theme.translate("Keypad_Clear"), 2], [17, Theme.translate("Keypad_Max"), 3]]
+                   : [[1, "1"], [2, "2"], [3, "3"], [12, "+10"], [4, "4"], [5, "5"], [6, "6"], [13, "+50"],
+                      [7, "7"], [8, "8"], [9, "9"], [14, "+100"],
+                      [15, Theme.translate("Keypad_Clear")], [0, "0"], [16, "←"], [17, Theme.translate("Keypad_Max")]]
 
-            Key { code: modelData[0]; caption: modelData[1] }
+            Key { code: modelData[0]; caption: modelData[1]; Layout.columnSpan: modelData[2] ?? 1 }
         }
     }
 }

@@ -134,7 +134,7 @@ void PayFieldKill(const EnemyController& enemy) {
   CountForGuide();
 }
 
-void PayGuardian(FarmingFieldManager& farm, FarmingField_Info& run) {
+void PayGuardian(FarmingFieldManager& farm, FarmingYields& run) {
   const int leaves = farm.currentStage / kStagesPerLeaf;
   Grant(EtcItems::찢어진양피지, leaves, Localize("Enemy_109", leaves));
   const int gold = 2 * farm.currentStage;
@@ -150,7 +150,7 @@ void PayGuardian(FarmingFieldManager& farm, FarmingField_Info& run) {
   run.leafPerMinute += leaves;
 }
 
-void RollMaterials(FarmingFieldManager& farm, FarmingField_Info& run) {
+void RollMaterials(FarmingFieldManager& farm, FarmingYields& run) {
   if (RandomInt(0, 1000) >=
       std::min(WithCoupon(kMaterialChance) + 2 * farm.currentStage, kMostMaterialChance))
     return;
@@ -168,7 +168,7 @@ void RollMaterials(FarmingFieldManager& farm, FarmingField_Info& run) {
 }
 
 // The high counter is only for a lucky drop from an enemy of the middle grade.
-void CountEquipment(FarmingField_Info& run, ItemGrade dropped, ItemGrade usual) {
+void CountEquipment(FarmingYields& run, ItemGrade dropped, ItemGrade usual) {
   if (dropped == ItemGrade::C) ++run.lowItemPerMinute;
   if (dropped == ItemGrade::B) ++run.middleItemPerMinute;
   if (dropped == ItemGrade::A && usual != dropped) ++run.highItemPerMinute;
@@ -176,7 +176,7 @@ void CountEquipment(FarmingField_Info& run, ItemGrade dropped, ItemGrade usual) 
 
 void PayFarmKill(const EnemyController& enemy) {
   FarmingFieldManager& farm = FarmingFieldManager::instance();
-  auto& run = dynamic_cast<FarmingField_Info&>(*DungeonManager::instance().run);
+  auto& run = dynamic_cast<FarmingYields&>(*DungeonManager::instance().run);
   run.expPerMinute += PayExperience(enemy.info->getExp);
   if (enemy.isBoss) return PayGuardian(farm, run);
 
