@@ -6,6 +6,7 @@
 #include "game/tables/progress/level_dbs.h"
 #include "game/tables/world/npc_db.h"
 #include "game/world/maps/map_manager.h"
+#include "game/world/modes/farming_field/farming_field_manager.h"
 
 namespace driver {
 
@@ -20,8 +21,13 @@ void JumpToQuest(Game& game, int index, QuestStatus status, int count) {
 }
 
 void ReachLevel(int level) {
+  // Passing it opens the farming field's tutorial, which a player closes before going on.
+  constexpr int kFarmingTutorialLevel = 30;
   LevelSystem& levels = LevelSystem::instance();
+  const int before = levels.level;
   if (levels.level < level) levels.OnEnemyKilled(ExpDB::instance().expList.at(level - 1) - levels.exp);
+  if (before < kFarmingTutorialLevel && levels.level >= kFarmingTutorialLevel)
+    FarmingFieldManager::instance().TutorialClose();
 }
 
 void GoToMap(Game& game, int mapCode, MapChangeType arrival, int npcCode) {

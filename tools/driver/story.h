@@ -10,7 +10,7 @@ namespace driver {
 
 // Enters the main scene again, with that main quest as the current one.
 void JumpToQuest(Game& game, int index, game::QuestStatus status = game::QuestStatus::퀘스트, int count = 0);
-// Earns the experience for that level.
+// Earns the experience for that level, and closes the farming field's tutorial if it passes its level.
 void ReachLevel(int level);
 void GoToMap(Game& game, int mapCode, game::MapChangeType arrival = game::MapChangeType::기본,
              int npcCode = 0);

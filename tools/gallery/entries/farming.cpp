@@ -1,10 +1,12 @@
 #include "driver/modes.h"
 #include "driver/story.h"
 #include "gallery/gallery.h"
+#include "game/characters/level/level_system.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/save/data_manager.h"
 #include "game/shell/server/server_time_manager.h"
 #include "game/shell/widgets/back_stack.h"
+#include "game/tables/progress/level_dbs.h"
 #include "game/world/modes/dungeon_manager.h"
 #include "game/world/modes/farming_field/farming_field_manager.h"
 #include "platform/storage/storage.h"
@@ -24,7 +26,8 @@ GALLERY(modes_farming) {
   game.EnterMainScene();
   driver::ReachLevel(29);
   game.Wait(2);
-  driver::ReachLevel(30);
+  game::LevelSystem& levels = game::LevelSystem::instance();
+  levels.OnEnemyKilled(game::ExpDB::instance().expList.at(29) - levels.exp);
   stage.Shoot("tutorial", 1);
   CloseAll(game);
 
