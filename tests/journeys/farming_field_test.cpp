@@ -1,9 +1,11 @@
 #include "game/characters/level/level_system.h"
 #include "game/combat/enemies/enemy_controller.h"
+#include "game/inventory/count_keypad.h"
 #include "game/save/data_manager.h"
 #include "game/scenes/scenes.h"
 #include "game/shell/hub/alert_manager.h"
 #include "game/shell/hub/game_system.h"
+#include "game/shell/server/server_time_manager.h"
 #include "game/world/modes/farming_field/farming_field_info.h"
 #include "game/world/modes/farming_field/farming_field_manager.h"
 #include "platform/engine/scenes.h"
@@ -101,6 +103,206 @@ TEST_F(FarmingField, AStageBoughtFarmedOfflineIsPaidOnceAtTheNextStart) {
   game.EnterMainScene();
   EXPECT_FALSE(game.Visible("aiModeResult"));
   EXPECT_EQ(HeldPaid(), after);
+}
+
+TEST_F(FarmingField, StagesUpToTheHighestAreFreeAndEachAboveCostsATicket) {
+  driver::OpenLobby(game, "farmingField");
+  game.Tap("farmingField/stage");
+  EXPECT_EQ(LastToast(), Localize("단계 상승권이 없습니다"));
+  EXPECT_FALSE(game.Visible("farmingStage"));
+
+  farm().maxStage = 10;
+  bag().EtcItem_Incerease(kTicket, 3, true);
+  const auto choose = [&](const std::vector<int>& keys) {
+    game.Tap("farmingField/stage");
+    for (int key : keys) game.Tap("farmingStage/keypad/key/" + std::to_string(key));
+    game.Tap("farmingStage/ok");
+  };
+  game.Tap("farmingField/stage");
+  game.Tap("farmingStage/keypad/key/" + std::to_string(CountKeypad::kMaximum));
+  EXPECT_EQ(game.Text("farmingStage/keypad/t_Number"), "13");
+  game.Tap("farmingStage/close");
+  choose({CountKeypad::kClear});
+  EXPECT_EQ(LastToast(), Localize("FarmingField_12"));
+  game.Tap("farmingStage/close");
+  choose({});
+  EXPECT_EQ(LastToast(), Localize("FarmingField_11"));
+  game.Tap("farmingStage/close");
+
+  choose({CountKeypad::kClear, 3});
+  game.Tap("confirm/ok");
+  EXPECT_EQ(std::tuple(farm().currentStage, farm().maxStage, Held(kTicket)), std::tuple(3, 10, 3));
+  EXPECT_EQ(LastToast(), Localize("FarmingField_39", 3));
+  choose({CountKeypad::kClear, 1, 2});
+  EXPECT_EQ(game.Text("farmingStage/t_ConsomeTicket"), "2");
+  game.Tap("confirm/ok");
+  EXPECT_EQ(std::tuple(farm().currentStage, farm().maxStage, Held(kTicket)), std::tuple(12, 12, 1));
+  game.Wait(1);
+  EXPECT_FALSE(game.Visible("farmingStage"));
+
+  // The tickets went while the question was open.
+  choose({CountKeypad::kPlusOne, CountKeypad::kPlusOne});
+  bag().EtcItem_Decerease(kTicket, 1, true);
+  game.Tap("confirm/ok");
+  EXPECT_EQ(LastToast(), Localize("FarmingField_5"));
+  EXPECT_EQ(farm().currentStage, 12);
+  game.Back();
+
+  // Six digits at most.
+  farm().maxStage = 5'000'000;
+  game.Tap("farmingField/stage");
+  game.Tap("farmingStage/keypad/key/" + std::to_string(CountKeypad::kClear));
+  for (int key = 1; key <= 7; ++key) game.Tap("farmingStage/keypad/key/" + std::to_string(key));
+  EXPECT_EQ(game.Text("farmingStage/keypad/t_Number"), "123456");
+  game.Tap("farmingStage/keypad/key/" + std::to_string(CountKeypad::kPlusThousand));
+  EXPECT_EQ(game.Text("farmingStage/keypad/t_Number"), "124456");
+  game.Back();
+  EXPECT_EQ(BackStack::Count(), 1);
+  const std::string& file = record();
+  game.Wait(1);
+  EXPECT_EQ(
+      std::tuple(storage::Load(file, "FarmingFieldStage", 0), storage::Load(file, "FarmingFieldMaxStage", 0)),
+      std::tuple(12, 12));
+}
+
+TEST_F(FarmingField, TheBackKeyClosesTheTutorial) {
+  farm().TutorialOpen();
+  game.Wait(1);
+  EXPECT_TRUE(game.Visible("farmingTutorial"));
+  game.Back();
+  game.Wait(1);
+  EXPECT_FALSE(game.Visible("farmingTutorial"));
+  EXPECT_EQ(BackStack::Count(), 0);
+}
+
+TEST_F(FarmingField, TheStartStopsAutomaticMovementAndCombatAndSpawnsTheLineUpButItsLast) {
+  maps().autoMove = true;
+  if (!player().autoCombat) player().AutoCombat();
+  Enter();
+  EXPECT_FALSE(maps().autoMove || player().autoCombat);
+  EXPECT_FALSE(game.Visible("hud/quests/main"));
+  EXPECT_EQ(player().findEnemyDistance, 300);
+  const std::vector<Enemy>& lineUp = farm().enemys;
+  ASSERT_GE(lineUp.size(), 2u);
+  const auto& enemies = Spawner::instance().UseList;
+  EXPECT_EQ(std::ssize(enemies), run().maxSpawnCount);
+  for (const auto& enemy : enemies) EXPECT_NE(enemy->info, &lineUp.back());
+  EXPECT_GE(run().enemySpawnPoints.size(), static_cast<std::size_t>(run().maxSpawnCount));
+}
+
+TEST_F(FarmingField, FromStage2000AGuardianAppearsAMinuteAfterTheLastWasGone) {
+  farm().currentStage = 1999;
+  Enter();
+  EXPECT_FALSE(game.Visible("hud/farmingProgress/leafInfo"));
+  game.Wait(61);
+  EXPECT_FALSE(run().currentGuardian);
+  game.Tap("hud/mode/exit");
+  game.Tap("confirm/ok");
+  ExpectBackOnTheField();
+
+  farm().currentStage = 2000;
+  Enter();
+  EXPECT_TRUE(game.Visible("hud/farmingProgress/leafInfo"));
+  game.Wait(55.05);
+  EXPECT_EQ(LastToast(), Localize("FarmingField_0", 5));
+  EXPECT_FALSE(run().currentGuardian);
+  game.Wait(5);
+  ASSERT_TRUE(run().currentGuardian);
+  EXPECT_TRUE(run().currentGuardian->isBoss);
+  EXPECT_EQ(run().currentGuardian->info->name, Localize("FarmingField_2"));
+  EXPECT_EQ(run().currentGuardian->info->maxHealth, farm().enemys.back().maxHealth * 50);
+
+  const int leaves = static_cast<int>(Held(EtcItems::찢어진양피지));
+  driver::KillUntil(
+      game, [&] { return !run().currentGuardian; }, 30);
+  EXPECT_EQ(Held(EtcItems::찢어진양피지) - leaves, 200);
+  EXPECT_EQ(game.Text("hud/farmingProgress/leafInfo/t_Leaf"), "200");
+  EXPECT_EQ(run().leafPerMinute, 200);
+}
+
+TEST_F(FarmingField, EveryWayOutLeavesOnceAlsoWithTheExitQuestionOpen) {
+  const std::function<void()> ways[] = {
+      [&] { game.Tap("confirm/ok"); },
+      [&] { Fall(); },
+      [&] {
+        Fall();
+        GameSystem::instance().alertManager.OK();
+      },
+  };
+  for (const auto& leave : ways) {
+    Enter();
+    // The enemies here wait to be attacked.
+    player().AutoCombat();
+    game.Tap("hud/mode/exit");
+    leave();
+    ExpectBackOnTheField();
+    EXPECT_FALSE(game.Visible("death"));
+    EXPECT_FALSE(game.Visible("confirm"));
+    EXPECT_FALSE(game.Visible("hud/farmingProgress"));
+  }
+}
+
+TEST_F(FarmingField, TheOfflineModeNeedsThreeMinutesOfTheRunThatGoesOn) {
+  Enter();
+  FightFor(2);
+  game.Tap("hud/farmingProgress/aiMode");
+  EXPECT_EQ(game.Text("aiModeStart/t_AIModeDescript"),
+            Localize("FarmingField_32", Localize("FarmingField_40")));
+  game.Tap("aiModeStart/ok");
+  EXPECT_EQ(LastToast(), Localize("FarmingField_17"));
+  game.Back();
+
+  FightFor(3);
+  game.Tap("hud/mode/exit");
+  game.Tap("confirm/ok");
+  ExpectBackOnTheField();
+  // The run's record has gone with its map.
+  farm().AIModeOK();
+  EXPECT_EQ(LastToast(), Localize("FarmingField_17"));
+  EXPECT_FALSE(game.app().quitRequested());
+  EXPECT_EQ(storage::Load(record(), "AIModeOn", 0), 0);
+}
+
+TEST_F(FarmingField, ThreeMinutesAwayPayNothingAndEndTheMode) {
+  storage::Save(record(), "AIModeOn", 1);
+  storage::Save(record(), "LowMatPerMinute", 9);
+  storage::Save(DataManager::instance().familySaveFile, "AIModeSlot", 0);
+  storage::Save(record(), "AIModeStartTime", ServerTimeManager::instance().GetServerTimeNow().ToStored());
+  const std::vector<std::int64_t> before = HeldPaid();
+  game.Restart();
+  game.SkipClock(3 * 60 + 30);
+  StartTheGame();
+  game.WaitUntil([&] { return game.Visible("aiModeResult"); }, 10, "the result");
+  EXPECT_TRUE(game.Visible("aiModeResult/noReward"));
+  EXPECT_FALSE(game.Visible("aiModeResult/reward"));
+  EXPECT_EQ(HeldPaid(), before);
+  EXPECT_EQ(storage::Load(record(), "AIModeOn", 1), 0);
+  EXPECT_EQ(storage::Load(DataManager::instance().familySaveFile, "AIModeSlot", 0), -1);
+  EXPECT_FALSE(storage::KeyExists(record(), "LowMatPerMinute"));
+}
+
+TEST_F(FarmingField, TheMaterialBuffShows31DaysAndEndsOnThe31stDay) {
+  // What the shop's purchase does.
+  const std::string account = DataManager::instance().familySaveFile;
+  const text::DateTime ends = ServerTimeManager::instance().GetServerTimeToday().AddDays(30);
+  storage::Save(account, "material2x", 1);
+  storage::Save(account, "material2xTime", ends.ToStored());
+  farm().mat2xInitTime = ends;
+  farm().material2x = true;
+  farm().Material2XTimeCheck();
+  EXPECT_TRUE(game.Visible("hud/farmingBuff/material2x"));
+  EXPECT_EQ(game.Text("hud/farmingBuff/material2x/t_MatRemaningTime"), Localize("FarmingField_18", 31));
+
+  game.SkipClock(30 * 86400);
+  game.Restart();
+  game.EnterMainScene();
+  EXPECT_TRUE(farm().material2x);
+  EXPECT_EQ(game.Text("hud/farmingBuff/material2x/t_MatRemaningTime"), Localize("FarmingField_18", 1));
+  game.SkipClock(86400);
+  game.Wait(61);
+  EXPECT_FALSE(farm().material2x);
+  EXPECT_FALSE(game.Visible("hud/farmingBuff/material2x"));
+  EXPECT_EQ(storage::Load(account, "material2x", 1), 0);
 }
 
 }  // namespace

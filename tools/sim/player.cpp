@@ -17,8 +17,8 @@ constexpr const char* kRevival = "death/town";
 constexpr const char* kWakeHandle = "powerSave/veil/level1/handle";
 
 // The answers to what the game asks unbidden.
-constexpr std::array kAnswers{kRevival,   "questComplete/confirm", "dialogue/pass", "offline/claim",
-                              "enjoy/no", "review/later"};
+constexpr std::array kAnswers{kRevival,   "questComplete/confirm", "dialogue/pass",     "offline/claim",
+                              "enjoy/no", "review/later",          "farmingTutorial/ok"};
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include "driver/story.h"
 #include "gallery/gallery.h"
 #include "game/characters/artifacts/artifact_manager.h"
 #include "game/characters/buffs/buff_coupon_manager.h"
@@ -23,6 +24,7 @@ constexpr double kBannerSeconds = 3.5;
 void ReachLevel(int level) {
   const std::vector<std::int64_t>& starts = game::ExpDB::instance().expList;
   game::LevelSystem& levels = game::LevelSystem::instance();
+  driver::ReachLevel(level);
   levels.OnEnemyKilled(starts[level - 1] + (starts[level] - starts[level - 1]) * 3 / 8 - levels.exp);
 }
 
