@@ -82,10 +82,7 @@ void FarmingField_Info::ApplyLook() {
   air.fog.enabled = fog;
   if (fog) air.fog = {.enabled = true, .color = fogColor, .start = stratValue, .end = endValue};
   air.keyLight = {.color = keyLightColor, .intensity = keyLightIntensity};
-  engine::Camera& camera = GameSystem::instance().mainCamera;
-  clearBefore_ = camera.clear;
-  camera.clear = engine::Camera::Clear::Color;
-  camera.clearColor = engine::kBlack;
+  ClearToBlack();
 }
 
 void FarmingField_Info::ShadowSetting() const {
@@ -146,7 +143,6 @@ engine::Routine FarmingField_Info::GuardianCountdown() {
 
 void FarmingField_Info::OnLeave() {
   DungeonRun::OnLeave();
-  GameSystem::instance().mainCamera.clear = clearBefore_;
   Farm().EndRun();
 }
 

@@ -2,7 +2,6 @@
 
 #include "game/world/modes/dungeon_run.h"
 #include "game/world/modes/farming_field/farming_rules.h"
-#include "platform/engine/camera.h"
 
 namespace game {
 
@@ -61,7 +60,6 @@ class FarmingField_Info : public DungeonRun, public FarmingYields {
   engine::Color keyLightColor;
   float keyLightIntensity = 1;
   bool shadowProjector = false;
-  engine::Camera::Clear clearBefore_ = engine::Camera::Clear::Sky;
 };
 
 }  // namespace game
