@@ -2,10 +2,12 @@
 #include "game/shell/hub/alert_manager.h"
 #include "game/shell/hub/game_system.h"
 #include "game/shell/server/server_time_manager.h"
+#include "game/tables/progress/daily_mission_db.h"
 #include "game/world/modes/illusion/illusion_info.h"
 #include "game/world/modes/illusion/illusion_manager.h"
 #include "platform/backend/boards.h"
 #include "platform/backend/client.h"
+#include "platform/engine/animator.h"
 #include "platform/storage/storage.h"
 #include "server/local/faults.h"
 #include "server/local/local_service.h"
@@ -23,6 +25,10 @@ class Illusion : public support::ModeTest {
   static IllusionManager& illusion() { return IllusionManager::instance(); }
   static Illusion_Info& run() { return dynamic_cast<Illusion_Info&>(*modes().run); }
   static std::int64_t Gold() { return wallet().GetGoods(Goods::Gold); }
+  static int& Entries() {
+    return DailyMissionDB::instance().dailymissions[Code(DailyMissionType::그림자전장입장)].value;
+  }
+  bool Lit() { return game.Get("mainMenu/entries/illusion/alert").active(); }
   static int LastTime() { return storage::Load(data().playrecordSaveFile, kLastTime, 0); }
   static void SaveLastTime(int seconds) { storage::Save(data().playrecordSaveFile, kLastTime, seconds); }
 
@@ -53,6 +59,9 @@ class Illusion : public support::ModeTest {
 
 TEST_F(Illusion, DyingPaysGoldOnceUploadsTheBestAndOpensTheAutomaticRun) {
   Enter(2);
+  EXPECT_EQ(Held(kKey), 1);
+  EXPECT_EQ(Entries(), 1);
+  EXPECT_TRUE(Lit());
   EXPECT_TRUE(player().autoCombat);
   EXPECT_TRUE(game.Visible("hud/illusionScore/t_Score"));
   EXPECT_EQ(game.Text("hud/illusionScore/t_MonsterName"), "Lv.1 " + Localize("Illusion_0"));
@@ -62,6 +71,7 @@ TEST_F(Illusion, DyingPaysGoldOnceUploadsTheBestAndOpensTheAutomaticRun) {
   EXPECT_EQ(game.Text("hud/illusionScore/t_MonsterName"), "Lv.4 " + Localize("Illusion_0"));
   EXPECT_EQ(game.Text("hud/illusionScore/t_Time"), "00:10");
   EXPECT_GT(run().record.damage, run().BaseMonster.damage);
+  EXPECT_FLOAT_EQ(run().currentMonster->anim->GetFloat("AttackSpeed"), 4 * 0.05f + 1);
   EXPECT_EQ(run().currentMonster->currentHp, run().BaseMonster.maxHealth) << "the boss never loses health";
   ASSERT_GT(illusion().totalScore, 0) << "automatic combat fights the boss";
 
@@ -92,12 +102,16 @@ TEST_F(Illusion, DyingPaysGoldOnceUploadsTheBestAndOpensTheAutomaticRun) {
 
   OpenLobby();
   EXPECT_EQ(game.Text("illusion/board/t_Score"), GameSystem::ToLargeNumberWithDouble(score));
+  Entries() = 0;
   game.Tap("illusion/popup/auto");
   game.Tap("confirm/ok");
   EXPECT_TRUE(game.Visible("illusionAuto"));
   game.Wait(5.5);
   EXPECT_EQ(Gold(), gold + 2 * IllusionGold(seconds));
   EXPECT_EQ(Held(kKey), 0);
+  EXPECT_EQ(Entries(), 1);
+  EXPECT_FALSE(Lit());
+  EXPECT_EQ(game.Text("illusion/popup/t_TicketCount"), "0");
   EXPECT_EQ(game.Text("illusionClear/t_ClearTitle"), Localize("Illusion_9"));
   EXPECT_FALSE(game.Visible("illusionClear/t_ClearScore"));
   EXPECT_EQ(illusion().maxScore, score);
