@@ -205,8 +205,16 @@ TEST_F(Illusion, RefusalsComeInOrderAndChangeNothing) {
   EXPECT_EQ(modes().currentDungeonType, DungeonType::없음);
   while (BackStack::Count() > 0) game.Back();
 
-  // In the boards' maintenance hours there are no runs, but automatic runs go on.
   GiveKeys(1);
+  OpenLobby();
+  player().fighting = true;
+  game.Tap("illusion/popup/enter");
+  EXPECT_EQ(LastToast(), Localize("GuildWar_11"));
+  EXPECT_EQ(Held(kKey), 1);
+  player().fighting = false;
+  game.Back();
+
+  // In the boards' maintenance hours there are no runs, but automatic runs go on.
   SkipToHour(3);
   OpenFromMenu("illusion");
   EXPECT_EQ(LastToast(), Localize("Illusion_4"));
