@@ -20,6 +20,7 @@ using namespace game;
 constexpr int kFloorsAVisit = 5;
 // Each floor lasts a minute at most.
 constexpr double kLongestVisitSeconds = kFloorsAVisit * 90;
+constexpr int kAttempts = 5;
 
 bool InTheTower() {
   return DungeonManager::instance().currentDungeonType == DungeonType::천공의탑 ||
@@ -41,15 +42,19 @@ void ClimbSkyTower(Player& player) {
   QuestManager& tracker = QuestManager::instance();
   if (tracker.fullAutoQuest) player.Tap(tracker.boards->autoQuestSwitch);
 
-  // Nor does the tower take a character in the middle of a fight.
+  // Nor does the tower take a character in the middle of a fight, which the field's monsters may start again
+  // at any moment.
   if (PlayerController::instance().autoCombat) player.Tap("actions/auto");
-  player.game.WaitUntil([] { return !PlayerController::instance().fighting; }, 30, "the end of the fight");
-
   player.OpenFromMenu("skyTower");
   if (player.game.Text("skyTower/floors/3/t_Difficulty") == Localize("WeekDungeon_8")) return;
   const int firstFloor = tower.currentFloor;
-  player.Tap("skyTower/detail/enter");
-  player.game.WaitUntil(InTheTower, 10, "the tower");
+  for (int attempt = 0; !InTheTower(); ++attempt) {
+    if (attempt == kAttempts)
+      throw driver::Stuck("the tower refuses: " + player.game.Text("toast/t_Content"));
+    player.game.WaitUntil([] { return !PlayerController::instance().fighting; }, 30, "the end of the fight");
+    player.Tap("skyTower/detail/enter");
+    player.game.Wait(1);
+  }
   player.game.WaitUntil(
       [&] {
         player.TryTap(tower.currentFloor - firstFloor < kFloorsAVisit ? "skyTowerClear/next"
