@@ -2,6 +2,8 @@
 #include "driver/story.h"
 #include "gallery/gallery.h"
 #include "game/inventory/inventory_manager.h"
+#include "game/tables/world/floor_dbs.h"
+#include "game/world/modes/sky_tower/limit_tower_manager.h"
 
 GALLERY(modes_sky_tower) {
   game.EnterMainScene();
@@ -16,4 +18,11 @@ GALLERY(modes_sky_tower) {
   driver::WaitForField(game);
   driver::OpenLobby(game, "skyTower");
   stage.Shoot("lobby", 2);
+
+  // At the top, with nothing left to climb.
+  game.Back();
+  game::LimitTowerManager::instance().currentFloor =
+      static_cast<int>(game::LimitTowerDB::instance().limitTowers.size());
+  driver::OpenLobby(game, "skyTower");
+  stage.Shoot("top", 2);
 }
