@@ -32,10 +32,12 @@ GALLERY(modes_farming) {
   CloseAll(game);
 
   game::InventoryManager::instance().EtcItem_Incerease(game::EtcItems::수확의신전단계상승권, 12, true);
+  driver::OpenLobby(game, "farmingField");
+  stage.Shoot("lobby", 1);
+  game.Back();
   Farm().maxStage = 1995;
   Farm().currentStage = 1995;
   driver::OpenLobby(game, "farmingField");
-  stage.Shoot("lobby", 1);
   game.Tap("farmingField/stage");
   game.Tap("farmingStage/keypad/key/12");
   stage.Shoot("stage", 1);

@@ -44,6 +44,22 @@ GameScreen {
             }
             GameNote { visible: !Ui.show(panel.guardian).shown; slug: "FarmingField_Rules" }
             GameSpacer { Layout.fillHeight: true }
+            GameCard {
+                slug: "FarmingField_Yields"
+                kind: "well"
+
+                GameRow {
+                    spacing: 22
+                    Layout.fillWidth: false
+                    Layout.alignment: Qt.AlignHCenter
+
+                    GameRepeater {
+                        widget: panel.yields
+
+                        GameTile { widget: row; size: 120 }
+                    }
+                }
+            }
         }
         GameItem {
             widget: panel.popup

@@ -96,6 +96,16 @@ void FarmingFieldManager::Refresh() {
     s.guardianSlot.Set(guardiaInfo, true);
   }
   if (!enemys.empty()) ShowRecommendedPower(s.t_Recommend_CP, RecommendedPower(enemys.back()));
+
+  std::vector<EtcItems> yields{EtcItems::하급재료상자, EtcItems::중급재료상자, kTicket};
+  if (s.guardianSlot.active())
+    yields.insert(yields.end(), {EtcItems::찢어진양피지, EtcItems::중급재료선택상자});
+  s.yields.Resize(static_cast<int>(yields.size()));
+  for (int i = 0; i < s.yields.size(); ++i) {
+    s.yields[i].Set(yields[i], 0);
+    // What drops varies; only the kinds are shown.
+    s.yields[i].t_Count.text.clear();
+  }
 }
 
 // The stage.

@@ -20,6 +20,8 @@ struct FarmingFieldManager::Screens {
   ui::Text t_Recommend_CP{popup, "t_Recommend_CP"}, t_My_CP{popup, "t_My_CP"};
   ui::List<EnemySlot> enemySlots;
   EnemySlot guardianSlot{popup, "guardian"};
+  // What the stage's kills can bring.
+  ui::List<EtcItemSlot> yields{popup, "yields"};
   ui::Button stageButton{popup, "stage", [this] { farm.StageChange(); }};
   ui::Button upgradeButton{popup, "upgrade", [this] { farm.UpgradeHyperLink(); }};
   ui::Button enter{popup, "enter", [this] { farm.EnterDungeon(); }};
