@@ -175,6 +175,15 @@ TEST_F(SkyTowerRules, EntryIsRefusedInTheNightWithoutInvitationsAndInAFightAndSp
   EXPECT_EQ(Held(kInvitation), 0);
   EXPECT_FALSE(game.Get<ui::Widget>("mainMenu/entries/skyTower/alert").active());
   LeaveByTheExit();
+
+  // A second entry while the first is loading the tower spends nothing.
+  GiveInvitations(2);
+  driver::OpenLobby(game, "skyTower");
+  tower().EnterDungeon();
+  tower().EnterDungeon();
+  game.WaitUntil([] { return modes().run && !player().allStop; }, 10, "the tower");
+  EXPECT_EQ(Held(kInvitation), 1);
+  LeaveByTheExit();
 }
 
 TEST_F(SkyTowerRules, TheStartStopsAllAutomaticMovementAndNoTeleportLeadsOutOfTheTower) {
