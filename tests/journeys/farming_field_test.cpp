@@ -6,6 +6,7 @@
 #include "game/shell/hub/alert_manager.h"
 #include "game/shell/hub/game_system.h"
 #include "game/shell/server/server_time_manager.h"
+#include "game/tables/items/etc_item_db.h"
 #include "game/world/modes/farming_field/farming_field_info.h"
 #include "game/world/modes/farming_field/farming_field_manager.h"
 #include "platform/engine/scenes.h"
@@ -163,6 +164,35 @@ TEST_F(FarmingField, StagesUpToTheHighestAreFreeAndEachAboveCostsATicket) {
   EXPECT_EQ(
       std::tuple(storage::Load(file, "FarmingFieldStage", 0), storage::Load(file, "FarmingFieldMaxStage", 0)),
       std::tuple(12, 12));
+}
+
+TEST_F(FarmingField, RefusalsOfTheLobbyAndTheEntry) {
+  std::int64_t& diamonds = EtcItemDB::instance().Row(EtcItems::다이아).count;
+  const struct {
+    std::function<void()> make, undo, act;
+    std::string toast;
+  } cases[] = {
+      {[] { tracker().fullAutoQuest = true; }, [] { tracker().fullAutoQuest = false; }, [] { farm().Open(); },
+       Localize("Boss_28")},
+      {[] { LevelSystem::instance().level = 29; }, [] { LevelSystem::instance().level = 60; },
+       [] { farm().Open(); }, Localize("Boss_27", 30)},
+      {[] { maps().isDungeon = true; }, [] { maps().isDungeon = false; }, [] { farm().Open(); },
+       Localize("Boss_29")},
+      {[] { player().fighting = true; }, [] { player().fighting = false; }, [] { farm().EnterDungeon(); },
+       Localize("GuildWar_11")},
+      {[&] { diamonds = -1; }, [&] { diamonds = 0; }, [] { farm().EnterDungeon(); }, Localize("Guild_19")},
+  };
+  for (const auto& [make, undo, act, toast] : cases) {
+    make();
+    act();
+    EXPECT_EQ(LastToast(), toast);
+    EXPECT_FALSE(modes().run);
+    EXPECT_EQ(modes().currentDungeonType, DungeonType::없음);
+    undo();
+  }
+  // Entry costs nothing.
+  Enter();
+  EXPECT_EQ(diamonds, 0);
 }
 
 TEST_F(FarmingField, TheBackKeyClosesTheTutorial) {

@@ -201,6 +201,8 @@ void FarmingFieldManager::EnterDungeon() {
   if (!GoodsManager::instance().Goods_Compare(Goods::Diamond, 0)) return Toast("Guild_19");
   if (PlayerController::instance().fighting) return Toast("GuildWar_11");
 
+  // The run fights the line-up that the lobby shows.
+  Refresh();
   DungeonManager::instance().DungeonMapLoad(DungeonType::파밍필드);
   LogManager::InsertLog("파밍 필드 입장", {{"단계", currentStage}});
   DailyMissionManager::instance().DailyMissionCount(DailyMissionType::수확의신전입장, 1);
