@@ -213,14 +213,19 @@ Reply Page(Call& call) {
   std::int64_t rank = call.args.Int("offset", 0, std::numeric_limits<int>::max());
   const int limit = call.args.Int("limit", 1, kMaxEntriesPerPage);
   json::Value rows = json::Array();
-  const auto start = KeyAt(call.database, board.id, rank);
-  if (!start) return Ok(json::Object({{"rows", std::move(rows)}}));
-
-  const auto& [key, equalAhead] = *start;
-  const json::Value firstAccount = call.database.QueryValue(
-      "SELECT account_id FROM board_entries WHERE board_id = ? AND sort_key = ? AND reached_at = ? "
-      "ORDER BY account_id LIMIT 1 OFFSET ?",
-      {board.id, key.sortKey, key.reachedAt, equalAhead});
+  // The first page, which the lobbies ask for, needs no walk.
+  constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+  OrderKey key{kLeast, kLeast};
+  json::Value firstAccount = kLeast;
+  if (rank > 0) {
+    const auto start = KeyAt(call.database, board.id, rank);
+    if (!start) return Ok(json::Object({{"rows", std::move(rows)}}));
+    key = start->first;
+    firstAccount = call.database.QueryValue(
+        "SELECT account_id FROM board_entries WHERE board_id = ? AND sort_key = ? AND reached_at = ? "
+        "ORDER BY account_id LIMIT 1 OFFSET ?",
+        {board.id, key.sortKey, key.reachedAt, start->second});
+  }
   const std::vector<Database::Row> entries = call.database.Query(
       "SELECT e.account_id, a.nickname, e.score, e.extra FROM board_entries e JOIN accounts a ON a.id = "
       "e.account_id WHERE e.board_id = ? AND (e.sort_key, e.reached_at, e.account_id) >= (?, ?, ?) "
