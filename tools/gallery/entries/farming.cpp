@@ -73,4 +73,13 @@ GALLERY(modes_farming) {
   game.LoadMainScene();
   game.WaitUntil([&] { return game.Visible("aiModeResult"); }, 20, "the result");
   stage.Shoot("result", 1);
+
+  // Back too soon for a window.
+  const std::string slotRecord = game::DataManager::instance().playrecordSaveFile;
+  storage::Save(slotRecord, "AIModeOn", 1);
+  storage::Save(slotRecord, "AIModeStartTime", game::ServerTimeManager::DeviceTimeInKorea().ToStored());
+  game.Restart();
+  game.LoadMainScene();
+  game.WaitUntil([&] { return game.Visible("aiModeResult"); }, 20, "the result");
+  stage.Shoot("tooSoon", 1);
 }
