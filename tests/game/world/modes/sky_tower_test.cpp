@@ -1,5 +1,6 @@
 #include "game/characters/totals/combat_power_manager.h"
 #include "game/combat/enemies/enemy_controller.h"
+#include "game/combat/enemies/enemy_health_bar.h"
 #include "game/save/data_manager.h"
 #include "game/save/save_paths.h"
 #include "game/shell/hub/alert_manager.h"
@@ -245,7 +246,12 @@ TEST_F(SkyTowerRules, WavesComeFromTheFloorsAboveAndTheBossIsAGiantOfTheLast) {
   game.WaitUntil([] { return bool(run().currentBoss); }, 3, "the boss");
   EXPECT_EQ(run().currentBoss->info, &floors()[11].boss_info);
   EXPECT_TRUE(run().currentBoss->isBoss);
-  LeaveByTheExit();
+  EXPECT_TRUE(player().bossHealthBar.GetEnable());
+  driver::KillUntil(game, [] { return run().clear; });
+  EXPECT_FALSE(player().bossHealthBar.GetEnable());
+  game.WaitUntil([&] { return game.Visible("skyTowerClear"); }, 5, "the clear");
+  game.Tap("skyTowerClear/leave");
+  ExpectBackOnTheField();
   EXPECT_EQ(camera.clear, fieldClear);
 }
 

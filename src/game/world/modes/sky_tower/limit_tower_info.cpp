@@ -2,6 +2,7 @@
 
 #include "game/shell/hub.h"
 #include "game/tables/world/floor_dbs.h"
+#include "game/world/maps/party.h"
 #include "game/world/modes/sky_tower/limit_tower_manager.h"
 #include "platform/content/content.h"
 
@@ -51,6 +52,8 @@ engine::Routine LimitTower_Info::RaceTheClock() {
 
 void LimitTower_Info::OnCleared() {
   progress.Stop();
+  // A boss that another than the character's own target felled leaves its bar behind.
+  Party::HideBossBar();
   autoStart = Start(ClearFloor());
 }
 
