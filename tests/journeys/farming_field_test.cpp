@@ -333,6 +333,14 @@ TEST_F(FarmingField, TheMaterialBuffShows31DaysAndEndsOnThe31stDay) {
   EXPECT_FALSE(farm().material2x);
   EXPECT_FALSE(game.Visible("hud/farmingBuff/material2x"));
   EXPECT_EQ(storage::Load(account, "material2x", 1), 0);
+
+  // A start on a later day ends it too, before any minute has passed.
+  storage::Save(account, "material2x", 1);
+  game.Restart();
+  game.EnterMainScene();
+  EXPECT_FALSE(farm().material2x);
+  EXPECT_FALSE(game.Visible("hud/farmingBuff/material2x"));
+  EXPECT_EQ(storage::Load(account, "material2x", 1), 0);
 }
 
 }  // namespace
