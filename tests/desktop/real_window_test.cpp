@@ -106,8 +106,8 @@ class Person {
     QQuickItem* item = ItemOf(*window_.contentItem(), game_.Get(path));
     if (!item) return false;
     const QPointF middle = item->mapToScene({item->width() / 2, item->height() / 2});
-    return Send(fmt::format("mousemove --window {} {:.0f} {:.0f} click 1", window_.winId(), middle.x(),
-                            middle.y()));
+    return Send(
+        fmt::format("mousemove --window {} {:.0f} {:.0f} click 1", window_.winId(), middle.x(), middle.y()));
   }
   bool ClickAnywhere() {
     return Send(fmt::format("mousemove --window {} {} {} click 1", window_.winId(), window_.width() / 2,
@@ -147,9 +147,12 @@ bool AnswerTheWayIn(Person& person, driver::Game& game) {
                             "groupChoice/ok", "groupChoiceCheck/ok", "permission/ok"});
 }
 
-bool AtTheTitle(driver::Game& game) { return game.Visible("title/t_PressAnyKey") && !game.Visible("permission"); }
+bool AtTheTitle(driver::Game& game) {
+  return game.Visible("title/t_PressAnyKey") && !game.Visible("permission");
+}
 bool InTheField(driver::Game& game) {
-  return engine::FindScene(game::kMainScene) && !game.Visible("loading") && game.Reachable("hud/top/menu/open");
+  return engine::FindScene(game::kMainScene) && !game.Visible("loading") &&
+         game.Reachable("hud/top/menu/open");
 }
 
 class RealWindowSlow : public testing::Test {
