@@ -24,6 +24,7 @@ constexpr Probe kProbes[] = {
     {"peak_rss", bench::PeakMemory},
     {"power_save_cpu", bench::PowerSaveCpu},
     {"bag", bench::Bag},
+    {"set_all", bench::TotalsCost},
     {"soak", bench::Soak},
 };
 
@@ -45,6 +46,7 @@ constexpr Target kTargets[] = {
     {"bag_open_ms", 100, false, "opening a bag of 3,000 pieces"},
     {"inventory_save_ms", 3, false, "saving them"},
     {"soak_growth_percent", 5, false, "memory growth from the first hour of play to the eighth"},
+    {"set_all_ms", 0.2, false, "recomputing the totals with the best of everything worn"},
 };
 
 // Runs one probe in a process of its own, and adds what it printed to `figures`.

@@ -16,7 +16,11 @@
 #include "desktop/window/game_window.h"
 #include "driver/fights.h"
 #include "driver/game.h"
+#include "driver/pieces.h"
+#include "driver/story.h"
 #include "game/characters/pets/pet_manager.h"
+#include "game/characters/totals/ability_manager.h"
+#include "game/characters/totals/combat_power_manager.h"
 #include "game/combat/companion/soldier_manager.h"
 #include "game/combat/enemies/enemy_controller.h"
 #include "game/combat/enemies/spawner.h"
@@ -362,6 +366,31 @@ void Bag() {
   screen.Show(game);
   const BagTimes times = MeasureBag(game, screen.window);
   fmt::print("{{\"bag_open_ms\": {:.2f}, \"inventory_save_ms\": {:.2f}}}\n", times.opening, times.save);
+}
+
+void TotalsCost() {
+  driver::Game game;
+  game.EnterMainScene();
+  driver::ReachLevel(300);
+  // The best of everything the character can wear, with all potential lines and rune cells full.
+  using enum game::Detail_Type;
+  for (const game::Detail_Type kind : {검, 보조무기, 하의, 상의, 장갑, 신발, 목걸이, 반지, 날개}) {
+    game::ItemRecord record{.itemCode = driver::PieceCode(kind, game::ItemGrade::SSS), .level = 99};
+    record.reinforce = 15;
+    record.magicGrant = game::ItemRecord::kMaxMagicGrant;
+    for (int line = 0; line < game::ItemRecord::kMaxPotentialLines; ++line)
+      record.potencialOption.push_back({line, 6});
+    record.rune.assign(game::ItemRecord::kRuneCells, game::ItemRecord::kFirstRune);
+    game::InventoryManager::instance().Equip(driver::GivePiece(record), true, false);
+  }
+  std::vector<game::Materials> pets;
+  for (const auto& pet : game::PetDB::instance().pets) pets.push_back({pet.id, 1});
+  game::PetManager::instance().PetAddWithList(pets);
+  game.Wait(1);
+  ThrowOnFaults(game);
+  const double median = MedianMilliseconds(201, [] { game::AbilityManager::instance().SetAll(); });
+  fmt::print("{{\"set_all_ms\": {:.3f}, \"set_all_combat_power\": {}}}\n", median,
+             game::CombatPowerManager::instance().combatPower);
 }
 
 void Soak() {

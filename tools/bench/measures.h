@@ -33,6 +33,7 @@ void EnterField();
 void PeakMemory();
 void PowerSaveCpu();
 void Bag();
+void TotalsCost();
 void Soak();
 
 }  // namespace bench
