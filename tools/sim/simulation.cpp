@@ -13,6 +13,7 @@
 #include "game/tables/items/rune_db.h"
 #include "game/tables/world/enemy_db.h"
 #include "platform/engine/scenes.h"
+#include "server/local/faults.h"
 #include "sim/digest.h"
 #include "sim/habits.h"
 #include "sim/habits/quests.h"
@@ -69,6 +70,7 @@ class Simulation {
 
 Outcome Simulation::Run() {
   const auto began = std::chrono::steady_clock::now();
+  game_.network().keepsRequests = false;
   try {
     game_.PlayFromTitle(options_.playerClass);
     options_.monkey ? PlayLikeAMonkey() : PlaySensibly();

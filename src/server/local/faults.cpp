@@ -61,11 +61,13 @@ std::vector<backend::Request> Faults::Sent(std::string_view call) const {
 }
 
 int Faults::Count(std::string_view call) const {
-  return static_cast<int>(std::ranges::count(sent_, call, &backend::Request::call));
+  const auto found = counts_.find(call);
+  return found == counts_.end() ? 0 : found->second;
 }
 
 const Fault* Faults::Strike(const backend::Request& request) {
-  sent_.push_back(request);
+  ++counts_[request.call];
+  if (keepsRequests) sent_.push_back(request);
   for (Fault& fault : faults_) {
     const bool matches =
         (fault.call_.empty() || fault.call_ == request.call) && (!fault.matches_ || fault.matches_(request));

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,6 +60,8 @@ class Faults {
   // The requests that the client has sent under this call name, second tries included.
   std::vector<backend::Request> Sent(std::string_view call) const;
   int Count(std::string_view call) const;
+  // Off, the requests are only counted: a long play would otherwise keep every one of them.
+  bool keepsRequests = true;
 
   // Records the request, and returns the fault that strikes it, if any.
   const Fault* Strike(const backend::Request& request);
@@ -66,6 +69,7 @@ class Faults {
  private:
   std::deque<Fault> faults_;
   std::vector<backend::Request> sent_;
+  std::map<std::string, int, std::less<>> counts_;
 };
 
 }  // namespace server
