@@ -290,11 +290,12 @@ void EnterField() {
 
   const Clock::time_point start = Clock::now();
   game.Tap("select/start");
+  // The field shows as soon as the loading screen begins to fade.
   const auto standing = [&] {
     if (!engine::FindScene(game::kMainScene)) return false;
     const game::MapManager& maps = game::MapManager::instance();
-    return maps.currentMapInfo && !maps.isMapLoading && !game.Visible("loading") &&
-           !game::PlayerController::instance().allStop;
+    const ui::Widget& veil = game.Get("loading");
+    return maps.currentMapInfo && !maps.isMapLoading && (!veil.visible() || veil.alpha < 1);
   };
   screen.PlayUntil(game, standing);
   screen.Frame(game);
