@@ -13,6 +13,8 @@
 #include "game/world/modes/choice_tower/choice_tower_rules.h"
 #include "platform/backend/wire.h"
 #include "platform/device/device.h"
+#include "platform/engine/environment.h"
+#include "platform/storage/storage.h"
 #include "server/local/faults.h"
 #include "server/local/local_service.h"
 #include "support/mode_test.h"
@@ -102,8 +104,13 @@ TEST_F(Trials, ClimbThenTheSeasonResetsTheFloorAndASweepClimbsBackForDiamonds) {
   EXPECT_EQ(std::pair(tower().currentFloor, tower().maxFloor), std::pair(1, 3));
   EXPECT_EQ(game.Text("trials/board/t_Score"), "1");
   EXPECT_EQ(game.Text("trials/board/t_Nickname"), DataManager::instance().familyName);
+  // At the first floor a new season has nothing to undo, and sends nothing.
   game.Back();
+  EXPECT_EQ(game.server().Operate().EndSeason("trials"), 1);
+  const std::size_t writes = BoardWrites();
   OpenLobby();
+  EXPECT_EQ(BoardWrites(), writes);
+  EXPECT_EQ(game.Text("trials/board/t_Score"), "1");
   EXPECT_EQ(game.Text("trials/detail/t_Title"), Localize("LimitTower_1", 1));
 
   // A write that fails costs nothing.
@@ -348,7 +355,9 @@ TEST_F(Trials, ASweepRunsAloneAndPaysOnlyWhatStillHoldsAtItsEnd) {
   EXPECT_EQ(std::tuple(tower().currentFloor, Diamonds(), Held(kPieces)), std::tuple(1, 5, 0));
   EXPECT_EQ(BoardWrites(), writes);
 
-  // One at a time: the second start, while the first runs, is refused and pays nothing.
+  // One at a time: the second start, while the first runs, is refused and pays nothing. The sweep pays
+  // pieces, whatever the floors' own rewards are.
+  const EtcItems reward = std::exchange(table().at(2).reward.type, EtcItems::골드);
   SetDiamonds(6);
   tower().Sweep(3);
   game.Wait(1);
@@ -357,9 +366,30 @@ TEST_F(Trials, ASweepRunsAloneAndPaysOnlyWhatStillHoldsAtItsEnd) {
   game.WaitForReplies();
   game.Wait(5.2);
   game.WaitForReplies();
+  table().at(2).reward.type = reward;
   EXPECT_EQ(std::tuple(tower().currentFloor, Diamonds(), Held(kPieces)),
             std::tuple(4, 0, SweepPieces(table(), 1, 3)));
   EXPECT_EQ(BoardWrites(), writes + 1);
+}
+
+TEST_F(Trials, TheOpenLobbyRedrawsAfterAnUploadOfAnyBoard) {
+  Climbed(2, 4);
+  OpenLobby();
+  EXPECT_EQ(game.Text("trials/detail/t_Title"), Localize("LimitTower_1", 2));
+  tower().currentFloor = 3;
+  DataManager::instance().DungeonRankingUpdate(static_cast<int>(DungeonRankingType::천공의탑), false);
+  game.WaitForReplies();
+  EXPECT_EQ(game.Text("trials/detail/t_Title"), Localize("LimitTower_1", 3));
+  EXPECT_FALSE(game::LoadingManager::instance().on);
+}
+
+TEST_F(Trials, TheTowerAppliesTheShadowPreferenceWhenAsked) {
+  Enter();
+  for (const int level : {1, 0}) {
+    storage::Save(storage::kPreferences, "ShadowSetting", level);
+    run().ShadowSetting();
+    EXPECT_EQ(engine::Use<engine::Graphics>().groundShadows, level != 1);
+  }
 }
 
 }  // namespace

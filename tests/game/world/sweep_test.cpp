@@ -1,5 +1,7 @@
 #include "game/world/modes/sweep.h"
 
+#include <cmath>
+
 #include "game/shell/hub.h"
 #include "support/game_test.h"
 
@@ -56,6 +58,26 @@ TEST_F(Sweep, FillsInFiveSecondsThenPaysOnce) {
   game.Wait(1);
   EXPECT_FALSE(game.Visible("testSweep"));
   EXPECT_EQ(BackStack::Count(), 0);
+}
+
+TEST_F(Sweep, WritesTheShareToTheNearestOrTheWholePerCent) {
+  for (const auto percent : {SweepProgress::Percent::Rounded, SweepProgress::Percent::Truncated}) {
+    const bool rounded = percent == SweepProgress::Percent::Rounded;
+    progress.reset();
+    progress.emplace("testSweep", percent);
+    ASSERT_TRUE(Start(1));
+    bool differs = false;
+    for (int frame = 0; frame < 60; ++frame) {
+      game.Step();
+      const float done = sweep().sweepProgressBar.fill * 100;
+      differs = differs || std::lround(done) != static_cast<long>(done);
+      const long shown = rounded ? std::lround(done) : static_cast<long>(done);
+      EXPECT_EQ(game.Text("testSweep/t_SweepProgressBar"), std::to_string(shown) + "%") << rounded;
+    }
+    EXPECT_TRUE(differs) << "no step fell where the two differ";
+    game.Wait(5.1);
+    EXPECT_EQ(paid, rounded ? 1 : 2);
+  }
 }
 
 TEST_F(Sweep, OneAtATimeWithItsOwnInputs) {

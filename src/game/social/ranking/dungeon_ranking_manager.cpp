@@ -108,6 +108,11 @@ void DungeonRankingManager::ReadOwnEntry(DungeonRankingType board, bool loading,
                                    onReply);
 }
 
+void DungeonRankingManager::Uploaded() const {
+  for (const engine::Handle<ModeBoard>& board : boards_)
+    if (board && board->onUploaded) board->onUploaded();
+}
+
 void DungeonRankingManager::GetRanking(DungeonRankingType board) {
   currentType = board;
   LoadingManager::instance().Loading_On();

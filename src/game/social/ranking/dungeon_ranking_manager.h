@@ -49,6 +49,7 @@ class ModeBoard : public ui::Panel {
   std::function<void(const backend::BoardEntry&, bool adopt)> onOwnEntry;
   // The own entry could not be read: the lobby closes.
   ui::Action onUnavailable;
+  // An upload of any of the mode boards has gone through.
   ui::Action onUploaded;
 
   ui::Text t_Rank{*this, "t_Rank"};
@@ -69,6 +70,8 @@ class DungeonRankingManager : public engine::Manager<DungeonRankingManager> {
   void GetRanking(DungeonRankingType board);
 
   ModeBoard& Board(DungeonRankingType board) const { return *boards_.at(static_cast<int>(board)); }
+  // An upload of one of the boards has gone through: every lobby that waits for one hears of it.
+  void Uploaded() const;
 
   // The ids of the boards, by type.
   const std::vector<std::string> rankingUUID;

@@ -189,7 +189,7 @@ void DataManager::DungeonRankingUpdate(int type, bool loading) {
          [board, finish](const Reply& reply) {
            finish();
            const Report report{"던전 랭킹 업데이트 성공", "던전 랭킹 업데이트 실패"};
-           if (ReportUpdate(report, reply) && board && board->onUploaded) board->onUploaded();
+           if (ReportUpdate(report, reply) && board) DungeonRankingManager::instance().Uploaded();
          });
   };
   WhenBoardsAreOpen(

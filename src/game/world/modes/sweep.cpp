@@ -1,11 +1,13 @@
 #include "game/world/modes/sweep.h"
 
+#include <cmath>
+
 #include "game/shell/hub.h"
 
 namespace game {
 
-SweepProgress::SweepProgress(std::string name)
-    : PopupController_Blur(Overlays(), std::move(name), "modes/SweepProgress.qml") {}
+SweepProgress::SweepProgress(std::string name, Percent percent)
+    : PopupController_Blur(Overlays(), std::move(name), "modes/SweepProgress.qml"), percent_(percent) {}
 
 bool SweepProgress::Start(std::string title, Check check, engine::Action complete) {
   if (running() || !check()) return false;
@@ -24,7 +26,9 @@ bool SweepProgress::Start(std::string title, Check check, engine::Action complet
 
 void SweepProgress::ShowShare(float share) {
   sweepProgressBar.fill = share;
-  t_SweepProgressBar.text = std::to_string(static_cast<int>(share * 100)) + "%";
+  const float done = share * 100;
+  const long shown = percent_ == Percent::Rounded ? std::lround(done) : static_cast<long>(done);
+  t_SweepProgressBar.text = std::to_string(shown) + "%";
 }
 
 void SweepProgress::Finish() {

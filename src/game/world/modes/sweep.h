@@ -23,8 +23,11 @@ class SweepProgress : public PopupController_Blur {
   // Whether the sweep may go ahead. When it may not, it has told the player why (a toast).
   using Check = std::function<bool()>;
 
+  // How the share done is written: to the nearest per cent, or cut down to a whole one.
+  enum class Percent { Rounded, Truncated };
+
   // A pop-up of the overlays, reached as `name`.
-  explicit SweepProgress(std::string name);
+  explicit SweepProgress(std::string name, Percent percent = Percent::Rounded);
 
   // Asks `check`, then opens with `title` and fills the bar. When the bar is full it closes, asks `check`
   // again, and when that holds runs `complete`; when not, nothing happens beyond the check's own refusal.
@@ -42,6 +45,7 @@ class SweepProgress : public PopupController_Blur {
   // The back key waits for the end.
   void Hold() {}
 
+  const Percent percent_;
   Check check_;
   engine::Action complete_;
   engine::Tween progress_;

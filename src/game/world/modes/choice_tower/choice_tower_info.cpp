@@ -7,6 +7,7 @@
 #include "game/shell/hub.h"
 #include "game/shell/hub/game_system.h"
 #include "game/shell/server/log_manager.h"
+#include "game/world/maps/map_info.h"
 #include "game/world/maps/map_manager.h"
 #include "game/world/maps/party.h"
 #include "game/world/modes/choice_tower/choice_tower_manager.h"
@@ -33,7 +34,8 @@ ChoiceTower_Info::ChoiceTower_Info()
       maxSpawnCount(content::Settings("trials")["maxSpawnCount"].AsInt()),
       nextStageCondition(content::Settings("trials")["nextStageCondition"].AsInt()),
       maxStage(content::Settings("trials")["maxStage"].AsInt()),
-      skyboxColor(engine::Color::Parse(content::Settings("trials")["skyboxColor"].AsText())) {}
+      skyboxColor(engine::Color::Parse(content::Settings("trials")["skyboxColor"].AsText())),
+      shadowProjector(content::Settings("trials")["shadowProjector"].AsBool()) {}
 
 int ChoiceTower_Info::floor() const { return Tower().currentFloor; }
 
@@ -68,6 +70,10 @@ void ChoiceTower_Info::Refresh() {
 
 void ChoiceTower_Info::AddTokenRefresh() {
   Tower().t_AddLimitlessToken().text = GameSystem::Comma_Set(limitlessTokenCount);
+}
+
+void ChoiceTower_Info::ShadowSetting() const {
+  if (shadowProjector) Map_Info::ShadowSetting();
 }
 
 std::optional<ModeObjective> ChoiceTower_Info::Objective() const {

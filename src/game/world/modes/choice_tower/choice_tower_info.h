@@ -23,6 +23,8 @@ class ChoiceTower_Info : public DungeonRun {
   void AddTokenRefresh();
   // The names of the floor.
   void Refresh();
+  // Applies the player's shadow preference again, when the tower's scene casts shadows.
+  void ShadowSetting() const;
 
   // Enemies at a stage's start; kills that end it, which are also all the enemies that it has; stages a
   // floor.
@@ -45,6 +47,7 @@ class ChoiceTower_Info : public DungeonRun {
   engine::Routine ClearFloor();
 
   const engine::Color skyboxColor;
+  const bool shadowProjector;
   engine::Camera::Clear fieldClear_{};
   engine::Color fieldColor_;
   // The enemies of the stage being fought. One of an earlier stage that falls late does not return.

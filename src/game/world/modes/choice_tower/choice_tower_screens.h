@@ -40,7 +40,7 @@ struct ChoiceTowerManager::Screens {
   ui::Button sweepOk{sweepKeypad, "ok", [this] { tower.SweepKeypadOK(); }};
   ui::Button sweepClose{sweepKeypad, "close", [this] { tower.SweepKeypadClose(); }};
 
-  SweepProgress sweepProgress{"trialsSweepProgress"};
+  SweepProgress sweepProgress{"trialsSweepProgress", SweepProgress::Percent::Truncated};
 
   // modes/TrialsSweepResult.qml
   PopupController_Blur ClearPopup;
