@@ -11,6 +11,8 @@
 #include "game/world/modes/farming_field/farming_field_manager.h"
 #include "platform/engine/scenes.h"
 #include "platform/storage/storage.h"
+#include "server/local/faults.h"
+#include "server/local/local_service.h"
 #include "support/mode_test.h"
 
 namespace game {
@@ -35,6 +37,10 @@ class FarmingField : public support::ModeTest {
     std::vector<std::int64_t> held;
     for (EtcItems item : kPaid) held.push_back(Held(item));
     return held;
+  }
+  std::vector<server::PlayLogEntry> Logged(std::string title) {
+    game.WaitForReplies();
+    return game.server().Operate().PlayLog({.title = std::move(title)});
   }
   // Takes the road from the title, as a player who opens the game again.
   void StartTheGame() {
@@ -63,6 +69,9 @@ TEST_F(FarmingField, AStageBoughtFarmedOfflineIsPaidOnceAtTheNextStart) {
   game.Tap("hud/farmingProgress/aiMode");
   game.Tap("aiModeStart/ok");
   EXPECT_TRUE(game.app().quitRequested());
+  ASSERT_EQ(Logged("파밍 필드 입장").size(), 1u);
+  EXPECT_EQ(Logged("파밍 필드 입장")[0].values["단계"], 2);
+  EXPECT_EQ(Logged("AI모드 시작").size(), 1u);
 
   // Quitting writes nothing of its own, so all that the run earned must be on the disk by now.
   const std::vector<std::int64_t> before = HeldPaid();
@@ -93,17 +102,33 @@ TEST_F(FarmingField, AStageBoughtFarmedOfflineIsPaidOnceAtTheNextStart) {
   EXPECT_EQ(storage::Load(record(), "AIModeOn", 1), 0);
   EXPECT_EQ(storage::Load(DataManager::instance().familySaveFile, "AIModeSlot", 0), -1);
   EXPECT_FALSE(storage::KeyExists(record(), "ExpPerMinute"));
+  const std::vector<server::PlayLogEntry> ended = Logged("AI모드 종료");
+  ASSERT_EQ(ended.size(), 1u);
+  EXPECT_EQ(ended[0].values["시간 : "].AsText(), "120분");
+  EXPECT_EQ(ended[0].values["경험치 : "], payout.exp);
+  EXPECT_EQ(ended[0].values["하급 재료 : "], payout.lowMat);
+  EXPECT_EQ(ended[0].values["찢어진 양피지 : "], payout.leaf);
   game.Tap("aiModeResult/ok");
   game.Wait(1);
   EXPECT_FALSE(game.Visible("aiModeResult"));
 
+  // The reward for any time away is paid as well, on its own terms.
+  ASSERT_TRUE(game.Visible("offline"));
+  const std::string boxes = game.Text("offline/t_Item");
+  EXPECT_NE(boxes, "0");
+  game.Tap("offline/claim");
+  game.Wait(1);
+  EXPECT_FALSE(game.Visible("offline"));
+  EXPECT_EQ(std::to_string(Held(EtcItems::일반장비상자) - after[2]), boxes);
+
+  const std::vector<std::int64_t> claimed = HeldPaid();
   game.Restart();
   game.SkipClock(3600);
   StartTheGame();
   EXPECT_EQ(engine::FindScene(kMainScene), nullptr);
   game.EnterMainScene();
   EXPECT_FALSE(game.Visible("aiModeResult"));
-  EXPECT_EQ(HeldPaid(), after);
+  EXPECT_EQ(HeldPaid(), claimed);
 }
 
 TEST_F(FarmingField, StagesUpToTheHighestAreFreeAndEachAboveCostsATicket) {
@@ -275,6 +300,12 @@ TEST_F(FarmingField, EveryWayOutLeavesOnceAlsoWithTheExitQuestionOpen) {
 TEST_F(FarmingField, TheOfflineModeNeedsThreeMinutesOfTheRunThatGoesOn) {
   Enter();
   FightFor(2);
+  // A window is three minutes: none has been recorded yet, though the kills have counted.
+  EXPECT_GT(run().expPerMinute, 0);
+  EXPECT_EQ(run().maxExpPerMinute, 0);
+  EXPECT_EQ(game.Text("hud/farmingProgress/t_Time"), Localize("FarmingField_1", 0, 2));
+  EXPECT_EQ(game.Text("hud/farmingProgress/t_LowMat"), GameSystem::Comma_Set(farm().lowMatCount));
+  EXPECT_EQ(game.Text("hud/farmingProgress/t_middleMat"), GameSystem::Comma_Set(farm().middleMatCount));
   game.Tap("hud/farmingProgress/aiMode");
   EXPECT_EQ(game.Text("aiModeStart/t_AIModeDescript"),
             Localize("FarmingField_32", Localize("FarmingField_40")));
@@ -283,9 +314,16 @@ TEST_F(FarmingField, TheOfflineModeNeedsThreeMinutesOfTheRunThatGoesOn) {
   game.Back();
 
   FightFor(3);
+  EXPECT_GT(run().maxExpPerMinute, 0);
+  const int low = farm().lowMatCount, middle = farm().middleMatCount;
   game.Tap("hud/mode/exit");
   game.Tap("confirm/ok");
   ExpectBackOnTheField();
+  const std::vector<server::PlayLogEntry> left = Logged("파밍 필드 종료");
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left[0].values["경과 시간"].AsText(), "0시간 3분");
+  EXPECT_EQ(std::tuple(left[0].values["하급 재료"].AsInt(), left[0].values["중급 재료"].AsInt()),
+            std::tuple(low, middle));
   // The run's record has gone with its map.
   farm().AIModeOK();
   EXPECT_EQ(LastToast(), Localize("FarmingField_17"));
@@ -309,6 +347,31 @@ TEST_F(FarmingField, ThreeMinutesAwayPayNothingAndEndTheMode) {
   EXPECT_EQ(storage::Load(record(), "AIModeOn", 1), 0);
   EXPECT_EQ(storage::Load(DataManager::instance().familySaveFile, "AIModeSlot", 0), -1);
   EXPECT_FALSE(storage::KeyExists(record(), "LowMatPerMinute"));
+}
+
+TEST_F(FarmingField, AStartThatCannotReadTheServersClockKeepsTheModeForTheNext) {
+  storage::Save(record(), "AIModeOn", 1);
+  storage::Save(record(), "LowMatPerMinute", 4);
+  storage::Save(DataManager::instance().familySaveFile, "AIModeSlot", 0);
+  storage::Save(record(), "AIModeStartTime", ServerTimeManager::instance().GetServerTimeNow().ToStored());
+  const std::int64_t before = Held(EtcItems::하급재료상자);
+  game.Restart();
+  game.SkipClock(3600);
+  game.network().On(backend::call::kServerTime).Fail(500).Always();
+  game.EnterMainScene();
+  EXPECT_FALSE(game.Visible("aiModeResult"));
+  EXPECT_EQ(storage::Load(record(), "AIModeOn", 0), 1);
+  EXPECT_TRUE(storage::KeyExists(record(), "LowMatPerMinute"));
+  EXPECT_EQ(Held(EtcItems::하급재료상자), before);
+  EXPECT_THAT(TakeFaults(), testing::Contains(testing::HasSubstr("the server gave no time")));
+
+  game.network().Clear();
+  game.Restart();
+  StartTheGame();
+  game.WaitUntil([&] { return game.Visible("aiModeResult"); }, 10, "the result");
+  // An hour is twenty windows, at half rate.
+  EXPECT_EQ(Held(EtcItems::하급재료상자) - before, 4 * 20 / 2);
+  EXPECT_EQ(storage::Load(record(), "AIModeOn", 1), 0);
 }
 
 TEST_F(FarmingField, TheMaterialBuffShows31DaysAndEndsOnThe31stDay) {

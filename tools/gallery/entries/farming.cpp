@@ -60,8 +60,7 @@ GALLERY(modes_farming) {
   // The start after a night away, and the buff bought that day.
   const std::string& record = game::DataManager::instance().playrecordSaveFile;
   storage::Save(record, "AIModeOn", 1);
-  storage::Save(record, "AIModeStartTime",
-                game::ServerTimeManager::DeviceTimeInKorea().AddHours(-9).ToStored());
+  storage::Save(record, "AIModeStartTime", game::ServerTimeManager::DeviceTimeInKorea().ToStored());
   for (const char* key : {"LowMatPerMinute", "MiddleMatPerMinute", "LowItemPerMinute", "LeafPerMinute"})
     storage::Save(record, key, 6);
   storage::Save(record, "ExpPerMinute", std::int64_t{48000});
@@ -70,9 +69,14 @@ GALLERY(modes_farming) {
   storage::Save(game::DataManager::instance().familySaveFile, "material2xTime",
                 game::ServerTimeManager::DeviceTimeInKorea().Date().AddDays(30).ToStored());
   game.Restart();
+  game.SkipClock(9 * 3600);
   game.LoadMainScene();
   game.WaitUntil([&] { return game.Visible("aiModeResult"); }, 20, "the result");
   stage.Shoot("result", 1);
+  // The reward for any time away comes with it.
+  game.Tap("aiModeResult/ok");
+  stage.Shoot("alsoAway", 1);
+  CloseAll(game);
 
   // Back too soon for a window.
   const std::string slotRecord = game::DataManager::instance().playrecordSaveFile;
