@@ -14,6 +14,7 @@
 #include "platform/storage/storage.h"
 #include "platform/ui/controls.h"
 #include "server/local/faults.h"
+#include "server/local/local_service.h"
 #include "support/mode_test.h"
 
 namespace game {
@@ -59,6 +60,14 @@ class ExpDungeon : public support::ModeTest {
     };
     game.WaitUntil(struck, 10, "the character's death");
   }
+  // The stages of the play-log entries of that title, in order.
+  std::vector<int> Logged(std::string title) {
+    game.WaitForReplies();
+    std::vector<int> stages;
+    for (const auto& entry : game.server().Operate().PlayLog({.title = std::move(title)}))
+      stages.push_back(entry.values["단계"].AsInt());
+    return stages;
+  }
   void WaitForClear() {
     game.WaitUntil([&] { return !game.Visible(kClear); }, 10, "the last clear to close");
     game.WaitUntil([&] { return game.Visible(kClear); }, 75, "the clear popup");
@@ -91,8 +100,15 @@ TEST_F(ExpDungeon, OpensAtTheQuestAndHandsTheHintFromTheMenuToTheEnterButton) {
 }
 
 TEST_F(ExpDungeon, EachKillPaysAtOnceAndTheFloorRepeatsWhileEntriesLast) {
+  const engine::Camera& camera = GameSystem::instance().mainCamera;
+  const engine::Camera::Clear fieldClear = camera.clear;
   Enter();
   EXPECT_EQ(Used(), 1);
+  EXPECT_EQ(camera.clear, engine::Camera::Clear::Color);
+  EXPECT_EQ(camera.clearColor, engine::kBlack);
+  EXPECT_EQ(player().findEnemyDistance, 300);
+  EXPECT_EQ(maps().t_ThemeName.text, Localize("ExpDungeon_6"));
+  EXPECT_EQ(game.Text("hud/map/t_MapName"), Localize("WeekDungeon_5", 1));
   EXPECT_EQ(game.Text("hud/expRecord/t_AddExp"), "0");
   const std::int64_t before = LevelSystem::instance().exp;
   KillFor(5);
@@ -128,6 +144,11 @@ TEST_F(ExpDungeon, EachKillPaysAtOnceAndTheFloorRepeatsWhileEntriesLast) {
   game.WaitUntil([] { return !maps().isDungeon; }, 10, "the end of the entries");
   EXPECT_EQ(LastToast(), Localize("ExpDungeon_NoEntries"));
   ExpectBackOnTheField();
+  EXPECT_EQ(camera.clear, fieldClear);
+  // One entry, three clears of floor 0 and one end.
+  EXPECT_EQ(Logged("경험치 던전 입장"), std::vector{0});
+  EXPECT_EQ(Logged("경험치 던전 클리어"), std::vector(3, 0));
+  EXPECT_EQ(Logged("경험치 던전 종료"), std::vector{0});
 
   CrashAndReturn();
   EXPECT_EQ(Used(), 3);
@@ -155,6 +176,12 @@ TEST_F(ExpDungeon, EveryWayOutLeavesOnceAndClosesTheExitQuestion) {
         Spawner::instance().StopAll(true);
         WaitForClear();
         EXPECT_FALSE(game.Visible("confirm"));
+      },
+      // The clear popup's own way out keeps the entries that are left.
+      [&] {
+        Spawner::instance().StopAll(true);
+        WaitForClear();
+        game.Tap("expDungeonClear/leave");
       },
   };
   for (const auto& leave : ways) {
@@ -214,8 +241,9 @@ TEST_F(ExpDungeon, TheCountBelongsToTheServersDay) {
 }
 
 TEST_F(ExpDungeon, TheLobbyOffersTheLastFloorEnteredWithinTheCharactersLevel) {
+  // The table belongs to the game that the crash below ends.
   const std::vector<ExpDungeonDB::ExpDungeon>& table = ExpDungeonDB::instance().expDungeons;
-  const int reached = 2, above = static_cast<int>(table.size()) - 1;
+  const int floors = static_cast<int>(table.size()), reached = 2, above = floors - 1;
   ASSERT_LE(table[reached].levelLimit, LevelSystem::instance().level);
   ASSERT_GT(table[above].levelLimit, LevelSystem::instance().level);
 
@@ -241,7 +269,7 @@ TEST_F(ExpDungeon, TheLobbyOffersTheLastFloorEnteredWithinTheCharactersLevel) {
   game.Back();
 
   // A floor the list has lost, or one out of reach, gives way to the first.
-  for (const int stored : {-1, static_cast<int>(table.size()), above}) {
+  for (const int stored : {-1, floors, above}) {
     lobby().lastFloor = stored;
     OpenFromMenu("expDungeon");
     EXPECT_TRUE(game.Visible("expDungeon/floors/0/mark")) << stored;

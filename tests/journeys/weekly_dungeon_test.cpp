@@ -10,6 +10,7 @@
 #include "game/world/modes/weekly_dungeon/sub_dungeon_info.h"
 #include "game/world/modes/weekly_dungeon/sub_dungeon_manager.h"
 #include "server/local/faults.h"
+#include "server/local/local_service.h"
 #include "support/mode_test.h"
 
 namespace game {
@@ -31,6 +32,10 @@ class WeeklyDungeon : public support::ModeTest {
     return lit;
   }
 
+  std::vector<server::PlayLogEntry> Logged(std::string title) {
+    game.WaitForReplies();
+    return game.server().Operate().PlayLog({.title = std::move(title)});
+  }
   void GiveInvitations(int count) { bag().EtcItem_Incerease(kInvitation, count - Held(kInvitation), true); }
   void Enter(int invitations) {
     GiveInvitations(invitations);
@@ -103,6 +108,21 @@ TEST_F(WeeklyDungeon, TwoInvitationsClearTwoStagesAndTheBestOutlastsTheRun) {
   ExpectBackOnTheField();
   EXPECT_EQ(camera.clear, fieldClear);
   EXPECT_FALSE(DotLit());
+  // The entry is logged once, and each clear with what it paid.
+  const auto entries = Logged("주간 던전 입장");
+  ASSERT_EQ(entries.size(), 1);
+  EXPECT_EQ(entries[0].values["단계"].AsInt(), 1);
+  const auto clears = Logged("주간 던전 클리어");
+  ASSERT_EQ(clears.size(), 2);
+  for (int stage : {1, 2}) {
+    const json::Value& values = clears.at(stage - 1).values;
+    const DungeonDB::Dungeon& row = stage == 1 ? first : second;
+    EXPECT_EQ(values["단계"].AsInt(), stage);
+    EXPECT_EQ(values[NameOf(row.reward_1.type)].AsInt(), row.reward_1.count);
+    EXPECT_EQ(values[NameOf(row.reward_2.type)].AsInt(), row.reward_2.count);
+    EXPECT_EQ(values["골드"].AsInt(), row.gold);
+    EXPECT_EQ(values["경험치"].AsLong(), row.exp);
+  }
 
   CrashAndReturn();
   EXPECT_EQ(lobby().currentStage, 3);

@@ -12,5 +12,12 @@ ClearWindow {
     }
     GameStat { slug: "ExpDungeon_EntriesLeft"; value: panel.C_RemainingCount }
     GameText { widget: panel.t_AutoStart; tone: Theme.gold; bold: true; centered: true }
-    GameButton { widget: panel.next; slug: "ExpDungeon_Again"; Layout.alignment: Qt.AlignHCenter }
+    GameRow {
+        spacing: 32
+        Layout.fillWidth: false
+        Layout.alignment: Qt.AlignHCenter
+
+        GameButton { widget: panel.leave; slug: "Map_LeaveMode"; kind: "plain" }
+        GameButton { widget: panel.next; slug: "ExpDungeon_Again" }
+    }
 }

@@ -16,6 +16,7 @@ namespace game {
 namespace {
 
 constexpr double kClearPauseSeconds = 1;
+constexpr float kSearchRadius = 300;
 
 ExpDungeonManager& Lobby() { return ExpDungeonManager::instance(); }
 
@@ -27,13 +28,15 @@ ExpDungeon_Info::ExpDungeon_Info()
       floor_(ExpDungeonDB::instance().expDungeons.at(Lobby().lastFloor)) {}
 
 void ExpDungeon_Info::Set() {
+  ClearToBlack();
   Lobby().DirectClose();
+  DungeonManager::SetSearchRadius(kSearchRadius);
   // A run starts with automatic combat freshly on, which also ends any automatic walking.
   PlayerController& player = PlayerController::instance();
   if (player.autoCombat) player.AutoCombat();
   player.AutoCombat();
   PlaceParty();
-  Announce(Localize("ExpDungeon_6"), Localize("ExpDungeon_StageTitle", floor_.floorCode + 1));
+  Announce(Localize("ExpDungeon_6"), Localize("WeekDungeon_5", floor_.floorCode + 1));
   ResetTotal();
   Spawn();
   Lobby().ShowRecord(true);

@@ -85,7 +85,8 @@ void ExpDungeonManager::Open() {
   TimeRefresh();
   for (ExpDungeonFloor& floor : screens_->floors) floor.Refresh();
   SelectLastFloor();
-  screens_->panel.Open();
+  // It fades in where it stands.
+  screens_->panel.Open(true, false);
   const QuestManager& quests = QuestManager::instance();
   if (quests.currentMainQuest == kOpeningQuest &&
       DungeonManager::instance().currentDungeonType != DungeonType::경험치던전 &&

@@ -35,6 +35,8 @@ struct ExpDungeonManager::Screens {
   ui::Text C_RemainingCount{ClearPopup, "C_RemainingCount"};
   ui::Text t_AutoStart{ClearPopup, "t_AutoStart"};
   ui::Button next{ClearPopup, "next", [this] { manager.NextFloorStart(); }};
+  // Keeps the entries that are left for later.
+  ui::Button leave{ClearPopup, "leave", [] { ExpDungeonManager::LeaveDungeon(false); }};
 };
 
 }  // namespace game
