@@ -217,7 +217,13 @@ TEST_F(Trials, TheExitWaitsForTheWholeChangeOfFloor) {
   ASSERT_FALSE(run().clear);
   modes().DungeonExit();
   EXPECT_FALSE(GameSystem::instance().alertManager.buttonAlert_on);
+  // The climb goes on where the character stands, as hurt as it is.
+  Ability& hero = player().ability;
+  hero.currentHp = hero.maxHp / 2;
+  const engine::Vec3 standing = player().object().position();
   NextFloorBegins();
+  EXPECT_LT(hero.currentHp, hero.maxHp);
+  EXPECT_LT(engine::Distance(player().object().position(), standing), 0.01f);
   EXPECT_EQ(run().currentStage, 0);
   EXPECT_EQ(run().killCount, 0);
   EXPECT_EQ(run().spawnCount, run().maxSpawnCount);
