@@ -10,8 +10,10 @@
 #include "game/world/modes/boss_raid/boss_manager.h"
 #include "game/world/modes/boss_raid/boss_map_info.h"
 #include "platform/backend/client.h"
+#include "platform/engine/environment.h"
 #include "platform/storage/storage.h"
 #include "server/local/faults.h"
+#include "server/local/local_service.h"
 #include "support/mode_test.h"
 
 namespace game {
@@ -34,6 +36,18 @@ class BossRaid : public support::ModeTest {
   }
 
   void Stock(EtcItems item, int count) { bag().EtcItem_Incerease(item, count - Held(item), true); }
+  bool MenuDotLit() { return game.Get("mainMenu/entries/bossRaid/alert").active(); }
+  // The day's boss mission takes more than one count.
+  static void RoomForMissions() {
+    DailyMissionDB::instance().dailymissions.at(Code(DailyMissionType::보스토벌)).condition = 10;
+  }
+  static int DailyMissions() {
+    return DailyMissionDB::instance().dailymissions.at(Code(DailyMissionType::보스토벌)).value;
+  }
+  std::vector<server::PlayLogEntry> Logged(std::string title) {
+    game.WaitForReplies();
+    return game.server().Operate().PlayLog({.title = std::move(title)});
+  }
   void RollAlways(int roll) { game.app().random().Fix(0, 101, roll); }
 
   void OpenAt(int code) {
@@ -67,13 +81,22 @@ class BossRaid : public support::ModeTest {
 
 TEST_F(BossRaid, AClearPaysReentersByItselfLeavesAndIsThenSwept) {
   RollAlways(kLucky);
-  Stock(kInvitation, 3);
+  Stock(kInvitation, 4);
   Stock(kSweepScroll, 5);
+  EXPECT_TRUE(MenuDotLit());
+  RoomForMissions();
   const BossMonsterDB::BossMonster& row = Row(kForestKing);
   const std::int64_t firstReward = Held(row.reward_1.type), secondReward = Held(row.reward_2.type);
+  if (!player().autoCombat) player().AutoCombat();
   Enter();
-  EXPECT_EQ(Held(kInvitation), 2);
-  EXPECT_EQ(DailyMissionDB::instance().dailymissions.at(Code(DailyMissionType::보스토벌)).value, 1);
+  EXPECT_EQ(Held(kInvitation), 3);
+  EXPECT_EQ(DailyMissions(), 1);
+  // The fight starts by hand, under the arena's night sky.
+  EXPECT_FALSE(player().autoCombat);
+  EXPECT_TRUE(engine::Use<engine::Environment>().sky.stars);
+  const auto entries = Logged("보스 토벌 입장");
+  ASSERT_EQ(entries.size(), 1);
+  EXPECT_EQ(entries[0].values["보스 이름"].AsText(), row.localizeKey);
 
   FellTheBoss();
   EXPECT_TRUE(row.clear);
@@ -82,9 +105,19 @@ TEST_F(BossRaid, AClearPaysReentersByItselfLeavesAndIsThenSwept) {
   EXPECT_EQ(Held(row.reward_2.type), secondReward + row.reward_2.count);
   EXPECT_EQ(game.Text("bossClear/t_ClearTitle"), Localize("Boss_63", row.name));
   EXPECT_EQ(Achieved(AchivementCategorie::도스토벌), 1);
+  std::string paid = std::string(NameOf(row.reward_1.type)) + " " + std::to_string(row.reward_1.count);
+  for (const Etcitem_Info* reward : {&row.reward_2, &row.reward_3, &row.reward_4, &row.reward_5})
+    paid += "/" + std::string(NameOf(reward->type)) + " " + std::to_string(reward->count);
+  const auto clears = Logged("보스 토벌 완료");
+  ASSERT_EQ(clears.size(), 1);
+  EXPECT_EQ(clears[0].values["보스 이름"].AsText(), row.localizeKey);
+  EXPECT_EQ(clears[0].values["획득 보상"].AsText(), paid);
 
+  // The re-entry spends an invitation, and counts no daily mission and writes no entry.
   WaitForTheNextFight();
-  EXPECT_EQ(Held(kInvitation), 1);
+  EXPECT_EQ(Held(kInvitation), 2);
+  EXPECT_EQ(DailyMissions(), 1);
+  EXPECT_EQ(Logged("보스 토벌 입장").size(), 1);
   EXPECT_FALSE(game.Visible("bossClear"));
   EXPECT_TRUE(game.Visible("hud/mode/exit"));
   EXPECT_EQ(Spawner::instance().UseList.size(), 1);
@@ -93,25 +126,35 @@ TEST_F(BossRaid, AClearPaysReentersByItselfLeavesAndIsThenSwept) {
   EXPECT_EQ(Achieved(AchivementCategorie::도스토벌), 2);
   game.Tap("bossClear/bottomBar/leave");
   ExpectBackOnTheField();
-  EXPECT_EQ(Held(kInvitation), 1);
+  EXPECT_EQ(Held(kInvitation), 2);
 
-  // The sweep pays what a clear pays, for an invitation and a sweep ticket each.
+  // The sweep pays what a clear pays, for an invitation and a sweep ticket each, and counts one daily
+  // mission however many fights it pays.
   CrashAndReturn();
   RollAlways(kUnlucky);
+  RoomForMissions();
   const BossMonsterDB::BossMonster& reloaded = Row(kForestKing);
   EXPECT_TRUE(reloaded.clear);
   const std::int64_t before = Held(reloaded.reward_1.type);
+  const int missions = DailyMissions();
   OpenAt(kForestKing);
-  Sweep(1);
+  Sweep(2);
   EXPECT_TRUE(game.Visible("bossSweepProgress"));
   game.Wait(5.5);
-  EXPECT_EQ(game.Text("bossClear/t_ClearTitle"), Localize("Boss_38", 1));
+  EXPECT_EQ(game.Text("bossClear/t_ClearTitle"), Localize("Boss_38", 2));
   EXPECT_FALSE(game.Visible("bossClear/bottomBar"));
   EXPECT_EQ(Held(kInvitation), 0);
-  EXPECT_EQ(Held(kSweepScroll), 4);
-  EXPECT_EQ(Held(reloaded.reward_1.type), before + reloaded.reward_1.count);
+  EXPECT_EQ(Held(kSweepScroll), 3);
+  EXPECT_FALSE(MenuDotLit());
+  EXPECT_EQ(Held(reloaded.reward_1.type), before + 2 * reloaded.reward_1.count);
   EXPECT_FALSE(game.Visible("bossClear/rewards/slot/1"));
-  EXPECT_EQ(Achieved(AchivementCategorie::보스소탕진행), 1);
+  EXPECT_EQ(Achieved(AchivementCategorie::보스소탕진행), 2);
+  EXPECT_EQ(DailyMissions(), missions + 1);
+  const auto sweeps = Logged("보스 소탕");
+  ASSERT_EQ(sweeps.size(), 1);
+  EXPECT_EQ(sweeps[0].values["소탕 횟수"].AsInt(), 2);
+  EXPECT_EQ(sweeps[0].values["획득 보상"].AsText(),
+            std::string(NameOf(reloaded.reward_1.type)) + " " + std::to_string(2 * reloaded.reward_1.count));
   game.Back();
   game.Wait(1);
   EXPECT_FALSE(game.Visible("bossClear"));
@@ -309,6 +352,34 @@ TEST_F(BossRaid, AClearIsContinuedOnceAndTheLastInvitationEndsTheRun) {
   game.Tap("bossClear/bottomBar/again");
   EXPECT_EQ(LastToast(), Localize("Boss_42"));
   ExpectBackOnTheField();
+}
+
+TEST_F(BossRaid, TheLockedSweepSaysWhatIsMissingInTheSweepsOwnOrder) {
+  const struct {
+    int invitations, scrolls;
+    std::string toast;
+  } cases[] = {
+      {5, 0, "보스 소탕권이 없습니다"},
+      {0, 5, "보스 초대장이 없습니다"},
+      {5, 5, Localize("Boss_36")},
+  };
+  OpenAt(kKraken);
+  EXPECT_TRUE(game.Visible("bossRaid/detail/sweepLocked"));
+  EXPECT_FALSE(game.Visible("bossRaid/detail/sweep"));
+  for (const auto& test : cases) {
+    Stock(kInvitation, test.invitations);
+    Stock(kSweepScroll, test.scrolls);
+    game.Tap("bossRaid/detail/sweepLocked");
+    EXPECT_EQ(LastToast(), test.toast);
+    EXPECT_FALSE(game.Visible("bossSweep"));
+  }
+  // A cleared boss is swept with the other button, from the next time it is shown.
+  Row(kKraken).clear = true;
+  game.Tap("bossRaid/bosses/" + std::to_string(kKraken));
+  EXPECT_FALSE(game.Visible("bossRaid/detail/sweepLocked"));
+  game.Tap("bossRaid/detail/sweep");
+  EXPECT_TRUE(game.Visible("bossSweep"));
+  EXPECT_EQ(game.Text("bossSweep/t_SweepInvitations"), "0");
 }
 
 TEST_F(BossRaid, ASweepRunsAloneAndPaysNothingWhenItsCostIsGoneAtItsEnd) {

@@ -76,7 +76,7 @@ GameScreen {
                 widget: boss
                 title: boss.t_Name
                 highlighted: true
-                spacing: 16
+                spacing: 12
 
                 GameRow {
                     spacing: 20
@@ -130,9 +130,9 @@ GameScreen {
 
                         GameText { widget: detail.boss.daily.t_Count; tone: Theme.gold; bold: true; centered: true; wrap: true }
                     }
-                    GameButton { widget: detail.boss.sweep; slug: "BossRaid_Sweep"; kind: "secondary"; icon: "icon/broom/white"; implicitHeight: 100; Layout.fillWidth: true }
-                    GameButton { widget: detail.boss.sweepLocked; slug: "BossRaid_SweepLocked"; kind: "plain"; icon: "icon/padlock/slate"; implicitHeight: 100; Layout.fillWidth: true }
-                    GameButton { widget: detail.boss.enter; slug: "Mode_Enter"; implicitHeight: 100; Layout.fillWidth: true }
+                    GameButton { widget: detail.boss.sweep; slug: "BossRaid_Sweep"; kind: "secondary"; icon: "icon/broom/white"; implicitHeight: 88; Layout.fillWidth: true }
+                    GameButton { widget: detail.boss.sweepLocked; slug: "BossRaid_SweepLocked"; kind: "plain"; icon: "icon/padlock/slate"; implicitHeight: 88; Layout.fillWidth: true }
+                    GameButton { widget: detail.boss.enter; slug: "Mode_Enter"; implicitHeight: 88; Layout.fillWidth: true }
                 }
             }
         }
