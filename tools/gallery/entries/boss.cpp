@@ -1,8 +1,10 @@
 #include "driver/modes.h"
 #include "driver/story.h"
 #include "gallery/gallery.h"
+#include "game/combat/player/player_controller.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/tables/world/boss_monster_db.h"
+#include "game/world/modes/dungeon_manager.h"
 
 namespace {
 
@@ -46,6 +48,22 @@ GALLERY(modes_boss_run) {
   stage.Shoot("intro", 1);
   game.Wait(3);
   stage.Shoot("fight", 1);
+  driver::KillUntil(game, [&] { return game.Visible("bossClear"); });
+  stage.Shoot("clear", 1);
+}
+
+// A limited boss's clear, with what is left of the day's fights.
+GALLERY(modes_boss_limited_clear) {
+  game.EnterMainScene();
+  driver::ReachLevel(230);
+  Stock(3, 0);
+  game.Wait(4);
+  driver::OpenLobby(game, "bossRaid");
+  game.Tap("bossRaid/bosses/6");
+  game.Tap("bossRaid/detail/enter");
+  game.WaitUntil(
+      [] { return game::DungeonManager::instance().run && !game::PlayerController::instance().allStop; }, 15,
+      "the fight");
   driver::KillUntil(game, [&] { return game.Visible("bossClear"); });
   stage.Shoot("clear", 1);
 }
