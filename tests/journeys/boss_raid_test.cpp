@@ -1,4 +1,5 @@
 #include "game/combat/enemies/enemy_controller.h"
+#include "game/combat/enemies/enemy_details.h"
 #include "game/progression/achievements/achivement_manager.h"
 #include "game/progression/feature_links.h"
 #include "game/shell/hub/alert_manager.h"
@@ -169,6 +170,9 @@ TEST_F(BossRaid, TheDifficultyScalesTheBossAndTheCertainRewardOnly) {
   game.Tap("bossRaid/detail/difficulties/2");
   EXPECT_EQ(raid().currentBoss.maxHealth, row.boss_info.maxHealth * (1 + 2 * row.healthMultiple));
   EXPECT_EQ(raid().currentBoss.def, row.boss_info.def * (1 + 2 * row.defMultiple));
+  // A hundredth of the scaled boss's power, where other lobbies show a tenth.
+  EXPECT_EQ(game.Text("bossRaid/detail/t_Recommend_CP"),
+            GameSystem::TranslateNumber(0.01 * EnemyDetails::GetCombatPower(raid().currentBoss)));
   EXPECT_EQ(game.Text("bossRaid/detail/rewards/slot/0/count"), std::to_string(row.reward_1.count * 3));
   EXPECT_EQ(game.Text("bossRaid/detail/rewards/slot/1/count"), std::to_string(row.reward_2.count));
 
