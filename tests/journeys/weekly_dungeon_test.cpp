@@ -1,5 +1,6 @@
 #include "game/characters/level/level_system.h"
 #include "game/combat/enemies/enemy_controller.h"
+#include "game/combat/enemies/enemy_health_bar.h"
 #include "game/inventory/misc/etc_item_details.h"
 #include "game/progression/quests/quest_boards.h"
 #include "game/shell/hub/alert_manager.h"
@@ -86,6 +87,7 @@ TEST_F(WeeklyDungeon, TwoInvitationsClearTwoStagesAndTheBestOutlastsTheRun) {
   driver::KillUntil(game, [] { return run().currentBoss.get() != nullptr; });
   EXPECT_EQ(run().currentBoss->object().localScale.x, 2);
   ClearStage();
+  EXPECT_FALSE(player().bossHealthBar.GetEnable());
   EXPECT_FALSE(modes().exitButton.active());
   EXPECT_EQ(game.Text("weeklyDungeonClear/t_ClearTitle"), Localize("WeekDungeon_11", 1));
   EXPECT_EQ(game.Text("weeklyDungeonClear/t_TicketCount"), "1");

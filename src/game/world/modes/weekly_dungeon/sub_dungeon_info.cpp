@@ -4,6 +4,7 @@
 #include "game/progression/quests/quest_manager.h"
 #include "game/shell/hub.h"
 #include "game/tables/world/floor_dbs.h"
+#include "game/world/maps/party.h"
 #include "game/world/modes/weekly_dungeon/sub_dungeon_manager.h"
 #include "platform/content/content.h"
 
@@ -48,7 +49,11 @@ void SubDungeon_Info::BeginStage() {
   BeginWaves();
 }
 
-void SubDungeon_Info::OnCleared() { autoStart = Start(ClearDungeon()); }
+void SubDungeon_Info::OnCleared() {
+  // A boss that the companion felled leaves its bar behind, which would stay into the next stage.
+  Party::HideBossBar();
+  autoStart = Start(ClearDungeon());
+}
 
 engine::Routine SubDungeon_Info::ClearDungeon() {
   co_await Triumph();
