@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "game/combat/enemies/enemy_controller.h"
 #include "game/shell/hub/alert_manager.h"
 #include "game/shell/hub/game_system.h"
@@ -50,6 +54,21 @@ class Illusion : public support::ModeTest {
     return backend::BoardEntries(backend::Client::instance().Call(backend::GetOwnBoardEntry("illusion")))
         .at(0);
   }
+  // The values of the latest play-log entry under `title`.
+  json::Value LastLog(const std::string& title) {
+    game.WaitForReplies();
+    const auto entries = game.server().Operate().PlayLog({.title = title});
+    if (entries.empty()) ADD_FAILURE() << "no \"" << title << "\" in the play log";
+    return entries.empty() ? json::Value{} : entries.back().values;
+  }
+  // How often the barrier's best has been sent to its board.
+  int Uploads() {
+    const auto sent = game.network().Sent(backend::call::kUpdateBoard);
+    return static_cast<int>(std::ranges::count_if(sent, [](const backend::Request& request) {
+      const json::Value* board = request.args.Find("board");
+      return board && board->IsText() && board->AsText() == "illusion";
+    }));
+  }
   // Moves the clock on to the next hour `hour` in Korea.
   void SkipToHour(int hour) {
     const int now = ServerTimeManager::instance().GetServerTimeNow().Hour();
@@ -61,6 +80,7 @@ TEST_F(Illusion, DyingPaysGoldOnceUploadsTheBestAndOpensTheAutomaticRun) {
   Enter(2);
   EXPECT_EQ(Held(kKey), 1);
   EXPECT_EQ(Entries(), 1);
+  EXPECT_EQ(LastLog("허상의 결계 입장")["티겟 보유 수"].AsInt(), 1) << "the keys left after the entry";
   EXPECT_TRUE(Lit());
   EXPECT_TRUE(player().autoCombat);
   EXPECT_TRUE(game.Visible("hud/illusionScore/t_Score"));
@@ -87,6 +107,7 @@ TEST_F(Illusion, DyingPaysGoldOnceUploadsTheBestAndOpensTheAutomaticRun) {
             Localize("Illusion_1", GameSystem::ToLargeNumberWithDouble(score)));
   EXPECT_EQ(LastTime(), seconds);
   EXPECT_EQ(illusion().maxScore, score);
+  EXPECT_EQ(LastLog("허상의 결계 종료_최고 점수")["획득 골드"].AsLong(), IllusionGold(seconds));
   game.WaitForReplies();
   EXPECT_DOUBLE_EQ(std::stod(OwnEntry().score), score);
   EXPECT_EQ(OwnEntry().extraData, data().currentCharacter().name);
@@ -114,6 +135,7 @@ TEST_F(Illusion, DyingPaysGoldOnceUploadsTheBestAndOpensTheAutomaticRun) {
   EXPECT_EQ(game.Text("illusion/popup/t_TicketCount"), "0");
   EXPECT_EQ(game.Text("illusionClear/t_ClearTitle"), Localize("Illusion_9"));
   EXPECT_FALSE(game.Visible("illusionClear/t_ClearScore"));
+  EXPECT_EQ(LastLog("허상의 결계 자동 진행")["진행 시간"].AsInt(), seconds);
   EXPECT_EQ(illusion().maxScore, score);
   EXPECT_EQ(LastTime(), seconds);
 
@@ -140,6 +162,7 @@ TEST_F(Illusion, EveryWayOutLeavesOnceAndOnlyTheEndOfARunPays) {
          EXPECT_TRUE(modes().run) << "a fall's way out is the result";
          WaitForResult();
          EXPECT_FALSE(GameSystem::instance().alertManager.buttonAlert_on);
+         EXPECT_LT(LastTime(), 77) << "an automatic run pays the last run's time, not the longest";
          game.Tap("illusionClear/leave");
        },
        true},
@@ -264,6 +287,48 @@ TEST_F(Illusion, AnAutomaticRunPaysWhatItWasAskedForOnlyOnceAndOnlyWithAKeyAtIts
   SaveLastTime(0);
   illusion().AutoDungeon();
   EXPECT_EQ(LastToast(), Localize("Illusion_8"));
+}
+
+TEST_F(Illusion, OnlyAHigherScoreIsANewBestAndTheLogSaysWhichEndItWas) {
+  OpenLobby();
+  ASSERT_EQ(illusion().maxScore, 0);
+  const struct {
+    double score;
+    int seconds;
+    bool best;
+  } ends[] = {{123'456.25, 65, true}, {123'456.25, 30, false}, {2, 600, false}, {123'457, 1, true}};
+  int uploads = 0;
+  for (const auto& [score, seconds, best] : ends) {
+    SCOPED_TRACE(score);
+    illusion().totalScore = score;
+    illusion().timeCount = seconds;
+    illusion().RewardProvide();
+    game.WaitForReplies();
+    uploads += best;
+    EXPECT_EQ(Uploads(), uploads);
+    EXPECT_EQ(illusion().maxScore, best ? score : 123'456.25);
+    const json::Value log = LastLog(best ? "허상의 결계 종료_최고 점수" : "허상의 결계 종료_최고 점수 X");
+    EXPECT_EQ(log["경과 시간"].AsText(), fmt::format("{}분 {}초", seconds / 60, seconds % 60));
+    EXPECT_EQ(log["점수"].AsText(), GameSystem::ToLargeNumberWithDouble(score));
+    EXPECT_EQ(log["획득 골드"].AsLong(), IllusionGold(seconds));
+    EXPECT_EQ(LastTime(), seconds);
+    EXPECT_EQ(illusion().totalScore, 0);
+    EXPECT_EQ(illusion().timeCount, 0);
+    game.Tap("illusionClear/leave");
+  }
+  EXPECT_EQ(LastLog("허상의 결계 종료_최고 점수 X")["경과 시간"].AsText(), "10분 0초");
+
+  // The board names the character that made the best after the account, and shows it in the large units.
+  game.Back();
+  OpenLobby();
+  const std::string name = data().familyName + " " + data().currentCharacter().name;
+  EXPECT_EQ(game.Text("illusion/board/t_Nickname"), name);
+  EXPECT_EQ(game.Text("illusion/board/t_Score"), "12만 3457");
+  EXPECT_EQ(game.Text("illusion/board/rankingList/0/t_Nickname"), name);
+  EXPECT_EQ(game.Text("illusion/board/rankingList/0/t_score"), "12만 3457");
+  EXPECT_EQ(game.Text("illusion/board/rankingList/0/t_Type"), Localize("Illusion_31"));
+  game.Tap("illusion/board/rankingList/0");
+  EXPECT_EQ(LastToast(), Localize("Guild_26"));
 }
 
 TEST_F(Illusion, TheBoardHoldsTheBestAndAnEmptiedBoardStartsItAgain) {

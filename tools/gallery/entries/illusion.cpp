@@ -26,6 +26,7 @@ GALLERY(modes_illusion) {
 
   driver::OpenLobby(game, "illusion");
   game.WaitForReplies();
+  stage.Shoot("ranked", 2);
   game.Tap("illusion/popup/auto");
   stage.Shoot("auto_question");
   game.Tap("confirm/ok");
