@@ -169,6 +169,22 @@ TEST_F(Trials, EveryWayOutLeavesOnceAlsoWithTheExitQuestionOpen) {
   }
 }
 
+TEST_F(Trials, TheClockRunningOutAsTheCharacterFallsLeavesTheWayOfTheDeath) {
+  Enter();
+  tracker().questAutoFighting = false;
+  Spawner::instance().StopAll(true);
+  game.Wait(ChoiceTower_Info::kSecondsPerFloor - 1);
+  Ability& hero = player().ability;
+  hero.currentHp = 1;
+  const EnemyController& enemy = *Spawner::instance().UseList.front();
+  for (int blow = 0; blow < 100 && !player().deathOn; ++blow) hero.TakeDamage(enemy);
+  ASSERT_TRUE(player().deathOn);
+  ExpectBackOnTheField();
+  EXPECT_FALSE(game.Visible("death"));
+  EXPECT_NE(LastToast(), Localize("LimitTower_5", 1));
+  EXPECT_EQ(tower().currentFloor, 1);
+}
+
 TEST_F(Trials, EachStageHasItsOwnEnemiesAndReturnsAndEveryFifthFloorABoss) {
   Climbed(5, 5);
   Invincible();
