@@ -11,6 +11,12 @@
 #include "platform/storage/storage.h"
 
 namespace driver {
+namespace {
+
+// Names in the language the game is shown in, so that pictures of a Chinese game hold no Korean.
+bool InChinese() { return storage::Load(storage::kPreferences, "LanguageSetting", 0) == 1; }
+
+}  // namespace
 
 void Game::SignIn() {
   app();
@@ -24,7 +30,8 @@ void Game::SignIn() {
   }
   // Other games on the same server may have taken the first names.
   for (int number = 1; client.nickname().empty(); ++number) {
-    const backend::Reply reply = client.Call(backend::CreateNickname(fmt::format("화롯가{}", number)));
+    const backend::Reply reply = client.Call(backend::CreateNickname(
+        InChinese() ? fmt::format("炉火世家{}", number) : fmt::format("화롯가{}", number)));
     if (reply.status != backend::status::kConflict) expect(reply);
   }
 }
@@ -42,7 +49,11 @@ void Game::CreateCharacter(int slot, int playerClass) {
   storage::Save(game::DataManager::instance().familySaveFile, "FamilyName",
                 backend::Client::instance().nickname());
   const game::Look look{.playerClass = playerClass, .hairColor = {0.45f, 0.28f, 0.15f}};
-  game::NewCharacter{.slot = slot, .nickname = fmt::format("모험가{}", slot + 1), .look = look}.Save();
+  game::NewCharacter{
+      .slot = slot,
+      .nickname = InChinese() ? fmt::format("冒险者{}", slot + 1) : fmt::format("모험가{}", slot + 1),
+      .look = look}
+      .Save();
 }
 
 void Game::EnterMainScene(int playerClass, int slot) {

@@ -5,6 +5,7 @@
 #include "game/shell/hub/main_menu.h"
 #include "game/shell/loading/loading_manager.h"
 #include "game/shell/loading/loading_scene_manager.h"
+#include "game/shell/localization/localizing_manager.h"
 #include "game/shell/widgets/soft_bar.h"
 #include "platform/engine/scenes.h"
 #include "support/game_test.h"
@@ -26,6 +27,12 @@ TEST_F(Hub, NumbersAreContractedInUnitsOfTenThousand) {
   EXPECT_EQ(GameSystem::RomanNumeralConversion(19), "XIX");
   EXPECT_EQ(GameSystem::RomanNumeralConversion(21), "null");
   EXPECT_EQ(GameSystem::FloatToString(2.5f) + " " + GameSystem::FloatToString(3), "2.5 3");
+
+  // The units are words of the language shown.
+  LocalizingManager::instance().languageCode = LanguageCode::ZH;
+  EXPECT_EQ(GameSystem::TranslateNumber(1234567), "123万 4567");
+  EXPECT_EQ(GameSystem::TranslateNumber(1e72), "10000无量大数");
+  EXPECT_EQ(GameSystem::ToLargeNumber(1234500000001), "1兆2345亿1");
 
   engine::Use<NumberStyle>().numberContractionLevel = 0;
   EXPECT_EQ(GameSystem::TranslateNumber(1234567.8), "1,234,568");

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <array>
 
 #include "game/shell/hub/game_system.h"
@@ -9,27 +11,29 @@ namespace game {
 namespace {
 
 constexpr int kUnit = 10000;
-constexpr std::array<const char*, 18> kUnitNames{"",   "만",     "억",     "조",     "경",       "해",
-                                                 "자", "양",     "구",     "간",     "정",       "재",
-                                                 "극", "항하사", "아승기", "나유타", "불가사의", "무량대수"};
+// The powers of ten thousand are named in the current language, by "Number_Unit1" (10^4) to "Number_Unit17".
+constexpr int kLastUnit = 17;
+
+std::string UnitName(int unit) {
+  return unit == 0 ? std::string() : Localize(fmt::format("Number_Unit{}", unit));
+}
 
 std::string Contracted(double value, bool showZeroRest) {
   if (!(value >= kUnit)) return text::Fixed(value, 0);
-  const int lastUnit = std::ssize(kUnitNames) - 1;
   int unit = 0;
-  for (; value >= kUnit && unit < lastUnit; ++unit) value /= kUnit;
+  for (; value >= kUnit && unit < kLastUnit; ++unit) value /= kUnit;
 
   double head = std::floor(value);
   double rest = std::round((value - head) * kUnit);
   if (rest == kUnit) {
     rest = 0;
-    if (++head == kUnit && unit < lastUnit) {
+    if (++head == kUnit && unit < kLastUnit) {
       head = 1;
       ++unit;
     }
   }
-  const std::string leading = text::Fixed(head, 0) + kUnitNames[unit];
-  return rest == 0 && !showZeroRest ? leading : leading + " " + text::Fixed(rest, 0) + kUnitNames[unit - 1];
+  const std::string leading = text::Fixed(head, 0) + UnitName(unit);
+  return rest == 0 && !showZeroRest ? leading : leading + " " + text::Fixed(rest, 0) + UnitName(unit - 1);
 }
 
 }  // namespace
@@ -48,14 +52,11 @@ std::string GameSystem::TranslateNumber(double value) {
 std::string GameSystem::ToLargeNumberWithDouble(double value) { return Contracted(value, true); }
 
 std::string GameSystem::ToLargeNumber(std::int64_t value) {
-  constexpr std::array unitSymbol{
-      "", "GameSystem_0", "GameSystem_1", "GameSystem_2", "GameSystem_3", "GameSystem_4"};
   if (value == 0) return "0";
   std::string result;
   int unit = 0;
   for (std::int64_t rest = value; rest != 0; rest /= kUnit, ++unit) {
-    if (rest % kUnit != 0)
-      result.insert(0, std::to_string(std::abs(rest % kUnit)) + Localize(unitSymbol[unit]));
+    if (rest % kUnit != 0) result.insert(0, std::to_string(std::abs(rest % kUnit)) + UnitName(unit));
   }
   return value < 0 ? "-" + result : result;
 }

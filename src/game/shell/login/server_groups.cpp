@@ -97,6 +97,7 @@ void LoginManager::GropupChoiceOpen() {
     rows.Move(rows.size() - 1, 0);
   }
   if (rows.empty()) return SetStatus(kGroupsFailed);
+  screen_->t_Login.text = "";  // the list has come; the window says what to do with it
   GroupSelect(rows[0]);
   rows.size() == 1 ? GroupSelectCheckOK() : screen_->groupChoice.Open();
 }
@@ -123,7 +124,7 @@ void LoginManager::GroupSelectCheckOK() {
                       screen_->groupChoiceCheck.Close();
                       LoadingManager::instance().Loading_Off();
                       if (!reply.IsSuccess()) {
-                        Toast(Localize("서버 설정 중 문제가 발생했습니다 : ") + reply.message);
+                        Toast(Localize("Login_GroupJoinFailed") + reply.message);
                         screen_->t_Login.text = reply.message;
                         // The only group is joined without showing the list.
                         if (!screen_->groupChoice.on) screen_->groupChoice.Open();
