@@ -121,6 +121,16 @@ class Person {
   bool TypeInto(std::string_view path, std::string_view text) {
     return game_.Reachable(path) && Click(path) && Type(text);
   }
+  // Presses the middle of the widget and pulls it this far, holding on until `Release`.
+  bool Pull(std::string_view path, int dx, int dy) {
+    QQuickItem* item = game_.Reachable(path) ? ItemOf(*window_.contentItem(), game_.Get(path)) : nullptr;
+    if (!item) return false;
+    const QPointF middle = item->mapToScene({item->width() / 2, item->height() / 2});
+    return Send(fmt::format(
+        "mousemove --window {0} {1:.0f} {2:.0f} mousedown 1 mousemove --window {0} {3:.0f} {4:.0f}",
+        window_.winId(), middle.x(), middle.y(), middle.x() + dx, middle.y() + dy));
+  }
+  bool Release() { return Send("mouseup 1"); }
   // The first of these that can be used.
   bool ClickFirst(std::initializer_list<std::string_view> paths) {
     return std::ranges::any_of(paths, [this](std::string_view path) { return Click(path); });
@@ -167,6 +177,7 @@ class RealWindowSlow : public testing::Test {
 
 TEST_F(RealWindowSlow, ANewPlayerSignsInCreatesACharacterFightsAndFindsItAllAgain) {
   int kills = 0, level = 0, mainQuest = 0;
+  engine::Vec3 pulledFrom{};
   std::int64_t clock = 0;
   {
     driver::Game game({.dataFolder = folder.path()});
@@ -207,7 +218,22 @@ TEST_F(RealWindowSlow, ANewPlayerSignsInCreatesACharacterFightsAndFindsItAllAgai
            return kills > 0;
          },
          hunt, 240},
+        {"a walk by the joystick",
+         [&] {
+           const auto& stick = game.Get<ui::Joystick>("steering/Move");
+           const engine::Vec3 now = game::PlayerController::instance().object().position();
+           if (!stick.held()) {
+             pulledFrom = now;
+             return false;
+           }
+           return stick.axis().x > 0.5f && glm::distance(now, pulledFrom) > 1;
+         },
+         [&] {
+           return !game.Get<ui::Joystick>("steering/Move").held() && person.Pull("steering/Move", 90, 0);
+         },
+         30},
     });
+    person.Release();
     ASSERT_FALSE(HasFailure());
   }
 
