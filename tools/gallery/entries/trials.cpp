@@ -67,4 +67,7 @@ GALLERY(modes_trials) {
   driver::KillUntil(game, [] { return bool(game::DungeonManager::instance().run->Objective()->boss); });
   game.Wait(3);
   stage.Shoot("boss", 1);
+
+  game.Tap("hud/mode/exit");
+  stage.Shoot("exit");
 }
