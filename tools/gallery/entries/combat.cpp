@@ -122,3 +122,15 @@ GALLERY(combat_tutorial) {
   game.Tap("actions/auto");
   ShootBlow(stage, game, "", 1, 7);
 }
+
+// A fight in a field of each land, to see that the blows, numbers and bars read on its ground.
+GALLERY(combat_themes) {
+  constexpr int kLands = 10;
+  constexpr int kFieldsPerLand = 6;
+  for (int land = 0; land < kLands; ++land) {
+    game.EnterMainScene();
+    FightOn(game, land * kFieldsPerLand + 2);
+    game.Wait(3);
+    ShootBlow(stage, game, fmt::format("land-{}", land), 1, 6);
+  }
+}
