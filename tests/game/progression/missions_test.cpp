@@ -53,10 +53,10 @@ TEST_F(Missions, TheGuideCountsOnlyItsOwnKindAndPaysWhenPressed) {
   GuideQuestManager::instance().Report(GuideQuestType::몬스터처치, 19);
   game.Tap("hud/guide/box");
   CrashAndReturn();
-  EXPECT_EQ(game.Text("hud/guide/box/t_QuestContent"), "가디언 처치 <color=red>(19/20)</color>");
+  EXPECT_EQ(game.Text("hud/guide/box/t_QuestContent"), "마물 20마리 처치 <color=red>(19/20)</color>");
 
   GuideQuestManager::instance().Report(GuideQuestType::몬스터처치, 6);
-  EXPECT_EQ(game.Text("hud/guide/box/t_QuestContent"), "가디언 처치 <color=green>(20/20)</color>");
+  EXPECT_EQ(game.Text("hud/guide/box/t_QuestContent"), "마물 20마리 처치 <color=green>(20/20)</color>");
   game.Tap("hud/guide/box");
   CrashAndReturn();
   EXPECT_EQ(Held(EtcItems::골드상자), 10);

@@ -32,7 +32,7 @@ constexpr std::array<StepTexts, 6> kTexts{{
     {.nameSlug = "Guide_GoldBox", .goalSlug = "Guide_GoldBoxGoal"},
     {.nameSlug = "Guide_Growth", .goalSlug = "Guide_GrowthGoal"},
     {.nameSlug = "Guide_LevelUpBox", .goalSlug = "Guide_LevelUpBoxGoal"},
-    {.nameSlug = "Guide_Kill", .goalSlug = "Guide_Kill"},
+    {.nameSlug = "Guide_Kill", .goalSlug = "Guide_KillGoal"},
     {.nameSlug = "Guide_MainQuest", .goalSlug = "Guide_MainQuestGoal"},
     {.nameSlug = "Guide_Level", .goalSlug = "Guide_LevelGoal"},
 }};
