@@ -8,6 +8,7 @@
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/item.h"
 #include "game/inventory/item_details.h"
+#include "game/inventory/piece_change.h"
 #include "game/progression/quests/quest_count.h"
 #include "game/tables/items/item_db.h"
 
@@ -15,13 +16,7 @@ namespace game {
 namespace {
 
 void CountForSets(const Item& piece, int change) {
-  InventoryManager& bag = InventoryManager::instance();
-  const Item_info& row = *piece.item_Info;
-  if (row.set_Type != item_Set_Type::없음) bag.mainSetOptions.at(0).counts.at(Code(row.set_Type)) += change;
-  if (piece.property > 0) {
-    const int lastGrade = static_cast<int>(bag.propertySetOptions.size()) - 1;
-    bag.propertySetOptions.at(std::min(Code(row.grade), lastGrade)).counts.at(piece.property) += change;
-  }
+  game::CountForSets(*piece.item_Info, piece.property, change);
 }
 
 void Conclude(bool setCombatPower, bool save) {

@@ -13,8 +13,7 @@ class EquipSlot;
 // One piece of equipment: its record, and what follows from that. It holds no widgets; an `ItemTile` shows
 // it. The bag's pieces can be deleted at any time, so keep an `engine::Handle<Item>` to one.
 //
-// Whoever changes a piece calls `Refresh`, `EquipSlot::Refresh` when it is worn, and
-// `InventoryManager::Inventory_Save`.
+// Whoever changes a piece of the bag does it inside a `PieceChange` (piece_change.h).
 class Item : public ItemRecord, public engine::Tracked {
  public:
   Item() = default;
