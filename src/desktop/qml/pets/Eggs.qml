@@ -22,6 +22,8 @@ Item {
         anchors.bottomMargin: 14
         widget: panel.incubators
         kind: "hud"
+        slug: "Pet_Incubators"
+        implicitWidth: 300
     }
     Actions {
         id: actions

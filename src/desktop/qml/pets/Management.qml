@@ -14,6 +14,8 @@ Item {
         anchors.bottomMargin: 14
         widget: panel.scrolls
         kind: "hud"
+        slug: "Pet_Scrolls"
+        implicitWidth: 360
     }
     Actions {
         id: actions
