@@ -11,11 +11,15 @@ namespace game {
 namespace {
 
 constexpr int kUnit = 10000;
-// The powers of ten thousand are named in the current language, by "Number_Unit1" (10^4) to "Number_Unit17".
+// The powers of ten thousand are named in the current language: 10^4 to 10^20 by "GameSystem_0" to
+// "GameSystem_4", the larger ones by "Number_Unit6" to "Number_Unit17".
 constexpr int kLastUnit = 17;
+constexpr int kCommonUnits = 5;
 
 std::string UnitName(int unit) {
-  return unit == 0 ? std::string() : Localize(fmt::format("Number_Unit{}", unit));
+  if (unit == 0) return {};
+  return Localize(unit <= kCommonUnits ? fmt::format("GameSystem_{}", unit - 1)
+                                       : fmt::format("Number_Unit{}", unit));
 }
 
 std::string Contracted(double value, bool showZeroRest) {
