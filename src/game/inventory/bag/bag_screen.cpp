@@ -43,7 +43,6 @@ BagScreen::BagScreen()
       extendCancel(inventoryExtend, "cancel", Calls(&Bag::ExtendCancel)) {
   GameSystem::instance().inventoryCanvas.enabled = false;
   root.blocking = true;
-  decomposeButton.Hide();  // UNBUILT: until there is decomposition
 
   const json::Value settings = content::Settings("inventory");
   for (const json::Value& slot : settings["equipSlots"].items()) {
