@@ -1,13 +1,14 @@
 #include "game/equipment_growth/decomposition/decom_manager.h"
 
 #include <algorithm>
+#include <utility>
 
-#include "game/equipment_growth/collection/collect_manager.h"
 #include "game/equipment_growth/decomposition/decom_window.h"
 #include "game/inventory/goods_manager.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/item.h"
 #include "game/inventory/item_details.h"
+#include "game/inventory/piece_change.h"
 #include "game/progression/achievements/achivement_manager.h"
 #include "game/progression/quests/quest_manager.h"
 #include "game/shell/hub.h"
@@ -138,19 +139,18 @@ void DecomManager::Decomposition() {
   decom_on = false;
   AchivementManager::instance().AchivementCount(AchivementCategorie::장비분해, std::ssize(decom_Items));
 
-  InventoryManager& bag = InventoryManager::instance();
   std::int64_t sum = 0;
-  const std::vector<engine::Handle<Item>> picked = std::move(decom_Items);
-  decom_Items.clear();
-  for (const engine::Handle<Item>& piece : picked) {
+  std::vector<Item*> pieces;
+  for (const engine::Handle<Item>& piece : std::exchange(decom_Items, {})) {
     if (!piece) continue;
     sum += piece->item_Info->decom_Cost;
-    bag.ItemDelete(*piece);
+    pieces.push_back(piece.get());
   }
-  CollectManager::instance().HaveItemAllCheck();
+  ConsumePieces(pieces, false);
   Close();
 
   GoodsManager::instance().Goods_Increase(Goods::Gold, sum, true);
+  InventoryManager& bag = InventoryManager::instance();
   bag.InventoryCount();
   bag.Inventory_Save();
   Toast("Decom_15");
