@@ -14,12 +14,13 @@ constexpr int kUnit = 10000;
 // The powers of ten thousand are named in the current language: 10^4 to 10^20 by "GameSystem_0" to
 // "GameSystem_4", the larger ones by "Number_Unit6" to "Number_Unit17".
 constexpr int kLastUnit = 17;
-constexpr int kCommonUnits = 5;
+constexpr std::array kCommonUnits{"GameSystem_0", "GameSystem_1", "GameSystem_2", "GameSystem_3",
+                                  "GameSystem_4"};
 
 std::string UnitName(int unit) {
   if (unit == 0) return {};
-  return Localize(unit <= kCommonUnits ? fmt::format("GameSystem_{}", unit - 1)
-                                       : fmt::format("Number_Unit{}", unit));
+  if (unit <= std::ssize(kCommonUnits)) return Localize(kCommonUnits[unit - 1]);
+  return Localize(fmt::format("Number_Unit{}", unit));
 }
 
 std::string Contracted(double value, bool showZeroRest) {
