@@ -24,6 +24,7 @@
 #include "game/equipment_growth/blacksmith/black_smiths_manager.h"
 #include "game/equipment_growth/collection/collect_manager.h"
 #include "game/equipment_growth/crafting/making_manager.h"
+#include "game/equipment_growth/crafting/material_exchange_manager.h"
 #include "game/equipment_growth/decomposition/decom_manager.h"
 #include "game/equipment_growth/level_up/level_up_box_manager.h"
 #include "game/equipment_growth/level_up/level_up_manager.h"
@@ -232,7 +233,9 @@ void BuildMainScene(engine::Object& scene) {
   scene.AddChildWith<UpgradeManager>("UpgradeManager");
   scene.AddChildWith<DecomManager>("DecomManager");
   scene.AddChildWith<RuneManager>("RuneManager");
+  // Before the inventory, which links its misc items to their recipes.
   scene.AddChildWith<MakingManager>("MakingManager");
+  scene.AddChildWith<MaterialExchangeManager>("MaterialExchangeManager");
   scene.AddChildWith<CollectManager>("CollectManager");
 
   // Other players.

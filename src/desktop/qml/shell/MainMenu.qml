@@ -54,6 +54,7 @@ Item {
                 MenuTile { widget: entries.costumes; icon: "icon/clothes/pink"; slug: "Costume_Title" }
 
                 // Equipment.
+                MenuTile { widget: entries.crafting; icon: "icon/anvil/steel"; slug: "Craft_Title" }
 
                 // The modes.
                 MenuTile { widget: entries.skyTower; icon: "icon/white-tower/ice"; slug: "SkyTower_6" }
