@@ -30,8 +30,8 @@ def burst(colour, size=1.0, count=10, at=CHEST, **more):
 
 
 def shockwave(colour, radius=3.0, life=0.5, at=GROUND, **more):
-    return [ring(0.4, size=[0.2 * radius, 0.72 * radius, 0.92 * radius, radius], colour=hot(colour), life=life,
-                 shine=0.25, at=at, **more)]
+    return [ring(0.15, size=[0.2 * radius, 0.72 * radius, 0.92 * radius, radius], colour=hot(colour), life=life,
+                 shine=0.6, at=at, **more)]
 
 
 def dust(size=1.0, count=8, colour="#e6d8bd", at=(0, 0.2, 0), **more):

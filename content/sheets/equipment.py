@@ -44,9 +44,9 @@ FAMILIES = {
         "고대의 수정 지팡이|远古水晶杖|crystal-wand", "대마법사의 지팡이|大法师之杖|orb-wand", "룬 스태프|符文法杖|crescent-staff",
         "별을 부르는 지팡이|唤星杖|lunar-wand", "천상의 홀|天界权杖|winged-scepter", "창세의 불씨|创世火种|bird-scepter"]),
     "활": Family("무기", "무기", "헌터", FOCUS, [
-        "수련용 활|练习弓|pocket-bow", "사냥꾼의 활|猎人之弓|pocket-bow", "순찰자의 장궁|巡林长弓|bow-arrow",
-        "고대의 각궁|远古角弓|bow-arrow", "명사수의 활|神射手之弓|high-shot", "룬 보우|符文之弓|high-shot",
-        "별을 쏘는 활|射星弓|double-shot", "천상의 신궁|天界神弓|lightning-bow", "폭풍의 노래|风暴之歌|lightning-bow"]),
+        "수련용 활|练习弓|pocket-bow", "사냥꾼의 활|猎人之弓|bow-string", "순찰자의 장궁|巡林长弓|bow-arrow",
+        "고대의 각궁|远古角弓|crossbow", "명사수의 활|神射手之弓|high-shot", "룬 보우|符文之弓|double-shot",
+        "별을 쏘는 활|射星弓|charged-arrow", "천상의 신궁|天界神弓|arrow-wings", "폭풍의 노래|风暴之歌|lightning-bow"]),
     "상의": Family("방어구", "상의", NONE, HIDE, [
         "여행자의 옷|旅人上衣|shirt", "누빔 조끼|绗缝马甲|sleeveless-jacket", "가죽 갑옷|皮甲|leather-vest",
         "고대의 비늘 갑옷|远古鳞甲|scale-mail", "용사의 흉갑|勇者胸甲|breastplate", "룬 판금 갑옷|符文板甲|chest-armor",
@@ -54,21 +54,21 @@ FAMILIES = {
     "신발": Family("방어구", "신발", NONE, HIDE, [
         "여행자의 신발|旅人布鞋|walking-boot", "누빔 장화|绗缝长靴|boots", "가죽 장화|皮靴|leather-boot",
         "고대의 비늘 장화|远古鳞靴|fur-boot", "용사의 군화|勇者战靴|steeltoe-boots", "룬 판금 장화|符文板靴|metal-boot",
-        "별빛 철각|星辉胫甲|greaves", "천상의 철각|天界胫甲|leg-armor", "여명의 발걸음|黎明之履|wingfoot"]),
+        "별빛 철각|星辉胫甲|greaves", "천상의 철각|天界胫甲|winged-leg", "여명의 발걸음|黎明之履|wingfoot"]),
     "장갑": Family("방어구", "장갑", NONE, CLOTH, [
-        "여행자의 장갑|旅人手套|gloves", "누빔 장갑|绗缝手套|winter-gloves", "가죽 장갑|皮手套|gloves",
-        "고대의 비늘 팔찌|远古鳞护腕|bracer", "용사의 건틀릿|勇者护手|gauntlet", "룬 판금 장갑|符文板甲护手|gauntlet",
-        "별빛 건틀릿|星辉护手|mailed-fist", "천상의 건틀릿|天界护手|mailed-fist", "여명의 손길|黎明之触|glowing-hands"]),
+        "여행자의 장갑|旅人手套|gloves", "누빔 장갑|绗缝手套|winter-gloves", "가죽 장갑|皮手套|cooking-glove",
+        "고대의 비늘 팔찌|远古鳞护腕|bracer", "용사의 건틀릿|勇者护手|gauntlet", "룬 판금 장갑|符文板甲护手|metal-hand",
+        "별빛 건틀릿|星辉护手|mailed-fist", "천상의 건틀릿|天界护手|armor-punch", "여명의 손길|黎明之触|glowing-hands"]),
     "하의": Family("방어구", "하의", NONE, CLOTH, [
-        "여행자의 바지|旅人长裤|trousers", "누빔 바지|绗缝长裤|trousers", "가죽 바지|皮裤|trousers",
-        "고대의 비늘 바지|远古鳞裤|armored-pants", "용사의 각반|勇者护腿|armored-pants", "룬 판금 각반|符文板甲护腿|armored-pants",
-        "별빛 전투 치마|星辉战裙|metal-skirt", "천상의 전투 치마|天界战裙|metal-skirt", "여명의 수호|黎明之护|metal-skirt"]),
+        "여행자의 바지|旅人长裤|trousers", "누빔 바지|绗缝长裤|shorts", "가죽 바지|皮裤|loincloth",
+        "고대의 비늘 바지|远古鳞裤|armor-cuisses", "용사의 각반|勇者护腿|armored-pants", "룬 판금 각반|符文板甲护腿|belt-armor",
+        "별빛 전투 치마|星辉战裙|skirt", "천상의 전투 치마|天界战裙|metal-skirt", "여명의 수호|黎明之护|leg-armor"]),
     "목걸이": Family("장신구", "목걸이", NONE, JEWEL, [
         "나무 구슬 목걸이|木珠项链|prayer-beads", "송곳니 목걸이|兽牙项链|primitive-necklace", "진주 목걸이|珍珠项链|pearl-necklace",
         "고대의 부적|远古护符|tribal-pendant", "용사의 목걸이|勇者项链|necklace", "룬 펜던트|符文吊坠|gem-pendant",
         "별빛 목걸이|星辉项链|gem-necklace", "천상의 목걸이|天界项链|intricate-necklace", "여명의 심장|黎明之心|heart-necklace"]),
     "반지": Family("장신구", "반지", NONE, JEWEL, [
-        "구리 반지|铜戒指|ring", "은 반지|银戒指|ring", "보석 반지|宝石戒指|diamond-ring",
+        "구리 반지|铜戒指|ring", "은 반지|银戒指|linked-rings", "보석 반지|宝石戒指|diamond-ring",
         "고대의 인장|远古印戒|skull-signet", "용사의 반지|勇者戒指|globe-ring", "룬 반지|符文戒指|swirl-ring",
         "별빛 반지|星辉戒指|big-diamond-ring", "천상의 반지|天界戒指|power-ring", "여명의 맹세|黎明誓约|fire-ring"]),
     "보조무기": Family("무기", "보조무기", NONE, BLADE, [

@@ -17,15 +17,16 @@ PROPERTIES = {
     "통솔": ["공격력", "치명공격력", "보스데미지", "공격력"],
 }
 
+# Each kind of rune is a stone of its own shape and colour; its grade shows in the frame.
 RUNES = [
-    ("공격력", "파괴", "毁灭", "공격력이", "攻击力", "red"),
-    ("방어력", "수호", "守护", "방어력이", "防御力", "steel"),
-    ("체력", "생명", "生命", "체력이", "生命值", "green"),
-    ("치명공격력", "격노", "狂怒", "치명타 데미지가", "暴击伤害", "orange"),
-    ("스킬데미지", "비전", "奥术", "스킬 데미지가", "技能伤害", "purple"),
-    ("보스데미지", "정복", "征服", "보스 대상 데미지가", "对首领伤害", "black"),
-    ("일반마물데미지", "사냥", "狩猎", "일반 마물 대상 데미지가", "对普通魔物伤害", "teal"),
-    ("경험치증가", "지혜", "智慧", "경험치 획득량이", "经验获取量", "blue"),
+    ("공격력", "파괴", "毁灭", "공격력이", "攻击力", "broken-tablet/red"),
+    ("방어력", "수호", "守护", "방어력이", "防御力", "stone-tablet/steel"),
+    ("체력", "생명", "生命", "체력이", "生命值", "rune-stone/green"),
+    ("치명공격력", "격노", "狂怒", "치명타 데미지가", "暴击伤害", "snake-totem/orange"),
+    ("스킬데미지", "비전", "奥术", "스킬 데미지가", "技能伤害", "chameleon-glyph/purple"),
+    ("보스데미지", "정복", "征服", "보스 대상 데미지가", "对首领伤害", "stoned-skull/bone"),
+    ("일반마물데미지", "사냥", "狩猎", "일반 마물 대상 데미지가", "对普通魔物伤害", "totem/teal"),
+    ("경험치증가", "지혜", "智慧", "경험치 획득량이", "经验获取量", "wax-tablet/blue"),
 ]
 RUNES_PER_UPGRADE = 3
 
@@ -50,7 +51,7 @@ def _property(name, abilities):
 def _runes():
     rows = []
     for grade, (grade_kr, grade_zh) in enumerate(GRADE_WORDS):
-        for kind, (ability, kr, zh, what_kr, what_zh, palette) in enumerate(RUNES):
+        for kind, (ability, kr, zh, what_kr, what_zh, icon) in enumerate(RUNES):
             code = len(rows)
             description = f"Rune_Description{kind}"
             if grade == 0:
@@ -58,7 +59,7 @@ def _runes():
             recipe = [(code - len(RUNES), RUNES_PER_UPGRADE)] if grade else [("룬조각", 5), ("룬연금비법서", 1)]
             rows.append({
                 "아이템 코드": code, "이름": text(f"Rune_Name{code}", f"{grade_kr} {kr}의 룬", f"{grade_zh}{zh}符文"),
-                "이미지 파일명": f"rune-stone/{palette}", "설명": description, "등급": grade_kr, "능력치 타입": ability,
+                "이미지 파일명": icon, "설명": description, "등급": grade_kr, "능력치 타입": ability,
                 "능력치": curves.rune_value(ability, grade), "판매 가격": 0, "저장 키": f"Rune_{code}",
                 "제작": entries(recipe), "제작 가격": curves.rune_crafting_gold(grade),
             })

@@ -11,8 +11,10 @@ GameItem {
     property QtObject pointer: widget?.pointer ?? null
     property real dotInset: 8
     property bool feedback: true
-    // Above 0, only a press within this distance of its centre is taken.
+    // Above 0, only a press within this distance of its centre is taken. A finger is never asked to hit less
+    // than Theme.touch across, so a smaller button takes presses a little around it.
     property real touchRadius: 0
+    readonly property real reach: touchRadius > 0 ? Math.max(touchRadius, Theme.touch / 2) : 0
     readonly property bool pressed: area.pressed && area.containsMouse
 
     scale: feedback && pressed ? 0.95 : 1
@@ -27,11 +29,13 @@ GameItem {
         // A list may hand this item another row while the finger is down.
         property WidgetState held
 
-        anchors.fill: parent
+        anchors.centerIn: parent
+        width: Math.max(parent.width, Theme.touch)
+        height: Math.max(parent.height, Theme.touch)
         visible: root.live.tappable
         cursorShape: root.feedback && root.live.interactable ? Qt.PointingHandCursor : Qt.ArrowCursor
         onPressed: mouse => {
-            mouse.accepted = !root.touchRadius || Math.hypot(mouse.x - width / 2, mouse.y - height / 2) <= root.touchRadius;
+            mouse.accepted = !root.reach || Math.hypot(mouse.x - width / 2, mouse.y - height / 2) <= root.reach;
             if (!mouse.accepted)
                 return;
             held = root.live;
