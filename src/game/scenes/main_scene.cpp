@@ -29,6 +29,7 @@
 #include "game/equipment_growth/level_up/level_up_box_manager.h"
 #include "game/equipment_growth/level_up/level_up_manager.h"
 #include "game/equipment_growth/promotion/upgrade_manager.h"
+#include "game/equipment_growth/reinforcement/reinforce_manager.h"
 #include "game/equipment_growth/runes/rune_manager.h"
 #include "game/guild/my_guild_manager.h"
 #include "game/inventory/bag/bag_screen.h"
@@ -228,6 +229,7 @@ void BuildMainScene(engine::Object& scene) {
 
   // The growth of equipment.
   scene.AddChildWith<BlackSmithsManager>("BlackSmithsManager");
+  scene.AddChildWith<ReinforceManager>("ReinforceManager");
   scene.AddChildWith<LevelUpManager>("LevelUpManager");
   scene.AddChildWith<LevelUpBoxManager>("LevelUpBoxManager");
   scene.AddChildWith<UpgradeManager>("UpgradeManager");

@@ -55,6 +55,7 @@ Item {
 
                 // Equipment.
                 MenuTile { widget: entries.crafting; icon: "icon/anvil/steel"; slug: "Craft_Title" }
+                MenuTile { widget: entries.collection; icon: "icon/book-cover/gold"; slug: "Collect_Title" }
 
                 // The modes.
                 MenuTile { widget: entries.skyTower; icon: "icon/white-tower/ice"; slug: "SkyTower_6" }
