@@ -3,6 +3,7 @@
 #include "driver/game.h"
 #include "game/inventory/bag/bag_screen.h"
 #include "game/inventory/inventory_manager.h"
+#include "game/inventory/piece_change.h"
 #include "game/tables/items/item_db.h"
 
 namespace driver {
@@ -17,10 +18,11 @@ int PieceCode(game::Detail_Type kind, game::ItemGrade grade, int variant) {
 game::Item& GivePiece(const game::ItemRecord& record) {
   game::InventoryManager& bag = game::InventoryManager::instance();
   game::Item& piece = *bag.ItemAdd_Code(record.itemCode, 1, true);
+  // The collection book saw the new piece as it came, so it is told of the change.
+  game::PieceChange change(piece);
   static_cast<game::ItemRecord&>(piece) = record;
   piece.equip_status = false;
-  piece.Refresh();
-  bag.Inventory_Save();
+  change.Done();
   return piece;
 }
 

@@ -8,6 +8,7 @@
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/item.h"
 #include "game/inventory/item_details.h"
+#include "game/inventory/piece_change.h"
 #include "game/progression/quests/quest_manager.h"
 #include "game/save/data_manager.h"
 #include "game/shell/hub.h"
@@ -332,16 +333,18 @@ void CollectManager::_Registration() {
   Item* piece = RegistrablePiece();
   if (!piece) return;
 
-  InventoryManager& bag = InventoryManager::instance();
-  bag.ItemDelete(*piece);
+  // The piece goes first, so that its dot goes with it; the bag is saved and recounted there.
+  Item* const handedIn[] = {piece};
+  ConsumePieces(handedIn);
   slot->Registration = true;
+  // Another copy may have lit the slot again while the book recounted.
+  SetRegistAlert(*slot, false);
+  slot->makingAlert = false;
   Toast("Collect_11");
   RegistryButton.Hide();
   noHaveButton.Hide();
   completeButton.Show();
   SaveFlags(*currentCollection);
-  bag.Inventory_Save();
-  bag.InventoryCount();
   if (CollectCompleteCheck(*currentCollection)) AbilityManager::instance().SetAll();
   ++completeCount;
   CountRefresh();

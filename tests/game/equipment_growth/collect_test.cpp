@@ -1,0 +1,256 @@
+#include "driver/story.h"
+#include "game/combat/player/player_controller.h"
+#include "game/equipment_growth/collection/collect_manager.h"
+#include "game/inventory/item.h"
+#include "game/inventory/item_details.h"
+#include "game/shell/hub/game_system.h"
+#include "game/tables/items/etc_item_db.h"
+#include "game/tables/items/item_db.h"
+#include "support/bag_test.h"
+
+namespace game {
+namespace {
+
+using driver::GivePiece;
+using driver::PieceCode;
+using enum Detail_Type;
+using enum ItemGrade;
+
+TEST(CollectRules, BonusFollowsGradeStepAndKind) {
+  struct Case {
+    int category, grade, step;
+    std::int64_t bonus;
+  };
+  for (const Case& c : {Case{0, 0, 0, 50}, Case{1, 3, 2, 8400}, Case{2, 7, 5, 40500000}, Case{3, 1, 4, 3640},
+                        Case{4, 7, 1, 209000000}, Case{5, 2, 3, 245}, Case{6, 6, 0, 8000},
+                        Case{7, 7, 5, 31500}, Case{8, 5, 2, 3500}, Case{8, 8, 0, 0}}) {
+    EXPECT_EQ(CollectionBonus(c.category, c.grade, c.step), c.bonus)
+        << c.category << " " << c.grade << " " << c.step;
+  }
+}
+
+TEST(CollectRules, KeysFlagsAndCosts) {
+  EXPECT_EQ(CollectionSaveKey(0, 3, 2), "KatanaCollect_3_2");
+  EXPECT_EQ(CollectionSaveKey(3, 0, 0), "ArmorsCollect_0_0");
+  EXPECT_EQ(CollectionFlagText({true, false, false}), "1/0/0");
+  EXPECT_TRUE(CollectionFlagsComplete("1/1/1"));
+  // A stored text without "0" counts as complete, even when shorter than the row.
+  EXPECT_TRUE(CollectionFlagsComplete("1"));
+  EXPECT_FALSE(CollectionFlagsComplete("1/0"));
+  EXPECT_FALSE(CollectionFlagsComplete(""));
+  // From +1 to +4: 2000 + 3000 + 4000 gold, 2 + 3 + 4 scrolls.
+  EXPECT_EQ(AutoRegistCost(1, 4).gold, 9000);
+  EXPECT_EQ(AutoRegistCost(1, 4).scrolls, 9);
+  EXPECT_EQ(AutoRegistCost(3, 3).gold, 0);
+}
+
+class CollectBook : public support::BagTest {
+ protected:
+  static CollectManager& book() { return CollectManager::instance(); }
+  static Collection& At(int category, int grade, int step) {
+    return *book().EntryOf(category, grade)->collections.at(step);
+  }
+  static Collect_Item& SlotOf(const Item& piece, int category, int step) {
+    return At(category, Code(piece.item_Info->grade), step).itemSlots.at(piece.item_Info->gradeCode);
+  }
+  static std::string Stored(const std::string& key) {
+    return storage::Load(data().itemCollect, key, std::string("none"));
+  }
+  void Open() {
+    game.Tap("hud/top/menu/open");
+    game.Tap("mainMenu/entries/collection");
+  }
+  // Registers the slot of that row and step by the window.
+  void Register(int category, int grade, int step, int slot) {
+    if (!game.Visible("collect")) Open();
+    game.Tap("collect/tabs/categories/" + std::to_string(category));
+    game.Tap("collect/grades/" + std::to_string(grade));
+    game.Tap("collect/rows/" + std::to_string(step) + "/slots/" + std::to_string(slot));
+    game.Tap("collect/details/register");
+    game.Tap("confirm/ok");
+  }
+};
+
+TEST_F(CollectBook, TheContentFillsNineCategoriesOfEightGradesAndSixSteps) {
+  const ItemDB& table = ItemDB::instance();
+  for (int category = 0; category < kCollectCategories; ++category) {
+    const ItemDB::GradeLists& lists = table.*CollectCategoryAt(category).lists;
+    ASSERT_EQ(lists.size(), 9u);
+    ASSERT_EQ(std::ssize(book().categories[category]), 8);
+    for (int grade = 0; grade < 8; ++grade) {
+      const std::vector<Item_info*>& rows = lists[grade].items;
+      ASSERT_FALSE(rows.empty()) << category << " " << grade;
+      // The book's slots are the rows of a list, and a piece finds its slot by its place in that list.
+      EXPECT_LE(std::ssize(rows), 4) << category << " " << grade;
+      for (int i = 0; i < std::ssize(rows); ++i) EXPECT_EQ(rows[i]->gradeCode, i) << rows[i]->name;
+    }
+  }
+  EXPECT_EQ(std::ssize(book().collections), 9 * 8 * 6);
+}
+
+TEST_F(CollectBook, EachClassSeesAndCountsItsOwnWeaponAlone) {
+  const auto countedSlots = [](std::initializer_list<int> categories) {
+    std::int64_t slots = 0;
+    for (const int category : categories) {
+      const ItemDB::GradeLists& lists = ItemDB::instance().*CollectCategoryAt(category).lists;
+      for (int grade = 0; grade < 8; ++grade) slots += kCollectSteps * std::ssize(lists[grade].items);
+    }
+    return slots;
+  };
+  struct Case {
+    PlayerClass playerClass;
+    std::vector<bool> weaponTabs;
+    int weapon;
+  };
+  for (const Case& c :
+       {Case{PlayerClass::전사, {true, false, false}, 0}, Case{PlayerClass::헌터, {false, true, false}, 1},
+        Case{PlayerClass::마법사, {false, false, true}, 2},
+        Case{PlayerClass::암살자, {true, true, true}, -1}}) {
+    SCOPED_TRACE(NameOf(c.playerClass));
+    storage::Save(data().characterSaveFile, "Class", c.playerClass);
+    game.EnterMainScene();
+    Open();
+    for (int tab = 0; tab < 3; ++tab)
+      EXPECT_EQ(game.Visible("collect/tabs/categories/" + std::to_string(tab)), c.weaponTabs[tab]) << tab;
+    const int armour = countedSlots({3, 4, 5, 6, 7, 8});
+    EXPECT_EQ(book().totalCount, armour + (c.weapon >= 0 ? countedSlots({c.weapon}) : 0));
+    if (c.weapon >= 0)
+      EXPECT_TRUE(game.Visible("collect/tabs/categories/" + std::to_string(c.weapon) + "/mark"));
+    // No weapon ever lights a dot for the assassin, nor another class's weapon for anyone.
+    for (const Detail_Type weapon : {검, 활, 스태프}) GivePiece(weapon, C);
+    EXPECT_EQ(book().mainRegistCount[0] + book().mainRegistCount[1] + book().mainRegistCount[2],
+              c.weapon >= 0 ? 1 : 0);
+  }
+}
+
+TEST_F(CollectBook, DotsFollowStepsWornLockedAndOutOfBookPieces) {
+  Item& plus2 = GivePiece({.itemCode = PieceCode(상의, C, 1), .reinforce = 2});
+  EXPECT_TRUE(SlotOf(plus2, 3, 2).registAlert);
+  for (int step : {0, 1})
+    EXPECT_FALSE(SlotOf(plus2, 3, step).makingAlert || SlotOf(plus2, 3, step).registAlert);
+  for (int step : {3, 4, 5}) EXPECT_TRUE(SlotOf(plus2, 3, step).makingAlert) << step;
+  EXPECT_EQ(book().mainRegistCount[3], 1);
+  EXPECT_EQ(book().EntryOf(3, 0)->SubRegistCount, 1);
+  const auto menuDot = [this] {
+    game.Tap("hud/top/menu/open");
+    const bool lit = game.Visible("mainMenu/entries/collection/alert");
+    game.Back();
+    return lit;
+  };
+  EXPECT_TRUE(game.Visible("hud/top/menu/open/alert"));
+  EXPECT_TRUE(menuDot());
+
+  // Locking takes the dot away, unlocking brings it back.
+  ItemDetails::instance().Open_Detail(plus2);
+  game.Tap("itemDetails/card/lock");
+  EXPECT_FALSE(SlotOf(plus2, 3, 2).registAlert);
+  EXPECT_EQ(book().mainRegistCount[3], 0);
+  game.Back();
+  EXPECT_FALSE(menuDot());
+  ItemDetails::instance().Open_Detail(plus2);
+  game.Tap("itemDetails/card/lock");
+  EXPECT_TRUE(SlotOf(plus2, 3, 2).registAlert);
+  game.Back();
+
+  // Worn, SSS and +6 pieces light nothing.
+  Wear(plus2);
+  EXPECT_EQ(book().mainRegistCount[3], 0);
+  GivePiece(상의, SSS);
+  GivePiece({.itemCode = PieceCode(상의, B), .reinforce = 6});
+  EXPECT_EQ(book().mainRegistCount[3], 0);
+}
+
+TEST_F(CollectBook, RegistrationTakesTheLastCopyAtTheStepAndSavesTheFlags) {
+  driver::JumpToQuest(game, 2);
+  Item& first = GivePiece(상의, C, 0);
+  Item& last = GivePiece(상의, C, 0);
+  GivePiece({.itemCode = PieceCode(상의, C, 0), .reinforce = 1});
+  const engine::Handle<Item> kept = first, handedIn = last;
+  Register(3, 0, 0, 0);
+  EXPECT_EQ(LastToast(), Localize("Collect_11"));
+  EXPECT_TRUE(kept);
+  EXPECT_FALSE(handedIn);
+  const int slots = std::ssize(At(3, 0, 0).itemSlots);
+  std::vector<bool> flags(slots, false);
+  flags[0] = true;
+  EXPECT_EQ(Stored("ArmorsCollect_0_0"), CollectionFlagText(flags));
+  EXPECT_EQ(Stored("ArmorsCollect_0_1"), "none");
+  EXPECT_EQ(book().completeCount, 1);
+  EXPECT_TRUE(game.Visible("collect/details/complete"));
+  EXPECT_FALSE(game.Visible("collect/details/register"));
+  // The copy that stays lights nothing, its slot being taken; the +1 copy lights only its own.
+  EXPECT_FALSE(At(3, 0, 0).itemSlots[0].registAlert);
+  EXPECT_TRUE(At(3, 0, 1).itemSlots[0].registAlert);
+  EXPECT_EQ(book().mainRegistCount[3], 1);
+  EXPECT_TRUE(game.Visible("collect/rows/0/slots/0/check"));
+}
+
+TEST_F(CollectBook, TheStoryGatesRegistrationAndARegisteredSlotOffersNothing) {
+  driver::JumpToQuest(game, 1);
+  const engine::Handle<Item> piece = GivePiece(장갑, C, 0);
+  Register(5, 0, 0, 0);
+  EXPECT_EQ(LastToast(), Localize("Collect_10"));
+  EXPECT_TRUE(piece);
+  EXPECT_FALSE(At(5, 0, 0).itemSlots[0].Registration);
+
+  // Registered in a row that is not complete: no scan, no register button, even with another copy at hand.
+  storage::Save(data().itemCollect, "GlovesCollect_0_0", "1/0");
+  driver::JumpToQuest(game, 2);
+  GivePiece(장갑, C, 0);
+  Open();
+  game.Tap("collect/tabs/categories/5");
+  game.Tap("collect/rows/0/slots/0");
+  EXPECT_TRUE(game.Visible("collect/details/complete"));
+  EXPECT_FALSE(game.Visible("collect/details/register"));
+  EXPECT_FALSE(game.Visible("collect/details/autoRegister"));
+  EXPECT_FALSE(game.Visible("collect/details/noHave"));
+}
+
+TEST_F(CollectBook, AnExactCopyHidesTheAutomaticButtonWhateverTheOrder) {
+  for (const bool exactFirst : {true, false}) {
+    SCOPED_TRACE(exactFirst);
+    game.EnterMainScene();
+    const ItemRecord exact{.itemCode = PieceCode(신발, C, 0), .reinforce = 2};
+    const ItemRecord lower{.itemCode = exact.itemCode, .reinforce = 1};
+    GivePiece(exactFirst ? exact : lower);
+    GivePiece(exactFirst ? lower : exact);
+    Open();
+    game.Tap("collect/tabs/categories/6");
+    game.Tap("collect/rows/2/slots/0");
+    EXPECT_TRUE(game.Visible("collect/details/register"));
+    EXPECT_FALSE(game.Visible("collect/details/autoRegister"));
+    EXPECT_FALSE(game.Visible("collect/details/noHave"));
+    game.Back();
+  }
+}
+
+TEST_F(CollectBook, TheAutomaticPopupShowsCostsOfTheHighestLowerCopy) {
+  InventoryManager& inventory = bag();
+  inventory.EtcItem_Incerease(EtcItems::장신구강화주문서, 4, false);
+  GivePiece({.itemCode = PieceCode(목걸이, B, 0), .reinforce = 0});
+  GivePiece({.itemCode = PieceCode(목걸이, B, 0), .reinforce = 2});
+  Open();
+  game.Tap("collect/tabs/categories/7");
+  game.Tap("collect/grades/1");
+  game.Tap("collect/rows/4/slots/0");
+  EXPECT_TRUE(game.Visible("collect/details/autoRegister"));
+  EXPECT_TRUE(game.Visible("collect/details/noHave"));
+  game.Tap("collect/details/autoRegister");
+  // From +2 to +4: 3000 + 4000 gold and 3 + 4 scrolls.
+  const std::string gold =
+      GameSystem::Comma_Set(static_cast<double>(inventory.GetEtcItemCount(EtcItems::골드)));
+  EXPECT_EQ(game.Text("collectAuto/t_AutoRegistMat"), "4 / 7");
+  EXPECT_EQ(game.Text("collectAuto/t_AutoRegistGold"), gold + " / 7,000");
+  EXPECT_EQ(game.Text("collectAuto/t_AutoRegistMatTitle"),
+            EtcItemDB::instance().Row(EtcItems::장신구강화주문서).name);
+  EXPECT_NE(game.Text("collectAuto/t_AutoRegistDescript").find("4"), std::string::npos);
+  game.Back();
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Visible("collectAuto"));
+  EXPECT_TRUE(game.Visible("collect"));
+  game.Back();
+  EXPECT_EQ(BackStack::Count(), 0);
+}
+
+}  // namespace
+}  // namespace game
