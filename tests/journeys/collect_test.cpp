@@ -1,0 +1,123 @@
+#include "driver/story.h"
+#include "game/characters/totals/ability_manager.h"
+#include "game/combat/enemies/enemy_controller.h"
+#include "game/combat/enemies/spawner.h"
+#include "game/combat/player/player_controller.h"
+#include "game/equipment_growth/collection/collect_manager.h"
+#include "game/tables/items/item_db.h"
+#include "game/tables/world/enemy_db.h"
+#include "support/bag_test.h"
+
+namespace game {
+namespace {
+
+using driver::GivePiece;
+using enum Detail_Type;
+using enum ItemGrade;
+
+class CollectJourney : public support::BagTest {
+ protected:
+  static CollectManager& book() { return CollectManager::instance(); }
+  static std::int64_t Attack() { return data().currentCharacter().abilitys[Code(Item_Ability_Type::공격력)]; }
+  static std::string Stored(const std::string& key) {
+    return storage::Load(data().itemCollect, key, std::string("none"));
+  }
+
+  // An enemy that drops the first C sword falls to one blow.
+  Item& KillForASword() {
+    Enemy& row = EnemyDB::instance().enemys.at(0);
+    row.dropItemGrade = C;
+    PlayerController& player = PlayerController::instance();
+    EnemyController& enemy = Spawner::instance().Place(row, 0, player.object().position());
+    game.Step();
+    engine::Random& rolls = game.app().random();
+    rolls.Fix(0, 1001, 0);
+    rolls.Fix(0, 101, 1);
+    rolls.Fix(0, 3, Code(Item_Type::무기));
+    rolls.Fix(0, 4, 0);
+    enemy.currentHp = 1;
+    enemy.TakeDamage(player.ability, nullptr, 0, 0);
+    rolls.ClearScript();
+    return *bag().items.at(bag().items.size() - 1);
+  }
+
+  bool MenuDot() {
+    game.Tap("hud/top/menu/open");
+    const bool lit = game.Visible("mainMenu/entries/collection/alert");
+    return lit;
+  }
+
+  void RegisterSlot(int slot) {
+    game.Tap("collect/rows/0/slots/" + std::to_string(slot));
+    game.Tap("collect/details/register");
+    game.Tap("confirm/ok");
+  }
+};
+
+TEST_F(CollectJourney, ADropLightsTheBookAndAFullRowAddsItsBonusOnceForGood) {
+  driver::JumpToQuest(game, 2);
+  const std::int64_t before = Attack();
+  const Item& sword = KillForASword();
+  ASSERT_EQ(sword.item_Info->detailType, 검);
+  ASSERT_EQ(sword.item_Info->grade, C);
+  EXPECT_TRUE(game.Visible("hud/top/menu/open/alert"));
+  EXPECT_TRUE(MenuDot());
+
+  // The rest of the row, and a copy worn, which stays out of it.
+  const std::vector<Item_info*>& row = ItemDB::instance().g_Katanas.at(0).items;
+  std::vector<engine::Handle<Item>> handedIn{const_cast<Item&>(sword)};
+  for (const Item_info* kind : row) {
+    if (kind->code != sword.itemCode) handedIn.emplace_back(GivePiece({.itemCode = kind->code}));
+  }
+  const engine::Handle<Item> worn = Wear(GivePiece({.itemCode = sword.itemCode}));
+  const std::int64_t wornAttack = Attack();
+
+  game.Tap("mainMenu/entries/collection");
+  EXPECT_TRUE(game.Visible("collect/tabs/categories/0/alert"));
+  EXPECT_TRUE(game.Visible("collect/grades/0/alert"));
+  for (int slot = 0; slot < std::ssize(row); ++slot) {
+    EXPECT_EQ(Attack(), wornAttack) << "the row is not complete before its last slot";
+    RegisterSlot(slot);
+  }
+  for (const engine::Handle<Item>& piece : handedIn) EXPECT_FALSE(piece);
+  EXPECT_TRUE(worn);
+  EXPECT_TRUE(game.Visible("collect/rows/0/complete"));
+  EXPECT_FALSE(game.Visible("collect/tabs/categories/0/alert"));
+  ASSERT_EQ(book().CompleteCollections.size(), 1u);
+  const std::int64_t complete = Attack();
+  EXPECT_GT(complete, wornAttack);
+  EXPECT_GT(wornAttack, before);
+  AbilityManager::instance().SetAll();
+  EXPECT_EQ(Attack(), complete) << "the bonus enters once";
+  EXPECT_EQ(game.Text("collect/t_Count"),
+            Localize("Collect_12") + "  " + std::to_string(row.size()) + " / 1344");
+  game.Back();
+  EXPECT_EQ(BackStack::Count(), 0);
+
+  const std::string flags = Stored("KatanaCollect_0_0");
+  const int slots = static_cast<int>(row.size());
+  EXPECT_EQ(flags, CollectionFlagText(std::vector<bool>(row.size(), true)));
+  const auto expectTheSame = [&] {
+    ASSERT_EQ(book().CompleteCollections.size(), 1u);
+    EXPECT_EQ(book().CompleteCollections[0]->saveKey, "KatanaCollect_0_0");
+    EXPECT_EQ(Attack(), complete);
+    EXPECT_EQ(book().completeCount, slots);
+    EXPECT_EQ(Stored("KatanaCollect_0_0"), flags);
+  };
+  game.Restart();
+  game.EnterMainScene();
+  expectTheSame();
+
+  data().CurrentCharacterSave(false);
+  game.WaitForReplies();
+  game.Restart();
+  data().DeleteSaveFile();
+  game.SignIn();
+  data().DirectServerLoad();
+  game.WaitForReplies();
+  game.EnterMainScene();
+  expectTheSame();
+}
+
+}  // namespace
+}  // namespace game
