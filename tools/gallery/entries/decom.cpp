@@ -1,8 +1,11 @@
 #include "driver/pieces.h"
 #include "gallery/gallery.h"
 #include "game/equipment_growth/decomposition/decom_manager.h"
+#include "game/equipment_growth/level_up/level_up_box_manager.h"
 #include "game/inventory/goods_manager.h"
 #include "game/inventory/inventory_manager.h"
+#include "game/inventory/misc/etc_item_details.h"
+#include "game/tables/items/item_exp_db.h"
 
 using namespace game;
 using driver::GivePiece;
@@ -17,7 +20,10 @@ void Spoils() {
   InventoryManager& bag = InventoryManager::instance();
   GoodsManager::instance().Goods_Increase(Goods::Gold, 352400, false);
   bag.InventoryExtendCount(40);
-  bag.Equip(GivePiece({.itemCode = PieceCode(검, S), .level = 12, .reinforce = 4}), true, true);
+  const int wornAt = 12;
+  const int exp = ItemExpDB::instance().item_Exp_info.at(Code(S)).needExp.at(wornAt) + 1800;
+  bag.Equip(GivePiece({.itemCode = PieceCode(검, S), .level = wornAt, .exp = exp, .reinforce = 4}), true,
+            true);
   GivePiece({.itemCode = PieceCode(검, SR), .reinforce = 2, .isLock = true});
   for (const ItemGrade grade : {C, C, B, A, B, C, R, A, C, B}) GivePiece(검, grade);
   GivePiece({.itemCode = PieceCode(활, A), .magicGrant = 1});
@@ -55,4 +61,20 @@ GALLERY(decom_level_up_filters) {
   batch.Open();
   stage.Shoot("level-up-batch");
   batch.Close();
+}
+
+GALLERY(decom_box_level_up) {
+  game.EnterMainScene();
+  Spoils();
+  InventoryManager& bag = InventoryManager::instance();
+  bag.EtcItem_Incerease(static_cast<EtcItems>(111), 24, false);
+  game.Wait(4);
+  game.Tap("hud/top/bag/open");
+  EtcItemDetails::instance().Open_Detail(*bag.etc_Items.at(111));
+  stage.Shoot("details");
+  game.Tap("miscDetails/card/buttons/directUse");
+  stage.Shoot("no-target");
+  LevelUpBoxManager::instance().AddTargetItem(*bag.equipItems.at(0));
+  game.Tap("bag/side/boxLevelUp/keypad/key/3");
+  stage.Shoot("previewed");
 }

@@ -45,7 +45,6 @@ void DrawSources(EtcItemDetailsUI& ui, std::string_view slugs) {
 
 // UNBUILT: each line goes when the windows behind its buttons are there.
 void HideDeadEnds(EtcItemDetailsUI& ui, const Craftable& row) {
-  ui.button_DirectUse.Hide();
   // All links but those to the pets lead to the blacksmith, the exchange or a lobby.
   if (row.code != Code(EtcItems::소환수의서) && row.code != Code(EtcItems::부화기) &&
       row.code != Code(EtcItems::비상의탑초대장) && row.code != Code(EtcItems::던전초대장))

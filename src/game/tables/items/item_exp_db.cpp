@@ -1,5 +1,7 @@
 #include "game/tables/items/item_exp_db.h"
 
+#include <algorithm>
+
 #include "game/inventory/etc_item.h"
 #include "game/inventory/item.h"
 #include "game/tables/items/etc_item_db.h"
@@ -31,6 +33,13 @@ int ItemExpDB::GetMaterialExpWithBox(const EtcItem& box) const {
 
 int ItemExpDB::GetMaterialExpWithInfo(const Item_info& info) const {
   return item_Exp_info.at(Code(info.grade)).value;
+}
+
+int ItemExpDB::LevelOf(int grade, std::int64_t exp) const {
+  const std::vector<int>& needExp = item_Exp_info.at(grade).needExp;
+  const auto beyond = std::ranges::find_if(needExp, [exp](int threshold) { return exp < threshold; });
+  // A table whose first threshold lies above 0 would give level -1 to a new piece; it stays at the first.
+  return std::max(0, static_cast<int>(beyond - needExp.begin()) - 1);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,12 @@ class ItemExpDB : public engine::Manager<ItemExpDB> {
   int GetMaterialExp(const Item& item) const;
   int GetMaterialExpWithBox(const EtcItem& box) const;
   int GetMaterialExpWithInfo(const Item_info& info) const;
+
+  // The level of a piece of that grade with so much experience in all: the last level whose threshold it has
+  // reached. Every way of feeding a piece sets its level by this, from its new experience.
+  int LevelOf(int grade, std::int64_t exp) const;
+  // The experience at which the grade's highest level begins, beyond which a piece keeps none.
+  int LastExp(int grade) const { return item_Exp_info.at(grade).needExp.back(); }
 
   // By `ItemGrade`.
   std::vector<Item_Exp> item_Exp_info;
