@@ -330,7 +330,10 @@ TEST_F(WindowSlow, TheLoopCapsDrawingAndPlaysOnWhileHidden) {
   int drawn = 0, drawnWhileShown = 0;
   QElapsedTimer clock;
   double secondsShown = 0;
-  QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { ++drawn; });
+  // The count ends with this test; the window goes on drawing in the fixture's last frame.
+  const QObject counting;
+  QObject::connect(
+      &window, &QQuickWindow::frameSwapped, &counting, [&] { ++drawn; }, Qt::DirectConnection);
   witness.onFrame = [&] {
     if (app.frame() == 60) {
       window.setVisible(false);
@@ -357,7 +360,10 @@ TEST_F(WindowSlow, ADrowsyWindowIsDrawnOnlyAFewTimesASecond) {
     engine::Action onFrame;
   };
   int drawn = 0, drawnAwake = 0;
-  QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { ++drawn; });
+  // The count ends with this test; the window goes on drawing in the fixture's last frame.
+  const QObject counting;
+  QObject::connect(
+      &window, &QQuickWindow::frameSwapped, &counting, [&] { ++drawn; }, Qt::DirectConnection);
   engine::Use<Pacer>().onFrame = [&] {
     const std::int64_t frame = app.frame();
     count.text = std::to_string(frame);
