@@ -31,6 +31,7 @@ GALLERY(craft) {
   crafting.SelectRecipe(EtcItemDB::instance().Row(EtcItems::큐브설계도));
   stage.Shoot("missing");
   game.Tap("crafting/details/view");
+  game.Tap("crafting/viewer/materials/0");
   stage.Shoot("viewer");
   game.Back();
   game.Tap("crafting/details/autoCraft");

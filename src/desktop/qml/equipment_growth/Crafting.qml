@@ -28,9 +28,51 @@ GameScreen {
         spacing: 24
         visible: !Ui.show(panel.exchange).shown
 
+        // The recipe viewer, in the place of the lists.
+        GameCard {
+            widget: panel.viewer
+            slug: "Craft_ViewerTitle"
+            Layout.fillHeight: true
+
+            GameRow {
+                spacing: 24
+
+                GameRepeater {
+                    widget: panel.viewer.target
+
+                    CraftEntry { widget: row; Layout.alignment: Qt.AlignTop }
+                }
+                GameImage { picture: "icon/ui-left/gold"; size: 56; Layout.alignment: Qt.AlignVCenter }
+                GameCard {
+                    slug: "Craft_ViewerMaterials"
+                    kind: "well"
+                    implicitHeight: 290
+
+                    GameList {
+                        widget: panel.viewer.materials
+                        horizontal: true
+                        spacing: 12
+                        emptySlug: "Craft_ViewerNone"
+                        Layout.fillHeight: true
+
+                        CraftEntry { widget: row }
+                    }
+                }
+            }
+            GameSpacer { Layout.fillHeight: true }
+            GameRow {
+                spacing: 16
+
+                GameButton { widget: panel.viewer.previous; slug: "Craft_Previous"; icon: "icon/ui-left/white"; kind: "secondary"; Layout.fillWidth: true }
+                GameButton { widget: panel.viewer.next; slug: "Craft_Next"; icon: "icon/ui-right/white"; kind: "secondary"; Layout.fillWidth: true }
+                GameButton { widget: panel.viewer.close; slug: "Craft_Close"; kind: "plain"; Layout.fillWidth: true }
+            }
+        }
+
         // The page of the chosen main category.
         GameCard {
             kind: "well"
+            visible: !Ui.show(panel.viewer).shown
             Layout.fillHeight: true
 
             GameRepeater {

@@ -71,7 +71,6 @@ MakingManager::MakingPopup::MakingPopup(ui::Widget& parent, std::string name)
 
 MakingManager::MakingManager()
     : makingPopup(Windows(), "crafting", "equipment_growth/Crafting.qml", ui::kHidden),
-      viewPopup(Windows(), "craftViewer", "equipment_growth/CraftViewer.qml"),
       autoMakingPopup(Windows(), "autoCraft", "equipment_growth/AutoCraft.qml") {
   makingPopup.blocking = true;
   const json::Value settings = content::Settings("craft");
@@ -417,7 +416,7 @@ void MakingManager::ViewOpen(bool history) {
   for (MakingItem& entry : viewContent) entry.possibleCheck();
   if (!wasShowing) {
     BackStack::PushBackStack(this, &MakingManager::ViewClose);
-    viewPopup.Open();
+    viewPopup.Show();
   }
 }
 
@@ -446,7 +445,7 @@ void MakingManager::ViewClose() {
   }
   viewHistory.clear();
   currentHistory = 0;
-  viewPopup.Close();
+  viewPopup.Hide();
   BackStack::NormalPopBackStack(this, &MakingManager::ViewClose);
 }
 

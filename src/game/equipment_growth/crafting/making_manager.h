@@ -77,7 +77,7 @@ class MakingManager : public engine::Manager<MakingManager> {
   void Refresh();
 
   // The recipe viewer.
-  bool IsViewOpen() const { return viewPopup.on; }
+  bool IsViewOpen() const { return viewPopup.active(); }
   void ViewOpen(bool history);
   void ViewPrevis();
   void ViewNext();
@@ -152,7 +152,8 @@ class MakingManager : public engine::Manager<MakingManager> {
   ui::Button viewButton{makingDetails, "view", [this] { ViewOpen(false); }};
   ui::Button autoMakingButton{makingDetails, "autoCraft", [this] { AutoMaking(); }};
 
-  PopupController_Blur viewPopup;
+  // It takes the place of the lists, beside the detail panel that crafts what it shows.
+  ui::Panel viewPopup{makingPopup, "viewer", ui::kHidden};
   ui::List<MakingItem> targetContent{viewPopup, "target"};
   ui::List<MakingItem> viewContent{viewPopup, "materials"};
   ui::Button viewPrevious{viewPopup, "previous", [this] { ViewPrevis(); }};

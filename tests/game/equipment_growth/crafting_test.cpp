@@ -1,0 +1,352 @@
+#include <fmt/format.h>
+
+#include "game/equipment_growth/crafting/making_manager.h"
+#include "game/equipment_growth/crafting/material_exchange_manager.h"
+#include "game/inventory/goods_manager.h"
+#include "game/shell/hub/game_system.h"
+#include "game/shell/widgets/back_stack.h"
+#include "game/tables/items/item_db.h"
+#include "game/tables/items/rune_db.h"
+#include "platform/engine/camera.h"
+#include "support/misc_item_test.h"
+
+namespace game {
+namespace {
+
+using enum EtcItems;
+
+class Crafting : public support::MiscItemTest {
+ protected:
+  static MakingManager& crafting() { return MakingManager::instance(); }
+  static GoodsManager& wallet() { return GoodsManager::instance(); }
+  static std::int64_t Gold() { return wallet().GetGoods(Goods::Gold); }
+  static void GiveGold(std::int64_t gold) { wallet().Goods_Increase(Goods::Gold, gold, true); }
+
+  static int IndexIn(const ui::Widget& row) { return static_cast<ui::ListBase*>(row.parent())->IndexOf(row); }
+  // Taps the main tab, the sub-tab and the entry of a craftable row.
+  void Choose(const Craftable& row) {
+    if (!crafting().IsOpen()) OpenFromMenu("crafting");
+    const MakingItem& entry = *row.making_Link;
+    const int list = IndexIn(*entry.parent());
+    game.Tap(fmt::format("crafting/tabs/{}", entry.mainCategory));
+    game.Tap(fmt::format("crafting/pages/{}/subTabs/{}", entry.mainCategory, list));
+    game.Tap(fmt::format("crafting/pages/{}/lists/{}/{}", entry.mainCategory, list, IndexIn(entry)));
+  }
+  std::string Shown(std::string_view text) { return game.Text(fmt::format("crafting/details/{}", text)); }
+};
+
+// ---- The crafting window
+
+TEST_F(Crafting, WithNothingInStockTheCountStaysAtOneAndCraftingRefuses) {
+  Choose(Row(하급재료제작스크롤));
+  EXPECT_EQ(crafting().maxValue, 0);
+  EXPECT_EQ(crafting().valueSlider.maximum(), 1);
+  game.Tap("crafting/details/plusTen");
+  EXPECT_EQ(Shown("t_MakingCount"), "1");
+  game.Tap("crafting/details/craft");
+  ExpectToast("Making_4");
+  EXPECT_EQ(Held(하급재료제작스크롤), 0);
+}
+
+TEST_F(Crafting, TheSelectionCapsTheMaximumAndTheMaximumButtonDoesNot) {
+  Give(찢어진양피지, 1'500'000);
+  Give(나뭇잎, 1'500'000);
+  Choose(Row(하급재료제작스크롤));
+  EXPECT_EQ(crafting().maxValue, 999'999);
+  game.Tap("crafting/details/max");
+  EXPECT_EQ(crafting().maxValue, 1'500'000);
+  EXPECT_EQ(crafting().making_Count, 999'999);
+  EXPECT_EQ(Shown("t_MakingCount"), "999,999");
+}
+
+TEST_F(Crafting, CraftingTakesTheMaterialsBeforeTheGoldAndGrantsTheStandardAmount) {
+  ErcItem_info& scroll = Row(하급재료제작스크롤);
+  scroll.standardAmount = 5;
+  Give(찢어진양피지, 3);
+  Give(나뭇잎, 4);
+  Choose(scroll);
+  EXPECT_TRUE(scroll.making_Link->alert.active());
+  game.Tap("crafting/details/plusOne");
+  game.Tap("crafting/details/plusOne");
+  game.Tap("crafting/details/plusOne");
+  EXPECT_EQ(Shown("t_MakingCount"), "3");
+  EXPECT_EQ(Shown("t_RealMakingCount"), "15");
+  EXPECT_EQ(Shown("materials/0/t_ItemCount"), "3 / 3");
+
+  game.Tap("crafting/details/craft");
+  ExpectToast("FOG_18");
+  EXPECT_EQ(Held(찢어진양피지), 3);
+
+  GiveGold(3 * scroll.making_Cost + 7);
+  game.Tap("crafting/details/craft");
+  ExpectToast("Making_5");
+  EXPECT_EQ(std::tuple(Held(하급재료제작스크롤), Held(찢어진양피지), Held(나뭇잎), Gold()),
+            std::tuple(15, 0, 1, 7));
+  // The count is back at one, and the last possible craft put the dot out.
+  EXPECT_EQ(crafting().making_Count, 1);
+  EXPECT_EQ(crafting().valueSlider.value(), 1);
+  EXPECT_FALSE(scroll.making_Link->alert.active());
+  const auto logged = Logged("기타 아이템 제작");
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_EQ(logged[0].values["수량"].AsInt(), 3);
+}
+
+TEST_F(Crafting, RunesAboveTheLowestGradeAreMadeOfRunes) {
+  std::vector<Rune_info>& runes = RuneDB::instance().runes_info;
+  const auto higher = std::ranges::find(runes, Rune_Grade::고급, &Rune_info::grade);
+  const auto lowest = std::ranges::find(runes, Rune_Grade::일반, &Rune_info::grade);
+  ASSERT_NE(higher, runes.end());
+  GiveGold(1'000'000);
+  for (const Making_Material& material : higher->making_Recipe)
+    bag().Rune_Incerease(material.itemType, material.itemCount, true);
+  for (const Making_Material& material : lowest->making_Recipe)
+    Give(EtcItems{material.itemType}, material.itemCount);
+
+  Choose(*higher);
+  game.Tap("crafting/details/craft");
+  EXPECT_EQ(bag().GetRuneCount(higher->code), 1);
+  for (const Making_Material& material : higher->making_Recipe)
+    EXPECT_EQ(bag().GetRuneCount(material.itemType), 0);
+  Choose(*lowest);
+  game.Tap("crafting/details/craft");
+  EXPECT_EQ(bag().GetRuneCount(lowest->code), 1);
+  for (const Making_Material& material : lowest->making_Recipe)
+    EXPECT_EQ(Held(EtcItems{material.itemType}), 0);
+  EXPECT_EQ(Logged("룬 제작").size(), 2u);
+}
+
+TEST_F(Crafting, TheViewerWalksDownTheRecipeAndDropsTheForwardHistory) {
+  Choose(Row(큐브설계도));
+  game.Tap("crafting/details/view");
+  // Only the craftable materials are listed: the board and the middle scroll, not the parchment.
+  EXPECT_EQ(crafting().viewContent.size(), 2);
+  game.Tap("crafting/viewer/materials/0");
+  EXPECT_EQ(crafting().item->itemCode, Code(질좋은체스판));
+  // The view button works on the viewer's own entry, which the rebuild destroys.
+  game.Tap("crafting/details/view");
+  EXPECT_EQ(crafting().targetContent[0].itemCode, Code(질좋은체스판));
+  game.Tap("crafting/viewer/materials/0");
+  game.Tap("crafting/details/view");
+  EXPECT_EQ(crafting().targetContent[0].itemCode, Code(하급재료제작스크롤));
+  EXPECT_EQ(crafting().viewContent.size(), 0);
+
+  game.Tap("crafting/viewer/previous");
+  game.Tap("crafting/viewer/previous");
+  EXPECT_EQ(crafting().targetContent[0].itemCode, Code(큐브설계도));
+  game.Tap("crafting/viewer/next");
+  EXPECT_EQ(crafting().targetContent[0].itemCode, Code(질좋은체스판));
+  game.Tap("crafting/viewer/materials/0");
+  game.Tap("crafting/details/view");
+  game.Tap("crafting/viewer/previous");
+  game.Tap("crafting/viewer/previous");
+  game.Tap("crafting/viewer/materials/1");
+  game.Tap("crafting/details/view");
+  EXPECT_EQ(crafting().viewHistory.size(), 2u);
+  game.Tap("crafting/viewer/next");
+  EXPECT_EQ(crafting().targetContent[0].itemCode, Code(중급재료제작스크롤));
+
+  game.Back();
+  EXPECT_FALSE(crafting().IsViewOpen());
+  EXPECT_EQ(crafting().item->itemCode, Code(큐브설계도));
+  game.Back();
+  game.Wait(0.3);
+  EXPECT_EQ(BackStack::Count(), 0);
+}
+
+TEST_F(Crafting, ClosingRestoresTheCamerasAndTheWindowBeneath) {
+  GameSystem& hub = GameSystem::instance();
+  OpenBag();
+  Row(큐브설계도).slot->Select();
+  game.Tap("miscDetails/card/buttons/craft");
+  EXPECT_EQ(crafting().item->itemCode, Code(큐브설계도));
+  EXPECT_FALSE(bag().IsOpen());
+  game.Back();
+  game.Wait(0.3);
+  EXPECT_TRUE(hub.mainCamera.enabled());
+  EXPECT_FALSE(hub.uiCamera.enabled());
+
+  OpenBag();
+  const bool uiCamera = hub.uiCamera.enabled(), mainCamera = hub.mainCamera.enabled();
+  crafting().Open();
+  EXPECT_FALSE(hub.inventoryCanvas.enabled);
+  crafting().Close();
+  game.Wait(0.3);
+  EXPECT_TRUE(hub.inventoryCanvas.enabled);
+  EXPECT_EQ(std::pair(hub.uiCamera.enabled(), hub.mainCamera.enabled()), std::pair(uiCamera, mainCamera));
+}
+
+// ---- The auto-craft planner
+
+class AutoCraftPlan : public testing::Test {
+ protected:
+  // Code 0 is the target.
+  ErcItem_info& Add(std::int64_t stock, std::vector<Making_Material> recipe = {}, int cost = 0,
+                    int standard = 1) {
+    ErcItem_info& row = rows.emplace_back();
+    row.code = static_cast<int>(rows.size()) - 1;
+    row.count = stock;
+    row.making_Recipe = std::move(recipe);
+    row.making_Cost = cost;
+    row.standardAmount = standard;
+    return row;
+  }
+  std::optional<AutoCraft> Plan(std::int64_t crafts) { return PlanAutoCraft(rows, rows.at(0), crafts); }
+
+  std::vector<ErcItem_info> rows;
+};
+
+TEST_F(AutoCraftPlan, TakesTheStockAndExpandsOnlyWhatIsMissing) {
+  Add(0, {{.itemType = 1, .itemCount = 2}}, 1000);
+  Add(1, {{.itemType = 2, .itemCount = 3}}, 70, 2);  // A
+  Add(10);                                           // R
+  const std::optional<AutoCraft> two = Plan(2);
+  ASSERT_TRUE(two);
+  EXPECT_EQ(two->plan, (CraftPlan{{1, 1}, {2, 9}}));
+  // 3 missing A at two a craft: one craft's gold, rounded down.
+  EXPECT_EQ(two->gold, 70);
+  EXPECT_FALSE(Plan(4));
+}
+
+TEST_F(AutoCraftPlan, AnIntermediateTwoBranchesNeedIsTakenFromStockOnce) {
+  Add(0, {{.itemType = 1, .itemCount = 1}, {.itemType = 2, .itemCount = 1}});
+  Add(0, {{.itemType = 3, .itemCount = 2}}, 5);
+  Add(0, {{.itemType = 3, .itemCount = 2}}, 5, 0);  // makes nothing, so costs nothing
+  Add(3, {{.itemType = 4, .itemCount = 1}}, 11);
+  Add(10);
+  const std::optional<AutoCraft> plan = Plan(1);
+  ASSERT_TRUE(plan);
+  EXPECT_EQ(plan->plan, (CraftPlan{{1, 0}, {3, 3}, {2, 0}, {4, 1}}));
+  EXPECT_EQ(plan->gold, 5);
+}
+
+TEST_F(AutoCraftPlan, AMaterialSevenLevelsDownMustBeInStock) {
+  // A chain of eight: each needs one of the next, and only the last is raw.
+  Add(0, {{.itemType = 1, .itemCount = 1}});
+  for (int code = 1; code < 8; ++code) Add(0, {{.itemType = code + 1, .itemCount = 1}});
+  Add(5);
+  EXPECT_FALSE(Plan(1));
+  rows.at(7).count = 1;
+  const std::optional<AutoCraft> plan = Plan(1);
+  ASSERT_TRUE(plan);
+  EXPECT_EQ(plan->plan.back(), (std::pair<int, std::int64_t>{7, 1}));
+}
+
+// ---- The auto-craft popup
+
+TEST_F(Crafting, AutoCraftingGrantsThePlannedTargetOnly) {
+  Give(찢어진양피지, 30);
+  Give(나뭇잎, 10);
+  Give(단단한삼나무, 20);
+  Give(황동나사, 20);
+  Give(유리조각, 2);
+  GiveGold(100'000);
+  Choose(Row(큐브설계도));
+  game.Tap("crafting/details/autoCraft");
+  ASSERT_TRUE(crafting().IsAutoMakingOpen());
+  // The intermediates of which nothing is held are planned with 0, and not listed.
+  EXPECT_EQ(crafting().autoMakingViewContent.size(), 5);
+  game.Tap("autoCraft/plusTen");
+  ExpectToast("Additional_381");
+  EXPECT_EQ(game.Text("autoCraft/t_MakingCount"), "1");
+
+  // Another entry chosen meanwhile changes nothing of what the plan buys.
+  const std::int64_t gold = crafting().requiredGold;
+  crafting().Open_Details(*Row(하급재료제작스크롤).making_Link);
+  game.Tap("autoCraft/ok");
+  ExpectToast("Making_5");
+  EXPECT_EQ(Held(큐브설계도), 1);
+  EXPECT_EQ(std::tuple(Held(질좋은체스판), Held(하급재료제작스크롤), Held(중급재료제작스크롤)),
+            std::tuple(0, 0, 0));
+  EXPECT_EQ(std::tuple(Held(찢어진양피지), Held(나뭇잎), Held(단단한삼나무), Held(황동나사), Held(유리조각)),
+            std::tuple(30 - 14, 10 - 4, 20 - 6, 20 - 4, 0));
+  EXPECT_EQ(Gold(), 100'000 - gold);
+  EXPECT_FALSE(crafting().IsAutoMakingOpen());
+  EXPECT_EQ(Logged("자동 제작").size(), 1u);
+}
+
+// ---- The material exchange
+
+class Exchange : public Crafting {
+ protected:
+  static MaterialExchangeManager& exchange() { return MaterialExchangeManager::instance(); }
+  void OpenPage() {
+    OpenFromMenu("crafting");
+    game.Tap("crafting/tabs/4");
+  }
+  // The entry of a material in the give or the get list.
+  std::string EntryOf(const std::string& list, EtcItems item) {
+    const ui::List<MaterialExchangeBase>& entries =
+        list == "give" ? exchange().useMaterialContent : exchange().exchangeMaterialContent;
+    for (const MaterialExchangeBase& entry : entries) {
+      if (entry.id == Code(item))
+        return fmt::format("crafting/exchange/{}/{}", list == "give" ? "give" : "getPanel/get",
+                           IndexIn(entry));
+    }
+    return "none";
+  }
+};
+
+TEST_F(Exchange, ThreeOfOneMaterialBuyOneOfAnotherOfItsGrade) {
+  Give(최하급철, 8);
+  OpenPage();
+  game.Tap(EntryOf("give", 최하급철));
+  EXPECT_FALSE(game.Visible(EntryOf("get", 최하급철)));
+  EXPECT_FALSE(exchange().IsKeypadOpen());
+  game.Tap(EntryOf("get", 나뭇잎));
+  ASSERT_TRUE(exchange().IsKeypadOpen());
+  game.Tap("craftExchangeKeypad/keypad/key/9");
+  EXPECT_EQ(exchange().number(), 2);
+  EXPECT_EQ(game.Text("craftExchangeKeypad/given/count"), Localize("Craft_Pieces", "6"));
+  game.Tap("craftExchangeKeypad/exchange");
+  game.Tap("confirm/ok");
+  ExpectToast("재료 교환이 완료되었습니다");
+  EXPECT_EQ(Held(최하급철), 2);
+  EXPECT_EQ(Held(나뭇잎), 2);
+  EXPECT_FALSE(exchange().currentMaterial);
+  game.Wait(0.3);
+  EXPECT_FALSE(game.Visible("craftExchangeKeypad"));
+  EXPECT_EQ(Logged("재료 교환").size(), 1u);
+
+  // Two left: nothing to exchange.
+  game.Tap(EntryOf("give", 최하급철));
+  game.Tap(EntryOf("get", 나뭇잎));
+  game.Tap("craftExchangeKeypad/keypad/key/5");
+  EXPECT_EQ(exchange().number(), 0);
+  game.Tap("craftExchangeKeypad/exchange");
+  ExpectToast("0보다 큰 수를 입력하세요");
+  EXPECT_EQ(Held(최하급철), 2);
+}
+
+TEST_F(Exchange, AnotherChoiceOrTheSameTabDropsWhatWasChosen) {
+  Give(최하급철, 9);
+  OpenPage();
+  game.Tap(EntryOf("give", 최하급철));
+  game.Tap(EntryOf("get", 나뭇잎));
+  game.Back();
+  EXPECT_FALSE(exchange().IsKeypadOpen());
+  game.Tap(EntryOf("get", 유리조각));
+  // The keypad covers the lists, so the page is asked directly.
+  for (MaterialExchangeBase& entry : exchange().useMaterialContent) {
+    if (entry.id == Code(나뭇잎)) exchange().MaterialSelect(entry);
+  }
+  game.Wait(0.3);
+  EXPECT_FALSE(exchange().targetMaterial);
+  EXPECT_FALSE(exchange().IsKeypadOpen());
+  EXPECT_FALSE(game.Visible(EntryOf("get", 나뭇잎)));
+  EXPECT_TRUE(game.Visible(EntryOf("get", 최하급철)));
+
+  game.Tap("crafting/exchange/grades/1");
+  ASSERT_FALSE(exchange().useMaterialContent.empty());
+  for (const MaterialExchangeBase& entry : exchange().useMaterialContent)
+    EXPECT_EQ(Row(EtcItems{entry.id}).grade, ItemGrade::B);
+  game.Tap("crafting/exchange/grades/0");
+  game.Tap(EntryOf("give", 최하급철));
+  game.Tap("crafting/exchange/grades/0");
+  EXPECT_FALSE(exchange().currentMaterial);
+  EXPECT_FALSE(game.Visible("crafting/exchange/getPanel"));
+  game.Wait(0.3);
+  EXPECT_EQ(BackStack::Count(), 1);
+}
+
+}  // namespace
+}  // namespace game
