@@ -210,13 +210,18 @@ TEST_F(CollectBook, AnExactCopyHidesTheAutomaticButtonWhateverTheOrder) {
   for (const bool exactFirst : {true, false}) {
     SCOPED_TRACE(exactFirst);
     game.EnterMainScene();
-    const ItemRecord exact{.itemCode = PieceCode(신발, C, 0), .reinforce = 2};
+    // A row of its own each time, since the bag is kept.
+    const int variant = exactFirst ? 0 : 1;
+    const ItemRecord exact{.itemCode = PieceCode(신발, C, variant), .reinforce = 2};
     const ItemRecord lower{.itemCode = exact.itemCode, .reinforce = 1};
-    GivePiece(exactFirst ? exact : lower);
-    GivePiece(exactFirst ? lower : exact);
     Open();
     game.Tap("collect/tabs/categories/6");
-    game.Tap("collect/rows/2/slots/0");
+    game.Tap("collect/rows/2/slots/" + std::to_string(variant));
+    EXPECT_TRUE(game.Visible("collect/details/noHave"));
+    EXPECT_FALSE(game.Visible("collect/details/register"));
+    // The pieces arrive while the slot is shown.
+    GivePiece(exactFirst ? exact : lower);
+    GivePiece(exactFirst ? lower : exact);
     EXPECT_TRUE(game.Visible("collect/details/register"));
     EXPECT_FALSE(game.Visible("collect/details/autoRegister"));
     EXPECT_FALSE(game.Visible("collect/details/noHave"));

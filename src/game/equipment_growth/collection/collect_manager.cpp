@@ -54,6 +54,31 @@ bool Offerable(const Item& piece, bool askLock) {
 
 }  // namespace
 
+void Collect_Item::Set(Collection& owner, int code) {
+  collection = &owner;
+  item_code = code;
+  isActive = true;
+}
+
+int Collection::Set(std::string text, int step, const std::vector<Item_info*>& items,
+                    const std::string& key) {
+  reinforce = step;
+  saveKey = key + "_" + std::to_string(step);
+  title = std::move(text);
+  s_Complete = storage::Load(CollectFile(), saveKey, std::string());
+  const std::vector<std::string> flags = text::Split(s_Complete, '/');
+  int registered = 0;
+  itemSlots.assign(items.size(), {});
+  for (int i = 0; i < std::ssize(items); ++i) {
+    Collect_Item& slot = itemSlots[i];
+    slot.slotNumber = i;
+    if (i < std::ssize(flags)) slot.Registration = !flags[i].empty() && flags[i] != "0";
+    registered += slot.Registration ? 1 : 0;
+    slot.Set(*this, items[i]->code);
+  }
+  return registered;
+}
+
 CollectSlotTile::CollectSlotTile(ui::Widget& parent, std::string name)
     : Button(parent, std::move(name), [this] {
         if (!slot) return;
@@ -148,27 +173,16 @@ void CollectManager::Build() {
         Collection& collection = collections.emplace_back();
         collection.category = category;
         collection.grade = grade;
-        collection.reinforce = step;
         collection.ability = {kind.kind, CollectionBonus(category, grade, step)};
         // The katana's first title has always had two spaces.
         const std::string gradeWord =
             Localize("Collect_GradeWord") + (category == kKatanaCategory && step == 0 ? "  " : " ");
-        collection.title = Localize(NameOf(ItemGrade{grade})) + gradeWord + Localize(kind.titleKey) +
-                           (step > 0 ? " " + std::to_string(step + 1) : "");
-        collection.saveKey = CollectionSaveKey(category, grade, step);
-        collection.s_Complete = storage::Load(CollectFile(), collection.saveKey, std::string());
-        const std::vector<std::string> flags = text::Split(collection.s_Complete, '/');
-        const std::vector<Item_info*>& items = lists[grade].items;
-        for (int i = 0; i < std::ssize(items); ++i) {
-          Collect_Item& slot = collection.itemSlots.emplace_back();
-          slot.collection = &collection;
-          slot.item_code = items[i]->code;
-          slot.slotNumber = i;
-          slot.isActive = true;
-          if (i < std::ssize(flags)) slot.Registration = !flags[i].empty() && flags[i] != "0";
-          if (slot.Registration) ++completeCount;
-          if (counted) ++totalCount;
-        }
+        std::string title = Localize(NameOf(ItemGrade{grade})) + gradeWord + Localize(kind.titleKey) +
+                            (step > 0 ? " " + std::to_string(step + 1) : "");
+        const int registered = collection.Set(std::move(title), step, lists[grade].items,
+                                              kind.savePrefix + std::to_string(grade));
+        completeCount += registered;
+        if (counted) totalCount += static_cast<std::int32_t>(collection.itemSlots.size());
         entries[grade].name = Localize(NameOf(ItemGrade{grade}));
         entries[grade].collections.at(step) = &collection;
         CollectCompleteCheck(collection);
@@ -202,6 +216,7 @@ void CollectManager::Open() {
 }
 
 void CollectManager::Close() {
+  if (!collectPopup.on) return;
   ShowFieldCamera(true);
   Select_Initialzed();
   collectPopup.Close();
@@ -480,7 +495,10 @@ void CollectManager::HaveItemAllCheck() {
 
 void CollectManager::MainMenuAlertRefresh() {
   entry.SetAlert(std::ranges::any_of(mainRegistCount, [](int count) { return count > 0; }));
-  if (collectPopup.on) RedrawRows();
+  // Drops come and go while the window is open.
+  if (!collectPopup.on) return;
+  RedrawButtons();
+  RedrawRows();
 }
 
 }  // namespace game

@@ -23,6 +23,8 @@ struct Collection;
 
 // One slot of a collection: a row of the equipment table, at the collection's step.
 struct Collect_Item {
+  void Set(Collection& owner, int code);
+
   Collection* collection = nullptr;
   int item_code = 0;
   int slotNumber = 0;
@@ -36,6 +38,10 @@ struct Collect_Item {
 
 // One row of the book: every row of a category and grade, at one step. Its record is `s_Complete`.
 struct Collection {
+  // Fills its slots with the rows and reads their flags under `key` + "_" + step; returns how many are
+  // registered.
+  int Set(std::string text, int step, const std::vector<Item_info*>& items, const std::string& key);
+
   // What it adds to the totals once it is complete.
   MainAbility ability;
   std::string saveKey;
