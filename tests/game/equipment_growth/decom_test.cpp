@@ -1,4 +1,5 @@
 #include "game/equipment_growth/decomposition/decom_manager.h"
+#include "game/inventory/item_details.h"
 #include "game/progression/quests/quest_manager.h"
 #include "game/shell/hub/game_system.h"
 #include "game/shell/settings/setting_manager.h"
@@ -98,6 +99,32 @@ TEST_F(Decom, RefusalsLeaveThePanelAndItsSelectionAsTheyWere) {
   game.Back();
   EXPECT_FALSE(decom().decom_on || piece.decom_in);
   EXPECT_TRUE(game.Visible("bag"));
+}
+
+TEST_F(Decom, FromAPiecesDetailsThePanelOpensWithThatPiecePicked) {
+  Item& worn = Wear(GivePiece(검, B));
+  Item& locked = GivePiece({.itemCode = driver::PieceCode(검, C), .isLock = true});
+  Item& levelUpOnly = GivePiece(레벨업, R);
+  Item& piece = GivePiece(검, A);
+  OpenBag();
+  const auto fromDetails = [](Item& shown) {
+    ItemDetails::instance().Open_Detail(shown);
+    decom().Decomposition_Button();
+  };
+  fromDetails(worn);
+  ExpectToast("Decom_11");
+  fromDetails(locked);
+  ExpectToast("Decom_10");
+  EXPECT_FALSE(decom().decom_on);
+
+  // It passes the worn and locked tests, so the panel opens, with nothing picked.
+  fromDetails(levelUpOnly);
+  ExpectToast("Decom_13");
+  EXPECT_TRUE(decom().decom_on && decom().decom_Items.empty());
+  game.Back();
+  fromDetails(piece);
+  EXPECT_TRUE(game.Visible("bag/side/decom") && piece.decom_in);
+  EXPECT_FALSE(ItemDetails::instance().item);
 }
 
 TEST_F(Decom, APickedPieceThatADropConsumesLeavesTheSelectionAndTheTotal) {
