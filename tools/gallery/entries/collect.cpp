@@ -45,5 +45,6 @@ GALLERY(collect_book) {
   game.Tap("collect/grades/4");
   stage.Shoot("grade-s");
   game.Tap("collect/tabs/categories/7");
-  stage.Shoot("necklaces");
+  game.Tap("collect/grades/7");
+  stage.Shoot("necklaces-ssr");
 }

@@ -50,8 +50,9 @@ GameWindow {
 
                 GameColumn {
                     spacing: 4
-                    implicitWidth: 320
                     Layout.fillWidth: false
+                    Layout.minimumWidth: 250
+                    Layout.maximumWidth: 250
 
                     GameText { widget: row.t_Title; size: Theme.small; bold: true }
                     GameText { widget: row.t_Ability; size: Theme.tiny }
