@@ -48,7 +48,7 @@ struct Actions : ui::Panel {
   ui::Button button_Equip{*this, "equip", [] { InventoryManager::instance().EquipButton(); }};
   ui::Button button_UnEquip{*this, "unequip", [] { InventoryManager::instance().UnEquipButton(); }};
 
-  ui::Panel growth{*this, "growth", ui::kHidden};  // UNBUILT: hidden until there is a blacksmith
+  ui::Panel growth{*this, "growth"};
   ui::Button button_LevelUp{growth, "levelUp", [] { LevelUpManager::instance().Open(); }};
   ui::Button button_Upgrade{growth, "upgrade", [] { UpgradeManager::instance().Open(); }};
   ui::Button button_BlackSmith{growth, "blacksmith", [] { BlackSmithsManager::instance().BlackSmithOpen(); }};

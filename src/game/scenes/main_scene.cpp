@@ -26,10 +26,15 @@
 #include "game/equipment_growth/crafting/making_manager.h"
 #include "game/equipment_growth/crafting/material_exchange_manager.h"
 #include "game/equipment_growth/decomposition/decom_manager.h"
+#include "game/equipment_growth/enchanting/appearance_manager.h"
+#include "game/equipment_growth/enchanting/magic_grant_manager.h"
+#include "game/equipment_growth/enchanting/property_manager.h"
 #include "game/equipment_growth/level_up/level_up_box_manager.h"
 #include "game/equipment_growth/level_up/level_up_manager.h"
+#include "game/equipment_growth/potential/potencial_manager.h"
 #include "game/equipment_growth/promotion/upgrade_manager.h"
 #include "game/equipment_growth/reinforcement/reinforce_manager.h"
+#include "game/equipment_growth/runes/rune_exchange_manager.h"
 #include "game/equipment_growth/runes/rune_manager.h"
 #include "game/guild/my_guild_manager.h"
 #include "game/inventory/bag/bag_screen.h"
@@ -230,6 +235,11 @@ void BuildMainScene(engine::Object& scene) {
   // The growth of equipment.
   scene.AddChildWith<BlackSmithsManager>("BlackSmithsManager");
   scene.AddChildWith<ReinforceManager>("ReinforceManager");
+  scene.AddChildWith<MagicGrantManager>("MagicGrantManager");
+  scene.AddChildWith<PropertyManager>("PropertyManager");
+  scene.AddChildWith<AppearanceManager>("AppearanceManager");
+  scene.AddChildWith<PotencialManager>("PotencialManager");
+  scene.AddChildWith<RuneExchangeManager>("RuneExchangeManager");
   scene.AddChildWith<LevelUpManager>("LevelUpManager");
   scene.AddChildWith<LevelUpBoxManager>("LevelUpBoxManager");
   scene.AddChildWith<UpgradeManager>("UpgradeManager");

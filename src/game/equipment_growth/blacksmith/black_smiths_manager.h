@@ -1,29 +1,97 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "game/inventory/etc_item_slot.h"
+#include "game/inventory/item_tile.h"
+#include "game/shell/widgets/tap_menu.h"
+#include "game/tables/enums.h"
 #include "platform/engine/object.h"
+#include "platform/engine/tween.h"
 
 namespace game {
 
 class Item;
 
-// The blacksmith's window, which stands beside the bag's list.
-// UNBUILT: only what others call.
+// The piece at the top of a tab: its tile and its name, or the prompt to choose one.
+struct SmithPieceHeader {
+  SmithPieceHeader(ui::Widget& page, std::string_view emptySlug);
+  void Show(const Item* piece);
+
+  ItemTile tile;
+  ui::Text t_ItemName;
+  std::string emptySlug;
+};
+
+// What a tab asks for: the material's tile, and its name with the count held over the count needed.
+struct SmithCostLine {
+  explicit SmithCostLine(ui::Widget& page);
+  void Show(EtcItems code, std::int64_t needed);
+  // No material, and the text of `slug`, or none.
+  void Clear(std::string_view slug);
+
+  EtcItemSlot mat;
+  ui::Text t_MatName;
+};
+
+// The blacksmith's window, which stands beside the bag's list. Its nine tabs share the worked piece; a tap on
+// a piece of the bag makes it the worked piece while the window is open.
 class BlackSmithsManager : public engine::Manager<BlackSmithsManager> {
  public:
   static constexpr const char *successSound = "success", *failedSound = "failure";
 
+  // The tabs, as `SelectTab` and `IsOpenOn` know them.
   static constexpr int kReinforceTab = 0, kMagicGrantTab = 1, kPromotionTab = 2, kPotentialTab = 3,
-                       kPropertyTab = 4, kRuneTab = 5, kAppearanceTab = 6;
+                       kPropertyTab = 4, kRuneTab = 5, kAppearanceTab = 6, kLevelUpTab = 7,
+                       kRuneExchangeTab = 8, kTabCount = 9;
 
-  void BlackSmithOpen() {}
-  void SelectTab(int /*tab*/) {}
-  void ItemSelect(Item& /*piece*/) {}
-  bool IsOpenOn(int /*tab*/) const { return false; }
-  void Close() {}
+  BlackSmithsManager();
+
+  // On the reinforcement tab, with the piece of the details pop-up if it shows one.
+  void BlackSmithOpen();
+  // Through the tab's gates.
+  void SelectTab(int tab, int animationCode = TapMenu::kFade);
+  void ItemSelect(Item& piece);
+  bool IsOpenOn(int tab) const;
+  void Close();
+  // The sound and effect of an attempt, and `alert` as a toast unless it is empty.
+  void EffectOn(bool success, const std::string& alert);
+  TapMenu& Tab(int tab);
 
   bool on = false;
-  // The selected piece.
+  // The worked piece.
   engine::Handle<Item> item;
+
+  ui::Panel popup;
+  ui::Panel menuTransform{popup, "menu"};
+  ui::Button closeButton{menuTransform, "close", [this] { Close(); }};
+  ui::Panel pages{menuTransform, "pages"};
+  ui::Panel reinforcePage{pages, "reinforce", "equipment_growth/SmithReinforce.qml", ui::kHidden};
+  ui::Panel promotionPage{pages, "promotion", "equipment_growth/SmithPromotion.qml", ui::kHidden};
+  // UNBUILT: the tabs whose pages are not there yet share this one.
+  ui::Panel unbuiltPage{pages, "unbuilt", "equipment_growth/SmithUnbuilt.qml", ui::kHidden};
+  ui::Panel successEffect{menuTransform, "successEffect", ui::kHidden};
+  ui::Panel failedEffect{menuTransform, "failedEffect", ui::kHidden};
+
+  TapMenuGroup tap{menuTransform, "tabs"};
+  TapMenu reinforceTab{tap, "reinforce", &reinforcePage};
+  TapMenu magicGrantTab{tap, "magicGrant", &unbuiltPage};
+  TapMenu propertyTab{tap, "property", &unbuiltPage};
+  TapMenu appearanceTab{tap, "appearance", &unbuiltPage};
+  TapMenu potentialTab{tap, "potential", &unbuiltPage};
+  TapMenu runeTab{tap, "runes", &unbuiltPage};
+  TapMenu runeExchangeTab{tap, "runeExchange", &unbuiltPage};
+  TapMenu levelUpTab{tap, "levelUp", &unbuiltPage};
+  TapMenu promotionTab{tap, "promotion", &promotionPage};
+
+ private:
+  void RefreshOpenTab();
+  void ShowWornPieces(bool shown);
+
+  TapMenu* tabs_[kTabCount] = {};
+  engine::Tween closing_, effect_;
 };
 
 }  // namespace game

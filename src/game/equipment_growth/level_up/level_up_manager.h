@@ -12,6 +12,9 @@ class LevelUpManager : public engine::Manager<LevelUpManager> {
  public:
   void Open() {}
   void Close() {}
+  // The blacksmith's level-up tab: enters the mode, and redraws it for the worked piece.
+  void LevelUpOn() {}
+  void UIRefresh() {}
   void Add_Item(Item& /*piece*/) {}
   void Remove_Item(Item& /*piece*/) {}
   // Whether the drop was fed to a worn piece instead of being kept.

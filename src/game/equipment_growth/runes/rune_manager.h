@@ -12,6 +12,8 @@ class RuneManager : public engine::Manager<RuneManager> {
   void RefreshRune(int /*runeCode*/) {}
   // Takes out the rune that the details show.
   void UnEquip() {}
+  // Redraws the tab for the blacksmith's worked piece.
+  void Refresh() {}
 
   static constexpr const char* noneSlotIcon = "icon/ui-plus/slate";
   static constexpr const char* lockSlotIcon = "icon/padlock/slate";

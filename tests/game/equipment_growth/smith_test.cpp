@@ -1,0 +1,347 @@
+#include "game/characters/level/level_system.h"
+#include "game/characters/totals/combat_power_manager.h"
+#include "game/equipment_growth/blacksmith/black_smiths_manager.h"
+#include "game/equipment_growth/promotion/upgrade_manager.h"
+#include "game/equipment_growth/reinforcement/reinforce_manager.h"
+#include "game/inventory/item.h"
+#include "game/inventory/item_details.h"
+#include "game/progression/quests/quest_manager.h"
+#include "game/shell/widgets/back_stack.h"
+#include "game/tables/items/item_db.h"
+#include "support/bag_test.h"
+
+namespace game {
+namespace {
+
+using driver::GivePiece;
+using driver::PieceCode;
+using driver::TileOf;
+using enum Detail_Type;
+using enum ItemGrade;
+
+constexpr std::string_view kWindow = "bag/side/blacksmith/menu/";
+
+class Smith : public support::BagTest {
+ protected:
+  static BlackSmithsManager& smith() { return BlackSmithsManager::instance(); }
+  static ReinforceManager& reinforcement() { return ReinforceManager::instance(); }
+  static std::string In(std::string_view path) { return std::string(kWindow) + std::string(path); }
+  static std::int64_t Held(EtcItems code) { return bag().GetEtcItemCount(code); }
+  static std::int64_t Gold() { return bag().GetEtcItemCount(EtcItems::골드); }
+  static void Stock(EtcItems code, std::int64_t count) { bag().EtcItem_Incerease(code, count, true); }
+
+  // The bag open, and the blacksmith open on that piece through its details.
+  void OpenOn(const Item& piece) {
+    OpenBag();
+    game.Tap(TileOf(piece));
+    game.Tap("itemDetails/actions/growth/blacksmith");
+  }
+  void Attempt(int type) {
+    game.Tap(In(type == ReinforceManager::kSafe ? "pages/reinforce/safe" : "pages/reinforce/normal"));
+  }
+  void Chances(int percent) { reinforcement().probability.assign(21, percent); }
+};
+
+TEST_F(Smith, ItWorksOnThePieceOfTheDetailsAndGivesTheBagBack) {
+  Item& worn = Wear(GivePiece(장갑, C));
+  const Item& sword = GivePiece(검, B);
+  const Item& bow = GivePiece(활, C);
+  OpenOn(sword);
+  EXPECT_EQ(smith().item, &sword);
+  EXPECT_TRUE(sword.selectFrame);
+  EXPECT_FALSE(ItemDetails::instance().IsOpen());
+  EXPECT_TRUE(smith().reinforceTab.on);
+  EXPECT_TRUE(worn.equipMark);
+  EXPECT_FALSE(game.Visible("bag/buttons"));
+  EXPECT_NE(game.Text(In("pages/reinforce/t_ItemName")), Localize("MagicGrant_1"));
+
+  game.Tap(TileOf(bow));
+  EXPECT_EQ(smith().item, &bow);
+  EXPECT_FALSE(sword.selectFrame);
+  EXPECT_FALSE(ItemDetails::instance().IsOpen());
+
+  game.Back();
+  EXPECT_FALSE(smith().on);
+  EXPECT_EQ(smith().item, nullptr);
+  EXPECT_FALSE(bow.selectFrame);
+  EXPECT_FALSE(worn.equipMark);
+  EXPECT_TRUE(game.Visible("bag/buttons"));
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Visible("bag/side/blacksmith"));
+  EXPECT_EQ(BackStack::Count(), 1);
+}
+
+TEST_F(Smith, WithoutAPieceTheTabsPromptForOneAndRefuse) {
+  OpenBag();
+  smith().BlackSmithOpen();
+  EXPECT_EQ(smith().item, nullptr);
+  EXPECT_EQ(game.Text(In("pages/reinforce/t_ItemName")), Localize("MagicGrant_1"));
+  EXPECT_EQ(game.Text(In("pages/reinforce/t_ProbabilityValue")), "0%");
+  Attempt(ReinforceManager::kNormal);
+  EXPECT_EQ(LastToast(), Localize("Reinforce_5"));
+
+  game.Tap(In("tabs/levelUp"));
+  EXPECT_EQ(LastToast(), Localize("Appearance_0"));
+  EXPECT_TRUE(smith().reinforceTab.on);
+
+  game.Tap(In("tabs/promotion"));
+  EXPECT_TRUE(game.Visible(In("pages/promotion/levelLimit")));
+  EXPECT_FALSE(game.Visible(In("pages/promotion/before")));
+  game.Tap(In("pages/promotion/upgrade"));
+  EXPECT_EQ(LastToast(), Localize("Upgrade_6"));
+}
+
+// The tabs whose pages are still to come show that nothing is there; the rune exchange borrows the list's
+// place.
+TEST_F(Smith, EveryTabCanBeReached) {
+  OpenOn(GivePiece(검, C));
+  game.Tap(In("tabs/runes"));
+  EXPECT_EQ(LastToast(), Localize("Boss_27", smith().runeTab.levelLimit));
+  EXPECT_TRUE(smith().reinforceTab.on);
+  LevelSystem::instance().level = 100;
+  for (const std::string_view tab :
+       {"magicGrant", "property", "appearance", "potential", "runes", "runeExchange", "levelUp"}) {
+    SCOPED_TRACE(tab);
+    game.Tap(In("tabs/" + std::string(tab)));
+    EXPECT_TRUE(game.Visible(In("pages/unbuilt")));
+    EXPECT_FALSE(game.Visible(In("pages/reinforce")));
+    EXPECT_EQ(game.Visible("bag/list"), tab != "runeExchange");
+  }
+  EXPECT_TRUE(smith().IsOpenOn(BlackSmithsManager::kLevelUpTab));
+  game.Tap(In("tabs/runeExchange"));
+  game.Tap(In("close"));
+  EXPECT_TRUE(game.Visible("bag/list"));
+  EXPECT_FALSE(smith().IsOpenOn(BlackSmithsManager::kRuneExchangeTab));
+}
+
+TEST_F(Smith, AnAttemptThatCannotBePaidIsRefusedAndCostsNothing) {
+  Chances(100);
+  Item& sword = GivePiece({.itemCode = PieceCode(검, C), .reinforce = 3});
+  OpenOn(sword);
+  const auto refusal = [&](int type) {
+    const auto before = std::tuple(Held(EtcItems::무기강화주문서), Held(EtcItems::안전강화주문서), Gold());
+    Attempt(type);
+    EXPECT_EQ(std::tuple(Held(EtcItems::무기강화주문서), Held(EtcItems::안전강화주문서), Gold()), before);
+    EXPECT_EQ(sword.reinforce, 3);
+    return LastToast();
+  };
+  EXPECT_EQ(refusal(ReinforceManager::kNormal), Localize("Reinforce_4"));
+  Stock(EtcItems::무기강화주문서, 4);
+  wallet().Goods_Decrease(Goods::Gold, Gold(), true);
+  EXPECT_EQ(refusal(ReinforceManager::kNormal), Localize("FOG_18"));
+  EXPECT_EQ(refusal(ReinforceManager::kSafe), Localize("Reinforce_0"));
+  sword.isLock = true;
+  EXPECT_EQ(refusal(ReinforceManager::kNormal), Localize("Additional_325"));
+
+  Item& top = GivePiece({.itemCode = PieceCode(검, C), .reinforce = reinforcement().maxReinforce()});
+  game.Step();
+  game.Tap(TileOf(top));
+  EXPECT_EQ(game.Text(In("pages/reinforce/t_ProbabilityValue")), "최대 강화에 도달한 장비입니다");
+  EXPECT_FALSE(game.Visible(In("pages/reinforce/options/0")));
+  Attempt(ReinforceManager::kSafe);
+  EXPECT_EQ(LastToast(), "최대 강화에 도달한 장비입니다");
+  EXPECT_EQ(top.reinforce, reinforcement().maxReinforce());
+}
+
+TEST_F(Smith, ASafeAttemptCostsSafeScrollsAndKeepsTheStepOnFailure) {
+  Item& sword = GivePiece({.itemCode = PieceCode(검, C), .reinforce = 6, .isLock = true});
+  Stock(EtcItems::무기강화주문서, 20);
+  Stock(EtcItems::안전강화주문서, 20);
+  const std::int64_t gold = Gold();
+  OpenOn(sword);
+  Chances(0);
+  reinforcement().probability[6] = -1;
+  Attempt(ReinforceManager::kSafe);
+  EXPECT_EQ(sword.reinforce, 6);
+  EXPECT_EQ(LastToast(), Localize("Reinforce_2"));
+  EXPECT_EQ(Held(EtcItems::무기강화주문서), 13);
+  EXPECT_EQ(Held(EtcItems::안전강화주문서), 13);
+  EXPECT_EQ(Gold(), gold);
+  EXPECT_TRUE(reinforcement().GetSaveChecking());
+}
+
+// A normal failure loses a step, and a save follows only while the piece stays above +5.
+TEST_F(Smith, ANormalFailureLosesAStep) {
+  Item& sword = GivePiece({.itemCode = PieceCode(검, C), .reinforce = 7});
+  Stock(EtcItems::무기강화주문서, 100);
+  wallet().Goods_Increase(Goods::Gold, 100000, true);
+  OpenOn(sword);
+  reinforcement().probability.assign(21, -1);
+  const struct {
+    int from, to;
+    bool saves;
+  } cases[] = {{7, 6, true}, {6, 5, false}, {0, 0, false}};
+  for (const auto& [from, to, saves] : cases) {
+    SCOPED_TRACE(from);
+    reinforcement().SaveCheckingStop();
+    sword.reinforce = from;
+    const std::int64_t gold = Gold();
+    Attempt(ReinforceManager::kNormal);
+    EXPECT_EQ(sword.reinforce, to);
+    EXPECT_EQ(Gold(), gold - (from * 1000 + 1000));
+    EXPECT_EQ(LastToast(), Localize("Reinforce_1"));
+    EXPECT_EQ(reinforcement().GetSaveChecking(), saves);
+  }
+}
+
+TEST_F(Smith, QuickAttemptsAboveFiveEndInOneServerSave) {
+  Chances(100);
+  Item& sword = GivePiece({.itemCode = PieceCode(검, C), .reinforce = 8});
+  Stock(EtcItems::무기강화주문서, 100);
+  wallet().Goods_Increase(Goods::Gold, 100000, true);
+  OpenOn(sword);
+  game.WaitForReplies();
+  const std::size_t saves = Saves().size();
+  Attempt(ReinforceManager::kNormal);
+  game.Wait(1);
+  Attempt(ReinforceManager::kNormal);
+  game.Wait(1.3);
+  game.WaitForReplies();
+  EXPECT_EQ(Saves().size(), saves);
+  game.Wait(0.4);
+  game.WaitForReplies();
+  EXPECT_EQ(Saves().size(), saves + 1);
+  EXPECT_EQ(sword.reinforce, 10);
+}
+
+TEST_F(Smith, AGuaranteedReinforcementPaysForEveryStep) {
+  Item& ring = GivePiece({.itemCode = PieceCode(반지, C), .reinforce = 2});
+  Stock(EtcItems::장신구강화주문서, 12);
+  wallet().Goods_Increase(Goods::Gold, 20000, true);
+  const std::int64_t gold = Gold();
+  EXPECT_TRUE(reinforcement().AutoReinforce(ring, 5));
+  EXPECT_EQ(ring.reinforce, 5);
+  EXPECT_EQ(Held(EtcItems::장신구강화주문서), 0);
+  EXPECT_EQ(Gold(), gold - 12000);
+  EXPECT_FALSE(reinforcement().GetSaveChecking());
+  EXPECT_FALSE(reinforcement().AutoReinforce(ring, 6));
+  EXPECT_EQ(LastToast(), Localize("Reinforce_4"));
+  EXPECT_EQ(ring.reinforce, 5);
+}
+
+TEST_F(Smith, PromotionStonesFollowTheKindAndGrade) {
+  const struct {
+    Detail_Type kind;
+    ItemGrade grade;
+    EtcItems stone;
+    int count;
+  } cases[] = {
+      {보조무기, R, EtcItems::보조무기승급석, 100},
+      {보조무기, SS, EtcItems::보조무기승급석, 500},
+      {검, C, EtcItems::무기승급석, 10},
+      {상의, A, EtcItems::방어구승급석, 50},
+      {목걸이, S, EtcItems::제라스의장신구승급석, 40},
+      {목걸이, SS, EtcItems::천상의장신구승급석, 15},
+      {날개, SS, EtcItems::천상의장신구승급석, 30},
+      {날개, SSR, EtcItems::천신의장신구승급석, 30},
+      {날개, SSS, EtcItems::천신의장신구승급석, 60},
+      {검, SSS, EtcItems::천신의무기승급석, 20},
+  };
+  for (const auto& [kind, grade, stone, count] : cases) {
+    SCOPED_TRACE(std::string(NameOf(kind)) + std::string(NameOf(grade)));
+    const Item_info& row = ItemDB::instance().items_info.at(PieceCode(kind, grade));
+    const PromotionStones cost = PromotionCost(row);
+    EXPECT_EQ(cost.code, stone);
+    EXPECT_EQ(cost.count, count);
+  }
+  EXPECT_EQ(PromotionGold(ItemDB::instance().items_info.at(PieceCode(보조무기, R))), 40000);
+}
+
+TEST_F(Smith, PromotionIsRefusedBelowTheTopLevelAndWithoutStones) {
+  Item& sword = GivePiece({.itemCode = PieceCode(검, C), .level = 3});
+  Item& top = GivePiece({.itemCode = PieceCode(검, SSS), .level = 10});
+  OpenBag();
+  game.Tap(TileOf(sword));
+  game.Tap("itemDetails/actions/growth/blacksmith");
+  game.Tap(In("tabs/promotion"));
+  EXPECT_TRUE(game.Visible(In("pages/promotion/levelLimit")));
+  game.Tap(In("pages/promotion/upgrade"));
+  EXPECT_EQ(LastToast(), Localize("Upgrade_4", "30"));
+  sword.level = sword.maxLevel();
+  game.Tap(In("pages/promotion/upgrade"));
+  EXPECT_EQ(LastToast(), Localize("Upgrade_3"));
+  Stock(EtcItems::무기승급석, 10);
+  wallet().Goods_Decrease(Goods::Gold, Gold(), true);
+  game.Tap(In("pages/promotion/upgrade"));
+  EXPECT_EQ(LastToast(), Localize("FOG_18"));
+  EXPECT_EQ(sword.itemCode, PieceCode(검, C));
+  EXPECT_EQ(Held(EtcItems::무기승급석), 10);
+
+  game.Tap(TileOf(top));
+  EXPECT_TRUE(game.Visible(In("pages/promotion/maxGrade")));
+  game.Tap(In("pages/promotion/upgrade"));
+  EXPECT_EQ(LastToast(), Localize("Upgrade_5"));
+}
+
+TEST_F(Smith, UnpromotableWingsSayWhy) {
+  const Item& wings = GivePiece(날개, S);
+  const Item& ring = GivePiece(반지, SSS);
+  ASSERT_EQ(wings.item_Info->upgradeCode, 0);
+  OpenBag();
+  game.Tap("bag/list/tabs/2");
+  game.Tap(TileOf(wings));
+  game.Tap("itemDetails/actions/growth/blacksmith");
+  game.Tap(In("tabs/promotion"));
+  EXPECT_TRUE(game.Visible(In("pages/promotion/maxGrade")));
+  EXPECT_TRUE(game.Visible(In("pages/promotion/wingAlert")));
+  game.Tap(TileOf(ring));
+  EXPECT_TRUE(game.Visible(In("pages/promotion/maxGrade")));
+  EXPECT_FALSE(game.Visible(In("pages/promotion/wingAlert")));
+}
+
+// Issue 14, journey 1: a worn weapon is promoted and reinforced past +5, and a restart shows the same piece.
+TEST_F(Smith, AWornWeaponGrowsAndKeepsItAll) {
+  Chances(100);
+  Item& sword = Wear(GivePiece({.itemCode = PieceCode(검, C), .property = 1, .reinforce = 2}));
+  sword.level = sword.maxLevel();
+  Stock(EtcItems::무기승급석, 15);
+  Stock(EtcItems::무기강화주문서, 40);
+  wallet().Goods_Increase(Goods::Gold, 100000, true);
+  Quest& main = *QuestManager::instance().CurrentMainQuest();
+  main.questContent = {Quest_Type::장비승급, 0, 1};
+  main.questStatus = QuestStatus::퀘스트진행중;
+  main.questCount = 0;
+  const std::int64_t gold = Gold(), power = CombatPowerManager::instance().combatPower;
+  const int next = sword.item_Info->upgradeCode;
+
+  OpenBag();
+  game.Tap("bag/slots/" + std::to_string(Code(ItemPart::무기)));
+  game.Tap("itemDetails/actions/growth/upgrade");
+  ASSERT_TRUE(smith().promotionTab.on);
+  EXPECT_TRUE(game.Visible(In("pages/promotion/before")));
+  game.Tap(In("pages/promotion/upgrade"));
+  EXPECT_EQ(LastToast(), Localize("Upgrade_2"));
+  EXPECT_EQ(sword.itemCode, next);
+  EXPECT_EQ(std::tuple(sword.level, sword.exp, sword.reinforce, sword.property), std::tuple(0, 0, 2, 1));
+  EXPECT_EQ(Held(EtcItems::무기승급석), 5);
+  EXPECT_EQ(Gold(), gold - 10000);
+  EXPECT_EQ(main.questCount, 1);
+  EXPECT_EQ(WornIn(ItemPart::무기), &sword);
+  EXPECT_EQ(bag().mainSetOptions[0].counts[Code(sword.item_Info->set_Type)], 1);
+
+  main.questContent = {Quest_Type::장비강화, 0, 10};
+  main.questStatus = QuestStatus::퀘스트진행중;
+  main.questCount = 0;
+  game.Tap(In("tabs/reinforce"));
+  game.WaitForReplies();
+  const std::size_t saves = Saves().size();
+  for (int attempt = 0; attempt < 4; ++attempt) Attempt(ReinforceManager::kNormal);
+  EXPECT_EQ(sword.reinforce, 6);
+  EXPECT_EQ(main.questCount, 4);
+  EXPECT_EQ(Held(EtcItems::무기강화주문서), 40 - (3 + 4 + 5 + 6));
+  EXPECT_EQ(Gold(), gold - 10000 - (3000 + 4000 + 5000 + 6000));
+  EXPECT_GT(CombatPowerManager::instance().combatPower, power);
+  EXPECT_EQ(Saved("EquipItemData"), WriteItemRecord(sword));
+  game.Wait(1.6);
+  game.WaitForReplies();
+  EXPECT_EQ(Saves().size(), saves + 1);
+
+  const std::string record = WriteItemRecord(sword);
+  game.Restart();
+  game.EnterMainScene();
+  ASSERT_NE(WornIn(ItemPart::무기), nullptr);
+  EXPECT_EQ(WriteItemRecord(*WornIn(ItemPart::무기)), record);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,47 @@
+#include "driver/pieces.h"
+#include "gallery/gallery.h"
+#include "game/equipment_growth/blacksmith/black_smiths_manager.h"
+#include "game/inventory/goods_manager.h"
+#include "game/inventory/inventory_manager.h"
+#include "game/inventory/item.h"
+
+using namespace game;
+using driver::GivePiece;
+using driver::PieceCode;
+using enum Detail_Type;
+using enum ItemGrade;
+
+namespace {
+
+void Stock() {
+  InventoryManager& bag = InventoryManager::instance();
+  GoodsManager::instance().Goods_Increase(Goods::Gold, 2'450'000, false);
+  bag.EtcItem_Incerease(EtcItems::무기강화주문서, 46, false);
+  bag.EtcItem_Incerease(EtcItems::안전강화주문서, 3, false);
+  bag.EtcItem_Incerease(EtcItems::무기승급석, 120, false);
+}
+
+}  // namespace
+
+GALLERY(smith) {
+  game.EnterMainScene();
+  Stock();
+  const Item& sword = GivePiece({.itemCode = PieceCode(검, A), .level = 29, .property = 2, .reinforce = 7});
+  GivePiece({.itemCode = PieceCode(날개, SR), .level = 3});
+  game.Tap("hud/top/bag/open");
+  BlackSmithsManager::instance().BlackSmithOpen();
+  stage.Shoot("empty");
+  game.Tap("bag/side/blacksmith/menu/tabs/promotion");
+  stage.Shoot("promotion-empty");
+  game.Back();
+
+  game.Tap(driver::TileOf(sword));
+  game.Tap("itemDetails/actions/growth/blacksmith");
+  stage.Shoot("reinforce");
+  game.Tap("bag/side/blacksmith/menu/pages/reinforce/normal");
+  stage.Shoot("reinforced");
+  game.Tap("bag/side/blacksmith/menu/tabs/promotion");
+  stage.Shoot("promotion");
+  game.Tap("bag/side/blacksmith/menu/tabs/magicGrant");
+  stage.Shoot("unbuilt");
+}
