@@ -248,7 +248,11 @@ TEST_F(CollectBook, TheAutomaticPopupShowsCostsOfTheHighestLowerCopy) {
   EXPECT_EQ(game.Text("collectAuto/t_AutoRegistGold"), gold + " / 7,000");
   EXPECT_EQ(game.Text("collectAuto/t_AutoRegistMatTitle"),
             EtcItemDB::instance().Row(EtcItems::장신구강화주문서).name);
-  EXPECT_NE(game.Text("collectAuto/t_AutoRegistDescript").find("4"), std::string::npos);
+  // Its own text, apart from the progress label's.
+  const Item& candidate = *book().AutoRegistCandidate();
+  EXPECT_EQ(candidate.reinforce, 2);
+  EXPECT_EQ(game.Text("collectAuto/t_AutoRegistDescript"),
+            Localize("Collect_AutoRegist", ItemDetails::GetItemName(candidate), "4"));
   game.Back();
   game.Wait(0.5);
   EXPECT_FALSE(game.Visible("collectAuto"));
