@@ -6,7 +6,9 @@
 #include <sstream>
 
 #include "gallery/gallery.h"
+#include "game/characters/artifacts/artifact_manager.h"
 #include "game/characters/totals/ability_text.h"
+#include "game/tables/items/costume_db.h"
 #include "game/tables/items/etc_item_db.h"
 #include "game/tables/items/item_db.h"
 #include "game/tables/items/rune_db.h"
@@ -67,14 +69,20 @@ void Shoot(gallery::Stage& stage, ui::Canvas& canvas, const std::string& name, c
   }
 }
 
-// A row for each detail type: its name, then its first piece of each grade.
-std::vector<Cell> Equipment(const std::vector<std::vector<Item_info*>*>& kinds) {
+// A row for each detail type: its name, then its piece of each grade in that line, or the first of a kind
+// that comes in no lines.
+std::vector<Cell> Equipment(const std::vector<std::vector<Item_info*>*>& kinds, int line = 0) {
   std::vector<Cell> cells;
   for (const std::vector<Item_info*>* kind : kinds) {
     cells.push_back({.label = std::string(NameOf(kind->front()->detailType))});
     for (int grade = 0; grade < kColumns - 1; ++grade) {
-      const auto piece =
-          std::ranges::find_if(*kind, [grade](const Item_info* item) { return Code(item->grade) == grade; });
+      const auto of = [&](int code) {
+        return std::ranges::find_if(*kind, [grade, code](const Item_info* item) {
+          return Code(item->grade) == grade && item->gradeCode == code;
+        });
+      };
+      auto piece = of(line);
+      if (piece == kind->end()) piece = of(0);
       if (piece == kind->end()) {
         cells.push_back({});
       } else {
@@ -124,6 +132,13 @@ GALLERY(icons) {
   Shoot(stage, canvas, "armour", "방어구 · 장신구 (C → SSS)",
         Equipment({&items.armors, &items.pants, &items.gloves, &items.boots, &items.necks, &items.rings}));
 
+  std::vector<Cell> lines;
+  for (std::vector<Item_info*>* kind : {&items.katanas, &items.armors}) {
+    for (int line = 0; line < 4; ++line)
+      std::ranges::copy(Equipment({kind}, line), std::back_inserter(lines));
+  }
+  Shoot(stage, canvas, "lines", "장비의 네 계열 (C → SSS)", lines);
+
   Shoot(stage, canvas, "currencies", "재화", MiscItems(EtcItem_Type::재화));
   Shoot(stage, canvas, "consumables", "소모품", MiscItems(EtcItem_Type::소모품));
   Shoot(stage, canvas, "materials", "재료", MiscItems(EtcItem_Type::재료));
@@ -132,6 +147,15 @@ GALLERY(icons) {
   for (const Rune_info& rune : RuneDB::instance().runes_info)
     runes.push_back({.icon = rune.image, .grade = Code(rune.grade)});
   Shoot(stage, canvas, "runes", "룬", runes);
+
+  std::vector<Cell> costumes;
+  for (const Costume_info& costume : CostumeDB::instance().costumes_info)
+    costumes.push_back({.icon = costume.icon, .grade = Code(costume.grade)});
+  Shoot(stage, canvas, "costumes", "코스튬", costumes);
+  std::vector<Cell> artifacts;
+  for (const Artifact& artifact : ArtifactManager::instance().artifacts)
+    artifacts.push_back({.icon = artifact.icon});
+  Shoot(stage, canvas, "artifacts", "아티팩트", artifacts);
 
   for (int playerClass = 0; playerClass < kMemberCount<PlayerClass>; ++playerClass) {
     std::vector<Cell> skills;
