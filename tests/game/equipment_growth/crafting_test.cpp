@@ -57,6 +57,9 @@ TEST_F(Crafting, TheSelectionCapsTheMaximumAndTheMaximumButtonDoesNot) {
   EXPECT_EQ(crafting().maxValue, 1'500'000);
   EXPECT_EQ(crafting().making_Count, 999'999);
   EXPECT_EQ(Shown("t_MakingCount"), "999,999");
+  // Another recipe starts again at one.
+  Choose(Row(큐브설계도));
+  EXPECT_EQ(std::pair(crafting().making_Count, crafting().valueSlider.value()), std::pair(1, 1.0f));
 }
 
 TEST_F(Crafting, CraftingTakesTheMaterialsBeforeTheGoldAndGrantsTheStandardAmount) {
@@ -102,7 +105,12 @@ TEST_F(Crafting, RunesAboveTheLowestGradeAreMadeOfRunes) {
   for (const Making_Material& material : lowest->making_Recipe)
     Give(EtcItems{material.itemType}, material.itemCount);
 
-  Choose(*higher);
+  // A link opens the page of the rune's own grade.
+  OpenFromMenu("crafting");
+  crafting().SelectRecipe(*higher);
+  EXPECT_EQ(crafting().currentSubCategory, Code(higher->grade));
+  EXPECT_TRUE(game.Visible(fmt::format("crafting/pages/3/lists/{}", Code(higher->grade))));
+  EXPECT_EQ(crafting().item->itemCode, higher->code);
   game.Tap("crafting/details/craft");
   EXPECT_EQ(bag().GetRuneCount(higher->code), 1);
   for (const Making_Material& material : higher->making_Recipe)

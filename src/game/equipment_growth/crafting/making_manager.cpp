@@ -149,6 +149,7 @@ void MakingManager::Open() {
     opening_ = {hub.mainCamera.enabled(), hub.uiCamera.enabled(), hub.inventoryCanvas.enabled};
     BackStack::PushBackStack(this, &MakingManager::Close);
   }
+  on_ = true;
   hub.mainCamera.SetEnabled(false);
   hub.uiCamera.SetEnabled(true);
   if (hub.inventoryCanvas.enabled) hub.inventoryCanvas.enabled = false;
@@ -162,6 +163,7 @@ void MakingManager::Open() {
 
 void MakingManager::Close() {
   if (!IsOpen()) return;
+  on_ = false;
   if (IsAutoMakingOpen()) AutoMakingClose();
   if (IsViewOpen()) ViewClose();
   // Back to what the window found: a window that opened it, such as the bag, shows again.

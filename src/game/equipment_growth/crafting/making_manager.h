@@ -57,7 +57,8 @@ class MakingManager : public engine::Manager<MakingManager> {
 
   MakingManager();
 
-  bool IsOpen() const { return makingPopup.active(); }
+  // From the opening until the closing begins.
+  bool IsOpen() const { return on_; }
   void Open();
   void Close();
   // Jumps to the entry of the row's `making_Link`.
@@ -194,6 +195,7 @@ class MakingManager : public engine::Manager<MakingManager> {
     bool inventoryCanvas = false;
   };
   Opening opening_;
+  bool on_ = false;
   engine::Tween fade_;
 };
 

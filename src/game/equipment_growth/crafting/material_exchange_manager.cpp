@@ -192,6 +192,8 @@ void MaterialExchangeManager::_MaterialExchange() {
   ClearChoices();
   RedrawAmounts();
   Refresh();
+  // The recipes of the other pages may have become craftable.
+  MakingManager::instance().MakingPossibleCheck();
   Toast("재료 교환이 완료되었습니다");
 }
 
