@@ -2,6 +2,7 @@
 #include "gallery/gallery.h"
 #include "game/equipment_growth/decomposition/decom_manager.h"
 #include "game/equipment_growth/level_up/level_up_box_manager.h"
+#include "game/equipment_growth/level_up/level_up_manager.h"
 #include "game/inventory/goods_manager.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/misc/etc_item_details.h"
@@ -53,14 +54,13 @@ GALLERY(decom) {
 GALLERY(decom_level_up_filters) {
   game.EnterMainScene();
   // The level-up tab opens these; they are shown here on their own.
-  AutoLevelUpSetting automatic;
-  automatic.Open();
+  LevelUpManager& levelUp = LevelUpManager::instance();
+  levelUp.autoLevelUpSetting.Open();
   stage.Shoot("auto-level-up");
-  automatic.Close();
-  LevelUpBatchSetting batch;
-  batch.Open();
+  game.Back();
+  levelUp.batchSetting.Open();
   stage.Shoot("level-up-batch");
-  batch.Close();
+  game.Back();
 }
 
 GALLERY(decom_box_level_up) {

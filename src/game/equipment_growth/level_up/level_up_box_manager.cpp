@@ -91,6 +91,7 @@ void LevelUpBoxManager::Open(EtcItem& box) {
   if (BlackSmithsManager& blacksmith = BlackSmithsManager::instance(); blacksmith.on) blacksmith.Close();
   EtcItemDetails::instance().Close_Detail();
   const bool wasOn = levelUp_On;
+  if (targetItem) targetItem->selectFrame = false;
   targetItem = {};
   materialItem = box;
   levelUp_On = true;

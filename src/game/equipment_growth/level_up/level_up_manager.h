@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/equipment_growth/filters/filter_setting.h"
 #include "platform/engine/object.h"
 
 namespace game {
@@ -21,6 +22,9 @@ class LevelUpManager : public engine::Manager<LevelUpManager> {
   bool AutoLevelUp(int /*itemCode*/) { return false; }
 
   bool levelUp_On = false;
+  // Made with the scene, before the bag loads.
+  LevelUpBatchSetting batchSetting;
+  AutoLevelUpSetting autoLevelUpSetting;
 };
 
 }  // namespace game
