@@ -4,6 +4,7 @@
 #include "game/combat/enemies/spawner.h"
 #include "game/combat/player/player_controller.h"
 #include "game/equipment_growth/collection/collect_manager.h"
+#include "game/shell/hub/game_system.h"
 #include "game/tables/items/item_db.h"
 #include "game/tables/world/enemy_db.h"
 #include "support/bag_test.h"
@@ -46,42 +47,55 @@ class CollectJourney : public support::BagTest {
     const bool lit = game.Visible("mainMenu/entries/collection/alert");
     return lit;
   }
-
-  void RegisterSlot(int slot) {
-    game.Tap("collect/rows/0/slots/" + std::to_string(slot));
-    game.Tap("collect/details/register");
-    game.Tap("confirm/ok");
-  }
 };
 
 TEST_F(CollectJourney, ADropLightsTheBookAndAFullRowAddsItsBonusOnceForGood) {
   driver::JumpToQuest(game, 2);
   const std::int64_t before = Attack();
+  // A copy worn, which stays out of the book.
+  const engine::Handle<Item> worn = Wear(GivePiece({.itemCode = driver::PieceCode(검, C), .reinforce = 1}));
+  const std::int64_t wornAttack = Attack();
   const Item& sword = KillForASword();
+  ASSERT_EQ(sword.itemCode, worn->itemCode);
   ASSERT_EQ(sword.item_Info->detailType, 검);
   ASSERT_EQ(sword.item_Info->grade, C);
   EXPECT_TRUE(game.Visible("hud/top/menu/open/alert"));
   EXPECT_TRUE(MenuDot());
 
-  // The rest of the row, and a copy worn, which stays out of it.
+  // The rest of the row at +1. The drop itself is reinforced into its slot.
   const std::vector<Item_info*>& row = ItemDB::instance().g_Katanas.at(0).items;
   std::vector<engine::Handle<Item>> handedIn{const_cast<Item&>(sword)};
   for (const Item_info* kind : row) {
-    if (kind->code != sword.itemCode) handedIn.emplace_back(GivePiece({.itemCode = kind->code}));
+    if (kind->code != sword.itemCode)
+      handedIn.emplace_back(GivePiece({.itemCode = kind->code, .reinforce = 1}));
   }
-  const engine::Handle<Item> worn = Wear(GivePiece({.itemCode = sword.itemCode}));
-  const std::int64_t wornAttack = Attack();
+  bag().EtcItem_Incerease(EtcItems::무기강화주문서, 5, true);
+  wallet().Goods_Increase(Goods::Gold, 10000, true);
+  const std::int64_t gold = wallet().GetGoods(Goods::Gold);
 
   game.Tap("mainMenu/entries/collection");
   EXPECT_TRUE(game.Visible("collect/tabs/categories/0/alert"));
   EXPECT_TRUE(game.Visible("collect/grades/0/alert"));
-  for (int slot = 0; slot < std::ssize(row); ++slot) {
+  EXPECT_TRUE(game.Visible("collect/rows/1/slots/0/making"));
+  game.Tap("collect/rows/1/slots/0");
+  game.Tap("collect/details/autoRegister");
+  EXPECT_EQ(game.Text("collectAuto/t_AutoRegistMat"), "5 / 1");
+  EXPECT_EQ(game.Text("collectAuto/t_AutoRegistGold"),
+            GameSystem::Comma_Set(static_cast<double>(gold)) + " / 1,000");
+  game.Tap("collectAuto/ok");
+  game.Tap("confirm/ok");
+  EXPECT_EQ(bag().GetEtcItemCount(EtcItems::무기강화주문서), 4);
+  EXPECT_EQ(wallet().GetGoods(Goods::Gold), gold - 1000);
+  EXPECT_FALSE(handedIn[0]);
+  for (int slot = 1; slot < std::ssize(row); ++slot) {
     EXPECT_EQ(Attack(), wornAttack) << "the row is not complete before its last slot";
-    RegisterSlot(slot);
+    game.Tap("collect/rows/1/slots/" + std::to_string(slot));
+    game.Tap("collect/details/register");
+    game.Tap("confirm/ok");
   }
   for (const engine::Handle<Item>& piece : handedIn) EXPECT_FALSE(piece);
   EXPECT_TRUE(worn);
-  EXPECT_TRUE(game.Visible("collect/rows/0/complete"));
+  EXPECT_TRUE(game.Visible("collect/rows/1/complete"));
   EXPECT_FALSE(game.Visible("collect/tabs/categories/0/alert"));
   ASSERT_EQ(book().CompleteCollections.size(), 1u);
   const std::int64_t complete = Attack();
@@ -94,15 +108,15 @@ TEST_F(CollectJourney, ADropLightsTheBookAndAFullRowAddsItsBonusOnceForGood) {
   game.Back();
   EXPECT_EQ(BackStack::Count(), 0);
 
-  const std::string flags = Stored("KatanaCollect_0_0");
+  const std::string flags = Stored("KatanaCollect_0_1");
   const int slots = static_cast<int>(row.size());
   EXPECT_EQ(flags, CollectionFlagText(std::vector<bool>(row.size(), true)));
   const auto expectTheSame = [&] {
     ASSERT_EQ(book().CompleteCollections.size(), 1u);
-    EXPECT_EQ(book().CompleteCollections[0]->saveKey, "KatanaCollect_0_0");
+    EXPECT_EQ(book().CompleteCollections[0]->saveKey, "KatanaCollect_0_1");
     EXPECT_EQ(Attack(), complete);
     EXPECT_EQ(book().completeCount, slots);
-    EXPECT_EQ(Stored("KatanaCollect_0_0"), flags);
+    EXPECT_EQ(Stored("KatanaCollect_0_1"), flags);
   };
   game.Restart();
   game.EnterMainScene();
