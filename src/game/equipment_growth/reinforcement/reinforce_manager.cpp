@@ -1,5 +1,7 @@
 #include "game/equipment_growth/reinforcement/reinforce_manager.h"
 
+#include "game/characters/looks/character_skin_controller.h"
+#include "game/characters/looks/character_skin_manager.h"
 #include "game/characters/totals/ability_manager.h"
 #include "game/characters/totals/ability_text.h"
 #include "game/inventory/goods_manager.h"
@@ -39,6 +41,15 @@ std::int64_t GoldAt(int step) { return step * 1000LL + 1000; }
 std::string OptionText(Item_Ability_Type kind, std::int64_t value) {
   return Localize(NameOf(kind)) + " " +
          ItemDB::OptionValueLocalization(Code(kind), static_cast<double>(value));
+}
+
+// The models show the step of the worn weapon.
+void RefreshWeaponEffect(const Item& piece) {
+  if (!piece.equipSlot || piece.item_Info->part != ItemPart::무기) return;
+  const int playerClass = DataManager::instance().currentCharacter()._class;
+  for (const auto& model : CharacterSkinManager::instance().skinControllers) {
+    if (model) model->EffectRefresh(playerClass, piece.reinforce);
+  }
 }
 
 }  // namespace
@@ -132,6 +143,7 @@ void ReinforceManager::Reinforce(int type) {
     piece->reinforce = step + 1;
     change.Done();
     smith.EffectOn(true, Localize("Reinforce_3"));
+    RefreshWeaponEffect(*piece);
     achievements.AchivementCount(AchivementCategorie::장비강화성공, 1, true);
     if (piece->reinforce >= kBroadcastFrom) ChatScript::ReinforceAlert(*piece);
   } else {
@@ -139,6 +151,7 @@ void ReinforceManager::Reinforce(int type) {
       PieceChange change(*piece);
       piece->reinforce = step - 1;
       change.Done();
+      RefreshWeaponEffect(*piece);
     }
     smith.EffectOn(false, Localize(safe ? "Reinforce_2" : "Reinforce_1"));
     achievements.AchivementCount(AchivementCategorie::장비강화실패, 1, true);
