@@ -1,6 +1,7 @@
 #include "game/characters/level/level_system.h"
 #include "game/characters/totals/combat_power_manager.h"
 #include "game/equipment_growth/blacksmith/black_smiths_manager.h"
+#include "game/equipment_growth/collection/collect_manager.h"
 #include "game/equipment_growth/promotion/upgrade_manager.h"
 #include "game/equipment_growth/reinforcement/reinforce_manager.h"
 #include "game/inventory/item.h"
@@ -287,6 +288,28 @@ TEST_F(Smith, UnpromotableWingsSayWhy) {
   game.Tap(TileOf(ring));
   EXPECT_TRUE(game.Visible(In("pages/promotion/maxGrade")));
   EXPECT_FALSE(game.Visible(In("pages/promotion/wingAlert")));
+}
+
+// The book no longer offers the row that an unworn piece has left, and offers the row that it has reached.
+TEST_F(Smith, APromotedPieceMovesItsDotInTheCollectionBook) {
+  CollectManager& book = CollectManager::instance();
+  Item& top = GivePiece({.itemCode = PieceCode(상의, C, 1), .reinforce = 2});
+  top.level = top.maxLevel();
+  Stock(EtcItems::방어구승급석, 10);
+  wallet().Goods_Increase(Goods::Gold, 10000, true);
+  const auto slotAt = [&](ItemGrade grade) -> const Collect_Item& {
+    return book.EntryOf(3, Code(grade))->collections.at(2)->itemSlots.at(top.item_Info->gradeCode);
+  };
+  ASSERT_TRUE(slotAt(C).registAlert);
+  OpenBag();
+  game.Tap("bag/list/tabs/1");
+  game.Tap(TileOf(top));
+  game.Tap("itemDetails/actions/growth/upgrade");
+  game.Tap(In("pages/promotion/upgrade"));
+  ASSERT_EQ(top.item_Info->grade, B);
+  EXPECT_FALSE(slotAt(C).registAlert);
+  EXPECT_TRUE(slotAt(B).registAlert);
+  EXPECT_EQ(book.mainRegistCount[3], 1);
 }
 
 // Issue 14, journey 1: a worn weapon is promoted and reinforced past +5, and a restart shows the same piece.
