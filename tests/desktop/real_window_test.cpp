@@ -16,6 +16,7 @@
 #include "game/progression/quests/quest_manager.h"
 #include "game/save/data_manager.h"
 #include "game/scenes/scenes.h"
+#include "game/shell/power_save/save_mode_manager.h"
 #include "game/tables/world/enemy_db.h"
 #include "game/world/maps/map_manager.h"
 #include "platform/engine/scenes.h"
@@ -160,9 +161,18 @@ bool AnswerTheWayIn(Person& person, driver::Game& game) {
 bool AtTheTitle(driver::Game& game) {
   return game.Visible("title/t_PressAnyKey") && !game.Visible("permission");
 }
+// A player who comes back to the power-save screen slides its handle to the right.
+bool WakeUp(Person& person, driver::Game& game) {
+  if (!game::SaveModeManager::instance().on) return false;
+  constexpr std::string_view kHandle = "powerSave/veil/level1/handle";
+  return game.Get<ui::Joystick>(kHandle).held() ? person.Release() : person.Pull(kHandle, 160, 0);
+}
+
+// The map is there and the loading screen gone; a dialogue may already have come up.
 bool InTheField(driver::Game& game) {
-  return engine::FindScene(game::kMainScene) && !game.Visible("loading") &&
-         game.Reachable("hud/top/menu/open");
+  if (!engine::FindScene(game::kMainScene) || game.Visible("loading")) return false;
+  const game::MapManager& maps = game::MapManager::instance();
+  return maps.currentMapInfo && !maps.isMapLoading;
 }
 
 class RealWindowSlow : public testing::Test {
@@ -196,6 +206,7 @@ TEST_F(RealWindowSlow, ANewPlayerSignsInCreatesACharacterFightsAndFindsItAllAgai
     // The monster book shows the way to the first enemy, and there the character fights by itself.
     bool walking = false;
     const auto hunt = [&] {
+      if (WakeUp(person, game)) return true;
       if (person.ClickFirst({"questComplete/confirm", "dialogue/pass", "offline/claim"})) return true;
       const game::MapManager& maps = game::MapManager::instance();
       if (!walking) {
