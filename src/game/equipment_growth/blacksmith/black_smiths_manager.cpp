@@ -163,6 +163,7 @@ void BlackSmithsManager::Close() {
     RuneExchangeManager::instance().Clear();
   }
   ShowWornPieces(false);
+  effect_.Complete();
 
   closing_ = menuTransform.Sequence()
                  .RealTime()
