@@ -13,6 +13,9 @@ constexpr char kIconFrame[] = R"(<svg xmlns="http://www.w3.org/2000/svg" width="
     viewBox="-24 -20 560 560">$body</svg>)";
 constexpr char kOutline[] = R"(<path d="$shape" fill="$edge" stroke="$edge" stroke-width="34"
     stroke-linejoin="round"/>)";
+// A pale rim around the outline, which keeps a shape apart from a frame of its own colour.
+constexpr char kHalo[] = R"(<path d="$shape" fill="$light" stroke="$light" stroke-width="58"
+    stroke-linejoin="round"/>)";
 constexpr char kFace[] = R"svg(<defs><linearGradient id="face" x1=".3" y1="0" x2=".7" y2="1">
     <stop offset=".05" stop-color="$light"/><stop offset=".5" stop-color="$mid"/>
     <stop offset="1" stop-color="$dark"/></linearGradient></defs>
@@ -21,6 +24,7 @@ constexpr char kFace[] = R"svg(<defs><linearGradient id="face" x1=".3" y1="0" x2
 // In shares of the icon's width.
 constexpr double kBevel = 0.016;
 constexpr double kShadowDrop = 0.022;
+constexpr double kHaloOpacity = 0.5;
 
 QImage Silhouette(QImage picture, const QColor& colour) {
   QPainter painter(&picture);
@@ -63,6 +67,7 @@ QImage Artist::Icon(const QString& shape, const QString& palette, QSize size) co
     return Render(QByteArray(kIconFrame).replace("$body", body).replace("$shape", shapes_[shape]), colours,
                   size);
   };
+  const QImage halo = layer(kHalo);
   const QImage outline = layer(kOutline);
   const QImage face = layer(kFace);
   const int bevel = std::max(1, qRound(face.width() * kBevel));
@@ -70,7 +75,10 @@ QImage Artist::Icon(const QString& shape, const QString& palette, QSize size) co
   QImage icon(face.size(), face.format());
   icon.fill(Qt::transparent);
   QPainter painter(&icon);
-  painter.drawImage(0, qRound(face.width() * kShadowDrop), Silhouette(outline, QColor(0, 0, 0, 90)));
+  painter.drawImage(0, qRound(face.width() * kShadowDrop), Silhouette(halo, QColor(0, 0, 0, 90)));
+  painter.setOpacity(kHaloOpacity);
+  painter.drawImage(0, 0, halo);
+  painter.setOpacity(1);
   painter.drawImage(0, 0, outline);
   painter.drawImage(0, 0, face);
   painter.setOpacity(0.55);
