@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "driver/modes.h"
 #include "game/equipment_growth/crafting/making_manager.h"
 #include "game/equipment_growth/crafting/material_exchange_manager.h"
 #include "game/inventory/goods_manager.h"
@@ -9,6 +10,7 @@
 #include "game/tables/items/item_db.h"
 #include "platform/engine/camera.h"
 #include "support/misc_item_test.h"
+#include "support/mode_test.h"
 
 namespace game {
 namespace {
@@ -129,6 +131,20 @@ TEST_F(CraftJourney, FromALinkThroughTheViewerAndThePlannerToAPieceInAFullBag) {
   CrashAndReturn();
   EXPECT_EQ(Held(큐브설계도), 1);
   EXPECT_EQ(bag().items.size(), pieces + 1);
+}
+
+using CraftFromLobby = support::ModeTest;
+
+TEST_F(CraftFromLobby, TheStageTicketsRecipeOpensOverTheLobbyAndLeavesItAsItWas) {
+  GameSystem& hub = GameSystem::instance();
+  driver::OpenLobby(game, "farmingField");
+  const auto cameras = std::pair(hub.mainCamera.enabled(), hub.uiCamera.enabled());
+  game.Tap("farmingField/upgrade");
+  EXPECT_EQ(MakingManager::instance().item->itemCode, Code(수확의신전단계상승권));
+  game.Back();
+  game.Wait(0.3);
+  EXPECT_TRUE(game.Reachable("farmingField/upgrade"));
+  EXPECT_EQ(std::pair(hub.mainCamera.enabled(), hub.uiCamera.enabled()), cameras);
 }
 
 }  // namespace

@@ -156,6 +156,15 @@ TEST_F(Crafting, TheViewerWalksDownTheRecipeAndDropsTheForwardHistory) {
   game.Back();
   EXPECT_FALSE(crafting().IsViewOpen());
   EXPECT_EQ(crafting().item->itemCode, Code(큐브설계도));
+
+  // A material's details link to its own recipe, and close the viewer on the way.
+  game.Tap("crafting/details/view");
+  game.Tap("crafting/details/materials/2");
+  game.Tap("miscOverlay/card/buttons/craft");
+  EXPECT_FALSE(crafting().IsViewOpen());
+  EXPECT_EQ(crafting().item->itemCode, Code(중급재료제작스크롤));
+  EXPECT_EQ(crafting().currentSubCategory, Code(Row(중급재료제작스크롤).grade));
+  game.Wait(0.3);
   game.Back();
   game.Wait(0.3);
   EXPECT_EQ(BackStack::Count(), 0);

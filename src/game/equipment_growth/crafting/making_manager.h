@@ -46,13 +46,16 @@ class MakingManager : public engine::Manager<MakingManager> {
   static constexpr int kMaterialRows = 6;
   static constexpr int kCountCap = 999'999;
 
+  // The entries of one sub-category, in creation order.
+  using ItmeList = ui::List<MakingItem>;
+
   // One main category: its sub-tabs and one list of entries for each.
   class MakingPopup : public ui::Panel {
    public:
     MakingPopup(ui::Widget& parent, std::string name);
     std::string name;
     ui::List<CraftTab> subCategoryActive{*this, "subTabs"};
-    ui::List<ui::List<MakingItem>> makingItemList{*this, "lists"};
+    ui::List<ItmeList> makingItemList{*this, "lists"};
   };
 
   MakingManager();
