@@ -1,4 +1,6 @@
 #include "game/characters/level/level_system.h"
+#include "game/characters/looks/character_skin_controller.h"
+#include "game/characters/looks/character_skin_manager.h"
 #include "game/characters/totals/combat_power_manager.h"
 #include "game/equipment_growth/blacksmith/black_smiths_manager.h"
 #include "game/equipment_growth/collection/collect_manager.h"
@@ -9,6 +11,7 @@
 #include "game/progression/quests/quest_manager.h"
 #include "game/shell/widgets/back_stack.h"
 #include "game/tables/items/item_db.h"
+#include "platform/engine/model.h"
 #include "support/bag_test.h"
 
 namespace game {
@@ -326,6 +329,10 @@ TEST_F(Smith, AWornWeaponGrowsAndKeepsItAll) {
   main.questCount = 0;
   const std::int64_t gold = Gold(), power = CombatPowerManager::instance().combatPower;
   const int next = sword.item_Info->upgradeCode;
+  const auto weaponModel = [] {
+    return CharacterSkinManager::instance().skinControllers.at(0)->rightWeapon.name();
+  };
+  const std::string oldModel = weaponModel();
 
   OpenBag();
   game.Tap("bag/slots/" + std::to_string(Code(ItemPart::무기)));
@@ -340,6 +347,7 @@ TEST_F(Smith, AWornWeaponGrowsAndKeepsItAll) {
   EXPECT_EQ(Gold(), gold - 10000);
   EXPECT_EQ(main.questCount, 1);
   EXPECT_EQ(WornIn(ItemPart::무기), &sword);
+  EXPECT_NE(weaponModel(), oldModel);
   EXPECT_EQ(bag().mainSetOptions[0].counts[Code(sword.item_Info->set_Type)], 1);
 
   main.questContent = {Quest_Type::장비강화, 0, 10};
