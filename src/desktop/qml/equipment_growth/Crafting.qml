@@ -153,7 +153,7 @@ GameScreen {
 
                         GameListRow {
                             widget: row
-                            implicitHeight: 92
+                            implicitHeight: 84
                             Layout.fillWidth: true
                             Layout.preferredWidth: 1
 
@@ -172,15 +172,16 @@ GameScreen {
                     spacing: 24
 
                     GameStat { slug: "Craft_Crafts"; value: panel.details.t_MakingCount }
-                    GameStat { slug: "Craft_Gains"; value: panel.details.t_RealMakingCount }
+                    GameStat { visible: Ui.show(panel.details.t_RealMakingCount).shown; slug: "Craft_Gains"; value: panel.details.t_RealMakingCount }
+                    GameStat { icon: "icon/two-coins/gold"; slug: "Craft_Cost"; value: panel.details.t_Gold_Cost; tone: Theme.gold }
                 }
-                GameStat { icon: "icon/two-coins/gold"; slug: "Craft_Cost"; value: panel.details.t_Gold_Cost; tone: Theme.gold }
+                GameSlider { widget: panel.details.slider }
                 GameRow {
                     spacing: 8
 
                     GameButton { widget: panel.details.minusTen; kind: "secondary"; implicitWidth: 100 }
                     GameButton { widget: panel.details.minusOne; kind: "secondary"; implicitWidth: 90 }
-                    GameSlider { widget: panel.details.slider }
+                    GameSpacer { Layout.fillWidth: true }
                     GameButton { widget: panel.details.plusOne; kind: "secondary"; implicitWidth: 90 }
                     GameButton { widget: panel.details.plusTen; kind: "secondary"; implicitWidth: 100 }
                     GameButton { widget: panel.details.max; slug: "Craft_Max"; kind: "secondary"; implicitWidth: 120 }
