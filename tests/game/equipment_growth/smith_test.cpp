@@ -208,6 +208,25 @@ TEST_F(Smith, QuickAttemptsAboveFiveEndInOneServerSave) {
   EXPECT_EQ(sword.reinforce, 10);
 }
 
+TEST_F(Smith, APauseMakesThePendingSaveAtOnce) {
+  Chances(100);
+  Item& sword = GivePiece({.itemCode = PieceCode(검, C), .reinforce = 6});
+  Stock(EtcItems::무기강화주문서, 10);
+  wallet().Goods_Increase(Goods::Gold, 10000, true);
+  OpenOn(sword);
+  game.WaitForReplies();
+  const std::size_t saves = Saves().size();
+  Attempt(ReinforceManager::kNormal);
+  ASSERT_TRUE(reinforcement().GetSaveChecking());
+  game.app().Pause();
+  EXPECT_FALSE(reinforcement().GetSaveChecking());
+  EXPECT_EQ(Saves().size(), saves + 1);
+  game.app().Resume();
+  game.Wait(2);
+  game.WaitForReplies();
+  EXPECT_EQ(Saves().size(), saves + 1);
+}
+
 TEST_F(Smith, AGuaranteedReinforcementPaysForEveryStep) {
   Item& ring = GivePiece({.itemCode = PieceCode(반지, C), .reinforce = 2});
   Stock(EtcItems::장신구강화주문서, 12);
