@@ -170,6 +170,22 @@ TEST_F(Crafting, TheViewerWalksDownTheRecipeAndDropsTheForwardHistory) {
   EXPECT_EQ(BackStack::Count(), 0);
 }
 
+TEST_F(Crafting, TheHistoryTellsApartRowsOfTheSameName) {
+  Row(중급재료제작스크롤).name = Row(질좋은체스판).name;
+  Row(중급재료제작스크롤).making_Link->itemName = Row(질좋은체스판).name;
+  Choose(Row(큐브설계도));
+  game.Tap("crafting/details/view");
+  game.Tap("crafting/viewer/materials/0");
+  game.Tap("crafting/details/view");
+  game.Tap("crafting/viewer/previous");
+  game.Tap("crafting/viewer/materials/1");
+  game.Tap("crafting/details/view");
+  game.Tap("crafting/viewer/previous");
+  game.Tap("crafting/viewer/next");
+  EXPECT_EQ(crafting().targetContent[0].itemCode, Code(중급재료제작스크롤));
+  EXPECT_EQ(crafting().item->itemCode, Code(중급재료제작스크롤));
+}
+
 TEST_F(Crafting, ClosingRestoresTheCamerasAndTheWindowBeneath) {
   GameSystem& hub = GameSystem::instance();
   OpenBag();
