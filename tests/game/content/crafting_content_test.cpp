@@ -3,6 +3,7 @@
 #include "game/tables/items/etc_item_db.h"
 #include "game/tables/items/item_db.h"
 #include "game/tables/items/rune_db.h"
+#include "platform/content/content.h"
 
 // What the crafting window and its planner take for granted about the recipes.
 namespace game {
@@ -25,6 +26,13 @@ TEST_F(CraftingContent, IntermediatesMakeOneAndEveryPageHasRecipes) {
       Require(material.rune == (rune.grade > Rune_Grade::일반), row, "제작",
               "a rune above the lowest grade is made of runes only");
     }
+  }
+  // Each grade tab of the exchange has something to give and something else to get.
+  const int exchangeGrades = content::Settings("craft")["exchangeGrades"].AsInt();
+  for (int grade = 0; grade < exchangeGrades; ++grade) {
+    const auto& materials = EtcItemDB::instance().etcItembyGrade.at(grade).Etcitems;
+    EXPECT_GE(std::ranges::count_if(materials, [](const ErcItem_info* row) { return row->allowExchange; }), 2)
+        << "grade " << grade;
   }
   // The farming lobby links to the recipe of its stage ticket.
   EXPECT_FALSE(EtcItemDB::instance().Row(EtcItems::수확의신전단계상승권).making_Recipe.empty());
