@@ -12,6 +12,7 @@
 #include "game/shell/widgets/back_stack.h"
 #include "game/tables/items/item_db.h"
 #include "platform/engine/model.h"
+#include "server/local/local_service.h"
 #include "support/bag_test.h"
 
 namespace game {
@@ -240,6 +241,45 @@ TEST_F(Smith, AGuaranteedReinforcementPaysForEveryStep) {
   EXPECT_FALSE(reinforcement().AutoReinforce(ring, 6));
   EXPECT_EQ(LastToast(), Localize("Reinforce_4"));
   EXPECT_EQ(ring.reinforce, 5);
+}
+
+// Only a success that leaves the piece above +5 is written to the play log, the guaranteed one included.
+TEST_F(Smith, SuccessesAboveFiveAreLogged) {
+  Chances(100);
+  Item& sword = GivePiece({.itemCode = PieceCode(검, C), .reinforce = 4});
+  Item& ring = GivePiece({.itemCode = PieceCode(반지, C), .reinforce = 2});
+  Stock(EtcItems::무기강화주문서, 100);
+  Stock(EtcItems::안전강화주문서, 100);
+  Stock(EtcItems::장신구강화주문서, 100);
+  wallet().Goods_Increase(Goods::Gold, 100000, true);
+  const auto logged = [&] {
+    game.WaitForReplies();
+    return game.server().Operate().PlayLog({.title = "장비 강화 성공"});
+  };
+  OpenOn(sword);
+  Attempt(ReinforceManager::kNormal);
+  EXPECT_TRUE(reinforcement().AutoReinforce(ring, 5));
+  EXPECT_TRUE(logged().empty());
+
+  Attempt(ReinforceManager::kSafe);
+  EXPECT_TRUE(reinforcement().AutoReinforce(ring, 7));
+  const auto entries = logged();
+  ASSERT_EQ(entries.size(), 2);
+  const struct {
+    const Item& piece;
+    int step;
+    std::string_view safe;
+  } cases[] = {{sword, 6, "O"}, {ring, 7, "X"}};
+  for (const auto& [piece, step, safe] : cases) {
+    SCOPED_TRACE(step);
+    const auto found = std::ranges::find_if(entries, [&](const server::PlayLogEntry& entry) {
+      return entry.values["장비 코드"].AsInt() == piece.item_Info->code;
+    });
+    ASSERT_NE(found, entries.end());
+    EXPECT_EQ(found->values["장비 이름"].AsText(),
+              piece.item_Info->localizeKey + " +" + std::to_string(step));
+    EXPECT_EQ(found->values["안전 강화"].AsText(), safe);
+  }
 }
 
 TEST_F(Smith, PromotionStonesFollowTheKindAndGrade) {

@@ -52,6 +52,13 @@ void RefreshWeaponEffect(const Item& piece) {
   }
 }
 
+void LogSuccess(const Item& piece, bool safe) {
+  LogManager::InsertLog("장비 강화 성공",
+                        {{"장비 이름", piece.item_Info->localizeKey + " +" + std::to_string(piece.reinforce)},
+                         {"장비 코드", piece.item_Info->code},
+                         {"안전 강화", safe ? "O" : "X"}});
+}
+
 }  // namespace
 
 ReinforceManager::ReinforceManager()
@@ -160,12 +167,7 @@ void ReinforceManager::Reinforce(int type) {
   QuestCount::Reinforce();
   if (piece->reinforce > kValuableAbove) {
     saveDelay.Request();
-    if (success) {
-      LogManager::InsertLog("장비 강화 성공", {{"장비 이름", piece->item_Info->localizeKey + " +" +
-                                                                 std::to_string(piece->reinforce)},
-                                               {"장비 코드", piece->item_Info->code},
-                                               {"안전 강화", safe ? "O" : "X"}});
-    }
+    if (success) LogSuccess(*piece, safe);
   }
   DailyMissionManager::instance().DailyMissionCount(DailyMissionType::장비강화);
 }
@@ -194,8 +196,11 @@ bool ReinforceManager::AutoReinforce(Item& piece, int reinforce) {
   piece.reinforce = reinforce;
   change.Done();
   AchivementManager::instance().AchivementCount(AchivementCategorie::장비강화성공, 1, true);
-  if (piece.reinforce > kValuableAbove) saveDelay.Request();
   Refresh();
+  if (piece.reinforce > kValuableAbove) {
+    saveDelay.Request();
+    LogSuccess(piece, false);
+  }
   return true;
 }
 
