@@ -84,7 +84,7 @@ void FeatureLinks::MagicGrant() {
 
 void FeatureLinks::ReinforceWeapon() {
   Blacksmith();
-  BlackSmithsManager::instance().SelectTab(BlackSmithsManager::kReinforceTab);
+  BlackSmithsManager::instance().SelectTab(BlackSmithsManager::kReinforceTab, TapMenu::kSlide);
   SelectWornWeapon();
 }
 

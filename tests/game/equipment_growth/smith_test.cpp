@@ -352,6 +352,32 @@ TEST_F(Smith, UnpromotableWingsSayWhy) {
   EXPECT_FALSE(game.Visible(In("pages/promotion/wingAlert")));
 }
 
+// Wings that the player has hidden stay hidden when they are promoted.
+TEST_F(Smith, PromotedWingsStayHidden) {
+  Item& wings = Wear(GivePiece(날개, SR));
+  wings.level = wings.maxLevel();
+  const int next = wings.item_Info->upgradeCode;
+  ASSERT_NE(next, 0);
+  Stock(EtcItems::제라스의장신구승급석, 80);
+  wallet().Goods_Increase(Goods::Gold, 100000, true);
+  const auto shown = [] {
+    return CharacterSkinManager::instance().skinControllers.at(0)->wings.object().active();
+  };
+  ASSERT_TRUE(bag().wingView);
+  bag().WingViewChange();
+  ASSERT_FALSE(shown());
+
+  OpenBag();
+  game.Tap("bag/slots/" + std::to_string(Code(ItemPart::날개)));
+  game.Tap("itemDetails/actions/growth/upgrade");
+  game.Tap(In("pages/promotion/upgrade"));
+  EXPECT_EQ(wings.itemCode, next);
+  EXPECT_EQ(Held(EtcItems::제라스의장신구승급석), 0);
+  EXPECT_FALSE(shown());
+  bag().WingViewChange();
+  EXPECT_TRUE(shown());
+}
+
 // The book no longer offers the row that an unworn piece has left, and offers the row that it has reached.
 TEST_F(Smith, APromotedPieceMovesItsDotInTheCollectionBook) {
   CollectManager& book = CollectManager::instance();
