@@ -366,7 +366,8 @@ void Bag() {
   Screen screen;
   screen.Show(game);
   const BagTimes times = MeasureBag(game, screen.window);
-  fmt::print("{{\"bag_open_ms\": {:.2f}, \"inventory_save_ms\": {:.2f}}}\n", times.opening, times.save);
+  fmt::print("{{\"bag_open_ms\": {:.2f}, \"bag_first_open_ms\": {:.2f}, \"inventory_save_ms\": {:.2f}}}\n",
+             times.opening, times.firstOpening, times.save);
 }
 
 void TotalsCost() {
