@@ -297,6 +297,45 @@ TEST_F(Crafting, AutoCraftingGrantsThePlannedTargetOnly) {
   EXPECT_EQ(Logged("자동 제작").size(), 1u);
 }
 
+TEST_F(Crafting, AutoCraftingRefusesWhatTheStockOrTheWalletNoLongerCovers) {
+  Give(찢어진양피지, 2);
+  Give(나뭇잎, 2);
+  Give(하급재료제작스크롤, 1);
+  Give(유리조각, 2);
+  Choose(Row(중급재료제작스크롤));
+  game.Tap("crafting/details/autoCraft");
+  ASSERT_TRUE(crafting().IsAutoMakingOpen());
+  const std::int64_t gold = crafting().requiredGold;
+  ASSERT_GT(gold, 0);
+  const auto held = [this] {
+    return std::tuple(Held(찢어진양피지), Held(나뭇잎), Held(하급재료제작스크롤), Held(유리조각),
+                      Held(중급재료제작스크롤), Gold());
+  };
+
+  // Too little gold for the plan.
+  wallet().Goods_Decrease(Goods::Gold, Gold(), true);
+  GiveGold(gold - 1);
+  auto before = held();
+  game.Tap("autoCraft/ok");
+  ExpectToast("FOG_18");
+  EXPECT_EQ(held(), before);
+  EXPECT_TRUE(crafting().IsAutoMakingOpen());
+
+  // A planned material went after the plan was made; the materials are tested before the gold.
+  bag().EtcItem_Decerease(유리조각, 1, true);
+  before = held();
+  game.Tap("autoCraft/ok");
+  ExpectToast("Making_4");
+  EXPECT_EQ(held(), before);
+  EXPECT_EQ(Logged("자동 제작").size(), 0u);
+
+  // A closed popup has no plan left to pay.
+  game.Tap("autoCraft/cancel");
+  crafting().AutoMakingOK();
+  ExpectToast("잘못된 시도입니다");
+  EXPECT_EQ(held(), before);
+}
+
 // ---- The material exchange
 
 class Exchange : public Crafting {
@@ -321,7 +360,10 @@ class Exchange : public Crafting {
 
 TEST_F(Exchange, ThreeOfOneMaterialBuyOneOfAnotherOfItsGrade) {
   Give(최하급철, 8);
+  // The low scroll wants a parchment and a leaf: only the leaf is missing.
+  Give(찢어진양피지, 1);
   OpenPage();
+  EXPECT_FALSE(Row(하급재료제작스크롤).making_Link->alert.active());
   game.Tap(EntryOf("give", 최하급철));
   EXPECT_FALSE(game.Visible(EntryOf("get", 최하급철)));
   EXPECT_FALSE(exchange().IsKeypadOpen());
@@ -336,6 +378,8 @@ TEST_F(Exchange, ThreeOfOneMaterialBuyOneOfAnotherOfItsGrade) {
   EXPECT_EQ(Held(최하급철), 2);
   EXPECT_EQ(Held(나뭇잎), 2);
   EXPECT_FALSE(exchange().currentMaterial);
+  // The window stays open, and its recipes know of the new leaves.
+  EXPECT_TRUE(Row(하급재료제작스크롤).making_Link->alert.active());
   game.Wait(0.3);
   EXPECT_FALSE(game.Visible("craftExchangeKeypad"));
   EXPECT_EQ(Logged("재료 교환").size(), 1u);
@@ -348,6 +392,37 @@ TEST_F(Exchange, ThreeOfOneMaterialBuyOneOfAnotherOfItsGrade) {
   game.Tap("craftExchangeKeypad/exchange");
   ExpectToast("0보다 큰 수를 입력하세요");
   EXPECT_EQ(Held(최하급철), 2);
+}
+
+TEST_F(Exchange, TheConfirmedExchangeTestsTheStockAndTheChoicesAgain) {
+  Give(최하급철, 6);
+  OpenPage();
+  const auto ask = [&] {
+    game.Tap(EntryOf("give", 최하급철));
+    game.Tap(EntryOf("get", 나뭇잎));
+    game.Tap("craftExchangeKeypad/keypad/key/17");
+    game.Tap("craftExchangeKeypad/exchange");
+  };
+  // Some of the iron goes while the question is asked.
+  ask();
+  bag().EtcItem_Decerease(최하급철, 1, true);
+  game.Tap("confirm/ok");
+  ExpectToast("재료가 부족합니다");
+  EXPECT_EQ(Held(최하급철), 5);
+  EXPECT_EQ(Held(나뭇잎), 0);
+  EXPECT_TRUE(exchange().currentMaterial);
+
+  // The choices are gone by the answer.
+  game.Back();
+  game.Wait(0.3);
+  ask();
+  exchange().currentMaterial = {};
+  game.Tap("confirm/ok");
+  ExpectToast("재료 교환중 문제가 발생했습니다");
+  EXPECT_FALSE(exchange().targetMaterial);
+  EXPECT_EQ(Held(최하급철), 5);
+  EXPECT_EQ(Held(나뭇잎), 0);
+  EXPECT_EQ(Logged("재료 교환").size(), 0u);
 }
 
 TEST_F(Exchange, AnotherChoiceOrTheSameTabDropsWhatWasChosen) {
