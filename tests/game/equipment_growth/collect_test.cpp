@@ -88,6 +88,17 @@ TEST_F(CollectBook, TheContentFillsNineCategoriesOfEightGradesAndSixSteps) {
   EXPECT_EQ(std::ssize(book().collections), 9 * 8 * 6);
 }
 
+TEST_F(CollectBook, TitlesNameGradeAndCategoryAndEndInTheNextStep) {
+  const std::string katanaR = Localize(NameOf(R)) + "등급  " + Localize("Collect_0");
+  EXPECT_EQ(At(0, 3, 0).title, katanaR);
+  EXPECT_EQ(At(0, 3, 2).title, Localize(NameOf(R)) + "등급 " + Localize("Collect_0") + " 3");
+  EXPECT_EQ(At(3, 0, 5).title, Localize(NameOf(C)) + "등급 " + Localize("Collect_3") + " 6");
+  Open();
+  game.Tap("collect/tabs/categories/0");
+  game.Tap("collect/grades/3");
+  EXPECT_EQ(game.Text("collect/rows/0/t_Title"), katanaR);
+}
+
 TEST_F(CollectBook, EachClassSeesAndCountsItsOwnWeaponAlone) {
   const auto countedSlots = [](std::initializer_list<int> categories) {
     std::int64_t slots = 0;

@@ -174,9 +174,8 @@ void CollectManager::Build() {
         collection.category = category;
         collection.grade = grade;
         collection.ability = {kind.kind, CollectionBonus(category, grade, step)};
-        // The katana's first title has always had two spaces.
-        const std::string gradeWord =
-            Localize("Collect_GradeWord") + (category == kKatanaCategory && step == 0 ? "  " : " ");
+        // The word stays Korean in every language, and the katana's first title has always had two spaces.
+        const std::string gradeWord = category == kKatanaCategory && step == 0 ? "등급  " : "등급 ";
         std::string title = Localize(NameOf(ItemGrade{grade})) + gradeWord + Localize(kind.titleKey) +
                             (step > 0 ? " " + std::to_string(step + 1) : "");
         const int registered = collection.Set(std::move(title), step, lists[grade].items,
