@@ -87,8 +87,10 @@ TEST_F(CollectJourney, ADropLightsTheBookAndAFullRowAddsItsBonusOnceForGood) {
   EXPECT_EQ(bag().GetEtcItemCount(EtcItems::무기강화주문서), 4);
   EXPECT_EQ(wallet().GetGoods(Goods::Gold), gold - 1000);
   EXPECT_FALSE(handedIn[0]);
+  const auto bonusTint = [this] { return game.Get<ui::Text>("collect/rows/1/t_Ability").tint; };
   for (int slot = 1; slot < std::ssize(row); ++slot) {
     EXPECT_EQ(Attack(), wornAttack) << "the row is not complete before its last slot";
+    EXPECT_NE(bonusTint(), engine::kWhite);
     game.Tap("collect/rows/1/slots/" + std::to_string(slot));
     game.Tap("collect/details/register");
     game.Tap("confirm/ok");
@@ -96,6 +98,7 @@ TEST_F(CollectJourney, ADropLightsTheBookAndAFullRowAddsItsBonusOnceForGood) {
   for (const engine::Handle<Item>& piece : handedIn) EXPECT_FALSE(piece);
   EXPECT_TRUE(worn);
   EXPECT_TRUE(game.Visible("collect/rows/1/complete"));
+  EXPECT_EQ(bonusTint(), engine::kWhite);
   EXPECT_FALSE(game.Visible("collect/tabs/categories/0/alert"));
   ASSERT_EQ(book().CompleteCollections.size(), 1u);
   const std::int64_t complete = Attack();
