@@ -40,6 +40,8 @@ GALLERY(smith) {
   stage.Shoot("reinforce");
   game.Tap("bag/side/blacksmith/menu/pages/reinforce/normal");
   stage.Shoot("reinforced");
+  // The result of the attempt has gone by the time the player looks at the next tab.
+  game.Wait(4);
   game.Tap("bag/side/blacksmith/menu/tabs/promotion");
   stage.Shoot("promotion");
   game.Tap("bag/side/blacksmith/menu/tabs/magicGrant");
