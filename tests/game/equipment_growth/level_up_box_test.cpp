@@ -1,11 +1,14 @@
 #include "game/equipment_growth/level_up/level_up_box_manager.h"
 #include "game/inventory/etc_item.h"
 #include "game/inventory/misc/etc_item_details.h"
+#include "game/progression/quests/guide_quest_manager.h"
+#include "game/progression/quests/guide_step.h"
 #include "game/shell/hub/game_system.h"
 #include "game/tables/items/etc_item_db.h"
 #include "game/tables/items/item_db.h"
 #include "game/tables/items/item_exp_db.h"
 #include "game/tables/progress/achivement_db.h"
+#include "server/local/local_service.h"
 #include "support/bag_test.h"
 
 namespace game {
@@ -133,6 +136,49 @@ TEST_F(BoxLevelUp, RefusalsChangeNothing) {
   Use();
   ExpectToast("FOG_18");
   EXPECT_EQ(std::pair(sword.exp, Owned(kWeaponBox)), std::pair(0, std::int64_t{3}));
+}
+
+TEST_F(BoxLevelUp, TheGuideCountsUniversalBoxesOnlyAndEveryUseIsLogged) {
+  GuideQuestManager& guide = GuideQuestManager::instance();
+  int step = 0;
+  while (GuideStep::At(step).type != GuideQuestType::레벨업상자사용) ASSERT_LT(++step, 1000);
+  guide.currentQuest = step;
+  guide.currentQuestType = GuideQuestType::레벨업상자사용;
+  guide.currentValue = 0;
+  Item& sword = GivePiece(검, C);
+  wallet().Goods_Increase(Goods::Gold, 100000, true);
+
+  bag().EtcItem_Incerease(static_cast<EtcItems>(kWeaponBox), 3, true);
+  OpenBag();
+  boxes().Open(Box(kWeaponBox));
+  game.Step();
+  game.Tap(TileOf(sword));
+  Key(2);
+  Use();
+  ExpectToast("LevelUp_10");
+  EXPECT_EQ(guide.currentValue, 0);
+
+  game.Back();
+  bag().EtcItem_Incerease(static_cast<EtcItems>(kUniversalBox), 5, true);
+  EtcItemDetails::instance().Open_Detail(Box(kUniversalBox));
+  game.Tap("miscDetails/card/buttons/directUse");
+  game.Step();
+  game.Tap(TileOf(sword));
+  Key(1);
+  Use();
+  EXPECT_EQ(guide.currentValue, 1);
+
+  game.WaitForReplies();
+  const std::vector<server::PlayLogEntry> logged =
+      game.server().Operate().PlayLog({.title = "장비 상자 즉시 사용"});
+  ASSERT_EQ(logged.size(), 2);
+  for (const auto& [entry, box, count] : {std::tuple{&logged[0], kWeaponBox, 2}, {&logged[1], kUniversalBox, 1}}) {
+    EXPECT_EQ(entry->values["타겟 장비"].AsText(), sword.item_Info->localizeKey);
+    EXPECT_EQ(entry->values["사용한 장비 상자"].AsText(), Box(box).etc_Item_Info->localizeKey);
+    EXPECT_EQ(entry->values["장비 상자 사용 개수"].AsInt(), count);
+    EXPECT_EQ(entry->values["증가 경험치"].AsInt(),
+              count * ItemExpDB::instance().GetMaterialExpWithBox(Box(box)));
+  }
 }
 
 TEST_F(BoxLevelUp, OnlyTheWordsOfItsKeyDecideWhatABoxFits) {
