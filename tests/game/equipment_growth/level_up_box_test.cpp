@@ -55,7 +55,8 @@ TEST_F(BoxLevelUp, BoxesLevelAWornPieceByKeypadAndTheLevelFollowsTheExperience) 
   ASSERT_TRUE(game.Visible(std::string(kPanel) + "noItem"));
   EXPECT_FALSE(game.Visible("bag/buttons"));
   Key(3);
-  EXPECT_EQ(LastToast(), Localize("레벨업 할 장비를 선택해주세요"));
+  // A text of its own, not a key.
+  EXPECT_EQ(LastToast(), "레벨업 할 장비를 선택해주세요");
 
   game.Tap(TileOf(sword));
   ASSERT_TRUE(boxes().targetItem);
@@ -172,7 +173,8 @@ TEST_F(BoxLevelUp, TheGuideCountsUniversalBoxesOnlyAndEveryUseIsLogged) {
   const std::vector<server::PlayLogEntry> logged =
       game.server().Operate().PlayLog({.title = "장비 상자 즉시 사용"});
   ASSERT_EQ(logged.size(), 2);
-  for (const auto& [entry, box, count] : {std::tuple{&logged[0], kWeaponBox, 2}, {&logged[1], kUniversalBox, 1}}) {
+  for (const auto& [entry, box, count] :
+       {std::tuple{&logged[0], kWeaponBox, 2}, {&logged[1], kUniversalBox, 1}}) {
     EXPECT_EQ(entry->values["타겟 장비"].AsText(), sword.item_Info->localizeKey);
     EXPECT_EQ(entry->values["사용한 장비 상자"].AsText(), Box(box).etc_Item_Info->localizeKey);
     EXPECT_EQ(entry->values["장비 상자 사용 개수"].AsInt(), count);
