@@ -46,7 +46,7 @@ GameScreen {
                 GameCard {
                     slug: "Craft_ViewerMaterials"
                     kind: "well"
-                    implicitHeight: 290
+                    implicitHeight: 330
 
                     GameList {
                         widget: panel.viewer.materials
