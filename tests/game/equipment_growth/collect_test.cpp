@@ -82,6 +82,8 @@ TEST_F(CollectBook, TheContentFillsNineCategoriesOfEightGradesAndSixSteps) {
       ASSERT_FALSE(rows.empty()) << category << " " << grade;
       // The book's slots are the rows of a list, and a piece finds its slot by its place in that list.
       EXPECT_LE(std::ssize(rows), 4) << category << " " << grade;
+      // Every row of the list has a slot: the template is long enough.
+      EXPECT_EQ(std::ssize(At(category, grade, 5).itemSlots), std::ssize(rows)) << category << " " << grade;
       for (int i = 0; i < std::ssize(rows); ++i) EXPECT_EQ(rows[i]->gradeCode, i) << rows[i]->name;
     }
   }

@@ -178,8 +178,12 @@ void CollectManager::Build() {
         const std::string gradeWord = category == kKatanaCategory && step == 0 ? "등급  " : "등급 ";
         std::string title = Localize(NameOf(ItemGrade{grade})) + gradeWord + Localize(kind.titleKey) +
                             (step > 0 ? " " + std::to_string(step + 1) : "");
-        const int registered = collection.Set(std::move(title), step, lists[grade].items,
-                                              kind.savePrefix + std::to_string(grade));
+        // A row has as many slots as its template; rows of the list beyond them are not in the book.
+        const std::vector<Item_info*>& listed = lists[grade].items;
+        const std::vector<Item_info*> shown(
+            listed.begin(), listed.begin() + std::min<std::ptrdiff_t>(std::ssize(listed), slotsPerRow_));
+        const int registered =
+            collection.Set(std::move(title), step, shown, kind.savePrefix + std::to_string(grade));
         completeCount += registered;
         if (counted) totalCount += static_cast<std::int32_t>(collection.itemSlots.size());
         entries[grade].name = Localize(NameOf(ItemGrade{grade}));
