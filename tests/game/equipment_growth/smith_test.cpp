@@ -11,7 +11,10 @@
 #include "game/progression/quests/quest_manager.h"
 #include "game/shell/widgets/back_stack.h"
 #include "game/tables/items/item_db.h"
+#include "platform/backend/wire.h"
+#include "platform/device/device.h"
 #include "platform/engine/model.h"
+#include "server/local/faults.h"
 #include "server/local/local_service.h"
 #include "support/bag_test.h"
 
@@ -146,6 +149,47 @@ TEST_F(Smith, AnAttemptThatCannotBePaidIsRefusedAndCostsNothing) {
   Attempt(ReinforceManager::kSafe);
   EXPECT_EQ(LastToast(), "최대 강화에 도달한 장비입니다");
   EXPECT_EQ(top.reinforce, reinforcement().maxReinforce());
+}
+
+// An attempt needs the network, and a live token unless a save is pending; a refusal pays nothing.
+TEST_F(Smith, WithoutTheServerNothingIsPaid) {
+  Chances(100);
+  Item& sword = GivePiece({.itemCode = PieceCode(검, C), .reinforce = 6});
+  Item& ring = GivePiece({.itemCode = PieceCode(반지, C)});
+  Stock(EtcItems::무기강화주문서, 100);
+  Stock(EtcItems::장신구강화주문서, 100);
+  wallet().Goods_Increase(Goods::Gold, 100000, true);
+  OpenOn(sword);
+  const auto stock = [] {
+    return std::tuple(Held(EtcItems::무기강화주문서), Held(EtcItems::장신구강화주문서), Gold());
+  };
+  auto before = stock();
+
+  device::Current().host.internetReachable = [] { return false; };
+  Attempt(ReinforceManager::kNormal);
+  EXPECT_EQ(LastToast(), Localize("Potencial_4"));
+  EXPECT_FALSE(reinforcement().AutoReinforce(ring, 3));
+  EXPECT_EQ(LastToast(), Localize("Potencial_4"));
+  device::Current().host.internetReachable = [] { return true; };
+  EXPECT_EQ(stock(), before);
+  EXPECT_EQ(std::pair(sword.reinforce, ring.reinforce), std::pair(6, 0));
+
+  Attempt(ReinforceManager::kNormal);
+  ASSERT_TRUE(reinforcement().GetSaveChecking());
+  game.network().On(backend::call::kTokenAlive).Fail(401).Always();
+  game.network().On(backend::call::kRefreshToken).Fail(401, backend::kBadRefreshToken).Always();
+  const int checks = game.network().Count(backend::call::kTokenAlive);
+  Attempt(ReinforceManager::kNormal);
+  EXPECT_EQ(sword.reinforce, 8);
+  EXPECT_EQ(game.network().Count(backend::call::kTokenAlive), checks);
+
+  reinforcement().SaveCheckingStop();
+  before = stock();
+  Attempt(ReinforceManager::kNormal);
+  EXPECT_FALSE(reinforcement().AutoReinforce(ring, 3));
+  EXPECT_GT(game.network().Count(backend::call::kTokenAlive), checks);
+  EXPECT_EQ(stock(), before);
+  EXPECT_EQ(std::pair(sword.reinforce, ring.reinforce), std::pair(8, 0));
 }
 
 TEST_F(Smith, ASafeAttemptCostsSafeScrollsAndKeepsTheStepOnFailure) {
