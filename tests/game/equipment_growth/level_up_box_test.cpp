@@ -137,6 +137,17 @@ TEST_F(BoxLevelUp, RefusalsChangeNothing) {
   Use();
   ExpectToast("FOG_18");
   EXPECT_EQ(std::pair(sword.exp, Owned(kWeaponBox)), std::pair(0, std::int64_t{3}));
+
+  // A universal box fits the sub-weapon; nothing makes a level-up-only piece a target.
+  bag().EtcItem_Incerease(static_cast<EtcItems>(kUniversalBox), 1, true);
+  boxes().Open(Box(kUniversalBox));
+  game.Step();
+  game.Tap(TileOf(shield));
+  EXPECT_EQ(boxes().targetItem.get(), &shield);
+  game.Tap("bag/list/tabs/2");
+  game.Tap(TileOf(levelUpOnly));
+  EXPECT_EQ(LastToast(), Localize("레벨업 전용 장비는 레벨업 할 수 없습니다"));
+  EXPECT_EQ(boxes().targetItem.get(), &shield);
 }
 
 TEST_F(BoxLevelUp, TheGuideCountsUniversalBoxesOnlyAndEveryUseIsLogged) {
