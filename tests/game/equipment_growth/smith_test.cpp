@@ -396,6 +396,28 @@ TEST_F(Smith, UnpromotableWingsSayWhy) {
   EXPECT_FALSE(game.Visible(In("pages/promotion/wingAlert")));
 }
 
+// A worn piece promoted from no set into one counts for that set, and stops counting when taken off.
+TEST_F(Smith, APromotionIntoASetCountsTheSet) {
+  Item& sub = Wear(GivePiece(보조무기, R));
+  sub.level = sub.maxLevel();
+  const Item_info& next = ItemDB::instance().items_info.at(sub.item_Info->upgradeCode);
+  ASSERT_EQ(sub.item_Info->set_Type, item_Set_Type::없음);
+  ASSERT_NE(next.set_Type, item_Set_Type::없음);
+  Stock(EtcItems::보조무기승급석, 100);
+  wallet().Goods_Increase(Goods::Gold, 40000, true);
+  const auto counted = [&] { return bag().mainSetOptions[0].counts[Code(next.set_Type)]; };
+  const int before = counted();
+
+  OpenBag();
+  game.Tap("bag/slots/" + std::to_string(Code(ItemPart::보조무기)));
+  game.Tap("itemDetails/actions/growth/upgrade");
+  game.Tap(In("pages/promotion/upgrade"));
+  ASSERT_EQ(sub.itemCode, next.code);
+  EXPECT_EQ(counted(), before + 1);
+  sub.equipSlot->UnEquip(true, false);
+  EXPECT_EQ(counted(), before);
+}
+
 // Wings that the player has hidden stay hidden when they are promoted.
 TEST_F(Smith, PromotedWingsStayHidden) {
   Item& wings = Wear(GivePiece(날개, SR));
