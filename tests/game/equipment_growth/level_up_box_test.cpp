@@ -194,6 +194,27 @@ TEST_F(BoxLevelUp, TheGuideCountsUniversalBoxesOnlyAndEveryUseIsLogged) {
   }
 }
 
+TEST_F(BoxLevelUp, ABoxUsedDuringDecompositionEndsItSoThePieceTappedBecomesTheTarget) {
+  Item& sword = GivePiece(검, C);
+  bag().EtcItem_Incerease(static_cast<EtcItems>(kUniversalBox), 2, true);
+  OpenBag();
+  game.Tap("bag/buttons/decompose");
+  game.Tap(TileOf(sword));
+  ASSERT_TRUE(sword.decom_in);
+  game.Tap("bag/list/tabs/3");
+  EtcItemDetails::instance().Open_Detail(Box(kUniversalBox));
+  game.Tap("miscDetails/card/buttons/directUse");
+  game.Step();
+  EXPECT_FALSE(game.Visible("bag/side/decom") || game.Visible("bag/decomButtons/decomRow"));
+
+  game.Tap(TileOf(sword));
+  EXPECT_EQ(boxes().targetItem.get(), &sword);
+  EXPECT_FALSE(sword.decom_in);
+  game.Back();
+  EXPECT_TRUE(game.Visible("bag/buttons"));
+  EXPECT_TRUE(game.Visible("bag"));
+}
+
 TEST_F(BoxLevelUp, OnlyTheWordsOfItsKeyDecideWhatABoxFits) {
   const auto kind = [](int code) {
     return LevelUpBoxManager::KindOf(EtcItem(EtcItemDB::instance().etcItems_info.at(code)));

@@ -4,6 +4,7 @@
 
 #include "game/characters/totals/ability_manager.h"
 #include "game/equipment_growth/blacksmith/black_smiths_manager.h"
+#include "game/equipment_growth/decomposition/decom_manager.h"
 #include "game/equipment_growth/level_up/level_up_box_window.h"
 #include "game/inventory/etc_item.h"
 #include "game/inventory/goods_manager.h"
@@ -89,6 +90,8 @@ std::int64_t LevelUpBoxManager::BoxGold() const {
 
 void LevelUpBoxManager::Open(EtcItem& box) {
   if (BlackSmithsManager& blacksmith = BlackSmithsManager::instance(); blacksmith.on) blacksmith.Close();
+  // Both panels stand in the same place, and a tap on a piece would go on picking it for decomposition.
+  if (DecomManager& decom = DecomManager::instance(); decom.decom_on) decom.Close();
   EtcItemDetails::instance().Close_Detail();
   const bool wasOn = levelUp_On;
   if (targetItem) targetItem->selectFrame = false;
