@@ -396,8 +396,9 @@ TEST_F(Smith, UnpromotableWingsSayWhy) {
   EXPECT_FALSE(game.Visible(In("pages/promotion/wingAlert")));
 }
 
-// A worn piece promoted from no set into one counts for that set, and stops counting when taken off.
-TEST_F(Smith, APromotionIntoASetCountsTheSet) {
+// A worn piece promoted from no set into one counts for that set, and stops counting when taken off. The
+// play log has the promotion with the record it ends with.
+TEST_F(Smith, APromotionIntoASetCountsTheSetAndIsLogged) {
   Item& sub = Wear(GivePiece(보조무기, R));
   sub.level = sub.maxLevel();
   const Item_info& next = ItemDB::instance().items_info.at(sub.item_Info->upgradeCode);
@@ -414,6 +415,13 @@ TEST_F(Smith, APromotionIntoASetCountsTheSet) {
   game.Tap(In("pages/promotion/upgrade"));
   ASSERT_EQ(sub.itemCode, next.code);
   EXPECT_EQ(counted(), before + 1);
+  game.WaitForReplies();
+  const auto logged = game.server().Operate().PlayLog({.title = "장비 승급"});
+  ASSERT_EQ(logged.size(), 1);
+  EXPECT_EQ(logged[0].values["장비 이름"].AsText(), next.localizeKey);
+  EXPECT_EQ(logged[0].values["승급 전 등급"].AsText(), "R");
+  EXPECT_EQ(logged[0].values["승급 후 등급"].AsText(), "S");
+  EXPECT_EQ(logged[0].values["장비 정보"].AsText(), WriteItemRecord(sub));
   sub.equipSlot->UnEquip(true, false);
   EXPECT_EQ(counted(), before);
 }
