@@ -8,6 +8,7 @@
 #include "game/equipment_growth/reinforcement/reinforce_manager.h"
 #include "game/inventory/item.h"
 #include "game/inventory/item_details.h"
+#include "game/progression/feature_links.h"
 #include "game/progression/quests/quest_manager.h"
 #include "game/shell/widgets/back_stack.h"
 #include "game/tables/items/item_db.h"
@@ -378,6 +379,24 @@ TEST_F(Smith, PromotionIsRefusedBelowTheTopLevelAndWithoutStones) {
   EXPECT_TRUE(game.Visible(In("pages/promotion/maxGrade")));
   game.Tap(In("pages/promotion/upgrade"));
   EXPECT_EQ(LastToast(), Localize("Upgrade_5"));
+}
+
+// The quest board's way to promotion wants the top level; the promote button's toast names 30 levels, or 100
+// from grade SS.
+TEST_F(Smith, PromotingAsksForTheTopLevel) {
+  Wear(GivePiece({.itemCode = PieceCode(검, C), .level = 3}));
+  const Item& high = GivePiece({.itemCode = PieceCode(검, SS), .level = 3});
+  FeatureLinks::PromoteWeapon();
+  EXPECT_EQ(LastToast(), Localize("Upgrade_0"));
+  EXPECT_FALSE(smith().on);
+  game.Back();
+  game.Tap("bag/list/tabs/0");
+  game.Tap(TileOf(high));
+  game.Tap("itemDetails/actions/growth/blacksmith");
+  game.Tap(In("tabs/promotion"));
+  game.Tap(In("pages/promotion/upgrade"));
+  EXPECT_EQ(LastToast(), Localize("Upgrade_4", "100"));
+  EXPECT_EQ(high.itemCode, PieceCode(검, SS));
 }
 
 TEST_F(Smith, UnpromotableWingsSayWhy) {
