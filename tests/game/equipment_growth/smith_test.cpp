@@ -12,6 +12,8 @@
 #include "game/progression/quests/quest_manager.h"
 #include "game/shell/widgets/back_stack.h"
 #include "game/tables/items/item_db.h"
+#include "game/tables/progress/achivement_db.h"
+#include "game/tables/progress/daily_mission_db.h"
 #include "platform/backend/wire.h"
 #include "platform/device/device.h"
 #include "platform/engine/model.h"
@@ -49,6 +51,12 @@ class Smith : public support::BagTest {
     game.Tap(In(type == ReinforceManager::kSafe ? "pages/reinforce/safe" : "pages/reinforce/normal"));
   }
   void Chances(int percent) { reinforcement().probability.assign(21, percent); }
+  static std::int64_t Achieved(AchivementCategorie category) {
+    return AchivementDB::instance().Achivements.at(Code(category)).value;
+  }
+  static std::int64_t Reinforcements() {
+    return DailyMissionDB::instance().dailymissions.at(Code(DailyMissionType::장비강화)).value;
+  }
 };
 
 TEST_F(Smith, ItWorksOnThePieceOfTheDetailsAndGivesTheBagBack) {
@@ -217,6 +225,7 @@ TEST_F(Smith, ANormalFailureLosesAStep) {
   wallet().Goods_Increase(Goods::Gold, 100000, true);
   OpenOn(sword);
   reinforcement().probability.assign(21, -1);
+  DailyMissionDB::instance().dailymissions.at(Code(DailyMissionType::장비강화)).limitLevel = 0;
   const struct {
     int from, to;
     bool saves;
@@ -225,8 +234,11 @@ TEST_F(Smith, ANormalFailureLosesAStep) {
     SCOPED_TRACE(from);
     reinforcement().SaveCheckingStop();
     sword.reinforce = from;
-    const std::int64_t gold = Gold();
+    const std::int64_t gold = Gold(), failures = Achieved(AchivementCategorie::장비강화실패),
+                       missions = Reinforcements();
     Attempt(ReinforceManager::kNormal);
+    EXPECT_EQ(Achieved(AchivementCategorie::장비강화실패), failures + 1);
+    EXPECT_EQ(Reinforcements(), missions + 1);
     EXPECT_EQ(sword.reinforce, to);
     EXPECT_EQ(Gold(), gold - (from * 1000 + 1000));
     EXPECT_EQ(LastToast(), Localize("Reinforce_1"));
@@ -277,8 +289,12 @@ TEST_F(Smith, AGuaranteedReinforcementPaysForEveryStep) {
   Item& ring = GivePiece({.itemCode = PieceCode(반지, C), .reinforce = 2});
   Stock(EtcItems::장신구강화주문서, 12);
   wallet().Goods_Increase(Goods::Gold, 20000, true);
-  const std::int64_t gold = Gold();
+  DailyMissionDB::instance().dailymissions.at(Code(DailyMissionType::장비강화)).limitLevel = 0;
+  const std::int64_t gold = Gold(), successes = Achieved(AchivementCategorie::장비강화성공),
+                     missions = Reinforcements();
   EXPECT_TRUE(reinforcement().AutoReinforce(ring, 5));
+  EXPECT_EQ(Achieved(AchivementCategorie::장비강화성공), successes + 1);
+  EXPECT_EQ(Reinforcements(), missions);
   EXPECT_EQ(ring.reinforce, 5);
   EXPECT_EQ(Held(EtcItems::장신구강화주문서), 0);
   EXPECT_EQ(Gold(), gold - 12000);
