@@ -8,9 +8,11 @@
 #include "game/equipment_growth/reinforcement/reinforce_manager.h"
 #include "game/inventory/item.h"
 #include "game/inventory/item_details.h"
+#include "game/inventory/misc/etc_item_manager.h"
 #include "game/progression/feature_links.h"
 #include "game/progression/quests/quest_manager.h"
 #include "game/shell/widgets/back_stack.h"
+#include "game/tables/items/etc_item_db.h"
 #include "game/tables/items/item_db.h"
 #include "game/tables/progress/achivement_db.h"
 #include "game/tables/progress/daily_mission_db.h"
@@ -86,6 +88,33 @@ TEST_F(Smith, ItWorksOnThePieceOfTheDetailsAndGivesTheBagBack) {
   game.Wait(0.5);
   EXPECT_FALSE(game.Visible("bag/side/blacksmith"));
   EXPECT_EQ(BackStack::Count(), 1);
+}
+
+// A misc item's link opens the tab that uses it; the property scroll shows its tab at once.
+TEST_F(Smith, MiscItemsLinkToTheirTabs) {
+  LevelSystem::instance().level = 100;
+  const struct {
+    EtcItems item;
+    int tab;
+  } cases[] = {
+      {EtcItems::방어구강화주문서, BlackSmithsManager::kReinforceTab},
+      {EtcItems::장신구승급석, BlackSmithsManager::kPromotionTab},
+      {EtcItems::재설정주문서, BlackSmithsManager::kPotentialTab},
+      {EtcItems::제라스스톤, BlackSmithsManager::kPotentialTab},
+      {EtcItems::제라스의마법서, BlackSmithsManager::kMagicGrantTab},
+      {EtcItems::장비외형변경스크롤, BlackSmithsManager::kAppearanceTab},
+      {EtcItems::속성부여스크롤, BlackSmithsManager::kPropertyTab},
+  };
+  OpenBag();
+  for (const auto& [item, tab] : cases) {
+    SCOPED_TRACE(std::string(NameOf(item)));
+    Stock(item, 1);
+    EtcItemManager::instance().HyperLink(*EtcItemDB::instance().Row(item).slot);
+    EXPECT_TRUE(smith().IsOpenOn(tab));
+    if (tab == BlackSmithsManager::kPropertyTab) EXPECT_EQ(smith().Tab(tab).panel->alpha, 1);
+    smith().Close();
+    game.Wait(0.5);
+  }
 }
 
 TEST_F(Smith, WithoutAPieceTheTabsPromptForOneAndRefuse) {

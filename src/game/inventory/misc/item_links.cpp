@@ -27,6 +27,7 @@ using SlotType = InventoryManager::SlotType;
 struct BlacksmithLink {
   int tab;
   std::optional<SlotType> panel;
+  int animation = TapMenu::kFade;
 };
 
 // For the three items from `forWeapons` on, which serve weapons, armour and accessories.
@@ -52,7 +53,7 @@ std::optional<BlacksmithLink> BlacksmithLinkOf(const ErcItem_info& row) {
     case 장비외형변경스크롤:
       return BlacksmithLink{BlackSmithsManager::kAppearanceTab, SlotType::무기};
     case 속성부여스크롤:
-      return BlacksmithLink{BlackSmithsManager::kPropertyTab, std::nullopt};
+      return BlacksmithLink{BlackSmithsManager::kPropertyTab, std::nullopt, TapMenu::kAtOnce};
     default:
       return std::nullopt;
   }
@@ -78,7 +79,7 @@ void EtcItemManager::HyperLink(const EtcItem& tile) {
 
   if (const std::optional<BlacksmithLink> link = BlacksmithLinkOf(row)) {
     BlackSmithsManager::instance().BlackSmithOpen();
-    BlackSmithsManager::instance().SelectTab(link->tab);
+    BlackSmithsManager::instance().SelectTab(link->tab, link->animation);
     if (link->panel) InventoryManager::instance().Categorization(*link->panel);
   } else if (const EtcItems* token = std::ranges::find(kTokens, row._enum); token != std::end(kTokens)) {
     LeaveBagFor<ExchangeManager>().SelectTab(static_cast<int>(token - kTokens));
