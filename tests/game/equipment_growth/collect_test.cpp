@@ -266,12 +266,19 @@ TEST_F(CollectBook, TheAutomaticPopupShowsCostsOfTheHighestLowerCopy) {
   EXPECT_EQ(candidate.reinforce, 2);
   EXPECT_EQ(game.Text("collectAuto/t_AutoRegistDescript"),
             Localize("Collect_AutoRegist", ItemDetails::GetItemName(candidate), "4"));
+  GameSystem& hub = GameSystem::instance();
+  EXPECT_FALSE(hub.mainCanvas.enabled || hub.healthBarCanvas.enabled || hub.menuCanvas_B.enabled);
+  hub.joyStickCanvas.enabled = false;
   game.Back();
   game.Wait(0.5);
   EXPECT_FALSE(game.Visible("collectAuto"));
   EXPECT_TRUE(game.Visible("collect"));
   game.Back();
   EXPECT_EQ(BackStack::Count(), 0);
+  // The field's screens and controls are back.
+  EXPECT_TRUE(hub.mainCanvas.enabled && hub.healthBarCanvas.enabled && hub.menuCanvas_B.enabled);
+  EXPECT_TRUE(hub.joyStickCanvas.enabled && hub.controllerUICanvas.enabled);
+  EXPECT_TRUE(game.Visible("hud/top/menu/open"));
 }
 
 }  // namespace

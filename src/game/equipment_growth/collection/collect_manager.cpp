@@ -44,6 +44,14 @@ bool StoryAdmits() {
 
 const std::string& CollectFile() { return DataManager::instance().itemCollect; }
 
+// The field's screens give way to the book, and come back with the controls when it closes.
+void ShowMainScreen(bool shown) {
+  GameSystem& hub = GameSystem::instance();
+  hub.mainCanvas.enabled = hub.healthBarCanvas.enabled = hub.menuCanvas_B.enabled = shown;
+  if (shown) hub.controllerUICanvas.enabled = hub.joyStickCanvas.enabled = true;
+  ShowFieldCamera(shown);
+}
+
 PlayerClass CurrentClass() { return PlayerController::instance().playerClass; }
 
 // Whether a piece may show a dot at all: what is worn, locked or beyond the book is not offered.
@@ -212,7 +220,7 @@ void CollectManager::CountRefresh() {
 void CollectManager::Open() {
   if (collectPopup.on) return;
   CloseMainMenu();
-  ShowFieldCamera(false);
+  ShowMainScreen(false);
   collectPopup.Open();
   tap.TapSelect(tap[defaultTap]);
   BackStack::PushBackStack(this, &CollectManager::Close);
@@ -220,7 +228,7 @@ void CollectManager::Open() {
 
 void CollectManager::Close() {
   if (!collectPopup.on) return;
-  ShowFieldCamera(true);
+  ShowMainScreen(true);
   Select_Initialzed();
   collectPopup.Close();
   BackStack::NormalPopBackStack(this, &CollectManager::Close);
