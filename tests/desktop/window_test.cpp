@@ -373,10 +373,10 @@ TEST_F(WindowSlow, ADrowsyWindowIsDrawnOnlyAFewTimesASecond) {
   };
   GameLoop(app, window).Run();
 
-  // A second awake draws nearly every frame, two drowsy seconds about eight.
+  // A second awake draws nearly every frame, two drowsy seconds about four.
   EXPECT_GE(drawnAwake, 30);
-  EXPECT_GE(drawn, 6);
-  EXPECT_LE(drawn, 10);
+  EXPECT_GE(drawn, 3);
+  EXPECT_LE(drawn, 6);
 }
 
 }  // namespace

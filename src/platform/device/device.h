@@ -47,7 +47,7 @@ struct Display {
   bool neverSleep = false;
   // Nothing of the world is shown, such as behind the power-save screen: a few pictures a second will do.
   bool drowsy = false;
-  static constexpr int kDrowsyFrameRate = 4;
+  static constexpr int kDrowsyFrameRate = 2;
 
   // 60 frames a second at the full size, with full-size pictures.
   void UseFullQuality();
