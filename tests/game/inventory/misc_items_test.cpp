@@ -1,3 +1,4 @@
+#include "driver/story.h"
 #include "game/characters/buffs/buff_coupon_manager.h"
 #include "game/inventory/chances.h"
 #include "game/inventory/count_keypad.h"
@@ -141,6 +142,42 @@ TEST_F(MiscItems, DetailsPushOneCloseAndTheOverlayLeavesTheBagsItem) {
   game.Tap("miscDetails/card/buttons/link");
   EXPECT_TRUE(game.Visible("pets/pages/eggs"));
   EXPECT_EQ(BackStack::Count(), 1);
+}
+
+TEST_F(MiscItems, LinksLeadToTheWindowsThatAreThereAndOnlyThose) {
+  driver::ReachLevel(60);
+  game.Wait(4);
+  const auto closeAll = [&] {
+    while (BackStack::Count() > 0) game.Back();
+    game.Wait(1);
+  };
+  closeAll();
+  struct Case {
+    EtcItems item;
+    const char* window;
+  };
+  const Case leading[] = {{보스초대장, "bossRaid"},
+                          {보스소탕권, "bossRaid"},
+                          {그림자전장열쇠, "illusion"},
+                          {무기강화주문서, "bag/side/blacksmith"},
+                          {방어구승급석, "bag/side/blacksmith"}};
+  for (const Case& link : leading) {
+    Give(link.item, 1);
+    game.Tap("hud/top/bag/open");
+    EtcItemDetails::instance().Open_Detail(*Row(link.item).slot);
+    game.Tap("miscDetails/card/buttons/link");
+    game.Wait(1);
+    EXPECT_TRUE(game.Visible(link.window)) << NameOf(link.item);
+    closeAll();
+  }
+  // The potential's tab and the exchange are not there yet.
+  for (EtcItems item : {재설정주문서, 블랙큐브조각}) {
+    Give(item, 1);
+    EtcItemDetails::instance().Open_Detail(*Row(item).slot);
+    EXPECT_TRUE(game.Visible("miscDetails")) << NameOf(item);
+    EXPECT_FALSE(game.Visible("miscDetails/card/buttons/link")) << NameOf(item);
+    closeAll();
+  }
 }
 
 TEST_F(MiscItems, ASaleIsRefusedEarlyInTheStoryAndAboveTheHolding) {

@@ -43,13 +43,13 @@ void DrawSources(EtcItemDetailsUI& ui, std::string_view slugs) {
   }
 }
 
-// UNBUILT: each line goes when the windows behind its buttons are there.
-void HideDeadEnds(EtcItemDetailsUI& ui, const Craftable& row) {
-  // All links but those to the pets lead to the blacksmith, the exchange or a lobby.
-  if (row.code != Code(EtcItems::소환수의서) && row.code != Code(EtcItems::부화기) &&
-      row.code != Code(EtcItems::비상의탑초대장) && row.code != Code(EtcItems::던전초대장))
-    ui.button_hyperlink.Hide();
+// A link that would lead to a window that is not there yet is not offered.
+void HideDeadEnds(EtcItemDetailsUI& ui, const ErcItem_info& row) {
+  if (!EtcItemManager::LeadsSomewhere(row)) ui.button_hyperlink.Hide();
 }
+
+// UNBUILT: the runes' tab of the blacksmith.
+void HideDeadEnds(EtcItemDetailsUI& ui, const Rune_info&) { ui.button_hyperlink.Hide(); }
 
 void ShowRecipe(const Craftable& row) {
   if (InventoryManager& bag = InventoryManager::instance(); bag.IsOpen()) bag.InventoryOff();

@@ -8,6 +8,7 @@ namespace game {
 
 class CountPopup;
 class EtcItem;
+struct ErcItem_info;
 
 // Uses and sells misc items, and asks how many.
 class EtcItemManager : public engine::Manager<EtcItemManager> {
@@ -19,6 +20,8 @@ class EtcItemManager : public engine::Manager<EtcItemManager> {
   void Use(EtcItem& tile, int count);
   // Leads to the window in which the item is of use.
   void HyperLink(const EtcItem& tile);
+  // Whether that window is there to lead to.
+  static bool LeadsSomewhere(const ErcItem_info& row);
 
   void BatchUsePopupOpen(EtcItem& tile);
   void BatchUsePopupClose();

@@ -72,6 +72,16 @@ Window& LeaveBagFor() {
 
 }  // namespace
 
+// UNBUILT: the exchange and the blacksmith's other tabs are not there yet.
+bool EtcItemManager::LeadsSomewhere(const ErcItem_info& row) {
+  if (const std::optional<BlacksmithLink> link = BlacksmithLinkOf(row)) {
+    return link->tab == BlackSmithsManager::kReinforceTab || link->tab == BlackSmithsManager::kPromotionTab;
+  }
+  constexpr EtcItems kLobbiesAndPets[] = {소환수의서, 부화기,     비상의탑초대장, 보스초대장,
+                                          보스소탕권, 던전초대장, 그림자전장열쇠};
+  return std::ranges::find(kLobbiesAndPets, row._enum) != std::end(kLobbiesAndPets);
+}
+
 void EtcItemManager::HyperLink(const EtcItem& tile) {
   const ErcItem_info& row = *tile.etc_Item_Info;
   if (DecomManager& decomposition = DecomManager::instance(); decomposition.decom_on) decomposition.Close();
