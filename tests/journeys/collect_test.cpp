@@ -26,19 +26,7 @@ class CollectJourney : public support::BagTest {
 
   // An enemy that drops the first C sword falls to one blow.
   Item& KillForASword() {
-    Enemy& row = EnemyDB::instance().enemys.at(0);
-    row.dropItemGrade = C;
-    PlayerController& player = PlayerController::instance();
-    EnemyController& enemy = Spawner::instance().Place(row, 0, player.object().position());
-    game.Step();
-    engine::Random& rolls = game.app().random();
-    rolls.Fix(0, 1001, 0);
-    rolls.Fix(0, 101, 1);
-    rolls.Fix(0, 3, Code(Item_Type::무기));
-    rolls.Fix(0, 4, 0);
-    enemy.currentHp = 1;
-    enemy.TakeDamage(player.ability, nullptr, 0, 0);
-    rolls.ClearScript();
+    DropASword(C);
     return *bag().items.at(bag().items.size() - 1);
   }
 
@@ -125,14 +113,7 @@ TEST_F(CollectJourney, ADropLightsTheBookAndAFullRowAddsItsBonusOnceForGood) {
   game.EnterMainScene();
   expectTheSame();
 
-  data().CurrentCharacterSave(false);
-  game.WaitForReplies();
-  game.Restart();
-  data().DeleteSaveFile();
-  game.SignIn();
-  data().DirectServerLoad();
-  game.WaitForReplies();
-  game.EnterMainScene();
+  RestoreFromTheServer();
   expectTheSame();
 }
 

@@ -33,19 +33,7 @@ class Decomposition : public support::BagTest {
 
   // An enemy that drops the first sword of that grade falls to one blow. Returns the pieces in the bag then.
   std::size_t KillForASword(ItemGrade grade) {
-    Enemy& row = EnemyDB::instance().enemys.at(0);
-    row.dropItemGrade = grade;
-    PlayerController& player = PlayerController::instance();
-    EnemyController& enemy = Spawner::instance().Place(row, 0, player.object().position());
-    game.Step();
-    engine::Random& rolls = game.app().random();
-    rolls.Fix(0, 1001, 0);
-    rolls.Fix(0, 101, 1);
-    rolls.Fix(0, 3, Code(Item_Type::무기));
-    rolls.Fix(0, 4, 0);
-    enemy.currentHp = 1;
-    enemy.TakeDamage(player.ability, nullptr, 0, 0);
-    rolls.ClearScript();
+    DropASword(grade);
     game.Step();
     return bag().items.size();
   }

@@ -28,6 +28,10 @@ class BagTest : public MainSceneTest {
   }
 
   void OpenBag() { game.Tap("hud/top/bag/open"); }
+  // An enemy that drops the first sword of that grade falls to one blow, beside the character.
+  void DropASword(game::ItemGrade grade);
+  // Saves to the server, and starts again on a device that has nothing but the sign-in.
+  void RestoreFromTheServer();
   // Enters the main scene again, on a save that holds these records.
   void Reload(const std::string& records) {
     storage::Save(data().inventorySaveFile, "InventoryData", records);
