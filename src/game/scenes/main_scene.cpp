@@ -52,6 +52,7 @@
 #include "game/progression/achievements/achivement_manager.h"
 #include "game/progression/daily_missions/daily_mission_manager.h"
 #include "game/progression/events/event_manager.h"
+#include "game/progression/mail/post_manager.h"
 #include "game/progression/quests/guide_quest_manager.h"
 #include "game/progression/quests/quest_detail_popup.h"
 #include "game/progression/quests/quest_manager.h"
@@ -227,6 +228,7 @@ void BuildMainScene(engine::Object& scene) {
   scene.AddChildWith<ShopManager>("ShopManager");
   scene.AddChildWith<ExchangeManager>("ExchangeManager");
   scene.AddChildWith<EventManager>("EventManager");
+  scene.AddChildWith<PostManager>("PostManager");
   scene.AddChildWith<IAPManager>("IAPManager");
   scene.AddChildWith<PassPackageManager>("PassPackageManager");
   scene.AddChildWith<MyGuildManager>("MyGuildManager");
