@@ -3,6 +3,7 @@
 #include "game/combat/player/player_controller.h"
 #include "game/equipment_growth/decomposition/decom_manager.h"
 #include "game/equipment_growth/level_up/level_up_box_manager.h"
+#include "game/equipment_growth/level_up/level_up_manager.h"
 #include "game/inventory/etc_item.h"
 #include "game/progression/quests/quest_manager.h"
 #include "game/shell/settings/setting_manager.h"
@@ -108,13 +109,16 @@ TEST_F(Decomposition, BoxesLevelAWornPieceWhileDropsFallThenABatchIsDecomposed) 
   game.Tap(TileOf(worn));
   game.Tap("bag/side/boxLevelUp/keypad/key/1");
   game.Tap("bag/side/boxLevelUp/keypad/key/2");
+  // The drop feeds the worn target, and is paid for, before the boxes are used.
   const std::int64_t beforeDrop = Gold();
-  KillForASword(A);
-  EXPECT_EQ(Gold(), beforeDrop + Price(A));
+  const std::size_t pieces = bag().items.size();
+  EXPECT_EQ(KillForASword(A), pieces);
+  EXPECT_EQ(Gold(), beforeDrop - LevelUpManager::AutoLevelUpGold(Code(A)));
+  EXPECT_EQ(worn.exp, 600);
   game.Tap("bag/side/boxLevelUp/use");
 
   const std::vector<int>& needExp = ItemExpDB::instance().item_Exp_info.at(Code(S)).needExp;
-  EXPECT_EQ(worn.exp, 12 * 600);
+  EXPECT_EQ(worn.exp, 13 * 600);
   EXPECT_EQ(worn.level, ItemExpDB::instance().LevelOf(Code(S), worn.exp));
   EXPECT_GT(worn.level, 0);
   EXPECT_LE(needExp.at(worn.level), worn.exp);

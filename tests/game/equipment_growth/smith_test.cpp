@@ -149,7 +149,7 @@ TEST_F(Smith, EveryTabCanBeReached) {
        {"magicGrant", "property", "appearance", "potential", "runes", "runeExchange", "levelUp"}) {
     SCOPED_TRACE(tab);
     game.Tap(In("tabs/" + std::string(tab)));
-    EXPECT_TRUE(game.Visible(In("pages/unbuilt")));
+    EXPECT_TRUE(game.Visible(In(tab == "levelUp" ? "pages/levelUp" : "pages/unbuilt")));
     EXPECT_FALSE(game.Visible(In("pages/reinforce")));
     EXPECT_EQ(game.Visible("bag/list"), tab != "runeExchange");
   }

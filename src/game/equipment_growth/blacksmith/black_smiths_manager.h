@@ -70,6 +70,7 @@ class BlackSmithsManager : public engine::Manager<BlackSmithsManager> {
   ui::Panel pages{menuTransform, "pages"};
   ui::Panel reinforcePage{pages, "reinforce", "equipment_growth/SmithReinforce.qml", ui::kHidden};
   ui::Panel promotionPage{pages, "promotion", "equipment_growth/SmithPromotion.qml", ui::kHidden};
+  ui::Panel levelUpPage{pages, "levelUp", "equipment_growth/SmithLevelUp.qml", ui::kHidden};
   // UNBUILT: the tabs whose pages are not there yet share this one.
   ui::Panel unbuiltPage{pages, "unbuilt", "equipment_growth/SmithUnbuilt.qml", ui::kHidden};
   ui::Panel successEffect{menuTransform, "successEffect", ui::kHidden};
@@ -83,7 +84,7 @@ class BlackSmithsManager : public engine::Manager<BlackSmithsManager> {
   TapMenu potentialTab{tap, "potential", &unbuiltPage};
   TapMenu runeTab{tap, "runes", &unbuiltPage};
   TapMenu runeExchangeTab{tap, "runeExchange", &unbuiltPage};
-  TapMenu levelUpTab{tap, "levelUp", &unbuiltPage};
+  TapMenu levelUpTab{tap, "levelUp", &levelUpPage};
   TapMenu promotionTab{tap, "promotion", &promotionPage};
 
  private:
