@@ -20,7 +20,7 @@ bool IsVersion(const std::string& text) {
 
 }  // namespace
 
-Operator::Operator(Service& service) : database_(service.database()) {}
+Operator::Operator(Service& service) : database_(service.database()), service_(service) {}
 
 void Operator::Read(const std::function<void()>& work) { database_.Transaction(Database::Mode::Read, work); }
 void Operator::Write(const std::function<void()>& work) {
@@ -107,6 +107,40 @@ void Operator::RemoveCoupon(const std::string& code) {
       throw std::runtime_error("there is no such coupon");
     }
   });
+}
+
+int Operator::SendMail(const Mail& mail) {
+  if (mail.title.empty()) throw std::runtime_error("a mail needs a title");
+  if (mail.items.empty()) throw std::runtime_error("a mail needs an item");
+  if (mail.type == Mail::Type::Rank && mail.accounts.empty())
+    throw std::runtime_error("rank mail goes to the accounts that it names");
+  json::Value items = json::Array();
+  for (const Coupon::Item& item : mail.items) {
+    if (item.code < 0 || item.count <= 0)
+      throw std::runtime_error("an item needs a code and a count above 0");
+    items.Append(
+        json::Object({{"item", json::Object({{"ItemCode", item.code}})}, {"itemCount", item.count}}));
+  }
+  const UnixMillis now = service_.Now();
+  if (mail.expiresAt <= now) throw std::runtime_error("the mail would expire before it is sent");
+
+  int sent = 0;
+  Write([&] {
+    std::vector<json::Value> recipients;
+    for (const std::string& account : mail.accounts) recipients.emplace_back(Resolve(account));
+    if (recipients.empty()) recipients.emplace_back();
+    const json::Value newest = database_.QueryValue("SELECT MAX(id) FROM mails");
+    UnixMillis id = newest.IsNull() ? now : std::max(now, newest.AsLong() + 1);
+    const json::Value koreanTitle = mail.koreanTitle ? json::Value(*mail.koreanTitle) : json::Value();
+    sent = 0;
+    for (const json::Value& recipient : recipients) {
+      database_.Execute("INSERT INTO mails VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                        {id++, static_cast<int>(mail.type), recipient, mail.title, koreanTitle, mail.content,
+                         items.Dump(), mail.expiresAt});
+      ++sent;
+    }
+  });
+  return sent;
 }
 
 int Operator::EndSeason(const std::string& board) {

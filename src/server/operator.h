@@ -29,6 +29,21 @@ struct Coupon {
   std::optional<backend::UnixMillis> expiresAt;
 };
 
+// Mail that players receive in their mailbox, once each, until it expires.
+struct Mail {
+  enum class Type { Admin = 0, Rank = 2 };
+
+  Type type = Type::Admin;
+  // Nicknames or account ids. None sends an admin mail to every account, also to those made later.
+  std::vector<std::string> accounts;
+  std::string title;
+  // Rank mail shows it in place of the title, with the title's last part in brackets.
+  std::optional<std::string> koreanTitle;
+  std::string content;
+  std::vector<Coupon::Item> items;
+  backend::UnixMillis expiresAt = 0;
+};
+
 struct PlayLogEntry {
   backend::UnixMillis time;
   std::string accountId;
@@ -65,6 +80,9 @@ class Operator {
   void AddCoupon(const Coupon& coupon);
   void RemoveCoupon(const std::string& code);
 
+  // Returns the number of mails, one per account named.
+  int SendMail(const Mail& mail);
+
   // Empties the board, which the game takes for the start of a new season. Returns how many entries it held.
   int EndSeason(const std::string& board);
 
@@ -88,6 +106,7 @@ class Operator {
   backend::UnixMillis Resolve(const std::string& account);
 
   Database& database_;
+  Service& service_;
 };
 
 }  // namespace server

@@ -2,6 +2,7 @@
 
 #include "fixtures/device.h"
 #include "platform/backend/crypto.h"
+#include "platform/backend/mail.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ TEST(MutationSlow, AHundredThousandSpoiledRequestsAreAnsweredAndHarmNobody) {
   const std::string victimRow = victim.Insert("Inventory", {{"Gold", 77}, {"Mark", "private-mark"}});
   const json::Value victimRows = victim.Call(GetOwnRows("Inventory", 10)).body;
   service.Operate().AddCoupon({"GIFT", {{1, 1}}});
+  service.Operate().SendMail({.title = "for all", .items = {{1, 1}}, .expiresAt = service.Now() + kDay});
 
   server::Service::Connection connection;
   std::string token;
@@ -129,7 +131,10 @@ TEST(MutationSlow, AHundredThousandSpoiledRequestsAreAnsweredAndHarmNobody) {
       GetOwnGroup(),
       JoinGroup("id", "live-1"),
       InsertLog("title", columns),
-      UseCoupon("GIFT")};
+      UseCoupon("GIFT"),
+      GetPostList(0, 100),
+      ReceivePost(0, ToIsoTime(service.Now())),
+      ReceiveAllPosts(2)};
   Mutator mutator({{},
                    true,
                    0,

@@ -7,6 +7,7 @@
 #include "fixtures/postgres.h"
 #include "platform/backend/asset_catalog.h"
 #include "platform/backend/boards.h"
+#include "platform/backend/mail.h"
 #include "platform/backend/private_file.h"
 #include "platform/content/content.h"
 
@@ -213,6 +214,13 @@ TEST_F(ProgramSlow, SubcommandsWorkOnTheDatabaseOfARunningGame) {
   Operate({"coupon", "add", "GIFT", "1:500", "0:20", "--uses", "5", "--until", "2999-01-01"});
   EXPECT_EQ(mira.Call(UseCoupon("GIFT")).body["itemObject"][1]["itemCount"].AsInt(), 20);
   Operate({"coupon", "remove", "GIFT"});
+  EXPECT_EQ(Operate({"mail", "admin", "점검 보상", "1:500", "--content", "감사합니다", "--days", "3"}),
+            "1 mails sent\n");
+  EXPECT_EQ(Operate({"mail", "rank", "Arena (1st)", "7:1000", "0:5", "--to", "Mira", "--korean-title",
+                     "아레나 보상"}),
+            "1 mails sent\n");
+  EXPECT_EQ(mira.Call(GetPostList(0, 100)).body["postList"][0]["content"].AsText(), "감사합니다");
+  EXPECT_EQ(mira.Call(ReceiveAllPosts(2)).body["postItems"][0][1]["itemCount"].AsInt(), 5);
   EXPECT_EQ(Operate({"assets", "publish", files, "--label", "extra"}), "published 1 assets under extra\n");
   EXPECT_THAT(Operate({"log", "--account", "Mira"}), HasSubstr(R"("title":"Boss","values":{"Floor":3})"));
   const std::string row = mira.Insert("Ranking", {{"Level", 1}});
@@ -227,7 +235,8 @@ TEST_F(ProgramSlow, SubcommandsWorkOnTheDatabaseOfARunningGame) {
 
   for (const Words& refused : {Words{"status", "asleep"}, Words{"coupon", "add", "X", "1"}, Words{"chart"},
                                Words{"coupon", "remove", "GIFT"}, Words{"account", "unblock", "Nobody"},
-                               Words{"season", "end", "nothing"}}) {
+                               Words{"season", "end", "nothing"}, Words{"mail", "rank", "Prize", "1:1"},
+                               Words{"mail", "admin", "Prize", "1:0"}}) {
     EXPECT_THROW(Operate(refused), std::runtime_error) << refused.back();
   }
 }

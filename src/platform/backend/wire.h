@@ -82,6 +82,9 @@ inline constexpr char kAuthorizeInquiry[] = "inquiry.authorize";
 inline constexpr char kUseCoupon[] = "coupon.use";
 inline constexpr char kAssetCatalog[] = "asset.catalog";
 inline constexpr char kAssetChunk[] = "asset.chunk";
+inline constexpr char kMailList[] = "mail.list";
+inline constexpr char kReceiveMail[] = "mail.receive";
+inline constexpr char kReceiveAllMail[] = "mail.receiveAll";
 }  // namespace call
 
 }  // namespace backend

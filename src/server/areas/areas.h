@@ -61,6 +61,9 @@ void AddCouponRoutes(Routes& routes);
 // Players may type a code in either case.
 std::string CanonicalCouponCode(std::string code);
 
+// mail.cpp
+void AddMailRoutes(Routes& routes);
+
 // assets.cpp
 void AddAssetRoutes(Routes& routes);
 bool HasAssets(Database& database, const std::string& label);

@@ -108,6 +108,24 @@ constexpr const char* kMigrations[] = {
     )",
     // 6
     kRecountBoards,
+    // 7: mail from the operator; a mail without an account is for every account
+    R"(
+    CREATE TABLE mails (
+      id BIGINT PRIMARY KEY,
+      type INTEGER NOT NULL,
+      account_id BIGINT REFERENCES accounts,
+      title TEXT NOT NULL,
+      korean_title TEXT,
+      content TEXT NOT NULL,
+      items TEXT NOT NULL,
+      expires_at BIGINT NOT NULL);
+    CREATE INDEX mails_by_type ON mails (type, expires_at);
+    CREATE TABLE mail_receipts (
+      mail_id BIGINT NOT NULL REFERENCES mails,
+      account_id BIGINT NOT NULL REFERENCES accounts,
+      received_at BIGINT NOT NULL,
+      PRIMARY KEY (mail_id, account_id));
+    )",
 };
 
 std::string InDialect(std::string script, const Database& database) {

@@ -50,6 +50,7 @@ class Program {
     DescribeStatus();
     DescribeCharts();
     DescribeCoupons();
+    DescribeMail();
     DescribeAccounts();
     DescribeSeasons();
     DescribeAssets();
@@ -164,6 +165,35 @@ class Program {
         ->required();
   }
 
+  void DescribeMail() {
+    CLI::App& mail = AddGroup("mail", "Send mail to the players' mailboxes");
+    const auto describe = [this](CLI::App& send) {
+      send.add_option("title", mail_.title)->required();
+      send.add_option("items", items_, "ITEM_CODE:COUNT")->required();
+      send.add_option("--content", mail_.content, "The line under the title");
+      send.add_option("--days", days_, "Until it expires")->check(CLI::Range(1, 3650))->capture_default_str();
+    };
+    const auto send = [this](server::Mail::Type type) {
+      return [this, type](Operator& operate) {
+        mail_.type = type;
+        for (const std::string& item : items_) mail_.items.push_back(ParseItem(item));
+        mail_.expiresAt = backend::SystemTime() + days_ * backend::kDay;
+        fmt::print("{} mails sent\n", operate.SendMail(mail_));
+      };
+    };
+    CLI::App& admin =
+        Add(mail, "admin", "To every account, or to those named", send(server::Mail::Type::Admin));
+    describe(admin);
+    admin.add_option("--to", mail_.accounts, "A nickname or an account id; again for more");
+    CLI::App& rank =
+        Add(mail, "rank", "A ranking's reward, to the accounts named", send(server::Mail::Type::Rank));
+    describe(rank);
+    rank.add_option("--to", mail_.accounts, "A nickname or an account id; again for more")->required();
+    rank.add_option_function<std::string>(
+        "--korean-title", [this](const std::string& title) { mail_.koreanTitle = title; },
+        "Shown in place of the title, which then adds only its last part in brackets");
+  }
+
   void DescribeAccounts() {
     CLI::App& operators = AddGroup("operator", "Name or dismiss a game operator");
     TakeAccount(
@@ -232,6 +262,8 @@ class Program {
   std::string label_ = server::BuiltInAssetLabel();
   bool forced_ = false;
   server::Coupon coupon_;
+  server::Mail mail_;
+  int days_ = 30;
   std::vector<std::string> items_;
   std::string lastDay_;
   server::PlayLogFilter filter_;

@@ -46,8 +46,8 @@ TEST_F(LocalMail, AnAddIsSavedAtOnceAndComesBackAfterACrash) {
 
   CrashAndReturn();
   game.Wait(1);
-  EXPECT_EQ(mail().localPosts,
-            (std::vector<LocalPostRecord>{{"출석 1일차", 19, 200}, {"100 200 원", 1, 30}}));
+  EXPECT_EQ(Stored(), "출석 1일차_19_200/100 200 원_1_30");
+  EXPECT_EQ(mail().localPosts.size(), 2u);
 }
 
 TEST_F(LocalMail, ATransactionIsWrittenOnlyByItsSync) {

@@ -72,6 +72,7 @@ Item {
                 MenuTile { widget: entries.monsterBook; icon: "icon/evil-book/purple"; slug: "MonsterBook_Title" }
 
                 // The rest.
+                MenuTile { widget: entries.mailbox; icon: "icon/mailbox/red"; slug: "Post_Title" }
                 MenuTile { widget: entries.checkIn; icon: "icon/calendar/red"; slug: "Hub_CheckIn" }
                 MenuTile { widget: entries.community; icon: "icon/conversation/teal"; slug: "Hub_Community" }
                 MenuTile { widget: entries.settings; icon: "icon/gears/silver"; slug: "Settings_Title" }
