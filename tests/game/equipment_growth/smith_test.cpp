@@ -538,19 +538,23 @@ TEST_F(Smith, APromotedPieceMovesItsDotInTheCollectionBook) {
   EXPECT_EQ(book.mainRegistCount[3], 1);
 }
 
-// Issue 14, journey 1: a worn weapon is promoted and reinforced past +5, and a restart shows the same piece.
+// Issue 14, journey 1: a worn weapon is levelled to the top by a batch of materials, promoted and reinforced
+// past +5, and a restart shows the same piece.
 TEST_F(Smith, AWornWeaponGrowsAndKeepsItAll) {
   Chances(100);
   Item& sword = Wear(GivePiece({.itemCode = PieceCode(검, C), .property = 1, .reinforce = 2}));
-  sword.level = sword.maxLevel();
+  // Twelve of them take the sword to its top level, and the thirteenth is left.
+  constexpr int kMaterials = 13, kNeeded = 12, kGoldEach = 2000;
+  std::vector<engine::Handle<Item>> materials;
+  for (int piece = 0; piece < kMaterials; ++piece) materials.emplace_back(GivePiece(검, B));
   Stock(EtcItems::무기승급석, 15);
   Stock(EtcItems::무기강화주문서, 40);
-  wallet().Goods_Increase(Goods::Gold, 100000, true);
+  wallet().Goods_Increase(Goods::Gold, 100000 + kNeeded * kGoldEach, true);
   Quest& main = *QuestManager::instance().CurrentMainQuest();
-  main.questContent = {Quest_Type::장비승급, 0, 1};
+  main.questContent = {Quest_Type::장비레벨업, 0, 10};
   main.questStatus = QuestStatus::퀘스트진행중;
   main.questCount = 0;
-  const std::int64_t gold = Gold(), power = CombatPowerManager::instance().combatPower;
+  std::int64_t power = CombatPowerManager::instance().combatPower;
   const int next = sword.item_Info->upgradeCode;
   const auto weaponModel = [] {
     return CharacterSkinManager::instance().skinControllers.at(0)->rightWeapon.name();
@@ -559,7 +563,28 @@ TEST_F(Smith, AWornWeaponGrowsAndKeepsItAll) {
 
   OpenBag();
   game.Tap("bag/slots/" + std::to_string(Code(ItemPart::무기)));
-  game.Tap("itemDetails/actions/growth/upgrade");
+  game.Tap("itemDetails/actions/growth/levelUp");
+  ASSERT_TRUE(smith().levelUpTab.on);
+  game.Tap("bag/levelUpButtons/levelUpRow/autoBatch");
+  EXPECT_EQ(LastToast(), Localize("LevelUp_4"));
+  EXPECT_EQ(game.Text(In("pages/levelUp/preview/t_itemExp")), "MAX");
+  game.Tap("bag/levelUpButtons/levelUpRow/levelUp");
+  EXPECT_EQ(LastToast(), Localize("LevelUp_10"));
+  EXPECT_EQ(sword.level, sword.maxLevel());
+  EXPECT_EQ(std::ranges::count_if(materials, [](const engine::Handle<Item>& piece) { return !piece; }),
+            kNeeded);
+  EXPECT_EQ(Gold(), 100000);
+  // A quest's count may pass its goal.
+  EXPECT_EQ(main.questCount, kNeeded);
+  EXPECT_EQ(Saved("EquipItemData"), WriteItemRecord(sword));
+  EXPECT_GT(CombatPowerManager::instance().combatPower, power);
+  power = CombatPowerManager::instance().combatPower;
+
+  main.questContent = {Quest_Type::장비승급, 0, 1};
+  main.questStatus = QuestStatus::퀘스트진행중;
+  main.questCount = 0;
+  const std::int64_t gold = Gold();
+  game.Tap(In("tabs/promotion"));
   ASSERT_TRUE(smith().promotionTab.on);
   EXPECT_TRUE(game.Visible(In("pages/promotion/before")));
   game.Tap(In("pages/promotion/upgrade"));
