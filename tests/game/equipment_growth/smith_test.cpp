@@ -145,8 +145,12 @@ TEST_F(Smith, EveryTabCanBeReached) {
   EXPECT_EQ(LastToast(), Localize("Boss_27", smith().runeTab.levelLimit));
   EXPECT_TRUE(smith().reinforceTab.on);
   LevelSystem::instance().level = 100;
-  for (const std::string_view tab :
-       {"magicGrant", "property", "appearance", "potential", "runes", "runeExchange", "levelUp"}) {
+  for (const std::string_view tab : {"magicGrant", "property", "appearance"}) {
+    game.Tap(In("tabs/" + std::string(tab)));
+    EXPECT_TRUE(game.Visible(In("pages/" + std::string(tab)))) << tab;
+    EXPECT_FALSE(game.Visible(In("pages/unbuilt"))) << tab;
+  }
+  for (const std::string_view tab : {"potential", "runes", "runeExchange", "levelUp"}) {
     SCOPED_TRACE(tab);
     game.Tap(In("tabs/" + std::string(tab)));
     EXPECT_TRUE(game.Visible(In(tab == "levelUp" ? "pages/levelUp" : "pages/unbuilt")));

@@ -160,7 +160,10 @@ TEST_F(MiscItems, LinksLeadToTheWindowsThatAreThereAndOnlyThose) {
                           {보스소탕권, "bossRaid"},
                           {그림자전장열쇠, "illusion"},
                           {무기강화주문서, "bag/side/blacksmith"},
-                          {방어구승급석, "bag/side/blacksmith"}};
+                          {방어구승급석, "bag/side/blacksmith"},
+                          {제라스의마법서, "bag/side/blacksmith/menu/pages/magicGrant"},
+                          {속성부여스크롤, "bag/side/blacksmith/menu/pages/property"},
+                          {장비외형변경스크롤, "bag/side/blacksmith/menu/pages/appearance"}};
   for (const Case& link : leading) {
     Give(link.item, 1);
     game.Tap("hud/top/bag/open");

@@ -44,6 +44,4 @@ GALLERY(smith) {
   game.Wait(4);
   game.Tap("bag/side/blacksmith/menu/tabs/promotion");
   stage.Shoot("promotion");
-  game.Tap("bag/side/blacksmith/menu/tabs/magicGrant");
-  stage.Shoot("unbuilt");
 }

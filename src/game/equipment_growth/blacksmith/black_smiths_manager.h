@@ -71,6 +71,9 @@ class BlackSmithsManager : public engine::Manager<BlackSmithsManager> {
   ui::Panel reinforcePage{pages, "reinforce", "equipment_growth/SmithReinforce.qml", ui::kHidden};
   ui::Panel promotionPage{pages, "promotion", "equipment_growth/SmithPromotion.qml", ui::kHidden};
   ui::Panel levelUpPage{pages, "levelUp", "equipment_growth/SmithLevelUp.qml", ui::kHidden};
+  ui::Panel magicGrantPage{pages, "magicGrant", "equipment_growth/SmithMagicGrant.qml", ui::kHidden};
+  ui::Panel propertyPage{pages, "property", "equipment_growth/SmithProperty.qml", ui::kHidden};
+  ui::Panel appearancePage{pages, "appearance", "equipment_growth/SmithAppearance.qml", ui::kHidden};
   // UNBUILT: the tabs whose pages are not there yet share this one.
   ui::Panel unbuiltPage{pages, "unbuilt", "equipment_growth/SmithUnbuilt.qml", ui::kHidden};
   ui::Panel successEffect{menuTransform, "successEffect", ui::kHidden};
@@ -78,9 +81,9 @@ class BlackSmithsManager : public engine::Manager<BlackSmithsManager> {
 
   TapMenuGroup tap{menuTransform, "tabs"};
   TapMenu reinforceTab{tap, "reinforce", &reinforcePage};
-  TapMenu magicGrantTab{tap, "magicGrant", &unbuiltPage};
-  TapMenu propertyTab{tap, "property", &unbuiltPage};
-  TapMenu appearanceTab{tap, "appearance", &unbuiltPage};
+  TapMenu magicGrantTab{tap, "magicGrant", &magicGrantPage};
+  TapMenu propertyTab{tap, "property", &propertyPage};
+  TapMenu appearanceTab{tap, "appearance", &appearancePage};
   TapMenu potentialTab{tap, "potential", &unbuiltPage};
   TapMenu runeTab{tap, "runes", &unbuiltPage};
   TapMenu runeExchangeTab{tap, "runeExchange", &unbuiltPage};

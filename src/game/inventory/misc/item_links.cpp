@@ -75,7 +75,10 @@ Window& LeaveBagFor() {
 // UNBUILT: the exchange and the blacksmith's other tabs are not there yet.
 bool EtcItemManager::LeadsSomewhere(const ErcItem_info& row) {
   if (const std::optional<BlacksmithLink> link = BlacksmithLinkOf(row)) {
-    return link->tab == BlackSmithsManager::kReinforceTab || link->tab == BlackSmithsManager::kPromotionTab;
+    constexpr int kBuiltTabs[] = {BlackSmithsManager::kReinforceTab, BlackSmithsManager::kPromotionTab,
+                                  BlackSmithsManager::kMagicGrantTab, BlackSmithsManager::kPropertyTab,
+                                  BlackSmithsManager::kAppearanceTab};
+    return std::ranges::find(kBuiltTabs, link->tab) != std::end(kBuiltTabs);
   }
   constexpr EtcItems kLobbiesAndPets[] = {소환수의서, 부화기,     비상의탑초대장, 보스초대장,
                                           보스소탕권, 던전초대장, 그림자전장열쇠};
