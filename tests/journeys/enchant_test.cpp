@@ -1,0 +1,98 @@
+#include "game/characters/level/level_system.h"
+#include "game/characters/looks/character_skin_controller.h"
+#include "game/characters/looks/character_skin_manager.h"
+#include "game/characters/totals/combat_power_manager.h"
+#include "game/combat/player/player_controller.h"
+#include "game/inventory/item.h"
+#include "game/shell/widgets/back_stack.h"
+#include "game/tables/items/item_db.h"
+#include "platform/engine/model.h"
+#include "platform/engine/random.h"
+#include "support/bag_test.h"
+
+namespace game {
+namespace {
+
+using driver::GivePiece;
+using driver::PieceCode;
+using enum Detail_Type;
+using enum ItemGrade;
+
+constexpr std::string_view kWindow = "bag/side/blacksmith/menu/";
+
+class EnchantJourney : public support::BagTest {
+ protected:
+  static std::string In(std::string_view path) { return std::string(kWindow) + std::string(path); }
+  static std::int64_t Held(EtcItems code) { return bag().GetEtcItemCount(code); }
+  static Totals Sums() { return PlayerController::instance().ability.total_Ability; }
+  static std::int64_t Power() { return CombatPowerManager::instance().combatPower; }
+  static engine::Color WeaponLine() {
+    return CharacterSkinManager::instance().skinControllers.at(0)->rightWeapon.Slot("line");
+  }
+};
+
+// Issue 14, journey 3: a worn weapon is enchanted tab after tab; the totals follow each step, and the back
+// key unwinds it all.
+TEST_F(EnchantJourney, AWornWeaponIsEnchantedStepByStep) {
+  LevelSystem::instance().level = 60;
+  Item& sword = Wear(GivePiece({.itemCode = PieceCode(검, A), .property = 1}));
+  bag().EtcItem_Incerease(EtcItems::제라스의마법서, 1, true);
+  bag().EtcItem_Incerease(EtcItems::속성부여스크롤, 1, true);
+  bag().EtcItem_Incerease(EtcItems::장비외형변경스크롤, 1, true);
+  wallet().Goods_Increase(Goods::Gold, 1'010'000 - Held(EtcItems::골드), true);
+  const Item_Ability_Type first = sword.item_Info->mainAbilitys.at(0).ability_Type;
+
+  OpenBag();
+  game.Tap("bag/slots/" + std::to_string(Code(ItemPart::무기)));
+  game.Tap("itemDetails/actions/growth/blacksmith");
+
+  // A magic grant that succeeds raises the first main ability and the power.
+  game.Tap(In("tabs/magicGrant"));
+  Totals before = Sums();
+  std::int64_t power = Power();
+  game.app().random().Script(0, 1001, {0});
+  game.Tap(In("pages/magicGrant/grant"));
+  EXPECT_EQ(sword.magicGrant, 1);
+  EXPECT_GT(Sums()[Code(first)], before[Code(first)]);
+  EXPECT_GT(Power(), power);
+  EXPECT_EQ(Saved("EquipItemData"), WriteItemRecord(sword));
+
+  // Another property takes the old one's bonus off and puts its own on.
+  game.Tap(In("tabs/property"));
+  before = Sums();
+  game.app().random().Script(1, 5, {4});
+  game.Tap(In("pages/property/grant"));
+  EXPECT_EQ(sword.property, 4);
+  EXPECT_NE(Sums(), before);
+  EXPECT_EQ(bag().propertySetOptions.at(Code(A)).counts.at(1), 0);
+  EXPECT_EQ(bag().propertySetOptions.at(Code(A)).counts.at(4), 1);
+
+  // A look changes the model and nothing of the totals.
+  game.Tap(In("tabs/appearance"));
+  before = Sums();
+  const engine::Color line = WeaponLine();
+  game.app().random().Script(1, 5, {2});
+  game.Tap(In("pages/appearance/change"));
+  EXPECT_EQ(sword.appearance, 2);
+  EXPECT_NE(WeaponLine(), line);
+  EXPECT_EQ(Sums(), before);
+  EXPECT_EQ(std::tuple(Held(EtcItems::제라스의마법서), Held(EtcItems::속성부여스크롤),
+                       Held(EtcItems::장비외형변경스크롤), Held(EtcItems::골드)),
+            std::tuple(0, 0, 0, 0));
+
+  while (BackStack::Count() > 0) game.Back();
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Visible("bag"));
+  EXPECT_EQ(BackStack::Count(), 0);
+
+  const std::string record = WriteItemRecord(sword);
+  const Totals totals = Sums();
+  game.Restart();
+  game.EnterMainScene();
+  ASSERT_NE(WornIn(ItemPart::무기), nullptr);
+  EXPECT_EQ(WriteItemRecord(*WornIn(ItemPart::무기)), record);
+  EXPECT_EQ(Sums(), totals);
+}
+
+}  // namespace
+}  // namespace game
