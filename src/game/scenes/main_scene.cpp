@@ -52,6 +52,7 @@
 #include "game/progression/achievements/achivement_manager.h"
 #include "game/progression/daily_missions/daily_mission_manager.h"
 #include "game/progression/events/event_manager.h"
+#include "game/progression/events/event_panels.h"
 #include "game/progression/mail/post_manager.h"
 #include "game/progression/quests/guide_quest_manager.h"
 #include "game/progression/quests/quest_detail_popup.h"
@@ -228,6 +229,10 @@ void BuildMainScene(engine::Object& scene) {
   scene.AddChildWith<ShopManager>("ShopManager");
   scene.AddChildWith<ExchangeManager>("ExchangeManager");
   scene.AddChildWith<EventManager>("EventManager");
+  scene.AddChildWith<AttendCheckManager>("AttendCheckManager");
+  scene.AddChildWith<LevelAchieveManager>("LevelAchieveManager");
+  scene.AddChildWith<SingleShotManager>("SingleShotManager");
+  scene.AddChildWith<TotalPayManager>("TotalPayManager");
   scene.AddChildWith<PostManager>("PostManager");
   scene.AddChildWith<IAPManager>("IAPManager");
   scene.AddChildWith<PassPackageManager>("PassPackageManager");

@@ -17,6 +17,10 @@ void Toast(std::string_view slug) {
   if (NoticeAnimation* toast = engine::Use<SceneToast>().toast.get()) toast->Notice(Localize(slug));
 }
 
+void LongToast(std::string_view slug) {
+  if (NoticeAnimation* toast = engine::Use<SceneToast>().toast.get()) toast->NoticeDelay(Localize(slug));
+}
+
 void SetSceneToast(NoticeAnimation& toast) { engine::Use<SceneToast>().toast = toast; }
 
 void Confirm(std::string name, std::string content, engine::Action ok) {

@@ -15,6 +15,8 @@ template <class... Rest>
 void Toast(std::string_view slug, const TextArgument& first, const Rest&... rest) {
   Toast(Localize(slug, first, rest...));
 }
+// The same, left on screen for longer.
+void LongToast(std::string_view slug);
 // Each scene names its toast when it is built.
 void SetSceneToast(NoticeAnimation& toast);
 

@@ -69,6 +69,7 @@ Item {
                 // The world.
                 MenuTile { widget: entries.dailyMissions; icon: "icon/checklist/green"; slug: "Daily_Title" }
                 MenuTile { widget: entries.achievements; icon: "icon/trophy/gold"; slug: "Achievement_Title" }
+                MenuTile { widget: entries.events; icon: "icon/party-popper/gold"; slug: "Event_Title" }
                 MenuTile { widget: entries.monsterBook; icon: "icon/evil-book/purple"; slug: "MonsterBook_Title" }
 
                 // The rest.

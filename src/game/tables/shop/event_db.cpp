@@ -38,6 +38,12 @@ void Read(GameEvent& event, const SheetRow& row) {
 
 }  // namespace
 
+void GameEvent::TimeSave() const { storage::Save(DataManager::instance().familySaveFile, timeSaveKey, time); }
+
+void GameEvent::ValueSave() const {
+  storage::Save(DataManager::instance().familySaveFile, valueSaveKey, value);
+}
+
 void EventDB::OnFirstFrame() {
   const std::string& file = DataManager::instance().familySaveFile;
   LoadTable(directory, events, [&file](GameEvent& event, const SheetRow& row) {

@@ -33,6 +33,10 @@ struct GameEvent {
   // sets these.
   text::DateTime time;
   int value = 0;
+
+  // Write `time` and `value` to the account under the row's keys.
+  void TimeSave() const;
+  void ValueSave() const;
 };
 
 // The event table. It loads on its first frame, and then builds the event window.
