@@ -91,6 +91,13 @@ TEST(EnchantingRules, CostsRowsAndChances) {
   for (const auto& [perMille, shown] : chances) EXPECT_EQ(MagicGrantChanceText(perMille), shown) << perMille;
 }
 
+// One chance for each step below the top, each a share of the draw.
+TEST_F(Enchanting, EveryStepHasAChance) {
+  ASSERT_EQ(std::ssize(magic().probability), MagicGrantManager::kMaxLevel);
+  for (const int chance : magic().probability) EXPECT_TRUE(chance >= 0 && chance <= 1000) << chance;
+  EXPECT_EQ(magic().optionUI.size(), MagicGrantManager::kMaxLevel);
+}
+
 // Refusals in their order pay nothing; a failed attempt keeps what it cost and still counts.
 TEST_F(Enchanting, MagicGrantRefusesThenFailsAtACost) {
   Item& sword = GivePiece({.itemCode = PieceCode(검, B), .magicGrant = 2});

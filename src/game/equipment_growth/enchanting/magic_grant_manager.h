@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/equipment_growth/blacksmith/black_smiths_manager.h"
+#include "game/inventory/item_record.h"
 #include "platform/engine/object.h"
 #include "platform/ui/list.h"
 
@@ -23,7 +24,7 @@ std::string MagicGrantChanceText(int perMille);
 // step; a failure keeps what was paid.
 class MagicGrantManager : public engine::Manager<MagicGrantManager> {
  public:
-  static constexpr int kMaxLevel = 5;
+  static constexpr int kMaxLevel = ItemRecord::kMaxMagicGrant;
 
   // One step and the share of the first main ability that it adds.
   struct MagicGrantOptionUI : ui::Panel {
