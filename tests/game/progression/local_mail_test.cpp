@@ -62,5 +62,14 @@ TEST_F(LocalMail, ATransactionIsWrittenOnlyByItsSync) {
   EXPECT_EQ(mail().localPosts.size(), 4u);
 }
 
+TEST_F(LocalMail, UnclaimedMailComesBackWithARestoreFromTheServer) {
+  mail().AddLocalPost("패키지 A", 19, 5);
+  mail().AddLocalPost("패키지 B", 1, 30);
+  RestoreFromTheServer();
+  EXPECT_EQ(Stored(), "패키지 A_19_5/패키지 B_1_30");
+  game.Wait(1);
+  EXPECT_EQ(mail().localPosts.size(), 2u);
+}
+
 }  // namespace
 }  // namespace game
