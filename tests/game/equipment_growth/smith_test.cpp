@@ -153,7 +153,8 @@ TEST_F(Smith, EveryTabCanBeReached) {
   for (const std::string_view tab : {"potential", "runes", "runeExchange", "levelUp"}) {
     SCOPED_TRACE(tab);
     game.Tap(In("tabs/" + std::string(tab)));
-    EXPECT_TRUE(game.Visible(In(tab == "levelUp" ? "pages/levelUp" : "pages/unbuilt")));
+    EXPECT_EQ(game.Visible(In("pages/unbuilt")), tab == "potential");
+    if (tab != "potential") EXPECT_TRUE(game.Visible(In("pages/" + std::string(tab))));
     EXPECT_FALSE(game.Visible(In("pages/reinforce")));
     EXPECT_EQ(game.Visible("bag/list"), tab != "runeExchange");
   }

@@ -85,7 +85,7 @@ BlackSmithsManager::BlackSmithsManager()
   bind(kAppearanceTab, appearanceTab, [] { AppearanceManager::instance().Refresh(); });
   bind(kPotentialTab, potentialTab, [] { PotencialManager::instance().Refresh(); });
   bind(kRuneTab, runeTab, [] { RuneManager::instance().Refresh(); });
-  bind(kRuneExchangeTab, runeExchangeTab, [] { RuneExchangeManager::instance().Refresh(); });
+  bind(kRuneExchangeTab, runeExchangeTab, [] { RuneExchangeManager::instance().Open(); });
   bind(kLevelUpTab, levelUpTab, [] {
     LevelUpManager::instance().LevelUpOn();
     LevelUpManager::instance().UIRefresh();

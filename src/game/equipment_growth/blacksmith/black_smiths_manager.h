@@ -74,6 +74,8 @@ class BlackSmithsManager : public engine::Manager<BlackSmithsManager> {
   ui::Panel magicGrantPage{pages, "magicGrant", "equipment_growth/SmithMagicGrant.qml", ui::kHidden};
   ui::Panel propertyPage{pages, "property", "equipment_growth/SmithProperty.qml", ui::kHidden};
   ui::Panel appearancePage{pages, "appearance", "equipment_growth/SmithAppearance.qml", ui::kHidden};
+  ui::Panel runePage{pages, "runes", "equipment_growth/SmithRunes.qml", ui::kHidden};
+  ui::Panel runeExchangePage{pages, "runeExchange", "equipment_growth/SmithRuneExchange.qml", ui::kHidden};
   // UNBUILT: the tabs whose pages are not there yet share this one.
   ui::Panel unbuiltPage{pages, "unbuilt", "equipment_growth/SmithUnbuilt.qml", ui::kHidden};
   ui::Panel successEffect{menuTransform, "successEffect", ui::kHidden};
@@ -85,8 +87,8 @@ class BlackSmithsManager : public engine::Manager<BlackSmithsManager> {
   TapMenu propertyTab{tap, "property", &propertyPage};
   TapMenu appearanceTab{tap, "appearance", &appearancePage};
   TapMenu potentialTab{tap, "potential", &unbuiltPage};
-  TapMenu runeTab{tap, "runes", &unbuiltPage};
-  TapMenu runeExchangeTab{tap, "runeExchange", &unbuiltPage};
+  TapMenu runeTab{tap, "runes", &runePage};
+  TapMenu runeExchangeTab{tap, "runeExchange", &runeExchangePage};
   TapMenu levelUpTab{tap, "levelUp", &levelUpPage};
   TapMenu promotionTab{tap, "promotion", &promotionPage};
 

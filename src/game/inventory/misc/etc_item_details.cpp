@@ -48,7 +48,7 @@ void HideDeadEnds(EtcItemDetailsUI& ui, const ErcItem_info& row) {
   if (!EtcItemManager::LeadsSomewhere(row)) ui.button_hyperlink.Hide();
 }
 
-// UNBUILT: the runes' tab of the blacksmith.
+// A rune's card links nowhere: the cells of a piece's card lead to the blacksmith's rune tab.
 void HideDeadEnds(EtcItemDetailsUI& ui, const Rune_info&) { ui.button_hyperlink.Hide(); }
 
 void ShowRecipe(const Craftable& row) {
