@@ -377,5 +377,33 @@ TEST_F(Runes, LeavingTheExchangeForgetsItsChoices) {
   EXPECT_FALSE(exchange().haveRuneContent[kAttack].selectFrame.active());
 }
 
+// Whatever the tabs did to cells, counts and diamonds comes back after a restart, and no rune is made or
+// lost.
+TEST_F(Runes, ARestartShowsTheSameCellsAndCounts) {
+  Item& sword = Wear(Piece({kOpen, kOpen, kLocked, kLocked}));
+  Stock(kAttack, 4);
+  wallet().Goods_Increase(Goods::Diamond, 300, true);
+  OpenOn(sword);
+  game.Tap(Tab("runes/0/insert"));
+  game.Tap(Tab("slots/2"));
+  game.Tap("runeSlotExtend/ok");
+  game.Tap(In("tabs/runeExchange"));
+  game.Tap(ExchangeTab("have/0"));
+  game.Tap(ExchangeTab("targetPanel/targets/1"));
+  game.Tap("runeExchangeKeypad/keypad/key/11");
+  game.Tap("runeExchangeKeypad/exchange");
+  game.Tap("confirm/ok");
+  const std::vector cells{Set(kAttack), kOpen, kOpen, kLocked};
+  ASSERT_EQ(sword.rune, cells);
+
+  game.Restart();
+  game.EnterMainScene();
+  ASSERT_NE(WornIn(ItemPart::무기), nullptr);
+  EXPECT_EQ(WornIn(ItemPart::무기)->rune, cells);
+  EXPECT_EQ(Held(kAttack), 1);
+  EXPECT_EQ(Held(kDefence), 2);
+  EXPECT_EQ(Diamonds(), 0);
+}
+
 }  // namespace
 }  // namespace game
