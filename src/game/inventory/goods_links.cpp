@@ -24,38 +24,32 @@ std::optional<int> ShopTabOf(EtcItems code) {
   using enum EtcItems;
   switch (code) {
     case 스킬포인트:
-      return 0;
+      return ShopManager::kPackageTab;
     case 다이아:
-      return 1;
+      return ShopManager::kDiamondTab;
     case 골드:
-      return 2;
+      return ShopManager::kGoldTab;
     case 소환수의서:
     case 부화기:
-      return 4;
+      return ShopManager::kPetTab;
     case 던전초대장:
     case 비상의탑초대장:
     case 보스초대장:
     case 보스소탕권:
     case 수확의신전단계상승권:
     case 그림자전장열쇠:
-      return 6;
+      return ShopManager::kBattleTab;
     case 안전강화주문서:
-      return 7;
+      return ShopManager::kEquipmentTab;
     default:
       return std::nullopt;
   }
 }
 
-// UNBUILT: each half goes when its window is there, the tower's lobby or the shop.
-bool IsDeadEnd(EtcItems code) { return ShopTabOf(code).has_value(); }
-
 }  // namespace
 
 void GoodsManager::HyperLink(EtcItems etcItemCode) {
-  if (IsDeadEnd(etcItemCode)) {
-    // Its details at least say what it is for and where it is found.
-    EtcItemDetails::instance().Overlay_Open_Detail(EtcItem(EtcItemDB::instance().Row(etcItemCode)));
-  } else if (etcItemCode == EtcItems::비상의돌) {
+  if (etcItemCode == EtcItems::비상의돌) {
     SkyForceManager::instance().Close();
     LimitTowerManager::instance().Open();
   } else if (const std::optional<int> tab = ShopTabOf(etcItemCode)) {

@@ -8,6 +8,7 @@
 #include "game/inventory/misc/etc_item_manager.h"
 #include "game/inventory/potions/potion_manager.h"
 #include "game/inventory/summon/item_spawn_manager.h"
+#include "game/progression/shop/shop_manager.h"
 #include "support/misc_item_test.h"
 
 namespace game {
@@ -285,18 +286,24 @@ TEST_F(MiscItems, InChinesePotionsAreStillCountedOnTheirButtonsAndLightNoDot) {
     EXPECT_FALSE(game.Visible("hud/top/bag/open/alert"));
     bag().EtcItem_Decerease(potion, 1200, false);
     EXPECT_EQ(game.Text(label), "0");
+    // With none of the kind left, the shop offers more.
     game.Tap(button);
-    EXPECT_EQ(LastToast(), Localize("Item_192", Row(potion).name));
+    EXPECT_TRUE(ShopManager::instance().IsOpen());
+    EXPECT_TRUE(game.Visible("shop/pages/battle"));
+    game.Back();
+    game.Wait(0.5);
   }
 }
 
-TEST_F(MiscItems, ATapOnABalanceShowsItsDetailsAndLeavesTheBagOpen) {
-  Give(다이아, 1500);
+TEST_F(MiscItems, ATapOnABalanceLeavesTheBagForItsTabInTheShop) {
   OpenBag();
-  game.Tap("bag/diamond");
-  EXPECT_EQ(game.Text("miscOverlay/card/t_ItemCount"), "1,500");
-  game.Tap("miscOverlay/close");
-  EXPECT_TRUE(bag().IsOpen());
+  game.Tap("bag/gold");
+  EXPECT_FALSE(bag().IsOpen());
+  EXPECT_TRUE(ShopManager::instance().IsOpen());
+  EXPECT_TRUE(game.Visible("shop/pages/gold"));
+  // Within the shop it goes to the tab.
+  game.Tap("shop/diamonds");
+  EXPECT_TRUE(game.Visible("shop/pages/diamonds"));
   EXPECT_EQ(BackStack::Count(), 1);
 }
 

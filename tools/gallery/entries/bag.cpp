@@ -65,9 +65,11 @@ GALLERY(bag) {
   stage.Shoot("drop");
   game.Tap("hud/top/bag/open");
   stage.Shoot("weapons");
+  // A balance leads to its tab in the shop.
   game.Tap("bag/gold");
   stage.Shoot("balance");
   game.Back();
+  game.Tap("hud/top/bag/open");
   game.Tap("bag/list/tabs/3");
   stage.Shoot("consumables");
   game.Tap("bag/list/tabs/4");

@@ -13,6 +13,7 @@ class ExchangeManager : public engine::Manager<ExchangeManager> {
   void Open() {}                            // UNBUILT
   void SelectTab(int /*tab*/) {}            // UNBUILT
   void AlertRefresh(EtcItems /*token*/) {}  // UNBUILT
+  void TokenRefresh() {}                    // UNBUILT
 };
 
 }  // namespace game

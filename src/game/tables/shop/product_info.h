@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/tables/enums.h"
 #include "game/tables/item_count.h"
 #include "platform/engine/handle.h"
 #include "platform/text/date_time.h"
@@ -52,6 +53,22 @@ struct ProductInfo {
   text::DateTime initTime;
 
   std::string TimeSaveKey() const { return limitSaveKey + "_Time"; }
+
+  // ---- The purchase limit, which the shop keeps (progression/shop/product_limits.cpp)
+
+  // Stores the count, and redraws the rows that show it.
+  void LimitCountSave();
+  void LimitTimeSave();
+  // Starts the period at the first counted purchase.
+  void LimitTimeCheck();
+  // When a row is shown: a period that is over and has purchases starts anew.
+  void TimeCheck();
+  // Right before a purchase is counted: a period that is over starts anew, purchases or not.
+  void TimeCheckForBuy();
+  // The file that holds the count: the account's or the character's.
+  const std::string& LimitFile() const;
+  bool Limited() const { return limitType != LimitType::없음; }
+  bool LimitReached() const { return Limited() && currentLimitCount >= limitCount; }
 };
 
 // The columns that the shop and the exchange share: `giveItem`, with its first item's picture as `icon`; and

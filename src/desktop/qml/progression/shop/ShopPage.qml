@@ -1,0 +1,8 @@
+import kit
+
+// One tab's products.
+GameItem {
+    anchors.fill: parent
+
+    ShopRows { anchors.fill: parent; widget: panel.rows }
+}

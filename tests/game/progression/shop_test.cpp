@@ -1,0 +1,295 @@
+#include "game/characters/level/level_system.h"
+#include "game/guild/my_guild_manager.h"
+#include "game/progression/shop/basic_product.h"
+#include "game/progression/shop/shop_manager.h"
+#include "game/progression/shop/shop_rules.h"
+#include "game/save/data_manager.h"
+#include "game/shell/hub/game_system.h"
+#include "game/shell/loading/loading_manager.h"
+#include "game/tables/shop/shop_db.h"
+#include "platform/engine/camera.h"
+#include "platform/storage/storage.h"
+#include "support/misc_item_test.h"
+
+namespace game {
+namespace {
+
+using enum EtcItems;
+using text::DateTime;
+
+TEST(ShopRules, PeriodsEndAtTheNextDayWeekOrMonth) {
+  struct Case {
+    LimitType type;
+    DateTime today, reset;
+  };
+  const Case cases[] = {
+      {LimitType::일간, {2026, 12, 31}, {2027, 1, 1}},
+      // A week runs from Monday to Sunday.
+      {LimitType::주간, {2026, 12, 27}, {2026, 12, 28}},  // a Sunday
+      {LimitType::주간, {2026, 12, 28}, {2027, 1, 4}},    // a Monday
+      {LimitType::주간, {2026, 12, 31}, {2027, 1, 4}},
+      {LimitType::월간, {2027, 1, 31}, {2027, 2, 1}},
+      {LimitType::월간, {2026, 12, 1}, {2027, 1, 1}},
+      {LimitType::평생, {2026, 12, 1}, {}},
+  };
+  for (const Case& example : cases) {
+    EXPECT_EQ(NextReset(example.type, example.today), example.reset)
+        << NameOf(example.type) << " " << example.today.ToStored();
+  }
+}
+
+TEST(ShopRules, GoldIsWorkedOutInSinglePrecisionAndCut) {
+  struct Case {
+    int gold, mainQuest, level;
+    std::int64_t perUnit;
+  };
+  const Case cases[] = {{1000, 7, 33, 2260}, {100000, 25, 120, 769999}, {10000, 0, 1, 10100}};
+  for (const Case& example : cases) {
+    EXPECT_EQ(TruncateGold(GoldPerUnit(example.gold, example.mainQuest, example.level)), example.perUnit)
+        << example.gold;
+  }
+  EXPECT_EQ(TruncateGold(std::numeric_limits<float>::infinity()), std::numeric_limits<std::int64_t>::min());
+}
+
+class Shop : public support::MiscItemTest {
+ protected:
+  static ShopManager& shop() { return ShopManager::instance(); }
+  static ProductInfo& Product(std::string_view key) {
+    return *ShopDB::instance().PurchaseProducts.find(key)->second;
+  }
+  static BasicProduct& RowOf(std::string_view key) { return *Product(key).product; }
+  static std::string Path(std::string_view key, std::string_view widget) {
+    return RowOf(key).Path() + "/" + std::string(widget);
+  }
+
+  void OpenAt(std::string_view tab) {
+    OpenFromMenu("shop");
+    game.Tap(fmt::format("shop/tabs/{}", tab));
+  }
+  // Taps the row's buy button, types the quantity and confirms.
+  void BuyAt(std::string_view key, int quantity) {
+    game.Tap(Path(key, "buy"));
+    game.Tap("shopKeypad/keypad/key/15");
+    for (char digit : std::to_string(quantity))
+      game.Tap(fmt::format("shopKeypad/keypad/key/{}", digit - '0'));
+    game.Tap("shopKeypad/buy");
+    game.Tap("shopConfirm/ok");
+  }
+
+  // 스킬포인트 10 for 200 diamonds, five a day; 골드 10000 for 50 diamonds; a key of the Illusion barrier.
+  static constexpr std::string_view kSkillPoints = "shop_1_2_10", kGold = "shop_1_0_10000",
+                                    kKey = "shop_1_123_1", kBestEggs = "shop_1_102_1";
+};
+
+TEST_F(Shop, ACurrencyProductIsBoughtThroughTheKeypadAndTheConfirmation) {
+  Give(다이아, 1000);
+  const std::int64_t points = Held(스킬포인트);
+  OpenAt("convenience");
+  EXPECT_EQ(game.Text(Path(kSkillPoints, "t_Limit")), Localize("Exchange_13") + "5/5");
+  BuyAt(kSkillPoints, 3);
+  EXPECT_EQ(LastToast(), Localize("Shop_119"));
+  EXPECT_EQ(Held(다이아), 400);
+  EXPECT_EQ(Held(스킬포인트), points + 30);
+  EXPECT_EQ(game.Text(Path(kSkillPoints, "t_Limit")), Localize("Exchange_13") + "2/5");
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Visible("shopKeypad"));
+  EXPECT_FALSE(game.Visible("shopConfirm"));
+
+  // The count and its period are the character's, and last.
+  const DataManager& data = DataManager::instance();
+  EXPECT_EQ(storage::Load(data.shopSaveFile, kSkillPoints, 0), 3);
+  EXPECT_TRUE(storage::KeyExists(data.shopSaveFile, std::string(kSkillPoints) + "_Time"));
+  EXPECT_FALSE(storage::KeyExists(data.familySaveFile, kSkillPoints));
+  const auto logged = Logged("상점 이용");
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_EQ(logged[0].values["구매 아이템"], Product(kSkillPoints).name + " 3개");
+  EXPECT_EQ(logged[0].values["사용 재화"], "600 다이아");
+
+  game.Back();
+  EXPECT_FALSE(shop().IsOpen());
+  CrashAndReturn();
+  EXPECT_EQ(Product(kSkillPoints).currentLimitCount, 3);
+}
+
+TEST_F(Shop, TheKeypadOffersWhatIsAffordableLeftAndNoMoreThanAThousand) {
+  OpenAt("convenience");
+  Give(다이아, 2000);
+  Product(kSkillPoints).currentLimitCount = 2;
+  game.Tap(Path(kSkillPoints, "buy"));
+  game.Tap("shopKeypad/keypad/key/17");
+  EXPECT_EQ(shop().countPad.number(), 3);
+  // Typing past the maximum stops at it.
+  game.Tap("shopKeypad/keypad/key/9");
+  game.Tap("shopKeypad/keypad/key/9");
+  EXPECT_EQ(shop().countPad.number(), 3);
+  game.Back();
+
+  Give(다이아, 150'000);
+  game.Tap("shop/tabs/gold");
+  game.Tap(Path(kGold, "buy"));
+  EXPECT_EQ(shop().maxValue, ShopManager::kMostAtOnce);
+  game.Tap("shopKeypad/keypad/key/17");
+  EXPECT_EQ(game.Text("shopKeypad/price"), "50,000");
+}
+
+TEST_F(Shop, RefusalsTakeAndGiveNothing) {
+  OpenAt("convenience");
+  // Too poor for one.
+  game.Tap(Path(kSkillPoints, "buy"));
+  EXPECT_EQ(LastToast(), Localize("Shop_114", Row(다이아).name));
+  EXPECT_FALSE(game.Visible("shopKeypad"));
+
+  // A quantity of none.
+  Give(다이아, 1000);
+  game.Tap(Path(kSkillPoints, "buy"));
+  game.Tap("shopKeypad/keypad/key/15");
+  game.Tap("shopKeypad/buy");
+  EXPECT_EQ(LastToast(), Localize("Shop_118"));
+
+  // The diamonds went elsewhere between the question and the answer.
+  game.Tap("shopKeypad/keypad/key/11");
+  game.Tap("shopKeypad/buy");
+  bag().EtcItem_Decerease(다이아, 900, true);
+  game.Tap("shopConfirm/ok");
+  EXPECT_EQ(LastToast(), Localize("Shop_114", Row(다이아).name));
+  EXPECT_FALSE(shop().IsKeypadOpen());
+  EXPECT_FALSE(shop().IsConfirmOpen());
+  EXPECT_EQ(Held(다이아), 100);
+  EXPECT_EQ(Product(kSkillPoints).currentLimitCount, 0);
+
+  // The limit is reached.
+  Product(kSkillPoints).currentLimitCount = 5;
+  game.Tap(Path(kSkillPoints, "buy"));
+  EXPECT_EQ(LastToast(), Localize("Shop_105"));
+  EXPECT_FALSE(game.Visible("shopKeypad"));
+
+  // Keys of the Illusion barrier stop at 30.
+  Give(다이아, 1000);
+  game.Tap("shop/tabs/battle");
+  Give(그림자전장열쇠, 30 - Held(그림자전장열쇠));
+  game.Tap(Path(kKey, "buy"));
+  EXPECT_EQ(LastToast(), Localize("Shop_104"));
+  bag().EtcItem_Decerease(그림자전장열쇠, 1, true);
+  game.Tap(Path(kKey, "buy"));
+  game.Tap("shopKeypad/keypad/key/11");
+  game.Tap("shopKeypad/buy");
+  EXPECT_EQ(LastToast(), Localize("Shop_116", 29));
+  EXPECT_FALSE(game.Visible("shopConfirm"));
+  EXPECT_EQ(Held(그림자전장열쇠), 29);
+}
+
+TEST_F(Shop, APeriodThatIsOverStartsAnewWhenItsRowIsShown) {
+  Give(다이아, 1000);
+  OpenAt("convenience");
+  BuyAt(kSkillPoints, 1);
+  ProductInfo& product = Product(kSkillPoints);
+  const DateTime firstReset = product.initTime;
+  EXPECT_EQ(product.currentLimitCount, 1);
+
+  game.SkipClock(3 * 86400);
+  // Not yet shown again.
+  EXPECT_EQ(product.currentLimitCount, 1);
+  game.Tap("shop/tabs/gold");
+  game.Tap("shop/tabs/convenience");
+  EXPECT_EQ(product.currentLimitCount, 0);
+  EXPECT_EQ(product.initTime, firstReset.AddDays(3));
+  EXPECT_EQ(game.Text(Path(kSkillPoints, "t_Limit")), Localize("Exchange_13") + "5/5");
+  const DataManager& data = DataManager::instance();
+  EXPECT_EQ(storage::Load(data.shopSaveFile, product.TimeSaveKey(), DateTime()), product.initTime);
+
+  // A row with no purchases keeps its old end until the next purchase, which moves it first.
+  game.SkipClock(2 * 86400);
+  game.Tap("shop/tabs/gold");
+  game.Tap("shop/tabs/convenience");
+  EXPECT_EQ(product.initTime, firstReset.AddDays(3));
+  BuyAt(kSkillPoints, 2);
+  EXPECT_EQ(product.currentLimitCount, 2);
+  EXPECT_EQ(product.initTime, firstReset.AddDays(5));
+}
+
+TEST_F(Shop, AnAccountCountIsSharedAndACharacterCountIsNot) {
+  ProductInfo& product = Product(kSkillPoints);
+  product.isAccount = true;
+  product.currentLimitCount = 4;
+  product.LimitCountSave();
+  const DataManager& data = DataManager::instance();
+  EXPECT_EQ(storage::Load(data.familySaveFile, kSkillPoints, 0), 4);
+  EXPECT_FALSE(storage::KeyExists(data.shopSaveFile, kSkillPoints));
+  EXPECT_EQ(RowOf(kSkillPoints).t_Limit.text, Localize("Exchange_30") + "1/5");
+
+  ProductInfo& gold = Product(kGold);
+  gold.currentLimitCount = 2;
+  gold.LimitCountSave();
+  game.EnterMainScene(0, 1);
+  EXPECT_EQ(Product(kSkillPoints).currentLimitCount, 4);
+  EXPECT_EQ(Product(kGold).currentLimitCount, 0);
+}
+
+TEST_F(Shop, AGateCoversItsRowAndTakesItsTaps) {
+  Give(다이아, 5000);
+  OpenAt("pets");
+  ASSERT_LT(LevelSystem::instance().level, Product(kBestEggs).levelLimit);
+  EXPECT_TRUE(game.Visible(Path(kBestEggs, "levelLock")));
+  EXPECT_EQ(game.Text(Path(kBestEggs, "levelLock/t_Level")), Localize("Shop_102", 50));
+  EXPECT_FALSE(game.Reachable(Path(kBestEggs, "buy")));
+
+  // The gate is tested again whenever the row is shown.
+  game.Tap("shop/tabs/gold");
+  LevelSystem::instance().level = 50;
+  game.Tap("shop/tabs/pets");
+  EXPECT_FALSE(game.Visible(Path(kBestEggs, "levelLock")));
+  game.Tap(Path(kBestEggs, "buy"));
+  EXPECT_TRUE(game.Visible("shopKeypad"));
+  game.Back();
+
+  // The guild's rows wait for the guild's level.
+  game.Tap("shop/tabs/guild");
+  const BasicProduct& guildRow = dynamic_cast<const BasicProduct&>((*shop().productContents.at(7))[0]);
+  EXPECT_TRUE(guildRow.guildLevelLock.visible());
+  EXPECT_FALSE(game.Reachable(guildRow.buyButton.Path()));
+  MyGuildManager::instance().myGuildLevel = 10;
+  game.Tap("shop/tabs/gold");
+  game.Tap("shop/tabs/guild");
+  EXPECT_FALSE(guildRow.guildLevelLock.visible());
+}
+
+TEST_F(Shop, AnOpeningWaitsForTheStoreUntilItsCatalogueHasFailed) {
+  shop().catalogue = ShopManager::Catalogue::Loading;
+  OpenFromMenu("shop");
+  EXPECT_FALSE(shop().IsOpen());
+  EXPECT_TRUE(shop().initWaiting);
+  EXPECT_TRUE(LoadingManager::instance().on);
+  EXPECT_EQ(LastToast(), Localize("상점을 불러오는중입니다 잠시만 기다려주세요"));
+
+  shop().CatalogueFailed();
+  EXPECT_FALSE(shop().initWaiting);
+  EXPECT_FALSE(LoadingManager::instance().on);
+  EXPECT_TRUE(shop().IsOpen());
+  game.Back();
+  game.Wait(0.5);
+
+  // Later openings do not wait for it.
+  OpenFromMenu("shop");
+  EXPECT_TRUE(shop().IsOpen());
+  EXPECT_FALSE(LoadingManager::instance().on);
+}
+
+TEST_F(Shop, ClosingGivesBackTheViewItFound) {
+  OpenFromMenu("shop");
+  GameSystem& hub = GameSystem::instance();
+  EXPECT_FALSE(hub.mainCanvas.enabled);
+  game.Back();
+  EXPECT_TRUE(hub.mainCanvas.enabled);
+  EXPECT_TRUE(hub.mainCamera.enabled());
+
+  OpenFromMenu("pets");
+  shop().isSubCamera = true;
+  shop().Open();
+  game.Back();
+  EXPECT_TRUE(hub.subCamera.enabled());
+  EXPECT_FALSE(hub.mainCamera.enabled());
+  EXPECT_TRUE(PetManager::instance().IsOpen());
+}
+
+}  // namespace
+}  // namespace game
