@@ -147,6 +147,35 @@ TEST_F(WindowSlow, LayoutsFollowTheirWidgetsAndGoWithThem) {
   EXPECT_THAT(Texts(), IsEmpty());
 }
 
+TEST_F(WindowSlow, AnEarlyLayoutIsMadeWhileItsPanelIsHiddenAndShowsItsLatestState) {
+  const std::string layout = Layout("objectName: \"made\"\nGameText { widget: panel.text }");
+  ui::Panel early(*canvas, "early", layout, ui::kHidden), late(*canvas, "late", layout, ui::kHidden);
+  ui::Panel soon(*canvas, "soon", layout, ui::kHidden);
+  early.early = soon.early = true;
+  ui::Text earlyText(early, "text"), lateText(late, "text"), soonText(soon, "text");
+  earlyText.text = "early";
+  soonText.text = "soon";
+  // Wanted in the very frame that would have begun it in the background.
+  soon.Show();
+  Frame();
+  EXPECT_THAT(Texts(), ElementsAre("soon"));
+  for (int frame = 0; frame < 5; ++frame) Frame();
+  int made = 0;
+  const std::function<void(QQuickItem*)> count = [&](QQuickItem* item) {
+    made += item->objectName() == "made";
+    for (QQuickItem* child : item->childItems()) count(child);
+  };
+  count(window.rootObject());
+  EXPECT_EQ(made, 2) << "the early layouts, and not the other";
+  EXPECT_THAT(Texts(), ElementsAre("soon"));
+
+  earlyText.text = "changed while hidden";
+  soon.Hide();
+  early.Show();
+  Frame();
+  EXPECT_THAT(Texts(), ElementsAre("changed while hidden"));
+}
+
 TEST_F(WindowSlow, AListBuildsOnlyRowsInSightAndKeepsItsPlaceWhenRefilled) {
   struct Row : ui::Button {
     Row(ui::Widget& parent, std::string name, std::string text) : Button(parent, std::move(name)) {

@@ -185,6 +185,9 @@ double MedianMilliseconds(int runs, const std::function<void()>& work) {
   return times[times.size() / 2];
 }
 
+// A player opens the bag a second after the field has appeared at the earliest.
+constexpr int kPlayBeforeOpening = 60;
+
 BagTimes MeasureBag(driver::Game& game, desktop::GameWindow& window) {
   const auto frame = [&] {
     game.Step();
@@ -197,7 +200,7 @@ BagTimes MeasureBag(driver::Game& game, desktop::GameWindow& window) {
   game::InventoryManager& bag = game::InventoryManager::instance();
   for (int code = 0; code < 4; ++code) bag.ItemAdd_Code(code, 750, true);
   for (game::Item* piece : bag.items) piece->potencialOption = {{6, 2}, {13, 0}, {11, 5}};
-  for (int warmUp = 0; warmUp < 10; ++warmUp) frame();
+  for (int warmUp = 0; warmUp < kPlayBeforeOpening; ++warmUp) frame();
 
   BagTimes times;
   times.save = MedianMilliseconds(21, [&] { bag.Inventory_Save(); });

@@ -48,7 +48,7 @@ void Bridge::Sync() {
   for (std::size_t i = 0; i < nodes_.size(); ++i) {
     WidgetNode& node = *nodes_[i];
     if (!node.widget) continue;
-    if (node.widget->visible()) NameChildren(node);
+    if (node.widget->visible() || IsEarly(*node.widget)) NameChildren(node);
     if (node.page) node.page->Sync();
     if (node.state) node.state->Sync();
   }
@@ -78,8 +78,14 @@ QObject* Bridge::NodeOf(ui::Widget& widget) {
   WidgetNode*& known = byWidget_[&widget];
   if (known && known->widget) return known;
   WidgetNode* node = known = nodes_.emplace_back(new WidgetNode(widget, this));
-  if (widget.visible() || LayoutOf(widget).empty()) NameChildren(*node);
+  if (widget.visible() || LayoutOf(widget).empty() || IsEarly(widget)) NameChildren(*node);
   return node;
+}
+
+// The layout of an early panel is made while the panel is hidden, and its bindings need the names then.
+bool Bridge::IsEarly(const ui::Widget& widget) {
+  const auto* panel = dynamic_cast<const ui::Panel*>(&widget);
+  return panel && panel->early;
 }
 
 void Bridge::NameChildren(WidgetNode& node) {

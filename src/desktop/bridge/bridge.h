@@ -64,6 +64,7 @@ class Bridge : public QObject {
 
  private:
   void NameChildren(WidgetNode& node);
+  static bool IsEarly(const ui::Widget& widget);
   void Retire();
 
   engine::App* app_ = nullptr;

@@ -6,8 +6,14 @@
 
 #include "desktop/bridge/bridge.h"
 #include "desktop/bridge/widget_node.h"
+#include "platform/ui/widget.h"
 
 namespace desktop {
+
+LayoutLoader::~LayoutLoader() {
+  // An unfinished layout must not come to life after its loader has gone.
+  if (incubator_) incubator_->clear();
+}
 
 void LayoutLoader::SetWanted(bool wanted) {
   wanted_ = wanted;
@@ -17,6 +23,8 @@ void LayoutLoader::SetWanted(bool wanted) {
 void LayoutLoader::componentComplete() {
   QQuickItem::componentComplete();
   Load();
+  const auto* panel = dynamic_cast<const ui::Panel*>(WidgetOf(panel_));
+  if (!tried_ && panel && panel->early) StartEarly();
 }
 
 void LayoutLoader::geometryChange(const QRectF& now, const QRectF& before) {
@@ -24,29 +32,93 @@ void LayoutLoader::geometryChange(const QRectF& now, const QRectF& before) {
   if (layout_) layout_->setSize(now.size());
 }
 
-void LayoutLoader::Load() {
-  const ui::Widget* panel = WidgetOf(panel_);
-  if (!wanted_ || !panel || std::exchange(tried_, true)) return;
-  QString file = QString::fromStdString(std::string(LayoutOf(*panel)));
+QUrl LayoutLoader::File() const {
+  QString file = QString::fromStdString(std::string(LayoutOf(*WidgetOf(panel_))));
   if (!file.endsWith(".qml")) file += ".qml";
-  QQmlEngine* engine = qmlEngine(this);
-  QQmlComponent component(engine, engine->baseUrl().resolved(file));
+  return qmlEngine(this)->baseUrl().resolved(file);
+}
 
+QQmlContext* LayoutLoader::MakeContext() {
   // Hanging the context from the root keeps the ids of enclosing layouts out of sight.
-  auto* context = new QQmlContext(engine->rootContext(), this);
+  auto* context = new QQmlContext(qmlEngine(this)->rootContext(), this);
   context->setContextProperty("panel", panel_);
-  QObject* root = component.isReady() ? component.beginCreate(context) : nullptr;
-  if (!root) {
-    qWarning().noquote() << component.errorString().trimmed();
-    return;
-  }
+  return context;
+}
+
+void LayoutLoader::Adopt(QObject* root) {
   root->setParent(this);
   layout_ = qobject_cast<QQuickItem*>(root);
   if (layout_) {
     layout_->setParentItem(this);
     layout_->setSize(size());
   }
+}
+
+void LayoutLoader::Load() {
+  if (!wanted_ || !WidgetOf(panel_)) return;
+  if (early_) return FinishEarly();
+  if (std::exchange(tried_, true)) return;
+  QQmlComponent component(qmlEngine(this), File());
+  QObject* root = component.isReady() ? component.beginCreate(MakeContext()) : nullptr;
+  if (!root) {
+    qWarning().noquote() << component.errorString().trimmed();
+    return;
+  }
+  Adopt(root);
   component.completeCreate();
+}
+
+void LayoutLoader::StartEarly() {
+  tried_ = true;
+  early_ = std::make_unique<QQmlComponent>(qmlEngine(this), File(), QQmlComponent::Asynchronous);
+  if (early_->isLoading()) {
+    connect(early_.get(), &QQmlComponent::statusChanged, this, &LayoutLoader::CreateEarly);
+  } else {
+    CreateEarly();
+  }
+}
+
+void LayoutLoader::CreateEarly() {
+  if (!early_ || early_->isLoading() || incubator_) return;
+  if (!early_->isReady()) {
+    // Shown, it is tried once more the ordinary way, which says what is wrong with it.
+    early_.release()->deleteLater();
+    tried_ = false;
+    return;
+  }
+  incubator_ = std::make_unique<Incubator>(*this);
+  early_->create(*incubator_, MakeContext());
+}
+
+// As in `Load`, the layout has its place before its bindings are first evaluated.
+void LayoutLoader::Incubator::setInitialState(QObject* root) { loader_.Adopt(root); }
+
+void LayoutLoader::Incubator::statusChanged(Status status) {
+  if (status == Error) {
+    for (const QQmlError& error : errors()) qWarning().noquote() << error.toString();
+    loader_.layout_ = nullptr;
+  } else if (status != Ready) {
+    return;
+  }
+  // The component is not needed any more; the incubator goes with the next event, not from inside its call.
+  QMetaObject::invokeMethod(
+      &loader_,
+      [&loader = loader_] {
+        loader.incubator_.reset();
+        loader.early_.reset();
+      },
+      Qt::QueuedConnection);
+}
+
+void LayoutLoader::FinishEarly() {
+  if (incubator_) {
+    if (incubator_->isLoading()) incubator_->forceCompletion();
+    return;
+  }
+  // Wanted before its layout was even compiled: it is made at once, as any other.
+  early_.reset();
+  tried_ = false;
+  Load();
 }
 
 }  // namespace desktop

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <QQmlIncubator>
 #include <QQuickItem>
+#include <memory>
+
+class QQmlComponent;
+class QQmlContext;
 
 namespace desktop {
 
-// Loads the layout of `panel` over its own area the first time it is `wanted`, and keeps it.
+// Loads the layout of `panel` over its own area the first time it is `wanted`, and keeps it. The layout of an
+// early panel is made in the background before that, and finished at once when it is wanted sooner.
 class LayoutLoader : public QQuickItem {
   Q_OBJECT
   Q_PROPERTY(QObject* panel MEMBER panel_)
@@ -12,6 +18,7 @@ class LayoutLoader : public QQuickItem {
 
  public:
   using QQuickItem::QQuickItem;
+  ~LayoutLoader() override;
 
   void SetWanted(bool wanted);
 
@@ -19,11 +26,29 @@ class LayoutLoader : public QQuickItem {
   void componentComplete() override;
   void geometryChange(const QRectF& now, const QRectF& before) override;
   void Load();
+  void StartEarly();
+  void CreateEarly();
+  void FinishEarly();
+  QQmlContext* MakeContext();
+  QUrl File() const;
+  void Adopt(QObject* root);
+
+  class Incubator : public QQmlIncubator {
+   public:
+    explicit Incubator(LayoutLoader& loader) : QQmlIncubator(Asynchronous), loader_(loader) {}
+
+   private:
+    void setInitialState(QObject* root) override;
+    void statusChanged(Status status) override;
+    LayoutLoader& loader_;
+  };
 
   QObject* panel_ = nullptr;
   bool wanted_ = false;
   bool tried_ = false;
   QQuickItem* layout_ = nullptr;
+  std::unique_ptr<QQmlComponent> early_;
+  std::unique_ptr<Incubator> incubator_;
 };
 
 }  // namespace desktop

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <mutex>
 
 #include "desktop/view3d/mesh.h"
 #include "desktop/view3d/shaders.h"
@@ -28,7 +29,19 @@ void Fill(QOpenGLBuffer& buffer, const std::vector<T>& items) {
 
 }  // namespace
 
-FramePainter::FramePainter() {
+std::shared_ptr<FramePainter::Held> FramePainter::HeldFor(QOpenGLContext* context) {
+  // Each window draws on a thread of its own.
+  static std::mutex guard;
+  static std::map<QOpenGLContext*, std::weak_ptr<Held>> all;
+  const std::lock_guard lock(guard);
+  std::erase_if(all, [](const auto& entry) { return entry.second.expired(); });
+  std::weak_ptr<Held>& entry = all[context];
+  std::shared_ptr<Held> held = entry.lock();
+  if (!held) entry = held = std::make_shared<Held>();
+  return held;
+}
+
+FramePainter::FramePainter() : held_(HeldFor(QOpenGLContext::currentContext())) {
   initializeOpenGLFunctions();
   const QByteArray renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   software_ = renderer.contains("llvmpipe") || renderer.contains("softpipe");
@@ -36,7 +49,7 @@ FramePainter::FramePainter() {
 }
 
 void FramePainter::Paint(const Frame& frame) {
-  std::erase_if(uploads_, [](const auto& entry) { return entry.first.expired(); });
+  std::erase_if(held_->uploads, [](const auto& entry) { return entry.first.expired(); });
   const engine::Color clear = frame.clearColor.value_or(engine::kBlack);
   glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
   glDepthMask(GL_TRUE);
@@ -71,7 +84,7 @@ void FramePainter::Paint(const Frame& frame) {
 
 QOpenGLShaderProgram& FramePainter::Bind(const char* vertex, const char* fragment,
                                          const QByteArray& defines) {
-  const auto [entry, fresh] = programs_.try_emplace({vertex, defines});
+  const auto [entry, fresh] = held_->programs.try_emplace({vertex, defines});
   QOpenGLShaderProgram& program = entry->second;
   if (fresh) {
     const bool embedded = QOpenGLContext::currentContext()->isOpenGLES();
@@ -89,7 +102,7 @@ QOpenGLShaderProgram& FramePainter::Bind(const char* vertex, const char* fragmen
 }
 
 FramePainter::Upload& FramePainter::UploadOf(const std::shared_ptr<const Mesh>& mesh) {
-  const auto [entry, fresh] = uploads_.try_emplace(mesh);
+  const auto [entry, fresh] = held_->uploads.try_emplace(mesh);
   if (fresh) {
     Fill(entry->second.vertices, mesh->vertices);
     Fill(entry->second.indices, mesh->indices);
@@ -204,19 +217,20 @@ void FramePainter::PaintSky(const Frame& frame) {
 
 void FramePainter::BindAtlas(const QImage& atlas) {
   if (atlas.isNull()) return;
-  if (std::exchange(atlasKey_, atlas.cacheKey()) != atlas.cacheKey()) {
-    if (!atlas_) {
-      atlas_ = std::make_unique<QOpenGLTexture>(QOpenGLTexture::Target2D);
-      atlas_->setFormat(QOpenGLTexture::RGBA8_UNorm);
-      atlas_->setSize(atlas.width(), atlas.height());
-      atlas_->setMipLevels(kAtlasLevels);
-      atlas_->allocateStorage();
-      atlas_->setMinMagFilters(QOpenGLTexture::LinearMipMapNearest, QOpenGLTexture::Linear);
-      atlas_->setWrapMode(QOpenGLTexture::ClampToEdge);
+  std::unique_ptr<QOpenGLTexture>& texture = held_->atlas;
+  if (std::exchange(held_->atlasKey, atlas.cacheKey()) != atlas.cacheKey()) {
+    if (!texture) {
+      texture = std::make_unique<QOpenGLTexture>(QOpenGLTexture::Target2D);
+      texture->setFormat(QOpenGLTexture::RGBA8_UNorm);
+      texture->setSize(atlas.width(), atlas.height());
+      texture->setMipLevels(kAtlasLevels);
+      texture->allocateStorage();
+      texture->setMinMagFilters(QOpenGLTexture::LinearMipMapNearest, QOpenGLTexture::Linear);
+      texture->setWrapMode(QOpenGLTexture::ClampToEdge);
     }
-    atlas_->setData(QOpenGLTexture::RGBA, QOpenGLTexture::UInt8, atlas.constBits());
+    texture->setData(QOpenGLTexture::RGBA, QOpenGLTexture::UInt8, atlas.constBits());
   }
-  atlas_->bind();
+  texture->bind();
 }
 
 void FramePainter::PaintStrokes(const Strokes& strokes, const glm::mat4& viewProjection) {

@@ -5,12 +5,15 @@
 #include <QOpenGLShaderProgram>
 #include <QOpenGLTexture>
 #include <map>
+#include <memory>
 
 #include "desktop/view3d/frame.h"
 
 namespace desktop {
 
-// Draws frames into the current framebuffer. It lives and dies with one graphics context current.
+// Draws frames into the current framebuffer. It lives and dies with one graphics context current. The
+// painters of one context share their programs, meshes and atlas, so that a view that opens later draws at
+// once.
 class FramePainter : private QOpenGLFunctions {
  public:
   FramePainter();
@@ -39,11 +42,17 @@ class FramePainter : private QOpenGLFunctions {
   void BindAtlas(const QImage& atlas);
   void PaintStrokes(const Strokes& strokes, const glm::mat4& viewProjection);
 
-  std::map<std::pair<const char*, QByteArray>, QOpenGLShaderProgram> programs_;
-  std::map<std::weak_ptr<const Mesh>, Upload, std::owner_less<>> uploads_;
+  // What the driver holds for all painters of one context. It goes with the last of them.
+  struct Held {
+    std::map<std::pair<const char*, QByteArray>, QOpenGLShaderProgram> programs;
+    std::map<std::weak_ptr<const Mesh>, Upload, std::owner_less<>> uploads;
+    std::unique_ptr<QOpenGLTexture> atlas;
+    qint64 atlasKey = 0;
+  };
+  static std::shared_ptr<Held> HeldFor(QOpenGLContext* context);
+
+  std::shared_ptr<Held> held_;
   QOpenGLBuffer stream_;
-  std::unique_ptr<QOpenGLTexture> atlas_;
-  qint64 atlasKey_ = 0;
   bool software_ = false;
 };
 

@@ -25,6 +25,8 @@ namespace {
 
 constexpr char kModule[] = "Hearthline";
 constexpr char kBridgeProperty[] = "bridge";
+// What a frame gives to making layouts ahead of time.
+constexpr int kIncubationMilliseconds = 4;
 
 // Qt aborts with a page of text when it cannot connect, so the X server is tried first.
 bool HasDisplay() {
@@ -75,6 +77,7 @@ GameWindow::GameWindow(QSize size) : bridge_(new Bridge), pictures_(new Pictures
   engine()->addImageProvider("picture", pictures_);
   engine()->addImportPath(folder);
   engine()->setBaseUrl(QUrl::fromLocalFile(folder));
+  engine()->setIncubationController(&incubation_);
 
   setTitle("Hearthline");
   setIcon(QPixmap::fromImage(pictures_->Draw("icon/campfire/fire")));
@@ -106,6 +109,7 @@ void GameWindow::Sync() {
 void GameWindow::Draw() {
   QEvent request(QEvent::UpdateRequest);
   QQuickView::event(&request);
+  if (incubation_.incubatingObjectCount() > 0) incubation_.incubateFor(kIncubationMilliseconds);
 }
 
 void GameWindow::ShowAndWait() {

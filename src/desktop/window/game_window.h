@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QQmlIncubationController>
 #include <QQuickView>
 
 #include "desktop/window/steering_keys.h"
@@ -46,6 +47,8 @@ class GameWindow : public QQuickView {
   Bridge* bridge_;
   Pictures* pictures_;
   SteeringKeys steering_;
+  // Early layouts are made in the time that each frame leaves.
+  QQmlIncubationController incubation_;
 };
 
 }  // namespace desktop

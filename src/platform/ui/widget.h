@@ -113,6 +113,9 @@ class Panel : public Widget {
   std::string layout;
   // While visible it takes all input from whatever is drawn before it. It is raised whenever it is shown.
   bool blocking = false;
+  // Its layout is made while it is still hidden, a little in each frame, so that its first showing is as
+  // quick as the later ones. For large windows that are opened soon.
+  bool early = false;
 
  protected:
   void OnVisibilityChanged() override;

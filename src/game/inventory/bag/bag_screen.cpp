@@ -43,6 +43,8 @@ BagScreen::BagScreen()
       extendCancel(inventoryExtend, "cancel", Calls(&Bag::ExtendCancel)) {
   GameSystem::instance().inventoryCanvas.enabled = false;
   root.blocking = true;
+  // A full bag takes long to lay out, and it is the window that is opened most.
+  root.early = true;
 
   const json::Value settings = content::Settings("inventory");
   for (const json::Value& slot : settings["equipSlots"].items()) {
