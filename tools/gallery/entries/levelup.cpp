@@ -26,7 +26,7 @@ void Hoard() {
   GivePiece({.itemCode = PieceCode(검, SR), .isLock = true});
   for (const ItemGrade grade : {C, C, B, A, B, C, R, A, C, B}) GivePiece(검, grade);
   GivePiece({.itemCode = PieceCode(활, B), .reinforce = 3});
-  GivePiece(레벨업, R);
+  GivePiece(레벨업, SS);
 }
 
 }  // namespace
