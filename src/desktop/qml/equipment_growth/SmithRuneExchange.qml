@@ -9,17 +9,17 @@ GameColumn {
         id: rune
 
         implicitWidth: 132
-        implicitHeight: 178
+        implicitHeight: 136
 
         GameTile {
             anchors.horizontalCenter: parent.horizontalCenter
-            size: 120
+            size: 100
             background: rune.widget.background
             image: rune.widget.image
             count: rune.widget.count
             mark: rune.widget.mark
         }
-        GameText { y: 124; width: parent.width; height: 50; widget: rune.widget.t_Name; size: Theme.tiny; bold: true; centered: true; wrap: true }
+        GameText { y: 104; width: parent.width; height: 30; widget: rune.widget.t_Name; size: Theme.tiny; bold: true; centered: true; mayElide: true }
     }
 
     // Only the runes that are shown take a place.
