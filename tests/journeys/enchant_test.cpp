@@ -3,9 +3,11 @@
 #include "game/characters/looks/character_skin_manager.h"
 #include "game/characters/totals/combat_power_manager.h"
 #include "game/combat/player/player_controller.h"
+#include "game/inventory/count_keypad.h"
 #include "game/inventory/item.h"
 #include "game/shell/widgets/back_stack.h"
 #include "game/tables/items/item_db.h"
+#include "game/tables/items/rune_db.h"
 #include "platform/engine/model.h"
 #include "platform/engine/random.h"
 #include "support/bag_test.h"
@@ -19,6 +21,8 @@ using enum Detail_Type;
 using enum ItemGrade;
 
 constexpr std::string_view kWindow = "bag/side/blacksmith/menu/";
+// Of the lowest grade, another of that grade, and of the highest grade.
+constexpr int kAttackRune = 0, kDefenceRune = 1, kMythicRune = 48;
 
 class EnchantJourney : public support::BagTest {
  protected:
@@ -26,6 +30,14 @@ class EnchantJourney : public support::BagTest {
   static std::int64_t Held(EtcItems code) { return bag().GetEtcItemCount(code); }
   static Totals Sums() { return PlayerController::instance().ability.total_Ability; }
   static std::int64_t Power() { return CombatPowerManager::instance().combatPower; }
+  // Runes held, and set in the sword: a rune moves between the two, and an exchange trades one for one.
+  static int RunesInAll(const Item& sword) {
+    std::int64_t count = 0;
+    for (int rune = 0; rune < std::ssize(RuneDB::instance().runes_info); ++rune)
+      count += bag().GetRuneCount(rune);
+    for (const int cell : sword.rune) count += cell >= ItemRecord::kFirstRune;
+    return static_cast<int>(count);
+  }
   static engine::Color WeaponLine() {
     return CharacterSkinManager::instance().skinControllers.at(0)->rightWeapon.Slot("line");
   }
@@ -35,7 +47,11 @@ class EnchantJourney : public support::BagTest {
 // key unwinds it all.
 TEST_F(EnchantJourney, AWornWeaponIsEnchantedStepByStep) {
   LevelSystem::instance().level = 60;
-  Item& sword = Wear(GivePiece({.itemCode = PieceCode(검, A), .property = 1}));
+  Item& sword = Wear(
+      GivePiece({.itemCode = PieceCode(검, A), .property = 1, .rune = {ItemRecord::kOpenCell, 0, 0, 0}}));
+  bag().Rune_Incerease(kAttackRune, 3, true);
+  bag().Rune_Incerease(kMythicRune, 1, true);
+  wallet().Goods_Increase(Goods::Diamond, 200 - Held(EtcItems::다이아), true);
   bag().EtcItem_Incerease(EtcItems::제라스의마법서, 1, true);
   bag().EtcItem_Incerease(EtcItems::속성부여스크롤, 1, true);
   bag().EtcItem_Incerease(EtcItems::장비외형변경스크롤, 1, true);
@@ -80,6 +96,40 @@ TEST_F(EnchantJourney, AWornWeaponIsEnchantedStepByStep) {
                        Held(EtcItems::장비외형변경스크롤), Held(EtcItems::골드)),
             std::tuple(0, 0, 0, 0));
 
+  // A second cell opens for diamonds, two runes go in and one comes out again, and the rest are exchanged.
+  const int runes = RunesInAll(sword);
+  game.Tap(In("tabs/runes"));
+  game.Tap(In("pages/runes/slots/1"));
+  game.Tap("runeSlotExtend/ok");
+  EXPECT_EQ(sword.rune, (std::vector{ItemRecord::kOpenCell, ItemRecord::kOpenCell, 0, 0}));
+  EXPECT_EQ(Held(EtcItems::다이아), 0);
+  before = Sums();
+  power = Power();
+  game.Tap(In("pages/runes/runes/" + std::to_string(kMythicRune) + "/insert"));
+  game.Tap(In("pages/runes/runes/" + std::to_string(kAttackRune) + "/insert"));
+  const int mythicCell = kMythicRune + ItemRecord::kFirstRune,
+            attackCell = kAttackRune + ItemRecord::kFirstRune;
+  EXPECT_EQ(sword.rune, (std::vector{mythicCell, attackCell, 0, 0}));
+  EXPECT_NE(Sums(), before);
+  EXPECT_GT(Power(), power);
+  EXPECT_EQ(RunesInAll(sword), runes);
+  const Totals withBoth = Sums();
+  game.Tap(In("pages/runes/slots/0"));
+  game.Tap("miscOverlay/card/buttons/unequip");
+  EXPECT_EQ(sword.rune, (std::vector{ItemRecord::kOpenCell, attackCell, 0, 0}));
+  EXPECT_EQ(bag().GetRuneCount(kMythicRune), 1);
+  EXPECT_NE(Sums(), withBoth);
+  EXPECT_EQ(RunesInAll(sword), runes);
+
+  game.Tap(In("tabs/runeExchange"));
+  game.Tap(In("pages/runeExchange/have/" + std::to_string(kAttackRune)));
+  game.Tap(In("pages/runeExchange/targetPanel/targets/" + std::to_string(kDefenceRune)));
+  game.Tap("runeExchangeKeypad/keypad/key/" + std::to_string(CountKeypad::kMaximum));
+  game.Tap("runeExchangeKeypad/exchange");
+  game.Tap("confirm/ok");
+  EXPECT_EQ(std::tuple(bag().GetRuneCount(kAttackRune), bag().GetRuneCount(kDefenceRune)), std::tuple(0, 2));
+  EXPECT_EQ(RunesInAll(sword), runes);
+
   while (BackStack::Count() > 0) game.Back();
   game.Wait(0.5);
   EXPECT_FALSE(game.Visible("bag"));
@@ -92,6 +142,7 @@ TEST_F(EnchantJourney, AWornWeaponIsEnchantedStepByStep) {
   ASSERT_NE(WornIn(ItemPart::무기), nullptr);
   EXPECT_EQ(WriteItemRecord(*WornIn(ItemPart::무기)), record);
   EXPECT_EQ(Sums(), totals);
+  EXPECT_EQ(RunesInAll(*WornIn(ItemPart::무기)), runes);
 }
 
 }  // namespace
