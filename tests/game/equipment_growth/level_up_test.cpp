@@ -4,6 +4,7 @@
 #include "game/inventory/item.h"
 #include "game/inventory/item_details.h"
 #include "game/inventory/piece_change.h"
+#include "game/progression/feature_links.h"
 #include "game/progression/quests/quest_manager.h"
 #include "game/shell/hub/game_system.h"
 #include "game/shell/settings/setting_manager.h"
@@ -151,12 +152,14 @@ TEST_F(LevelUp, RefusedMaterialsStayInTheBagAndCostNothing) {
   Confirm();
   ExpectToast("LevelUp_9");
 
-  // A level-up piece of any grade may be eaten; the sub-weapon of its kind too, and this one alone reaches
-  // the top, so nothing more is taken.
+  // A weapon eats a sub-weapon, which is of its kind, and a level-up piece of any grade. That one reaches the
+  // top, and then nothing more is taken, before anything else is asked.
+  Pick(otherShield);
+  EXPECT_TRUE(otherShield.material_in);
   Pick(eighthFeeder);
   EXPECT_TRUE(eighthFeeder.material_in);
   EXPECT_EQ(Page("preview/t_itemExp"), "MAX");
-  Pick(otherShield);
+  Pick(locked);
   ExpectToast("LevelUp_4");
 
   wallet().Goods_Decrease(Goods::Gold, Gold(), true);
@@ -189,6 +192,24 @@ TEST_F(LevelUp, TheTopLevelCutsTheExperienceAndOpensNoMore) {
   ItemDetails::instance().Open_Detail(sword);
   EXPECT_FALSE(game.Visible("itemDetails/actions/growth/levelUp"));
   levelUp().Open();
+  ExpectToast("LevelUp_0");
+  EXPECT_FALSE(smith().on);
+}
+
+// A level-up quest leads to the tab on the worn weapon, unless that is at its top already.
+TEST_F(LevelUp, TheQuestBoardLeadsToTheWornWeapon) {
+  Item& sword = Wear(GivePiece(검, C));
+  FeatureLinks::LevelUpWeapon();
+  EXPECT_TRUE(smith().IsOpenOn(BlackSmithsManager::kLevelUpTab));
+  EXPECT_EQ(smith().item, &sword);
+  EXPECT_TRUE(levelUp().levelUp_On);
+  EXPECT_EQ(Page("preview/t_Prev_ItemLevel"), "Lv.1");
+  game.Back();
+  game.Back();
+  EXPECT_FALSE(levelUp().levelUp_On);
+
+  sword.level = sword.maxLevel();
+  FeatureLinks::LevelUpWeapon();
   ExpectToast("LevelUp_0");
   EXPECT_FALSE(smith().on);
 }
