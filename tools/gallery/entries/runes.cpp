@@ -64,4 +64,16 @@ GALLERY(runes) {
   stage.Shoot("exchange-keypad");
   game.Tap("runeExchangeKeypad/exchange");
   stage.Shoot("exchange-confirm");
+  game.Tap("confirm/ok");
+  game.Wait(1);
+
+  // A piece's card, with a rune, an open cell and locked ones, beside the worn piece.
+  const Item& spare = GivePiece({.itemCode = PieceCode(검, A, 1),
+                                 .level = 5,
+                                 .rune = {ItemRecord::kFirstRune + 44, ItemRecord::kOpenCell,
+                                          ItemRecord::kOpenCell, ItemRecord::kLockedCell}});
+  BlackSmithsManager::instance().Close();
+  game.Wait(0.5);
+  game.Tap(driver::TileOf(spare));
+  stage.Shoot("card");
 }
