@@ -1,6 +1,8 @@
 #include "game/progression/achievements/achivement_manager.h"
+#include "game/progression/shop/shop_manager.h"
 #include "game/save/data_manager.h"
 #include "game/tables/progress/achivement_db.h"
+#include "game/tables/shop/product_info.h"
 #include "platform/backend/mail.h"
 #include "platform/storage/storage.h"
 #include "support/mail_test.h"
@@ -228,6 +230,23 @@ TEST_F(Mailbox, FailedRepliesKeepTheRowsAndClearTheOverlay) {
   EXPECT_FALSE(Busy());
   EXPECT_EQ(Rows("admin"), 0);
   TakeFaults();
+}
+
+TEST_F(Mailbox, AnOfferLastsUntilItsEndWhileItsPurchaseLimitIsNotReached) {
+  const auto& products = ShopManager::instance().allList;
+  const auto limited =
+      std::ranges::find_if(products, [](const auto& entry) { return entry.second->Limited(); });
+  ASSERT_NE(limited, products.end());
+  ProductInfo& product = *limited->second;
+  const std::string name = limited->first;
+  const text::DateTime now = text::DateTime::FromUnixMilliseconds(game.utcMilliseconds());
+  const text::DateTime later = text::DateTime::FromUnixMilliseconds(game.utcMilliseconds() + kHour);
+  EXPECT_TRUE(mail().ValidateOffer(name, later));
+  EXPECT_FALSE(mail().ValidateOffer(name, now));
+  EXPECT_TRUE(mail().ValidateOffer("no such product", later));
+  product.currentLimitCount = product.limitCount;
+  EXPECT_FALSE(mail().ValidateOffer(name, later));
+  EXPECT_THROW(mail().ValidateOffer("no such product", std::nullopt), std::invalid_argument);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/inventory/reveal/box_item_manager.h"
 #include "game/progression/mail/local_posts.h"
 #include "game/progression/mail/post.h"
+#include "game/progression/shop/shop_manager.h"
 #include "game/save/data_manager.h"
 #include "game/save/debug.h"
 #include "game/save/frequent_data_manager.h"
@@ -22,6 +23,7 @@
 #include "game/shell/server/log_manager.h"
 #include "game/shell/widgets/tap_menu.h"
 #include "game/tables/items/etc_item_db.h"
+#include "game/tables/shop/product_info.h"
 #include "platform/backend/client.h"
 #include "platform/backend/mail.h"
 #include "platform/storage/storage.h"
@@ -388,8 +390,11 @@ void PostManager::MainAlertRefresh() {
                               window.messageAlert.active());
 }
 
-bool PostManager::ValidateOffer(const std::string& /*product*/, std::optional<text::DateTime> endTime) {
-  // UNBUILT: a product whose purchase limit is reached is no offer; the shop's products are not there yet.
+bool PostManager::ValidateOffer(const std::string& product, std::optional<text::DateTime> endTime) {
+  const auto& products = ShopManager::instance().allList;
+  if (const auto found = products.find(product); found != products.end() && found->second->LimitReached()) {
+    return false;
+  }
   if (!endTime) throw std::invalid_argument("an offer needs its end");
   return endTime->UnixMilliseconds() > engine::UtcMilliseconds();
 }
