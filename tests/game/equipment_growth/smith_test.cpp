@@ -137,24 +137,18 @@ TEST_F(Smith, WithoutAPieceTheTabsPromptForOneAndRefuse) {
   EXPECT_EQ(LastToast(), Localize("Upgrade_6"));
 }
 
-// The tabs whose pages are still to come show that nothing is there; the rune exchange borrows the list's
-// place.
+// Each tab shows its own page behind its gate; the rune exchange borrows the list's place.
 TEST_F(Smith, EveryTabCanBeReached) {
   OpenOn(GivePiece(검, C));
   game.Tap(In("tabs/runes"));
   EXPECT_EQ(LastToast(), Localize("Boss_27", smith().runeTab.levelLimit));
   EXPECT_TRUE(smith().reinforceTab.on);
   LevelSystem::instance().level = 100;
-  for (const std::string_view tab : {"magicGrant", "property", "appearance"}) {
-    game.Tap(In("tabs/" + std::string(tab)));
-    EXPECT_TRUE(game.Visible(In("pages/" + std::string(tab)))) << tab;
-    EXPECT_FALSE(game.Visible(In("pages/unbuilt"))) << tab;
-  }
-  for (const std::string_view tab : {"potential", "runes", "runeExchange", "levelUp"}) {
+  for (const std::string_view tab :
+       {"magicGrant", "property", "appearance", "potential", "runes", "runeExchange", "levelUp"}) {
     SCOPED_TRACE(tab);
     game.Tap(In("tabs/" + std::string(tab)));
-    EXPECT_EQ(game.Visible(In("pages/unbuilt")), tab == "potential");
-    if (tab != "potential") EXPECT_TRUE(game.Visible(In("pages/" + std::string(tab))));
+    EXPECT_TRUE(game.Visible(In("pages/" + std::string(tab))));
     EXPECT_FALSE(game.Visible(In("pages/reinforce")));
     EXPECT_EQ(game.Visible("bag/list"), tab != "runeExchange");
   }

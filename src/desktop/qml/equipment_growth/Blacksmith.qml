@@ -49,5 +49,6 @@ Item {
         }
         SmithEffect { widget: panel.menu.successEffect; picture: "skin/rays/gold"; glyph: "icon/sparkles/gold" }
         SmithEffect { widget: panel.menu.failedEffect; picture: "skin/glow/red"; glyph: "icon/cancel/red" }
+        PotentialRunning { widget: panel.menu.potentialRun }
     }
 }

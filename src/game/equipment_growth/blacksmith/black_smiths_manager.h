@@ -76,8 +76,7 @@ class BlackSmithsManager : public engine::Manager<BlackSmithsManager> {
   ui::Panel appearancePage{pages, "appearance", "equipment_growth/SmithAppearance.qml", ui::kHidden};
   ui::Panel runePage{pages, "runes", "equipment_growth/SmithRunes.qml", ui::kHidden};
   ui::Panel runeExchangePage{pages, "runeExchange", "equipment_growth/SmithRuneExchange.qml", ui::kHidden};
-  // UNBUILT: the tabs whose pages are not there yet share this one.
-  ui::Panel unbuiltPage{pages, "unbuilt", "equipment_growth/SmithUnbuilt.qml", ui::kHidden};
+  ui::Panel potentialPage{pages, "potential", "equipment_growth/SmithPotential.qml", ui::kHidden};
   ui::Panel successEffect{menuTransform, "successEffect", ui::kHidden};
   ui::Panel failedEffect{menuTransform, "failedEffect", ui::kHidden};
 
@@ -86,7 +85,7 @@ class BlackSmithsManager : public engine::Manager<BlackSmithsManager> {
   TapMenu magicGrantTab{tap, "magicGrant", &magicGrantPage};
   TapMenu propertyTab{tap, "property", &propertyPage};
   TapMenu appearanceTab{tap, "appearance", &appearancePage};
-  TapMenu potentialTab{tap, "potential", &unbuiltPage};
+  TapMenu potentialTab{tap, "potential", &potentialPage};
   TapMenu runeTab{tap, "runes", &runePage};
   TapMenu runeExchangeTab{tap, "runeExchange", &runeExchangePage};
   TapMenu levelUpTab{tap, "levelUp", &levelUpPage};
