@@ -51,4 +51,7 @@ GALLERY(mail) {
   stage.Shoot("local");
   game.Tap("mailbox/local/claimAll");
   stage.Shoot("claimed", 1.5);
+  game.Tap("reveal/close");
+  game.Tap("reveal/close");
+  stage.Shoot("empty");
 }
