@@ -11,6 +11,7 @@
 #include "platform/engine/random.h"
 #include "server/local/faults.h"
 #include "support/bag_test.h"
+#include "support/potential_steps.h"
 
 namespace game {
 namespace {
@@ -96,17 +97,10 @@ class Potential : public support::BagTest {
     game.Tap("bag/side/blacksmith/menu/tabs/potential");
   }
   void Reroll() { game.Tap(In("reroll")); }
-  // The target of the automatic reroll: `lines` lines of `kind` (0 for any) at `tier` or above.
   void ChooseTarget(int kind, int tier, int lines) {
-    game.Tap(In("auto"));
-    game.Choose("potentialAuto/option", kind);
-    game.Tap("potentialAuto/grade/" + std::to_string(tier));
-    game.Tap("potentialAuto/lines/" + std::to_string(lines - 1));
+    support::RerollAutomatically(game, kind, tier, lines, false);
   }
-  void StartAuto(int kind, int tier, int lines) {
-    ChooseTarget(kind, tier, lines);
-    game.Tap("potentialAuto/start");
-  }
+  void StartAuto(int kind, int tier, int lines) { support::RerollAutomatically(game, kind, tier, lines); }
   static std::string Title() { return PotencialManager::instance().t_ProbabilityTitle.text; }
 };
 
@@ -329,13 +323,15 @@ TEST_F(Potential, ALongRunEndsInOneServerSave) {
   EXPECT_FALSE(manager().AutoRunning());
   EXPECT_EQ(LastToast(), Localize("Potencial_10"));
   EXPECT_EQ(Held(EtcItems::재설정주문서), 0);
-  EXPECT_EQ(Saves().size(), saves + 1);
+  ASSERT_EQ(Saves().size(), saves + 1);
+  // The save carries the lines the run ended with.
+  EXPECT_THAT(Saves().back().args.Dump(), testing::HasSubstr(WriteItemRecord(sword)));
 
   Stock(EtcItems::재설정주문서, 100);
   saves = Saves().size();
   StartAuto(0, 6, 1);
   game.Wait(2);
-  game.Tap("bag/side/blacksmith/menu/potentialRun/cancel");
+  support::StopRerolling(game);
   game.WaitForReplies();
   EXPECT_EQ(LastToast(), Localize("Potencial_7"));
   EXPECT_FALSE(game.Visible("bag/side/blacksmith/menu/potentialRun"));
@@ -346,7 +342,7 @@ TEST_F(Potential, ALongRunEndsInOneServerSave) {
 
   StartAuto(0, 6, 1);
   game.Wait(8);
-  game.Tap("bag/side/blacksmith/menu/potentialRun/cancel");
+  support::StopRerolling(game);
   game.WaitForReplies();
   EXPECT_EQ(Saves().size(), saves + 1);
 }

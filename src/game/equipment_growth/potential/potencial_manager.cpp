@@ -188,9 +188,11 @@ void PotencialManager::PotencialBreak() {
     Debug::Log("토큰 체크");
     if (!DataManager::instance().TokenCheck()) return;
   }
-  tokenCheckDelay = After(kTokenWindowSeconds, [] {});
+  tokenCheckDelay = Start(TokenCheckDelay());
   _PotencialBraek();
 }
+
+engine::Routine PotencialManager::TokenCheckDelay() { co_await engine::Seconds(kTokenWindowSeconds); }
 
 bool PotencialManager::_PotencialBraek() {
   Item* piece = BlackSmithsManager::instance().item.get();

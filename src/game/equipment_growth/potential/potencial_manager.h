@@ -125,6 +125,8 @@ class PotencialManager : public engine::Manager<PotencialManager> {
  private:
   void OnCreated() override;
   engine::Routine AutoBreak(int grade, int line);
+  // The window after a press within which the next one skips the token check.
+  engine::Routine TokenCheckDelay();
   void EndAutoRun();
   // The material of the next reroll of a piece with so many lines.
   EtcItems MaterialFor(int lines) const;
