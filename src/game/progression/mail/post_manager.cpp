@@ -126,12 +126,13 @@ struct PostManager::Window {
 PostManager::PostManager() : window_(std::make_unique<Window>(*this)) {
   window_->userPostContent.Hide();
   window_->messageContent.Hide();
+  // Read before any other manager's start can post, so that a post adds to what is stored.
+  s_localPosts = storage::Load(DataManager::instance().characterSubSaveFile, kLocalPostsKey, std::string());
 }
 
 PostManager::~PostManager() = default;
 
 void PostManager::OnCreated() {
-  s_localPosts = storage::Load(DataManager::instance().characterSubSaveFile, kLocalPostsKey, std::string());
   After(kFirstRefreshDelay, [this] { GetPosts(false); });
 }
 
