@@ -116,7 +116,6 @@ void PotencialManager::Refresh() {
     cost.mat.t_Count.text.clear();
     cost.t_MatName.text = scroll.name;
     cost.t_MatName.tint = bag.grade_Colors.at(Code(scroll.grade));
-    jerathStoneOn = false;
     jerathStoneButton.Hide();
     jerathDescript.Hide();
     t_PotencialGrade.Hide();
