@@ -205,8 +205,9 @@ TEST_F(SettingsJourney, PrimaryAdsReloadAndAnAccountWithoutAdsIsPaidAtOnce) {
   AnswerAd("standIn/complete");
   EXPECT_EQ(InventoryManager::instance().items.size(), pieces + 11);
 
-  ads().currentAdProduct = hub().object().Add<AdProduct>();
-  ads().ShowRewardedAd("gems");
+  AdProduct& row = *AdProducts::instance().rows.at(0);
+  ads().currentAdProduct = row;
+  ads().ShowRewardedAd(row.terms.id);
   AnswerAd("standIn/complete");
   EXPECT_EQ(freeShop.value, 1);
 

@@ -1,5 +1,6 @@
 #include "driver/story.h"
 
+#include "game/characters/buffs/cube_origin_bless_manager.h"
 #include "game/characters/level/level_system.h"
 #include "game/progression/quests/quest_manager.h"
 #include "game/save/frequent_data_manager.h"
@@ -28,6 +29,8 @@ void ReachLevel(int level) {
   if (levels.level < level) levels.OnEnemyKilled(ExpDB::instance().expList.at(level - 1) - levels.exp);
   if (before < kFarmingTutorialLevel && levels.level >= kFarmingTutorialLevel)
     FarmingFieldManager::instance().TutorialClose();
+  // So does a blessing's offer, which opens by itself the first time its band of levels is reached.
+  if (levels.level > before) CubeOriginBlessManager::instance().CloseOffer();
 }
 
 void GoToMap(Game& game, int mapCode, MapChangeType arrival, int npcCode) {

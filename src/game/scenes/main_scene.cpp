@@ -58,6 +58,7 @@
 #include "game/progression/quests/quest_detail_popup.h"
 #include "game/progression/quests/quest_manager.h"
 #include "game/progression/quests/repeat_quest_manager.h"
+#include "game/progression/shop/ad_product.h"
 #include "game/progression/shop/exchange_manager.h"
 #include "game/progression/shop/iap_manager.h"
 #include "game/progression/shop/pass_package_manager.h"
@@ -236,6 +237,7 @@ void BuildMainScene(engine::Object& scene) {
   scene.AddChildWith<PostManager>("PostManager");
   scene.AddChildWith<IAPManager>("IAPManager");
   scene.AddChildWith<PassPackageManager>("PassPackageManager");
+  scene.AddChildWith<AdProducts>("AdProducts");
   scene.AddChildWith<MyGuildManager>("MyGuildManager");
   scene.AddChildWith<PVPManager>("PVPManager");
 

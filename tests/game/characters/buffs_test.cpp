@@ -1,6 +1,7 @@
 #include "game/characters/buffs/buff_coupon_manager.h"
 #include "game/characters/buffs/cube_origin_bless_manager.h"
 #include "game/progression/shop/iap_manager.h"
+#include "platform/device/stand_ins.h"
 #include "server/local/local_service.h"
 #include "support/growth_test.h"
 
@@ -9,6 +10,11 @@ namespace {
 
 class Buffs : public support::GrowthTest {
  protected:
+  // The store keeps its catalogue to itself until the test lets it answer.
+  void SetUp() override {
+    device::StandIns::instance().available.catalog = false;
+    GrowthTest::SetUp();
+  }
   static BuffCouponManager& Coupons() { return BuffCouponManager::instance(); }
   static CubeOriginBlessManager& Blessings() { return CubeOriginBlessManager::instance(); }
   static void JumpTo(int level) {
@@ -16,10 +22,12 @@ class Buffs : public support::GrowthTest {
     Levels().exp = StartOf(level);
     Levels().AllRefresh();
   }
-  static void StoreAnswers() {
-    IAPManager::instance().catalogue = {{"cubeoriginbless", {11'000, "KRW"}},
-                                        {"cubeoriginbless_2", {22'000, "KRW"}}};
-    Blessings().PriceRefresh();
+  void StoreAnswers() {
+    device::StandIns::instance().available.catalog = true;
+    device::Billing::instance().LoadCatalog(
+        {{"cubeoriginbless", "", 11'000}, {"cubeoriginbless_2", "", 22'000}}, &IAPManager::instance(),
+        [](bool) { IAPManager::instance().PriceRefresh(); });
+    game.Step();
   }
   const std::string& ExpLeft() { return game.Text("hud/coupons/exp/t_Second"); }
 };
@@ -90,7 +98,7 @@ TEST_F(Buffs, EachBlessingOffersItselfOnceWithinItsBand) {
   JumpTo(99);
   StoreAnswers();
   EXPECT_EQ(icons(), std::pair(false, false));
-  ReachLevel(100);
+  JumpTo(100);
   EXPECT_THAT(game.Text("blessing/buy/label"), testing::EndsWith("11,000 KRW"));
   game.Tap("blessing/close");
   ReachLevel(101);

@@ -95,7 +95,7 @@ TEST_F(Events, TheLargestSinglePurchaseEarnsTheFirstPurchaseRewardOncePerAccount
                           Field(&LocalPostRecord::itemCode, 59), Field(&LocalPostRecord::itemCode, 19)));
   EXPECT_EQ(Mail().back().itemCount, 200);
   EXPECT_EQ(Mail().back().content, "첫 결제 특별 지원");
-  EXPECT_EQ(LastToast(), "첫 결제 보상이 우편함으로 지급되었습니다. 우편함을 확인해 주세요.");
+  EXPECT_EQ(LastToast(), Localize("Shop_106"));
   EXPECT_TRUE(game.Visible("events/pages/firstBuy/claimed"));
   EXPECT_FALSE(game.Get("events/firstBuyTab/alert").active());
   events().FirstBuyReward();

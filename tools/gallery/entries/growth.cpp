@@ -8,7 +8,6 @@
 #include "game/characters/talents/sky_force_manager.h"
 #include "game/characters/theme_growth/fog_manager.h"
 #include "game/inventory/goods_manager.h"
-#include "game/progression/shop/iap_manager.h"
 #include "game/tables/progress/level_dbs.h"
 #include "game/tables/world/map_db.h"
 #include "game/world/modes/sky_tower/limit_tower_manager.h"
@@ -55,16 +54,15 @@ GALLERY(growth_level) {
   game.Tap("hud/status/level/portrait");
   stage.Shoot("info", kBannerSeconds);
   game.Back();
-  game::IAPManager::instance().catalogue = {{"cubeoriginbless", {11'000, "KRW"}},
-                                            {"cubeoriginbless_2", {22'000, "KRW"}}};
-  game::CubeOriginBlessManager::instance().PriceRefresh();
   ReachLevel(100);
+  game.Tap("hud/blessings/offer");
   stage.Shoot("blessing", kBannerSeconds);
   game::CubeOriginBlessManager::instance().Grant(game::CubeOriginBlessManager::kFirstProduct);
   game.Tap("hud/top/menu/open");
   stage.Shoot("menu");
   game.Back();
   ReachLevel(200);
+  game.Tap("hud/blessings/offer");
   stage.Shoot("blessing2", kBannerSeconds);
 }
 

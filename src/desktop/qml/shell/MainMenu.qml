@@ -72,6 +72,7 @@ Item {
                 MenuTile { widget: entries.events; icon: "icon/party-popper/gold"; slug: "Event_Title" }
                 MenuTile { widget: entries.monsterBook; icon: "icon/evil-book/purple"; slug: "MonsterBook_Title" }
                 MenuTile { widget: entries.shop; icon: "icon/shop/gold"; slug: "Shop_Title" }
+                MenuTile { widget: entries.passes; icon: "icon/ticket/gold"; slug: "Pass_Title" }
 
                 // The rest.
                 MenuTile { widget: entries.mailbox; icon: "icon/mailbox/red"; slug: "Post_Title" }

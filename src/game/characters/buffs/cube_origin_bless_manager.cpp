@@ -112,6 +112,12 @@ void CubeOriginBlessManager::Open() {
   if (Offer* offer = widgets_->OnSale()) offer->Present();
 }
 
+void CubeOriginBlessManager::CloseOffer() {
+  for (Offer& offer : widgets_->offers) {
+    if (offer.on) offer.Dismiss();
+  }
+}
+
 void CubeOriginBlessManager::PriceRefresh() {
   for (Offer& offer : widgets_->offers) {
     if (const auto* product = IAPManager::instance().GetProduct(offer.terms.product)) {

@@ -20,6 +20,8 @@ class CubeOriginBlessManager : public engine::Manager<CubeOriginBlessManager> {
   // store lists is offered.
   void IconRefresh();
   void Open();
+  // Closes whichever offer is open.
+  void CloseOffer();
   void InfomationOpen() {}
   // For the store: once its products are known, and when one of the two has been paid for.
   void PriceRefresh();

@@ -1,30 +1,53 @@
 #pragma once
 
-#include <string>
-
-#include "game/tables/shop/product_info.h"
-#include "platform/engine/handle.h"
-#include "platform/ui/widget.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/list.h"
 
 namespace game {
 
-// The row of a product that is sold for money, in a list of the shop (`ShopRows`).
-// UNBUILT: it shows nothing until its layout is there.
+struct ProductInfo;
+
+// The row of a product that is sold for money: a paid row or a package in a list of the shop (`ShopRows`), a
+// pass's buy row or an offer of the event window. It has one give line more than its product has goods, for a
+// line of its own. Where a layout around it draws it, it has none of its own.
 class PurchaseProduct : public ui::Panel {
  public:
-  PurchaseProduct(ui::Widget& parent, std::string name) : Panel(parent, std::move(name), ui::kHidden) {}
+  static constexpr const char* kCard = "progression/paid/PaidCard.qml";
 
-  // Binds the row to its record, both ways.
-  void Initialized(ProductInfo& productInfo) {  // UNBUILT
-    info = &productInfo;
-    productInfo.purchaseProduct = this;
-  }
-  // Redraws its purchase limit.
-  void Refresh() {}  // UNBUILT
+  PurchaseProduct(ui::Widget& parent, std::string name, std::string layout = kCard);
+
+  // Binds the row to its record, both ways, and draws it.
+  void Initialized(ProductInfo& productInfo);
+  void AllInitialized(ProductInfo& productInfo);
+  // The limit line.
+  void Refresh();
+  // The price lines, from the store's catalogue.
+  void PriceRefresh();
+  void Buy();
+  void DropInfoButton();
 
   ProductInfo* info = nullptr;
-  // The package that shares this one's purchase limit.
+  // A second row that mirrors this one's purchase count.
   engine::Handle<PurchaseProduct> linkProduct;
+
+  ui::Image product_Icon{*this, "product_Icon"};
+  ui::Text t_Name{*this, "t_Name"};
+  ui::Text t_Limit{*this, "t_Limit"};
+  ui::Button buyButton{*this, "buy", [this] { Buy(); }};
+  ui::Text t_Price{buyButton, "label"};
+  ui::List<ui::Text> t_GiveItems{*this, "t_GiveItems"};
+  ui::Text t_Mileage{*this, "t_Mileage", ui::kHidden};
+  ui::Button dropPotionInfoButton{*this, "dropInfo", [this] { DropInfoButton(); }, ui::kHidden};
+  ui::Panel benefitTag{*this, "benefitTag", ui::kHidden};
+  ui::Text t_Benefits{benefitTag, "t_Benefits"};
+  ui::Panel originalPrice{*this, "originalPrice", ui::kHidden};
+  ui::Text t_OriginalPrice{originalPrice, "t_OriginalPrice"};
+  ui::Panel eventTag{*this, "eventTag", ui::kHidden};
+
+ private:
+  // Every showing: the reset of a period that is over.
+  void Shown();
+  void DrawGoods();
 };
 
 }  // namespace game

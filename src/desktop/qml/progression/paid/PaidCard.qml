@@ -1,0 +1,54 @@
+import QtQuick
+import kit
+
+// A `game::PurchaseProduct` in a cell of the shop: a product sold for money.
+GamePlate {
+    anchors.fill: parent
+
+    GameColumn {
+        anchors.fill: parent
+        anchors.margins: 14
+        spacing: 2
+
+        GameItem {
+            implicitWidth: 100
+            implicitHeight: 100
+            Layout.alignment: Qt.AlignHCenter
+
+            Rectangle { anchors.fill: parent; radius: width / 2; color: "#30384f"; border.width: 2; border.color: Theme.line }
+            GameImage { anchors.centerIn: parent; widget: panel.product_Icon; size: 80 }
+        }
+        GameText { widget: panel.t_Name; size: Theme.normal; bold: true; centered: true }
+        GameRepeater {
+            widget: panel.t_GiveItems
+
+            GameText { widget: row; size: Theme.tiny; tone: Theme.muted; centered: true }
+        }
+        GameText { widget: panel.t_Mileage; size: Theme.tiny; tone: Theme.gold; centered: true }
+        GameSpacer { Layout.fillHeight: true }
+        GameRow {
+            spacing: 8
+
+            GameText { widget: panel.t_Limit; size: Theme.tiny; tone: Theme.info }
+            GameText {
+                widget: panel.originalPrice.t_OriginalPrice
+                size: Theme.tiny
+                tone: Theme.muted
+                horizontalAlignment: Text.AlignRight
+                font.strikeout: true
+            }
+        }
+        GameButton { widget: panel.buy; kind: "special"; Layout.fillWidth: true }
+    }
+    GameBadge { widget: panel.eventTag; slug: "Paid_Event"; tone: "#2f7d4f"; x: 12; y: 12 }
+    GameBadge { widget: panel.benefitTag; label: panel.benefitTag.t_Benefits; x: parent.width - width - 12; y: 12 }
+    GameIconButton {
+        x: parent.width - width - 12
+        y: 24
+        widget: panel.dropInfo
+        size: Theme.touch
+        hue: "blue"
+        icon: "icon/perspective-dice-six/white"
+        iconShare: 0.5
+    }
+}

@@ -1,0 +1,259 @@
+#include "game/characters/buffs/cube_origin_bless_manager.h"
+#include "game/characters/costumes/costume.h"
+#include "game/characters/costumes/costume_manager.h"
+#include "game/inventory/inventory_manager.h"
+#include "game/progression/events/event_manager.h"
+#include "game/progression/mail/local_posts.h"
+#include "game/progression/mail/post_manager.h"
+#include "game/progression/quests/quest_manager.h"
+#include "game/progression/shop/ad_product.h"
+#include "game/progression/shop/iap_manager.h"
+#include "game/progression/shop/pass_package_manager.h"
+#include "game/shell/hub/game_system.h"
+#include "game/shell/loading/loading_manager.h"
+#include "game/shell/server/server_time_manager.h"
+#include "game/tables/items/costume_db.h"
+#include "game/tables/shop/shop_db.h"
+#include "game/world/modes/farming_field/farming_field_manager.h"
+#include "platform/device/stand_ins.h"
+#include "server/local/local_service.h"
+#include "server/operator.h"
+#include "support/growth_test.h"
+
+namespace game {
+namespace {
+
+class Paid : public support::GrowthTest {
+ protected:
+  static PassPackageManager& Passes() { return PassPackageManager::instance(); }
+  static std::vector<LocalPostRecord> Mails() {
+    return ParseLocalPosts(PostManager::instance().s_localPosts);
+  }
+  static device::StandIns& Store() { return device::StandIns::instance(); }
+  static const std::string& ShopFile() { return Data().shopSaveFile; }
+  static const std::string& Account() { return Data().familySaveFile; }
+
+  void OpenPasses() {
+    game.Tap("hud/top/menu/open");
+    game.Tap("mainMenu/entries/passes");
+  }
+  // Whatever the store asks, answered as the player would.
+  void Answer(const char* choice) {
+    game.WaitUntil([] { return Store().asking(); }, 5);
+    game.Tap(std::string("standIn/") + choice);
+    game.Step(2);
+  }
+  bool Shown(const std::string& path) { return game.Visible(path); }
+  std::vector<server::PlayLogEntry> Logged(const std::string& title) {
+    game.WaitForReplies();
+    return game.server().Operate().PlayLog({.title = title});
+  }
+};
+
+TEST_F(Paid, APassIsBoughtThroughTheStoreAndItsTracksCountApart) {
+  ReachLevel(25);
+  OpenPasses();
+  const std::string page = "shop/pages/passes/book/pages/grow1/";
+  EXPECT_TRUE(Shown(page + "free/0/rewardFrame")) << "the free track needs no purchase";
+  EXPECT_TRUE(Shown(page + "paid/0/lockMark"));
+  EXPECT_FALSE(Shown(page + "paid/0/rewardFrame"));
+  EXPECT_TRUE(Shown("shop/pages/passes/book/tabs/grow1/alert"));
+
+  game.Tap(page + "free/0");
+  game.Back();  // the first claim asks whether the game is enjoyed
+  EXPECT_EQ(Passes().growPackage.freeCount, 1);
+  EXPECT_EQ(storage::Load(ShopFile(), "GrowPassFreeCount", 0), 1);
+  EXPECT_TRUE(Shown(page + "free/0/clearFrame"));
+  EXPECT_TRUE(Shown(page + "free/1/rewardFrame"));
+
+  const std::size_t mails = Mails().size();
+  game.Tap(page + "product/buy");
+  EXPECT_TRUE(LoadingManager::instance().on);
+  Answer("complete");
+  EXPECT_FALSE(LoadingManager::instance().on);
+  EXPECT_EQ(Passes().growPackage.count, 1);
+  EXPECT_EQ(storage::Load(ShopFile(), "GrowPassCount", 0), 1);
+  ASSERT_EQ(Mails().size(), mails + 2) << "its goods wait in the mailbox";
+  EXPECT_EQ(Mails()[mails].content, Localize("Pass_Grow1"));
+  EXPECT_FALSE(Shown(page + "product/buy"));
+  EXPECT_TRUE(Shown(page + "bought"));
+  EXPECT_FALSE(Shown(page + "paid/0/lockMark"));
+  EXPECT_TRUE(Shown(page + "paid/0/rewardFrame"));
+  EXPECT_FALSE(Shown(page + "paid/1/rewardFrame") || Shown(page + "paid/1/clearFrame"))
+      << "the second step is reached but waits for the first";
+
+  const std::int64_t diamonds = Held(Goods::Diamond);
+  game.Tap(page + "paid/0");
+  EXPECT_EQ(Passes().growPackage.count, 2);
+  EXPECT_EQ(Held(Goods::Diamond), diamonds + 300);
+  EXPECT_EQ(LastToast(), Localize("Shop_99", 10));
+  EXPECT_TRUE(Shown(page + "paid/0/clearFrame"));
+  EXPECT_TRUE(Shown(page + "paid/1/rewardFrame"));
+
+  game.Tap(page + "paid/2");
+  EXPECT_EQ(Passes().growPackage.count, 2) << "a step out of reach only shows its reward";
+
+  const auto logged = Logged("성장 패스 보상");
+  ASSERT_EQ(logged.size(), 2u);
+  EXPECT_EQ(logged.back().values["조건 레벨"].AsInt(), 10);
+  EXPECT_EQ(logged.back().values["아이템"].AsText(), "다이아");
+  ASSERT_EQ(Store().revenues.size(), 1u);
+  EXPECT_EQ(Store().revenues[0].amount, 11'000);
+  EXPECT_EQ(Store().revenues[0].currencyCode, "KRW");
+  EXPECT_FALSE(Store().revenues[0].transactionId.empty());
+
+  Relaunch();
+  EXPECT_EQ(std::pair(Passes().growPackage.count, Passes().growPackage.freeCount), std::pair(2, 1));
+}
+
+TEST_F(Paid, ACancelledOrFailedPurchaseChangesNothing) {
+  OpenPasses();
+  const std::size_t mails = Mails().size();
+  for (const char* choice : {"cancel", "fail"}) {
+    game.Tap("shop/pages/passes/book/pages/grow1/product/buy");
+    Answer(choice);
+    EXPECT_FALSE(LoadingManager::instance().on) << choice;
+    EXPECT_EQ(Passes().growPackage.count, 0) << choice;
+  }
+  EXPECT_EQ(Mails().size(), mails);
+  EXPECT_FALSE(storage::KeyExists(ShopFile(), "GrowPassCount"));
+  EXPECT_TRUE(Store().revenues.empty());
+}
+
+TEST_F(Paid, ReachingATenthLevelRefreshesTheThirdPassToo) {
+  Levels().level = 209;
+  Levels().AllRefresh();
+  EXPECT_FALSE(Passes().growPackage_3.Alerting());
+  ReachLevel(210);
+  EXPECT_TRUE(Passes().growPackage_3.Alerting());
+  EXPECT_TRUE(Passes().growPackage_2.Alerting());
+  EXPECT_TRUE(game.Get("mainMenu/entries/passes/alert").active());
+}
+
+TEST_F(Paid, TheScenarioPassFollowsTheMainQuest) {
+  QuestManager::instance().currentMainQuest = 10;
+  Passes().scenarioPass.Refresh();
+  OpenPasses();
+  game.Tap("shop/pages/passes/book/tabs/scenario");
+  game.Tap("shop/pages/passes/book/pages/scenario/free/0");
+  game.Back();
+  EXPECT_EQ(Passes().scenarioPass.freeCount, 1);
+  EXPECT_EQ(LastToast(), Localize("Shop_98", 10));
+  EXPECT_EQ(Logged("시나리오 패스 보상").at(0).values["조건 시나리오"].AsInt(), 10);
+}
+
+TEST_F(Paid, AShopProductIsMailedAndMaterialDoublingAsksFirst) {
+  const ProductInfo& starter = *ShopDB::instance().PurchaseProducts.at("starterpackage");
+  const std::size_t mails = Mails().size();
+  IAPManager::instance().OnPurchase("starterpackage");
+  Answer("complete");
+  ASSERT_EQ(Mails().size(), mails + starter.giveItem.size()) << "one mail for each of its goods";
+  EXPECT_EQ(Mails().back().content, starter.localizeName);
+  EXPECT_EQ(Mails().back().itemCode, Code(EtcItems::마일리지));
+  EXPECT_EQ(LastToast(), Localize("Shop_106"));
+
+  ProductInfo& doubling = *ShopDB::instance().PurchaseProducts.at("material2x");
+  PurchaseProduct row(GameSystem::instance().mainUI, "doubling");
+  row.AllInitialized(doubling);
+  EXPECT_EQ(row.t_Limit.text, Localize("Shop_111"));
+  row.Buy();
+  EXPECT_FALSE(Store().asking()) << "the player confirms first";
+  game.Tap("paidConfirm/ok");
+  Answer("complete");
+  const text::DateTime ends = ServerTimeManager::instance().GetServerTimeToday().AddDays(30);
+  EXPECT_EQ(FarmingFieldManager::instance().mat2xInitTime, ends);
+  EXPECT_EQ(text::DateTime::TryParse(storage::Load<std::string>(Account(), "material2xTime", "")), ends);
+  EXPECT_TRUE(FarmingFieldManager::instance().material2x);
+
+  doubling.currentLimitCount = 1;
+  row.Refresh();
+  EXPECT_EQ(row.t_Limit.text, Localize("Shop_112", "31")) << "the day of purchase counts too";
+  doubling.currentLimitCount = 0;
+  row.Buy();
+  game.Back();
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Visible("paidConfirm"));
+  EXPECT_FALSE(Store().asking());
+}
+
+TEST_F(Paid, CostumesAndBlessingsAreOwnedOncePaid) {
+  IAPManager::instance().OnPurchase("cubeoriginbless");
+  Answer("complete");
+  EXPECT_TRUE(CubeOriginBlessManager::instance().cubeOriginBless);
+  EXPECT_EQ(storage::Load(Data().playrecordSaveFile, "CubeOriginBless", 0), 1);
+  EXPECT_EQ(LastToast(), "큐브 오리진의 축복이 적용되었습니다");
+
+  IAPManager::instance().OnPurchase("costume_20");
+  Answer("complete");
+  EXPECT_TRUE(CostumeManager::instance().costumeLibrary.at("costume_20")->costumeInfo.have);
+  EXPECT_EQ(LastToast(), Localize("Shop_107"));
+  EXPECT_EQ(Store().revenues.size(), 2u);
+}
+
+TEST_F(Paid, AFailedTrackingIsLoggedAndTheGrantStays) {
+  struct Broken : device::Attribution {
+    void TrackRevenue(const Revenue&) override { throw std::runtime_error("no network"); }
+  };
+  game.app().Provide<device::Attribution>(std::make_shared<Broken>());
+  IAPManager::instance().OnPurchase("cubeoriginbless");
+  Answer("complete");
+  EXPECT_TRUE(CubeOriginBlessManager::instance().cubeOriginBless);
+  EXPECT_FALSE(LoadingManager::instance().on);
+  EXPECT_EQ(EventManager::instance().record.totalPay, 11'000) << "the payment total counts all the same";
+  EXPECT_EQ(EventManager::instance().record.maxBuyPrice, 11'000);
+  const auto logged = Logged("결제 트래킹 Exception");
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_EQ(logged[0].values["에러 내용 : "].AsText(), "no network");
+}
+
+class AdRows : public Paid {
+ protected:
+  static AdProduct& Row() { return *AdProducts::instance().rows.at(0); }
+};
+
+TEST_F(AdRows, ARewardLocksTheRowForItsTimeOnEveryCharacter) {
+  AdProduct& row = Row();
+  EXPECT_TRUE(row.buyButton.active());
+  const std::int64_t before = InventoryManager::instance().GetEtcItemCount(row.terms.give_Item.type);
+  row.BuyButton();
+  Answer("complete");
+  EXPECT_EQ(InventoryManager::instance().GetEtcItemCount(row.terms.give_Item.type),
+            before + row.terms.give_Item.count);
+  EXPECT_EQ(LastToast(), Localize("Shop_100"));
+  EXPECT_TRUE(row.lockButton.active());
+  EXPECT_FALSE(row.buyButton.active());
+  const auto logged = Logged("광고 보상");
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_EQ(logged[0].values["아이템 이름 : "].AsText(), std::string(NameOf(row.terms.give_Item.type)));
+
+  row.BuyButton();
+  EXPECT_FALSE(Store().asking()) << "a locked row does nothing";
+
+  // Stored in Korea time, and read back as it stands.
+  const std::string stored = storage::Load<std::string>(Account(), row.terms.saveKey, "");
+  game.CreateCharacter(1);
+  game.EnterMainScene(0, 1);
+  EXPECT_EQ(Row().buyTime, text::DateTime::Parse(stored));
+  EXPECT_TRUE(Row().lockButton.active());
+}
+
+TEST_F(AdRows, TheCountdownShowsOneSecondLessAndEndsByItself) {
+  AdProduct& row = Row();
+  row.buyTime = ServerTimeManager::DeviceTimeInKorea().AddSeconds(600.5 - row.terms.lockTime);
+  row.TimeRefresh();
+  EXPECT_EQ(row.t_Time.text, "00:09:59");
+  game.Wait(1);
+  EXPECT_EQ(row.t_Time.text, "00:09:58");
+  row.TimeRefresh();
+  game.Wait(1.01);
+  EXPECT_EQ(row.t_Time.text, "00:09:57") << "a refresh replaces the countdown instead of adding one";
+  row.buyTime = ServerTimeManager::DeviceTimeInKorea().AddSeconds(2.5 - row.terms.lockTime);
+  row.TimeRefresh();
+  EXPECT_EQ(row.t_Time.text, "00:00:01");
+  game.Wait(3.1);
+  EXPECT_TRUE(row.buyButton.active());
+  EXPECT_FALSE(row.lockButton.active());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "driver/story.h"
+#include "gallery/gallery.h"
+#include "game/progression/shop/iap_manager.h"
+
+GALLERY(passes) {
+  game.EnterMainScene();
+  driver::ReachLevel(35);
+  game.Tap("hud/top/menu/open");
+  game.Tap("mainMenu/entries/passes");
+  stage.Shoot("free");
+  game.Tap("shop/pages/passes/book/pages/grow1/free/0");
+  // The first claim asks whether the game is enjoyed.
+  game.Back();
+  game.Tap("shop/pages/passes/book/pages/grow1/product/buy");
+  stage.Shoot("store");
+  game.Tap("standIn/complete");
+  game.Tap("shop/pages/passes/book/pages/grow1/paid/0");
+  stage.Shoot("bought", 3.2);
+  game.Tap("shop/pages/passes/book/tabs/scenario");
+  stage.Shoot("scenario");
+  game::IAPManager::instance().ImmediatelyAlert("material2x");
+  stage.Shoot("confirm");
+}
