@@ -164,7 +164,9 @@ TEST_F(MiscItems, LinksLeadToTheWindowsThatAreThereAndOnlyThose) {
                           {방어구승급석, "bag/side/blacksmith"},
                           {제라스의마법서, "bag/side/blacksmith/menu/pages/magicGrant"},
                           {속성부여스크롤, "bag/side/blacksmith/menu/pages/property"},
-                          {장비외형변경스크롤, "bag/side/blacksmith/menu/pages/appearance"}};
+                          {장비외형변경스크롤, "bag/side/blacksmith/menu/pages/appearance"},
+                          {재설정주문서, "bag/side/blacksmith/menu/pages/potential"},
+                          {제라스스톤, "bag/side/blacksmith/menu/pages/potential"}};
   for (const Case& link : leading) {
     Give(link.item, 1);
     game.Tap("hud/top/bag/open");
@@ -174,8 +176,8 @@ TEST_F(MiscItems, LinksLeadToTheWindowsThatAreThereAndOnlyThose) {
     EXPECT_TRUE(game.Visible(link.window)) << NameOf(link.item);
     closeAll();
   }
-  // The potential's tab and the exchange are not there yet.
-  for (EtcItems item : {재설정주문서, 블랙큐브조각}) {
+  // The exchange is not there yet.
+  for (EtcItems item : {블랙큐브조각}) {
     Give(item, 1);
     EtcItemDetails::instance().Open_Detail(*Row(item).slot);
     EXPECT_TRUE(game.Visible("miscDetails")) << NameOf(item);

@@ -72,14 +72,10 @@ Window& LeaveBagFor() {
 
 }  // namespace
 
-// UNBUILT: the exchange and the blacksmith's other tabs are not there yet.
+// UNBUILT: the exchange is not there yet.
 bool EtcItemManager::LeadsSomewhere(const ErcItem_info& row) {
-  if (const std::optional<BlacksmithLink> link = BlacksmithLinkOf(row)) {
-    constexpr int kBuiltTabs[] = {BlackSmithsManager::kReinforceTab, BlackSmithsManager::kPromotionTab,
-                                  BlackSmithsManager::kMagicGrantTab, BlackSmithsManager::kPropertyTab,
-                                  BlackSmithsManager::kAppearanceTab};
-    return std::ranges::find(kBuiltTabs, link->tab) != std::end(kBuiltTabs);
-  }
+  // Every tab that a misc item leads to is built.
+  if (BlacksmithLinkOf(row)) return true;
   constexpr EtcItems kLobbiesAndPets[] = {소환수의서, 부화기,     비상의탑초대장, 보스초대장,
                                           보스소탕권, 던전초대장, 그림자전장열쇠};
   return std::ranges::find(kLobbiesAndPets, row._enum) != std::end(kLobbiesAndPets);
