@@ -3,6 +3,7 @@
 #include "game/characters/looks/character_skin_manager.h"
 #include "game/characters/totals/combat_power_manager.h"
 #include "game/combat/player/player_controller.h"
+#include "game/equipment_growth/potential/potencial_manager.h"
 #include "game/inventory/count_keypad.h"
 #include "game/inventory/item.h"
 #include "game/shell/widgets/back_stack.h"
@@ -11,6 +12,7 @@
 #include "platform/engine/model.h"
 #include "platform/engine/random.h"
 #include "support/bag_test.h"
+#include "support/potential_steps.h"
 
 namespace game {
 namespace {
@@ -23,6 +25,9 @@ using enum ItemGrade;
 constexpr std::string_view kWindow = "bag/side/blacksmith/menu/";
 // Of the lowest grade, another of that grade, and of the highest grade.
 constexpr int kAttackRune = 0, kDefenceRune = 1, kMythicRune = 48;
+// The automatic reroll reaches its target on the last of so many rerolls, which is enough for a server save.
+constexpr int kRerolls = PotencialManager::kRerollsWorthSaving + 1;
+constexpr int kPotentialKind = 1;
 
 class EnchantJourney : public support::BagTest {
  protected:
@@ -43,12 +48,15 @@ class EnchantJourney : public support::BagTest {
   }
 };
 
-// Issue 14, journey 3: a worn weapon is enchanted tab after tab; the totals follow each step, and the back
-// key unwinds it all.
+// Issue 14, journey 3: a worn weapon is enchanted tab after tab; the totals follow each step, a long
+// automatic reroll saves once, the runes are neither made nor lost, and the back key unwinds it all.
 TEST_F(EnchantJourney, AWornWeaponIsEnchantedStepByStep) {
   LevelSystem::instance().level = 60;
-  Item& sword = Wear(
-      GivePiece({.itemCode = PieceCode(검, A), .property = 1, .rune = {ItemRecord::kOpenCell, 0, 0, 0}}));
+  Item& sword = Wear(GivePiece({.itemCode = PieceCode(검, A),
+                                .property = 1,
+                                .rune = {ItemRecord::kOpenCell, 0, 0, 0},
+                                .potencialOption = {{kPotentialKind, 0}}}));
+  bag().EtcItem_Incerease(EtcItems::재설정주문서, kRerolls, true);
   bag().Rune_Incerease(kAttackRune, 3, true);
   bag().Rune_Incerease(kMythicRune, 1, true);
   wallet().Goods_Increase(Goods::Diamond, 200 - Held(EtcItems::다이아), true);
@@ -95,6 +103,34 @@ TEST_F(EnchantJourney, AWornWeaponIsEnchantedStepByStep) {
   EXPECT_EQ(std::tuple(Held(EtcItems::제라스의마법서), Held(EtcItems::속성부여스크롤),
                        Held(EtcItems::장비외형변경스크롤), Held(EtcItems::골드)),
             std::tuple(0, 0, 0, 0));
+
+  // The automatic reroll draws the lowest tier until its last reroll, which reaches the target; the run ends
+  // in one server save.
+  game.Tap(In("tabs/potential"));
+  PotencialManager& potential = PotencialManager::instance();
+  potential.probability.assign(potential.probability.size(), 0);
+  potential.option_Probability = {600, 300, 100};
+  potential.optionTotal = 1000;
+  engine::Random& random = game.app().random();
+  random.Fix(0, 1001, 1000);
+  random.Fix(1, kMemberCount<Item_Ability_Type>, kPotentialKind);
+  constexpr int kUnitEnd = PotencialManager::kUnitSteps + 1,
+                kSecondTier = PotencialManager::kUnitSteps * 7 / 10;
+  for (int reroll = 1; reroll < kRerolls; ++reroll) random.Script(0, kUnitEnd, {0});
+  random.Script(0, kUnitEnd, {kSecondTier});
+  game.WaitForReplies();
+  const std::size_t saves = Saves().size();
+  before = Sums();
+  support::RerollAutomatically(game, 0, 1, 1);
+  game.Wait(kRerolls * 0.25 + 1);
+  game.WaitForReplies();
+  random.ClearScript();
+  EXPECT_FALSE(potential.AutoRunning());
+  EXPECT_EQ(LastToast(), Localize("Potencial_9"));
+  EXPECT_EQ(sword.potencialOption, (std::vector<ItemRecord::Option>{{kPotentialKind, 1}}));
+  EXPECT_EQ(Held(EtcItems::재설정주문서), 0);
+  EXPECT_NE(Sums(), before);
+  EXPECT_EQ(Saves().size(), saves + 1);
 
   // A second cell opens for diamonds, two runes go in and one comes out again, and the rest are exchanged.
   const int runes = RunesInAll(sword);
