@@ -1,7 +1,9 @@
 #include "server/operator.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <regex>
 
 #include "platform/content/content.h"
 #include "server/areas/areas.h"
@@ -16,6 +18,24 @@ bool IsVersion(const std::string& text) {
   int length = 0;
   std::sscanf(text.c_str(), "%*4[0-9].%*4[0-9].%*4[0-9]%n", &length);
   return length > 0 && length == std::ssize(text);
+}
+
+// ISO 8601 with its offset, such as "2027-01-13T20:00:00+09:00", as universal time.
+std::optional<UnixMillis> ZonedTime(const std::string& text) {
+  static const std::regex form(
+      R"((\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2})(?::(\d{2})(?:\.\d{1,3})?)?(Z|([+-])(\d{2}):(\d{2})))");
+  std::smatch parts;
+  if (!std::regex_match(text, parts, form)) return std::nullopt;
+  const auto number = [&parts](int part) { return parts[part].matched ? std::stoi(parts[part].str()) : 0; };
+  using namespace std::chrono;
+  const year_month_day date{year(number(1)), month(static_cast<unsigned>(number(2))),
+                            day(static_cast<unsigned>(number(3)))};
+  if (!date.ok() || number(4) > 23 || number(5) > 59 || number(6) > 59 || number(9) > 23 || number(10) > 59)
+    return std::nullopt;
+  const int offsetMinutes = (parts[8].str() == "-" ? -1 : 1) * (number(9) * 60 + number(10));
+  const auto time =
+      sys_days(date) + hours(number(4)) + minutes(number(5) - offsetMinutes) + seconds(number(6));
+  return duration_cast<milliseconds>(time.time_since_epoch()).count();
 }
 
 }  // namespace
@@ -141,6 +161,33 @@ int Operator::SendMail(const Mail& mail) {
     }
   });
   return sent;
+}
+
+std::string Operator::PublishAnnouncement(const Announcement& announcement) {
+  if (announcement.title.empty()) throw std::runtime_error("an announcement needs a title");
+  const std::optional<UnixMillis> start = ZonedTime(announcement.startDate);
+  const std::optional<UnixMillis> end = ZonedTime(announcement.endDate);
+  if (!start || !end)
+    throw std::runtime_error("the dates are ISO 8601 with their offset, such as 2027-01-13T20:00:00+09:00");
+  if (*end <= *start) throw std::runtime_error("an announcement ends after it starts");
+
+  UnixMillis id = 0;
+  Write([&] {
+    const json::Value newest = database_.QueryValue("SELECT MAX(id) FROM announcements");
+    id = newest.IsNull() ? service_.Now() : std::max(service_.Now(), newest.AsLong() + 1);
+    database_.Execute("INSERT INTO announcements VALUES (?, ?, ?, ?, ?, ?)",
+                      {id, announcement.title, announcement.content, announcement.startDate,
+                       announcement.endDate, announcement.isPublic ? 1 : 0});
+  });
+  return backend::ToIsoTime(id);
+}
+
+void Operator::WithdrawAnnouncement(const std::string& id) {
+  const std::optional<UnixMillis> row = backend::FromIsoTime(id);
+  Write([&] {
+    if (!row || database_.Execute("UPDATE announcements SET is_public = 0 WHERE id = ?", {*row}) == 0)
+      throw std::runtime_error("no such announcement");
+  });
 }
 
 int Operator::EndSeason(const std::string& board) {

@@ -44,6 +44,16 @@ struct Mail {
   backend::UnixMillis expiresAt = 0;
 };
 
+// What the game's event list shows, such as a hot time: its title names it, and the game reads `content`.
+struct Announcement {
+  std::string title;
+  std::string content;
+  // ISO 8601 with the offset of their time zone, such as "2027-01-13T20:00:00+09:00".
+  std::string startDate;
+  std::string endDate;
+  bool isPublic = true;
+};
+
 struct PlayLogEntry {
   backend::UnixMillis time;
   std::string accountId;
@@ -82,6 +92,11 @@ class Operator {
 
   // Returns the number of mails, one per account named.
   int SendMail(const Mail& mail);
+
+  // Returns its id, which is also the "inDate" of its row.
+  std::string PublishAnnouncement(const Announcement& announcement);
+  // It stays in the list, no longer public, so that the games switch off what it announced.
+  void WithdrawAnnouncement(const std::string& id);
 
   // Empties the board, which the game takes for the start of a new season. Returns how many entries it held.
   int EndSeason(const std::string& board);

@@ -18,9 +18,9 @@ constexpr std::string_view kUnknownCall = "?";
 
 Routes AllRoutes() {
   Routes routes;
-  for (const auto add :
-       {AddStatusRoutes, AddSignInRoutes, AddAccountRoutes, AddTableRoutes, AddChartRoutes, AddGroupRoutes,
-        AddPlayLogRoutes, AddCouponRoutes, AddAssetRoutes, AddBoardRoutes, AddMailRoutes}) {
+  for (const auto add : {AddStatusRoutes, AddSignInRoutes, AddAccountRoutes, AddTableRoutes, AddChartRoutes,
+                         AddGroupRoutes, AddPlayLogRoutes, AddCouponRoutes, AddAssetRoutes, AddBoardRoutes,
+                         AddMailRoutes, AddAnnouncementRoutes}) {
     add(routes);
   }
   return routes;

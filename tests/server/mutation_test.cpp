@@ -1,6 +1,7 @@
 #include <random>
 
 #include "fixtures/device.h"
+#include "platform/backend/announcements.h"
 #include "platform/backend/crypto.h"
 #include "platform/backend/mail.h"
 
@@ -134,7 +135,8 @@ TEST(MutationSlow, AHundredThousandSpoiledRequestsAreAnsweredAndHarmNobody) {
       UseCoupon("GIFT"),
       GetPostList(0, 100),
       ReceivePost(0, ToIsoTime(service.Now())),
-      ReceiveAllPosts(2)};
+      ReceiveAllPosts(2),
+      GetAnnouncementList(3)};
   Mutator mutator({{},
                    true,
                    0,

@@ -5,6 +5,7 @@
 #include "desktop/network/install_backend.h"
 #include "fixtures/device.h"
 #include "fixtures/postgres.h"
+#include "platform/backend/announcements.h"
 #include "platform/backend/asset_catalog.h"
 #include "platform/backend/boards.h"
 #include "platform/backend/mail.h"
@@ -221,6 +222,15 @@ TEST_F(ProgramSlow, SubcommandsWorkOnTheDatabaseOfARunningGame) {
             "1 mails sent\n");
   EXPECT_EQ(mira.Call(GetPostList(0, 100)).body["postList"][0]["content"].AsText(), "감사합니다");
   EXPECT_EQ(mira.Call(ReceiveAllPosts(2)).body["postItems"][0][1]["itemCount"].AsInt(), 5);
+  const std::string announced = Operate({"announcement", "publish", "드랍율", "2", "--start",
+                                         "2027-01-13T20:00:00+09:00", "--end", "2027-01-13T22:00:00+09:00"});
+  Operate({"announcement", "publish", "경험치", "3", "--start", "2027-01-13T20:00:00+09:00", "--end",
+           "2027-01-14T20:00:00+09:00", "--hidden"});
+  Operate({"announcement", "withdraw", announced.substr(0, announced.size() - 1)});
+  const std::vector<Cell> announcements = mira.Call(GetAnnouncementList(3)).Rows();
+  ASSERT_EQ(announcements.size(), 2u);
+  EXPECT_EQ(announcements[0]["isPublic"].AsText() + announcements[1]["isPublic"].AsText(), "nn");
+  EXPECT_EQ(announcements[0]["title"].AsText(), "드랍율");
   EXPECT_EQ(Operate({"assets", "publish", files, "--label", "extra"}), "published 1 assets under extra\n");
   EXPECT_THAT(Operate({"log", "--account", "Mira"}), HasSubstr(R"("title":"Boss","values":{"Floor":3})"));
   const std::string row = mira.Insert("Ranking", {{"Level", 1}});
@@ -233,10 +243,13 @@ TEST_F(ProgramSlow, SubcommandsWorkOnTheDatabaseOfARunningGame) {
   Operate({"account", "sign-out", "Mira"});
   EXPECT_EQ(mira.Status(RefreshToken()), 401);
 
-  for (const Words& refused : {Words{"status", "asleep"}, Words{"coupon", "add", "X", "1"}, Words{"chart"},
-                               Words{"coupon", "remove", "GIFT"}, Words{"account", "unblock", "Nobody"},
-                               Words{"season", "end", "nothing"}, Words{"mail", "rank", "Prize", "1:1"},
-                               Words{"mail", "admin", "Prize", "1:0"}}) {
+  for (const Words& refused :
+       {Words{"status", "asleep"}, Words{"coupon", "add", "X", "1"}, Words{"chart"},
+        Words{"coupon", "remove", "GIFT"}, Words{"account", "unblock", "Nobody"},
+        Words{"season", "end", "nothing"}, Words{"mail", "rank", "Prize", "1:1"},
+        Words{"mail", "admin", "Prize", "1:0"},
+        Words{"announcement", "publish", "드랍율", "2", "--start", "today", "--end", "2027-01-13T22:00:00Z"},
+        Words{"announcement", "withdraw", "first"}}) {
     EXPECT_THROW(Operate(refused), std::runtime_error) << refused.back();
   }
 }

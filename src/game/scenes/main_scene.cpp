@@ -53,6 +53,7 @@
 #include "game/progression/daily_missions/daily_mission_manager.h"
 #include "game/progression/events/event_manager.h"
 #include "game/progression/events/event_panels.h"
+#include "game/progression/events/hot_time_manager.h"
 #include "game/progression/mail/post_manager.h"
 #include "game/progression/quests/guide_quest_manager.h"
 #include "game/progression/quests/quest_detail_popup.h"
@@ -234,6 +235,7 @@ void BuildMainScene(engine::Object& scene) {
   scene.AddChildWith<LevelAchieveManager>("LevelAchieveManager");
   scene.AddChildWith<SingleShotManager>("SingleShotManager");
   scene.AddChildWith<TotalPayManager>("TotalPayManager");
+  scene.AddChildWith<HotTimeManager>("HotTimeManager");
   scene.AddChildWith<PostManager>("PostManager");
   scene.AddChildWith<IAPManager>("IAPManager");
   scene.AddChildWith<PassPackageManager>("PassPackageManager");

@@ -85,6 +85,7 @@ inline constexpr char kAssetChunk[] = "asset.chunk";
 inline constexpr char kMailList[] = "mail.list";
 inline constexpr char kReceiveMail[] = "mail.receive";
 inline constexpr char kReceiveAllMail[] = "mail.receiveAll";
+inline constexpr char kAnnouncementList[] = "announcement.list";
 }  // namespace call
 
 }  // namespace backend

@@ -64,6 +64,9 @@ std::string CanonicalCouponCode(std::string code);
 // mail.cpp
 void AddMailRoutes(Routes& routes);
 
+// announcements.cpp
+void AddAnnouncementRoutes(Routes& routes);
+
 // assets.cpp
 void AddAssetRoutes(Routes& routes);
 bool HasAssets(Database& database, const std::string& label);

@@ -126,6 +126,16 @@ constexpr const char* kMigrations[] = {
       received_at BIGINT NOT NULL,
       PRIMARY KEY (mail_id, account_id));
     )",
+    // 8: the operator's announcements, such as the hot times; the dates are kept as the operator wrote them
+    R"(
+    CREATE TABLE announcements (
+      id BIGINT PRIMARY KEY,
+      title TEXT NOT NULL,
+      content TEXT NOT NULL,
+      start_date TEXT NOT NULL,
+      end_date TEXT NOT NULL,
+      is_public INTEGER NOT NULL);
+    )",
 };
 
 std::string InDialect(std::string script, const Database& database) {

@@ -51,6 +51,7 @@ class Program {
     DescribeCharts();
     DescribeCoupons();
     DescribeMail();
+    DescribeAnnouncements();
     DescribeAccounts();
     DescribeSeasons();
     DescribeAssets();
@@ -194,6 +195,26 @@ class Program {
         "Shown in place of the title, which then adds only its last part in brackets");
   }
 
+  void DescribeAnnouncements() {
+    CLI::App& announcement =
+        AddGroup("announcement", "The event list that the games read, such as hot times");
+    CLI::App& publish = Add(announcement, "publish", "Add one; it prints its id", [this](Operator& operate) {
+      fmt::print("{}\n", operate.PublishAnnouncement(announcement_));
+    });
+    publish.add_option("title", announcement_.title, "What it is, such as 드랍율, 경험치 or 파밍필드재료")
+        ->required();
+    publish.add_option("content", announcement_.content, "What the game reads, such as a multiplier")
+        ->required();
+    publish.add_option("--start", announcement_.startDate, "Such as 2027-01-13T20:00:00+09:00")->required();
+    publish.add_option("--end", announcement_.endDate, "The same form; it ends before this")->required();
+    publish.add_flag_callback(
+        "--hidden", [this] { announcement_.isPublic = false; }, "Listed, but not public");
+    Add(announcement, "withdraw", "It stays listed, but no longer public",
+        [this](Operator& operate) { operate.WithdrawAnnouncement(name_); })
+        .add_option("id", name_, "As publish printed it")
+        ->required();
+  }
+
   void DescribeAccounts() {
     CLI::App& operators = AddGroup("operator", "Name or dismiss a game operator");
     TakeAccount(
@@ -263,6 +284,7 @@ class Program {
   bool forced_ = false;
   server::Coupon coupon_;
   server::Mail mail_;
+  server::Announcement announcement_;
   int days_ = 30;
   std::vector<std::string> items_;
   std::string lastDay_;

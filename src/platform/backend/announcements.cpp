@@ -1,0 +1,7 @@
+#include "platform/backend/announcements.h"
+
+namespace backend {
+
+Request GetAnnouncementList(int limit) { return {call::kAnnouncementList, json::Object({{"limit", limit}})}; }
+
+}  // namespace backend
