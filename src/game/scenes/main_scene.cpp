@@ -60,6 +60,7 @@
 #include "game/progression/quests/quest_manager.h"
 #include "game/progression/quests/repeat_quest_manager.h"
 #include "game/progression/shop/ad_product.h"
+#include "game/progression/shop/exchange_item_manager.h"
 #include "game/progression/shop/exchange_manager.h"
 #include "game/progression/shop/iap_manager.h"
 #include "game/progression/shop/pass_package_manager.h"
@@ -230,6 +231,7 @@ void BuildMainScene(engine::Object& scene) {
   // Features that only draw on the others.
   scene.AddChildWith<ShopManager>("ShopManager");
   scene.AddChildWith<ExchangeManager>("ExchangeManager");
+  scene.AddChildWith<ExchangeItemManager>("ExchangeItemManager");
   scene.AddChildWith<EventManager>("EventManager");
   scene.AddChildWith<AttendCheckManager>("AttendCheckManager");
   scene.AddChildWith<LevelAchieveManager>("LevelAchieveManager");

@@ -166,7 +166,10 @@ TEST_F(MiscItems, LinksLeadToTheWindowsThatAreThereAndOnlyThose) {
                           {속성부여스크롤, "bag/side/blacksmith/menu/pages/property"},
                           {장비외형변경스크롤, "bag/side/blacksmith/menu/pages/appearance"},
                           {재설정주문서, "bag/side/blacksmith/menu/pages/potential"},
-                          {제라스스톤, "bag/side/blacksmith/menu/pages/potential"}};
+                          {제라스스톤, "bag/side/blacksmith/menu/pages/potential"},
+                          {블랙큐브조각, "exchange/pages/black"},
+                          {전쟁기여도, "exchange/pages/war"},
+                          {떡국_OLD, "exchange/pages/event"}};
   for (const Case& link : leading) {
     Give(link.item, 1);
     game.Tap("hud/top/bag/open");
@@ -176,8 +179,8 @@ TEST_F(MiscItems, LinksLeadToTheWindowsThatAreThereAndOnlyThose) {
     EXPECT_TRUE(game.Visible(link.window)) << NameOf(link.item);
     closeAll();
   }
-  // The exchange is not there yet.
-  for (EtcItems item : {블랙큐브조각}) {
+  // This year's soup is spent in the exchange, but its row offers no way there.
+  for (EtcItems item : {떡국}) {
     Give(item, 1);
     EtcItemDetails::instance().Open_Detail(*Row(item).slot);
     EXPECT_TRUE(game.Visible("miscDetails")) << NameOf(item);

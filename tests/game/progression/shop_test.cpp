@@ -1,6 +1,9 @@
 #include "game/characters/level/level_system.h"
 #include "game/guild/my_guild_manager.h"
+#include "game/inventory/reveal/reward_reveal.h"
 #include "game/progression/shop/basic_product.h"
+#include "game/progression/shop/exchange_item_manager.h"
+#include "game/progression/shop/exchange_manager.h"
 #include "game/progression/shop/shop_manager.h"
 #include "game/progression/shop/shop_rules.h"
 #include "game/save/data_manager.h"
@@ -289,6 +292,92 @@ TEST_F(Shop, ClosingGivesBackTheViewItFound) {
   EXPECT_TRUE(hub.subCamera.enabled());
   EXPECT_FALSE(hub.mainCamera.enabled());
   EXPECT_TRUE(PetManager::instance().IsOpen());
+}
+
+class TokenExchange : public Shop {
+ protected:
+  static ExchangeManager& exchange() { return ExchangeManager::instance(); }
+  static std::vector<BasicProduct*> RowsOf(int category) {
+    std::vector<BasicProduct*> rows;
+    for (const auto& row : exchange().categorieByProducts.at(category).products) rows.push_back(row.get());
+    return rows;
+  }
+  static BasicProduct& Priced(int category, int price, LimitType limit = LimitType::없음) {
+    for (BasicProduct* row : RowsOf(category)) {
+      if (row->info->consomeItem.count == price && row->info->limitType == limit) return *row;
+    }
+    throw std::logic_error("no such row");
+  }
+};
+
+TEST_F(TokenExchange, OneUnitsPriceLightsTheRowsItPaysForTheirTabAndTheWindow) {
+  constexpr int kGreen = 1;
+  EXPECT_FALSE(exchange().entry.alert.active());
+  Give(그린큐브조각, 5);
+  for (BasicProduct* row : RowsOf(kGreen)) {
+    EXPECT_EQ(row->alert.active(), row->info->consomeItem.count <= 5) << row->info->name;
+  }
+  EXPECT_TRUE(exchange().tap[kGreen].alert.active());
+  EXPECT_FALSE(exchange().tap[0].alert.active());
+  EXPECT_TRUE(exchange().entry.alert.active());
+  EXPECT_TRUE(game.Visible("hud/top/menu/open/alert"));
+
+  bag().EtcItem_Decerease(그린큐브조각, 5, true);
+  EXPECT_FALSE(exchange().tap[kGreen].alert.active());
+  EXPECT_FALSE(exchange().entry.alert.active());
+  // A code of no counter stands for the first.
+  EXPECT_EQ(ExchangeManager::CategoryOf(떡국_OLD), 0);
+  EXPECT_EQ(ExchangeManager::CategoryOf(떡국), 9);
+}
+
+TEST_F(TokenExchange, ItsKeypadHasNoCapAndItsCountsAreTheCharacters) {
+  constexpr int kBlue = 2;
+  Give(블루큐브조각, 1500);
+  OpenFromMenu("exchange");
+  game.Tap("exchange/tabs/blue");
+  EXPECT_EQ(game.Text("exchange/t_Descript"), Localize("Exchange_About2"));
+  EXPECT_EQ(game.Text("exchange/tokens/2/value"), "1,500");
+  BasicProduct& unlimited = Priced(kBlue, 1);
+  game.Tap(unlimited.buyButton.Path());
+  game.Tap("shopKeypad/keypad/key/17");
+  EXPECT_EQ(shop().countPad.number(), 1500);
+  game.Back();
+
+  BasicProduct& daily = Priced(kBlue, 2, LimitType::일간);
+  game.Tap(daily.buyButton.Path());
+  game.Tap("shopKeypad/keypad/key/17");
+  game.Tap("shopKeypad/buy");
+  game.Tap("shopConfirm/ok");
+  EXPECT_EQ(daily.info->currentLimitCount, daily.info->limitCount);
+  EXPECT_EQ(Held(블루큐브조각), 1500 - 2 * daily.info->limitCount);
+  EXPECT_EQ(game.Text("exchange/tokens/2/value"), GameSystem::Comma_Set(1500 - 2 * daily.info->limitCount));
+  EXPECT_EQ(storage::Load(DataManager::instance().shopSaveFile, daily.info->limitSaveKey, 0),
+            daily.info->limitCount);
+
+  game.Back();
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Visible("exchange"));
+  EXPECT_TRUE(GameSystem::instance().mainCamera.enabled());
+}
+
+TEST_F(TokenExchange, TheContentsViewTurnsUpTheGoodsAndClosesOnTheSecondTap) {
+  BasicProduct& row = *RowsOf(0).front();
+  row.info->giveItem.assign(12, {골드상자, 2});
+  OpenFromMenu("exchange");
+  game.Tap(row.contentsButton.Path());
+  RewardReveal& view = *ExchangeItemManager::instance().popup;
+  EXPECT_TRUE(view.animationing);
+  EXPECT_EQ(view.box_Items.size(), 12);
+  game.Wait(0.25);
+  EXPECT_EQ(std::ranges::count_if(view.box_Items.children(), &ui::Widget::active), 10);
+  game.Tap("contents/close");
+  EXPECT_FALSE(view.animationing);
+  EXPECT_EQ(std::ranges::count_if(view.box_Items.children(), &ui::Widget::active), 12);
+  EXPECT_EQ(game.Text("contents/t_Descript"), Localize("Exchange_10"));
+  game.Tap("contents/close");
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Visible("contents"));
+  EXPECT_TRUE(exchange().IsOpen());
 }
 
 }  // namespace

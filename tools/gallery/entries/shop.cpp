@@ -41,3 +41,21 @@ GALLERY(shop) {
   game.Tap("shop/tabs/packages");
   stage.Shoot("packages");
 }
+
+GALLERY(shop_exchange) {
+  game.EnterMainScene();
+  InventoryManager& bag = InventoryManager::instance();
+  bag.EtcItem_Incerease(EtcItems::일반큐브조각, 14, true);
+  bag.EtcItem_Incerease(EtcItems::레드큐브조각, 2, true);
+  bag.EtcItem_Incerease(EtcItems::전쟁기여도, 12'500, true);
+  bag.EtcItem_Incerease(EtcItems::떡국, 7, true);
+  game.Tap("hud/top/menu/open");
+  stage.Shoot("menu");
+  game.Tap("mainMenu/entries/exchange");
+  stage.Shoot("normal");
+  game.Tap("exchange/tabs/war");
+  stage.Shoot("war");
+  game.Tap("exchange/tabs/normal");
+  game.Tap("exchange/pages/normal/rows/3/contents");
+  stage.Shoot("contents");
+}

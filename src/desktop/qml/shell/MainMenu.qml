@@ -73,6 +73,7 @@ Item {
                 MenuTile { widget: entries.monsterBook; icon: "icon/evil-book/purple"; slug: "MonsterBook_Title" }
                 MenuTile { widget: entries.shop; icon: "icon/shop/gold"; slug: "Shop_Title" }
                 MenuTile { widget: entries.passes; icon: "icon/ticket/gold"; slug: "Pass_Title" }
+                MenuTile { widget: entries.exchange; icon: "icon/trade/teal"; slug: "Exchange_Title" }
 
                 // The rest.
                 MenuTile { widget: entries.mailbox; icon: "icon/mailbox/red"; slug: "Post_Title" }

@@ -72,13 +72,13 @@ Window& LeaveBagFor() {
 
 }  // namespace
 
-// UNBUILT: the exchange is not there yet.
 bool EtcItemManager::LeadsSomewhere(const ErcItem_info& row) {
   // Every tab that a misc item leads to is built.
   if (BlacksmithLinkOf(row)) return true;
   constexpr EtcItems kLobbiesAndPets[] = {소환수의서, 부화기,     비상의탑초대장, 보스초대장,
                                           보스소탕권, 던전초대장, 그림자전장열쇠};
-  return std::ranges::find(kLobbiesAndPets, row._enum) != std::end(kLobbiesAndPets);
+  return std::ranges::find(kLobbiesAndPets, row._enum) != std::end(kLobbiesAndPets) ||
+         std::ranges::find(kTokens, row._enum) != std::end(kTokens);
 }
 
 void EtcItemManager::HyperLink(const EtcItem& tile) {

@@ -5,6 +5,7 @@
 #include "game/inventory/goods_manager.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/progression/quests/quest_manager.h"
+#include "game/progression/shop/exchange_item_manager.h"
 #include "game/progression/shop/shop_manager.h"
 #include "game/progression/shop/shop_rules.h"
 #include "game/shell/hub.h"
@@ -60,7 +61,7 @@ void BasicProduct::Initialized(ProductInfo& productInfo) {
   const ErcItem_info& firstRow = RowOf(first.type);
   item_Info.Set(first.type, first.count);
   // A picture of its own stands alone, without the item's ground and count.
-  const bool ownPicture = productInfo.iconDirectory != kNone;
+  const bool ownPicture = !productInfo.iconDirectory.empty() && productInfo.iconDirectory != kNone;
   item_Info.background.SetActive(!ownPicture);
   item_Info.t_Count.SetActive(!ownPicture);
   if (ownPicture) item_Info.icon.picture = productInfo.icon;
@@ -90,7 +91,9 @@ void BasicProduct::Refresh() {
 void BasicProduct::ShowLock(ShopLock& lock, bool shown) {
   lock.SetActive(shown);
   // The cover takes the taps; the button does not take them either, should anything lie above the cover.
-  buyButton.interactable = !LevelLock.active() && !guildLevelLock.active();
+  const bool open = !LevelLock.active() && !guildLevelLock.active();
+  buyButton.interactable = open;
+  contentsButton.interactable = open;
 }
 
 void BasicProduct::Shown() {
@@ -121,6 +124,8 @@ void BasicProduct::Buy() {
   if (info->LimitReached()) return Toast("Shop_105");
   ShopManager::instance().BuyKeypadOpen(*this);
 }
+
+void BasicProduct::ShowContents() { ExchangeItemManager::instance().ProductView(*this); }
 
 bool BasicProduct::AlertRefresh() {
   const bool affordable =

@@ -40,6 +40,7 @@ class BasicProduct : public ui::Panel {
   std::int64_t UnitAmount() const;
   std::int64_t UnitPrice() const;
   bool GivesGold() const;
+  void ShowContents();
 
   ProductInfo* info = nullptr;
   bool exchange = false;
@@ -54,6 +55,8 @@ class BasicProduct : public ui::Panel {
   ui::Image consome_Icon{*this, "priceIcon"};
   ui::Text t_ConsomeCount{*this, "price"};
   ui::Button buyButton{*this, "buy", [this] { Buy(); }};
+  // What it holds, in the contents view.
+  ui::Button contentsButton{*this, "contents", [this] { ShowContents(); }};
   ShopLock LevelLock{*this, "levelLock"};
   ui::Text& t_LockLevel = LevelLock.t_Level;
   ShopLock guildLevelLock{*this, "guildLock"};

@@ -23,7 +23,8 @@ GamePlate {
         GameText { widget: panel.t_Limit; size: Theme.small; tone: Theme.info; centered: true }
         ShopPrice { widget: panel.buy; icon: panel.priceIcon; price: panel.price }
     }
-    GameBadge { widget: panel.eventTag; slug: "Shop_Event"; x: 12; y: 12 }
+    GameIconButton { widget: panel.contents; icon: "icon/magnifying-glass/gold"; size: 80; x: 8; y: 8 }
+    GameBadge { widget: panel.eventTag; slug: "Shop_Event"; x: parent.width - width - 16; y: 100 }
     GameDot { widget: panel.alert }
     ShopLock { widget: panel.levelLock }
     ShopLock { widget: panel.guildLock }

@@ -7,7 +7,7 @@ GameGrid {
     id: root
 
     cellWidth: 330
-    cellHeight: 430
+    cellHeight: 410
     spacing: 16
     emptySlug: "Shop_Empty"
     Layout.fillWidth: true
