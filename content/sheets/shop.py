@@ -83,6 +83,7 @@ PACKAGES = {
     ],
     "캐릭터": [
         ("dailypackage", "오늘의 모험 패키지|每日冒险礼包", "knapsack/orange", 1100, "다이아 200, 경험치쿠폰 2, 드랍율쿠폰 2", (DAILY, 1), 200),
+        ("adventurerpackage", "모험가 지원 패키지|冒险家支援礼包", "backpack/green", 9900, "다이아 1000, 장비소환권 10, 경험치쿠폰 5", (MONTHLY, 1), 300),
         ("elixirpackage", "일주일 비약 패키지|七日秘药礼包", "potion-ball/purple", 11000, "경험치쿠폰7일 1, 드랍율쿠폰7일 1, 다이아 1000", (WEEKLY, 1), 300),
     ],
     "소환수": [

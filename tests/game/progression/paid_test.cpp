@@ -213,9 +213,12 @@ class AdRows : public Paid {
 
 TEST_F(AdRows, ARewardLocksTheRowForItsTimeOnEveryCharacter) {
   AdProduct& row = Row();
-  EXPECT_TRUE(row.buyButton.active());
+  game.Tap("hud/top/menu/open");
+  game.Tap("mainMenu/entries/shop");
+  game.Tap("shop/tabs/free");
+  EXPECT_TRUE(game.Visible("shop/pages/free/rows/0/buy"));
   const std::int64_t before = InventoryManager::instance().GetEtcItemCount(row.terms.give_Item.type);
-  row.BuyButton();
+  game.Tap("shop/pages/free/rows/0/buy");
   Answer("complete");
   EXPECT_EQ(InventoryManager::instance().GetEtcItemCount(row.terms.give_Item.type),
             before + row.terms.give_Item.count);
@@ -226,6 +229,7 @@ TEST_F(AdRows, ARewardLocksTheRowForItsTimeOnEveryCharacter) {
   ASSERT_EQ(logged.size(), 1u);
   EXPECT_EQ(logged[0].values["아이템 이름 : "].AsText(), std::string(NameOf(row.terms.give_Item.type)));
 
+  EXPECT_TRUE(game.Visible("shop/pages/free/rows/0/lock/t_Time"));
   row.BuyButton();
   EXPECT_FALSE(Store().asking()) << "a locked row does nothing";
 
@@ -253,6 +257,17 @@ TEST_F(AdRows, TheCountdownShowsOneSecondLessAndEndsByItself) {
   game.Wait(3.1);
   EXPECT_TRUE(row.buyButton.active());
   EXPECT_FALSE(row.lockButton.active());
+}
+
+TEST_F(AdRows, AnAccountWithoutAdsIsRewardedAtOnceAndTheRowLocksAllTheSame) {
+  storage::Save(Account(), "ad_removed", 1);
+  AdProduct& row = *AdProducts::instance().rows.at(1);
+  const std::int64_t before = InventoryManager::instance().GetEtcItemCount(row.terms.give_Item.type);
+  row.BuyButton();
+  EXPECT_FALSE(Store().asking());
+  EXPECT_EQ(InventoryManager::instance().GetEtcItemCount(row.terms.give_Item.type),
+            before + row.terms.give_Item.count);
+  EXPECT_TRUE(row.lockButton.active());
 }
 
 }  // namespace

@@ -18,6 +18,13 @@ GALLERY(passes) {
   stage.Shoot("bought", 3.2);
   game.Tap("shop/pages/passes/book/tabs/scenario");
   stage.Shoot("scenario");
-  game::IAPManager::instance().ImmediatelyAlert("material2x");
+
+  game.Tap("shop/tabs/free");
+  game.Tap("shop/pages/free/rows/1/buy");
+  game.Tap("standIn/complete");
+  stage.Shoot("ads", 3.2);
+
+  game.Tap("shop/tabs/convenience");
+  game.Tap("shop/pages/convenience/rows/3/buy");
   stage.Shoot("confirm");
 }

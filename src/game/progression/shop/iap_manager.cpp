@@ -32,6 +32,14 @@ constexpr int kDoublingDays = 30;
 
 json::Value Settings() { return content::Settings("paid"); }
 
+void AfterGrant(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const std::exception& error) {
+    LogManager::InsertLog("결제 트래킹 Exception", {{"에러 내용 : ", error.what()}});
+  }
+}
+
 }  // namespace
 
 struct IAPManager::Window {
@@ -95,6 +103,7 @@ void IAPManager::PriceRefresh() {
   }
   PassPackageManager::instance().PriceRefresh();
   CubeOriginBlessManager::instance().PriceRefresh();
+  if (CostumeManager::instance().IsOpen()) CostumeManager::instance().ButtonRefresh();
   ShopManager::instance().CatalogueLoaded();
 }
 
@@ -127,19 +136,15 @@ void IAPManager::OnPurchaseComplete(const device::Billing::Purchase& purchase) {
     return LoadingManager::instance().Loading_Off();
   }
 
-  // What has been granted stays granted, whatever fails from here on; and the payment total counts even when
-  // the tracking fails.
-  engine::Guard([] { DataManager::instance().CurrentCharacterSave(false); });
+  // What has been granted stays granted whatever fails from here on, and each step's failure is logged on its
+  // own: a tracking that fails must not cost the purchase its payment total and first-purchase credit.
+  AfterGrant([] { DataManager::instance().CurrentCharacterSave(false); });
   GameSystem::instance().noticeManager.NoticeDelay(
       id.find(kCostumePrefix) != std::string::npos ? Localize("Shop_107")
       : id.find(kBlessingPrefix) != std::string::npos ? std::string("큐브 오리진의 축복이 적용되었습니다")
                                                       : Localize("Shop_106"));
-  try {
-    Track(purchase);
-  } catch (const std::exception& error) {
-    LogManager::InsertLog("결제 트래킹 Exception", {{"에러 내용 : ", error.what()}});
-  }
-  engine::Guard([&purchase] {
+  AfterGrant([this, &purchase] { Track(purchase); });
+  AfterGrant([&purchase] {
     EventManager& events = EventManager::instance();
     events.TotalPayInit();
     events.AddTotalPay(purchase.product.title, static_cast<int>(purchase.product.price));
