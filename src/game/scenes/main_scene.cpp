@@ -53,6 +53,7 @@
 #include "game/progression/daily_missions/daily_mission_manager.h"
 #include "game/progression/events/event_manager.h"
 #include "game/progression/events/event_panels.h"
+#include "game/progression/events/event_product_details.h"
 #include "game/progression/events/hot_time_manager.h"
 #include "game/progression/mail/post_manager.h"
 #include "game/progression/quests/guide_quest_manager.h"
@@ -233,6 +234,7 @@ void BuildMainScene(engine::Object& scene) {
   scene.AddChildWith<ExchangeManager>("ExchangeManager");
   scene.AddChildWith<ExchangeItemManager>("ExchangeItemManager");
   scene.AddChildWith<EventManager>("EventManager");
+  scene.AddChildWith<EventProductDetails>("EventProductDetails");
   scene.AddChildWith<AttendCheckManager>("AttendCheckManager");
   scene.AddChildWith<LevelAchieveManager>("LevelAchieveManager");
   scene.AddChildWith<SingleShotManager>("SingleShotManager");

@@ -1,9 +1,11 @@
 #include "game/characters/level/level_system.h"
 #include "game/progression/events/event_manager.h"
 #include "game/progression/events/event_panels.h"
+#include "game/progression/events/event_product_details.h"
 #include "game/progression/mail/local_posts.h"
 #include "game/progression/mail/post_manager.h"
 #include "game/tables/shop/event_db.h"
+#include "platform/device/stand_ins.h"
 #include "platform/storage/storage.h"
 #include "server/local/local_service.h"
 #include "server/operator.h"
@@ -283,6 +285,42 @@ TEST_F(Events, PaymentStepsCountTheMonthAndBeginAgainOnTheFirst) {
   OpenTab(kPatron);
   EXPECT_FALSE(Claimed("payments/rows/0"));
   EXPECT_EQ(game.Text("events/pages/payments/t_CurrentTotalPay"), "월간 누적 결제 금액 : 0원");
+}
+
+TEST_F(Events, TheHolidayOffersShowTheirDetailsAndAreBoughtFromThere) {
+  OpenFromMenu("events");
+  const std::string offers = "events/pages/holiday/products/";
+  EXPECT_EQ(game.Text(offers + "0/t_Name"), "행운 두 배 패키지");
+  const auto lines = [this] {
+    std::vector<std::string> shown;
+    for (int line = 0; line < EventProductDetails::kGiveLines; ++line) {
+      const std::string path = fmt::format("eventProduct/t_GiveItems/{}", line);
+      if (game.Visible(path)) shown.push_back(game.Text(path));
+    }
+    return shown;
+  };
+  game.Tap(offers + "0/detail");
+  EXPECT_EQ(game.Text("eventProduct/t_Name"), "행운 두 배 패키지");
+  EXPECT_EQ(lines().size(), 3u);
+  EXPECT_EQ(lines()[0], game.Text(offers + "0/t_GiveItems/0"));
+  EXPECT_TRUE(game.Visible("eventProduct/t_Mileage"));
+  game.Back();
+  EXPECT_FALSE(EventProductDetails::instance().IsOpen());
+  game.Tap(offers + "1/detail");
+  EXPECT_EQ(lines().size(), 2u) << "the third line of the other offer is hidden";
+  game.Back();
+  game.Tap(offers + "0/detail");
+  EXPECT_EQ(lines().size(), 3u);
+
+  game.Tap("eventProduct/buy");
+  EXPECT_FALSE(EventProductDetails::instance().IsOpen());
+  game.WaitUntil([] { return device::StandIns::instance().asking(); }, 5);
+  game.Tap("standIn/complete");
+  game.Step(2);
+  EXPECT_EQ(events().record.maxBuyPrice, 11000);
+  EXPECT_EQ(events().record.totalPay, 11000);
+  EXPECT_TRUE(game.Get("events/firstBuyTab/alert").active());
+  EXPECT_TRUE(TabLit(kPatron));
 }
 
 }  // namespace

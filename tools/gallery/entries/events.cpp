@@ -19,6 +19,9 @@ GALLERY(events_menu) {
   stage.Shoot("entry");
   game.Tap("mainMenu/entries/events");
   stage.Shoot("holiday");
+  game.Tap("events/pages/holiday/products/0/detail");
+  stage.Shoot("holidayDetail");
+  game.Back();
   game.Tap("events/firstBuyTab");
   stage.Shoot("firstBuy");
   game.Tap("events/pages/firstBuy/claim");

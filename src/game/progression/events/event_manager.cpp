@@ -9,8 +9,10 @@
 #include "game/inventory/goods_manager.h"
 #include "game/inventory/misc/etc_item_details.h"
 #include "game/progression/events/event_panels.h"
+#include "game/progression/events/event_product_details.h"
 #include "game/progression/mail/post_manager.h"
 #include "game/progression/shop/shop_manager.h"
+#include "game/progression/shop/shop_rows.h"
 #include "game/save/data_manager.h"
 #include "game/shell/hub.h"
 #include "game/shell/hub/main_menu.h"
@@ -20,6 +22,9 @@
 #include "game/shell/server/server_time_manager.h"
 #include "game/tables/items/etc_item_db.h"
 #include "game/tables/shop/event_db.h"
+#include "game/tables/shop/product_info.h"
+#include "game/tables/shop/shop_db.h"
+#include "platform/content/content.h"
 #include "platform/storage/storage.h"
 #include "platform/text/number.h"
 #include "platform/ui/list.h"
@@ -84,7 +89,7 @@ struct EventManager::Window {
   ui::Panel pages{popup, "pages"};
   // The holiday offers: the shop puts its paid rows in here.
   ui::Panel xmasDoubleEvent{pages, "holiday", ui::kHidden};
-  ui::Panel xmasDoublePurchaseProducts{xmasDoubleEvent, "products"};
+  ShopRows xmasDoublePurchaseProducts{xmasDoubleEvent, "products"};
 
   ui::Panel firstbuyEvent{pages, "firstBuy", ui::kHidden};
   ui::List<EtcItemSlot> firstBuyRewards{firstbuyEvent, "rewards"};
@@ -286,6 +291,19 @@ void EventManager::FirstBuyRewardInfo(int itemCode) {
 void EventManager::ShopHyperLink() {
   GoodsManager::instance().HyperLinkCheck();
   ShopManager::instance().SelectTab(0);
+}
+
+// --- The holiday offers ---
+
+void EventManager::BindHolidayProducts() {
+  ShopRows& rows = window_->xmasDoublePurchaseProducts;
+  rows.Clear();
+  const auto& records = ShopDB::instance().PurchaseProducts;
+  for (const std::string& id : content::Settings("events")["holidayProducts"].AsTexts()) {
+    const auto record = records.find(id);
+    if (record == records.end() || !record->second->available) continue;
+    rows.Add<HolidayProduct>().Initialized(*record->second);
+  }
 }
 
 // --- A tab ---

@@ -79,6 +79,8 @@ class EventManager : public engine::Manager<EventManager> {
   void FirstBuyReward();
   void FirstBuyRewardInfo(int itemCode);
   void ShopHyperLink();
+  // The shop makes the holiday tab's paid rows when its table has loaded, before its own.
+  void BindHolidayProducts();
 
   // Begins the monthly total again once its month is over. Called before every `AddTotalPay`.
   void TotalPayInit();

@@ -5,6 +5,7 @@
 #include "game/characters/pets/pet_manager.h"
 #include "game/inventory/goods_manager.h"
 #include "game/inventory/inventory_manager.h"
+#include "game/progression/events/event_manager.h"
 #include "game/progression/shop/basic_product.h"
 #include "game/progression/shop/exchange_manager.h"
 #include "game/progression/shop/purchase_product.h"
@@ -107,6 +108,8 @@ void ShopManager::OnCreated() {
 }
 
 void ShopManager::Initialized() {
+  // Before the shop's own rows, which the records then point at.
+  EventManager::instance().BindHolidayProducts();
   ShopDB& table = ShopDB::instance();
   for (ProductInfo& product : table.products) {
     if (!product.available) continue;

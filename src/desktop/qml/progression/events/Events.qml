@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import kit
+import "../shop"
 
 GameWindow {
     slug: "Event_Title"
@@ -57,7 +58,7 @@ GameWindow {
 
                     GameNote { slug: "Event_HolidayNote" }
                 }
-                GameList {
+                ShopRows {
                     widget: panel.pages.holiday.products
                     emptySlug: "Event_HolidayNone"
                 }
