@@ -87,11 +87,11 @@ TEST_F(IdleDrops, DropsFeedWornSlotsInOrderAndTheRestIsDecomposedOrKept) {
   SetBoxes("autoLevelUpSetting", LevelUpManager::instance().autoLevelUpSetting, {{Code(A), false}});
   game.Tap("bag/side/blacksmith/menu/close");
   game.Wait(0.3);
-  // Decomposition takes common drops and keeps rare ones.
+  // Decomposition takes common drops and keeps better ones.
   game.Tap("bag/buttons/decompose");
   game.Tap("bag/side/decom/autoSetting");
   SetBoxes("autoDecomSetting", DecomManager::instance().autoDecomSetting,
-           {{Code(C), true}, {Code(A), false}});
+           {{Code(C), true}, {Code(B), false}, {Code(A), false}});
   game.Tap("bag/decomButtons/decomRow/cancel");
   game.Tap("bag/close");
 
@@ -110,14 +110,19 @@ TEST_F(IdleDrops, DropsFeedWornSlotsInOrderAndTheRestIsDecomposedOrKept) {
   EXPECT_EQ(sword.exp, ExpOf(B));
   EXPECT_EQ(sword.level, ItemExpDB::instance().LevelOf(Code(C), sword.exp));
 
-  // Without the gold to feed it, a common drop is decomposed; a rare one is neither fed nor decomposed.
+  // Without the gold to feed it, a common drop is decomposed, and one of a grade that decomposition leaves
+  // alone is kept; a rare one is neither fed nor decomposed.
   wallet().Goods_Decrease(Goods::Gold, Gold(), true);
   EXPECT_EQ(Kill(C), pieces);
   EXPECT_EQ(Gold(), Price(C));
   EXPECT_EQ(sword.exp, ExpOf(B));
+  ASSERT_LT(Gold(), LevelUpManager::AutoLevelUpGold(Code(B)));
+  EXPECT_EQ(Kill(B), pieces + 1);
+  EXPECT_EQ(bag().items.back()->item_Info->grade, B);
+  EXPECT_EQ(std::tuple(Gold(), sword.exp), std::tuple(Price(C), ExpOf(B)));
   wallet().Goods_Increase(Goods::Gold, 100000, true);
   gold = Gold();
-  EXPECT_EQ(Kill(A), pieces + 1);
+  EXPECT_EQ(Kill(A), pieces + 2);
   EXPECT_EQ(bag().items.back()->item_Info->grade, A);
   EXPECT_EQ(Gold(), gold);
 
@@ -128,8 +133,12 @@ TEST_F(IdleDrops, DropsFeedWornSlotsInOrderAndTheRestIsDecomposedOrKept) {
   EXPECT_FALSE(LevelUpManager::instance().autoLevelUpSetting.Checked(Code(A)));
   EXPECT_TRUE(LevelUpManager::instance().autoLevelUpSetting.Checked(Code(B)));
   EXPECT_EQ(SettingManager::instance().autoCombatSetting.autoLevelUp_level, 1);
+  const AutoDecomSetting& decomBoxes = DecomManager::instance().autoDecomSetting;
+  EXPECT_TRUE(decomBoxes.Checked(Code(C)));
+  EXPECT_FALSE(decomBoxes.Checked(Code(B)));
+  EXPECT_EQ(SettingManager::instance().autoCombatSetting.autoDecom_level, 1);
   EXPECT_EQ(static_cast<ItemRecord>(*WornIn(ItemPart::무기)), fed);
-  EXPECT_EQ(Kill(A), pieces + 2);
+  EXPECT_EQ(Kill(A), pieces + 3);
 }
 
 }  // namespace

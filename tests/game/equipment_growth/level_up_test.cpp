@@ -183,9 +183,12 @@ TEST_F(LevelUp, TheTopLevelCutsTheExperienceAndOpensNoMore) {
   EXPECT_EQ(sword.exp, ItemExpDB::instance().LastExp(Code(C)));
   EXPECT_EQ(Gold(), 10000 - 4000);
 
-  GivePiece(검, C);
+  const Item& spare = GivePiece(검, C);
   Batch();
   EXPECT_TRUE(levelUp().material_Items.empty());
+  Pick(spare);
+  ExpectToast("LevelUp_4");
+  EXPECT_FALSE(spare.material_in);
   game.Tap("bag/side/blacksmith/menu/close");
   game.Wait(0.3);
   // The details offer promotion now; the level-up itself refuses a piece at the top.
@@ -343,6 +346,32 @@ TEST_F(LevelUp, DropsFeedTheFirstWornSlotOfTheirKindThatTheBoxesAllow) {
   SettingManager::instance().autoCombatSetting.autoLevelUp_level = 0;
   EXPECT_FALSE(levelUp().AutoLevelUp(PieceCode(반지, C)));
   EXPECT_EQ(Achieved(), 4);
+}
+
+// The bag turns to where the materials wait: the piece's own kind, unless it is the only piece of that kind
+// and level-up pieces lie among the accessories.
+TEST_F(LevelUp, OpeningTurnsTheBagToWhereTheMaterialsAre) {
+  using enum InventoryManager::SlotType;
+  Item& sword = GivePiece(검, C);
+  Item& top = GivePiece(상의, C);
+  OpenBag();
+  const auto opened = [&](const Item& piece) {
+    if (smith().on) game.Tap("bag/side/blacksmith/menu/close");
+    game.Tap("bag/list/tabs/" + std::to_string(Code(소모품)));
+    game.Tap("bag/list/tabs/" + std::to_string(Code(piece.item_Info->type)));
+    game.Tap(TileOf(piece));
+    game.Tap("itemDetails/actions/growth/levelUp");
+    EXPECT_TRUE(smith().IsOpenOn(BlackSmithsManager::kLevelUpTab));
+    return bag().current_Categori;
+  };
+  EXPECT_EQ(opened(sword), 무기);
+  EXPECT_EQ(opened(top), 방어구);
+  GivePiece(레벨업, B);
+  EXPECT_EQ(opened(sword), 악세사리);
+  EXPECT_EQ(opened(top), 악세사리);
+  GivePiece(검, B);
+  EXPECT_EQ(opened(sword), 무기);
+  EXPECT_EQ(opened(top), 악세사리);
 }
 
 TEST_F(LevelUp, ADropThatFeedsTheShownPieceRedrawsTheTab) {
