@@ -87,6 +87,9 @@ TEST_F(LevelUp, PickedPiecesFeedTheWornPieceAndVanish) {
   EXPECT_EQ(Page("t_GoldCount"), GameSystem::TranslateNumber(1000 + 2000));
   EXPECT_EQ(Page("preview/t_Prev_ItemLevel"), "Lv.1");
   EXPECT_EQ(Page("preview/t_Next_ItemLevel"), "Lv." + std::to_string(LevelOf(sword, gained) + 1));
+  // The option row shows the value that the previewed level brings.
+  const std::string promised = Page("options/0/t_Next");
+  EXPECT_NE(promised, Page("options/0/t_Prev"));
   // A second tap puts a material back.
   Pick(*bow);
   EXPECT_FALSE(bow->material_in || bow->selectFrame);
@@ -108,6 +111,8 @@ TEST_F(LevelUp, PickedPiecesFeedTheWornPieceAndVanish) {
   EXPECT_TRUE(levelUp().levelUp_On && levelUp().material_Items.empty());
   EXPECT_EQ(Page("preview/t_TotalExp"), "+0");
   EXPECT_EQ(Page("preview/t_Prev_ItemLevel"), "Lv." + std::to_string(sword.level + 1));
+  EXPECT_EQ(Page("options/0/t_Prev"), promised);
+  EXPECT_EQ(Page("options/0/t_Next"), promised);
 
   game.WaitForReplies();
   const auto logged = game.server().Operate().PlayLog({.title = "장비 레벨 업"});
@@ -383,6 +388,8 @@ TEST_F(LevelUp, ADropThatFeedsTheShownPieceRedrawsTheTab) {
   WorkOn(sword);
   Pick(spare);
   ASSERT_TRUE(levelUp().AutoLevelUp(PieceCode(검, A)));
+  // The fed piece is stored at once.
+  EXPECT_EQ(Saved("EquipItemData"), WriteItemRecord(sword));
   EXPECT_EQ(Page("preview/t_Prev_ItemLevel"), "Lv." + std::to_string(sword.level + 1));
   EXPECT_EQ(Page("preview/t_Next_ItemLevel"),
             "Lv." + std::to_string(LevelOf(sword, sword.exp + ExpOf(C)) + 1));

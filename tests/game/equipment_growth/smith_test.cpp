@@ -613,6 +613,15 @@ TEST_F(Smith, AWornWeaponGrowsAndKeepsItAll) {
   game.Wait(1.6);
   game.WaitForReplies();
   EXPECT_EQ(Saves().size(), saves + 1);
+  // A pause before the next one is due saves at once, and nothing follows.
+  Attempt(ReinforceManager::kNormal);
+  EXPECT_EQ(sword.reinforce, 7);
+  game.app().Pause();
+  EXPECT_EQ(Saves().size(), saves + 2);
+  game.app().Resume();
+  game.Wait(2);
+  game.WaitForReplies();
+  EXPECT_EQ(Saves().size(), saves + 2);
 
   const std::string record = WriteItemRecord(sword);
   game.Restart();
