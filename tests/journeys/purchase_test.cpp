@@ -1,8 +1,10 @@
 #include "game/inventory/goods_manager.h"
 #include "game/inventory/inventory_manager.h"
+#include "game/inventory/reveal/reward_reveal.h"
 #include "game/progression/events/event_manager.h"
 #include "game/progression/mail/local_posts.h"
 #include "game/progression/mail/post_manager.h"
+#include "game/progression/shop/exchange_item_manager.h"
 #include "game/progression/shop/pass_package_manager.h"
 #include "game/progression/shop/purchase_product.h"
 #include "game/shell/loading/loading_manager.h"
@@ -42,6 +44,12 @@ TEST_F(PurchaseJourney, APackageAndAPassArriveAsMailAndLightTheEvents) {
   game.Tap("shop/pages/packages/tabs/character");
   const std::string buy = package.purchaseProduct->buyButton.Path();
   EXPECT_EQ(game.Text(buy + "/label"), "9,900 KRW");
+  game.Tap(package.purchaseProduct->contentsButton.Path());
+  game.Wait(3);
+  EXPECT_EQ(ExchangeItemManager::instance().popup->box_Items.size(), int(package.giveItem.size()))
+      << "the contents view turns up what it holds";
+  game.Tap("contents/close");
+  game.Wait(0.5);
 
   // A cancelled purchase changes nothing.
   const std::size_t before = Mail().size();

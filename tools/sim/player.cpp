@@ -17,8 +17,11 @@ constexpr const char* kRevival = "death/town";
 constexpr const char* kWakeHandle = "powerSave/veil/level1/handle";
 
 // The answers to what the game asks unbidden.
-constexpr std::array kAnswers{kRevival,   "questComplete/confirm", "dialogue/pass",     "offline/claim",
-                              "enjoy/no", "review/later",          "farmingTutorial/ok"};
+// The store's stand-in is answered as a player who changes their mind; a product's contents are looked at
+// and put away.
+constexpr std::array kAnswers{
+    kRevival,       "questComplete/confirm", "dialogue/pass",  "offline/claim",    "enjoy/no",
+    "review/later", "farmingTutorial/ok",    "standIn/cancel", "standIn/complete", "contents/close"};
 
 }  // namespace
 

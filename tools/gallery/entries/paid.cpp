@@ -24,6 +24,13 @@ GALLERY(passes) {
   game.Tap("standIn/complete");
   stage.Shoot("ads", 3.2);
 
+  game.Tap("shop/tabs/packages");
+  game.Tap("shop/pages/packages/tabs/character");
+  game.Tap("shop/pages/packages/character/2/contents");
+  stage.Shoot("contents", 3);
+  game.Tap("contents/close");
+  game.Wait(0.5);
+
   game.Tap("shop/tabs/convenience");
   game.Tap("shop/pages/convenience/rows/3/buy");
   stage.Shoot("confirm");

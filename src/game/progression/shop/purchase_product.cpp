@@ -1,6 +1,7 @@
 #include "game/progression/shop/purchase_product.h"
 
 #include "game/inventory/goods_manager.h"
+#include "game/progression/shop/exchange_item_manager.h"
 #include "game/progression/shop/iap_manager.h"
 #include "game/progression/shop/shop_rules.h"
 #include "game/shell/hub.h"
@@ -130,6 +131,8 @@ void PurchaseProduct::Buy() {
     return IAPManager::instance().ImmediatelyAlert(info->limitSaveKey);
   IAPManager::instance().OnPurchase(info->limitSaveKey);
 }
+
+void PurchaseProduct::ShowContents() { ExchangeItemManager::instance().PackageProductView(*this); }
 
 void PurchaseProduct::DropInfoButton() {
   GameSystem::instance().GoToEventLink(content::Settings("paid")["dropRateArticle"].AsText());

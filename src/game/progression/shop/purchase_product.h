@@ -25,6 +25,8 @@ class PurchaseProduct : public ui::Panel {
   void PriceRefresh();
   void Buy();
   void DropInfoButton();
+  // What it holds, in the contents view.
+  void ShowContents();
 
   ProductInfo* info = nullptr;
   // A second row that mirrors this one's purchase count.
@@ -43,6 +45,7 @@ class PurchaseProduct : public ui::Panel {
   ui::Panel originalPrice{*this, "originalPrice", ui::kHidden};
   ui::Text t_OriginalPrice{originalPrice, "t_OriginalPrice"};
   ui::Panel eventTag{*this, "eventTag", ui::kHidden};
+  ui::Button contentsButton{*this, "contents", [this] { ShowContents(); }};
 
  private:
   // Every showing: the reset of a period that is over.

@@ -40,7 +40,8 @@ GamePlate {
         }
         GameButton { widget: panel.buy; kind: "special"; Layout.fillWidth: true }
     }
-    GameBadge { widget: panel.eventTag; slug: "Paid_Event"; tone: "#2f7d4f"; x: 12; y: 12 }
+    GameIconButton { widget: panel.contents; icon: "icon/magnifying-glass/gold"; size: 80; x: 8; y: 8 }
+    GameBadge { widget: panel.eventTag; slug: "Paid_Event"; tone: "#2f7d4f"; x: 12; y: 96 }
     GameBadge { widget: panel.benefitTag; label: panel.benefitTag.t_Benefits; x: parent.width - width - 12; y: 12 }
     GameIconButton {
         x: parent.width - width - 12

@@ -52,4 +52,5 @@ GameListRow {
         GameButton { widget: root.widget.buy; kind: "special"; Layout.fillWidth: true }
         GameButton { widget: root.widget.dropInfo; slug: "Paid_DropInfo"; kind: "plain"; Layout.fillWidth: true }
     }
+    GameIconButton { widget: root.widget.contents; icon: "icon/magnifying-glass/gold"; size: Theme.touch }
 }
