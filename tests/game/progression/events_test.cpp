@@ -4,6 +4,7 @@
 #include "game/progression/events/event_product_details.h"
 #include "game/progression/mail/local_posts.h"
 #include "game/progression/mail/post_manager.h"
+#include "game/progression/shop/shop_manager.h"
 #include "game/tables/shop/event_db.h"
 #include "platform/device/stand_ins.h"
 #include "platform/storage/storage.h"
@@ -75,6 +76,11 @@ TEST_F(Events, ANewAccountWritesTheDefaultRecordAndItsNextReset) {
   EXPECT_FALSE(game.Visible("events/pages/firstBuy/claim"));
   EXPECT_FALSE(game.Visible("events/pages/firstBuy/claimed"));
   EXPECT_FALSE(game.Visible("events/firstBuyTab/alert"));
+
+  game.Tap("events/pages/firstBuy/shop");
+  EXPECT_TRUE(ShopManager::instance().IsOpen());
+  game.Wait(1);
+  EXPECT_TRUE(game.Reachable("shop/close"));
 }
 
 TEST_F(Events, TheLargestSinglePurchaseEarnsTheFirstPurchaseRewardOncePerAccount) {

@@ -289,6 +289,8 @@ void EventManager::FirstBuyRewardInfo(int itemCode) {
 }
 
 void EventManager::ShopHyperLink() {
+  // The shop opens under this window, which would cover it.
+  if (IsOpen()) Close();
   GoodsManager::instance().HyperLinkCheck();
   ShopManager::instance().SelectTab(0);
 }
