@@ -106,11 +106,12 @@ TEST_F(Runes, ARuneGoesIntoTheFirstOpenCell) {
   EXPECT_EQ(game.Get<ui::Image>(Tab("slots/1/image")).picture,
             RuneDB::instance().runes_info.at(kMythicAttack).image);
 
-  // The same rune may fill a second cell; the last one held leaves the list.
+  // The same rune may fill a second cell; the last one held leaves the list, which still has an entry for
+  // every kind of rune, so no mark of an empty list shows.
   game.Tap(Tab("runes/48/insert"));
   EXPECT_EQ(sword.rune, (std::vector{Set(5), Set(kMythicAttack), kLocked, Set(kMythicAttack)}));
   EXPECT_FALSE(game.Visible(Tab("runes/48")));
-  EXPECT_TRUE(game.Visible(Tab("noRunes")));
+  EXPECT_FALSE(game.Visible(Tab("noRunes")));
 
   const auto entries = Logged("룬 장착");
   ASSERT_EQ(entries.size(), 2);
@@ -216,19 +217,20 @@ TEST_F(Runes, ALockedCellOpensForDiamonds) {
   EXPECT_EQ(Diamonds(), 50);
 }
 
-// A piece that drops use up while the pop-up is open costs nothing.
+// A piece that drops use up while the pop-up is open costs nothing, and the rune set in it goes with it.
 TEST_F(Runes, APieceThatHasGoneCostsNothing) {
-  Item& sword = Piece({kLocked, kLocked, kLocked, kLocked});
+  Item& sword = Piece({Set(kAttack), kLocked, kLocked, kLocked});
   wallet().Goods_Increase(Goods::Diamond, 500, true);
   OpenOn(sword);
-  game.Tap(Tab("slots/0"));
-  EXPECT_EQ(game.Text("runeSlotExtend/t_ExtendPrice"), "100");
+  game.Tap(Tab("slots/1"));
+  EXPECT_EQ(game.Text("runeSlotExtend/t_ExtendPrice"), "200");
   Item* gone[] = {&sword};
   ConsumePieces(gone);
   game.Tap("runeSlotExtend/ok");
   EXPECT_EQ(LastToast(), Localize("Rune_84"));
   EXPECT_EQ(Diamonds(), 500);
   EXPECT_FALSE(runes().IsExtendOpen());
+  EXPECT_EQ(Held(kAttack), 0);
 }
 
 // On the main card a rune shows its details, a locked cell opens for diamonds, and an open one leads to the

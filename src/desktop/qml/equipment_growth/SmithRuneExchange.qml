@@ -5,31 +5,32 @@ GameColumn {
     anchors.fill: parent
     spacing: Theme.gap
 
-    component RuneCell: GameTap {
+    // A rune with what it does, so that the rune to get is chosen by its effect.
+    component RuneCell: GameListRow {
         id: rune
 
-        implicitWidth: 132
-        implicitHeight: 136
+        spacing: 12
+        implicitHeight: 108
 
-        GameTile {
-            anchors.horizontalCenter: parent.horizontalCenter
-            size: 100
-            background: rune.widget.background
-            image: rune.widget.image
-            count: rune.widget.count
-            mark: rune.widget.mark
+        GameTile { widget: rune.widget; size: 84 }
+        GameColumn {
+            Layout.fillWidth: true
+            spacing: 2
+
+            GameText { widget: rune.widget.t_Name; size: Theme.tiny; bold: true; mayElide: true }
+            GameText { widget: rune.widget.t_Descript; size: Theme.tiny; tone: Theme.muted; wrap: true; Layout.preferredHeight: 56 }
         }
-        GameText { y: 104; width: parent.width; height: 30; widget: rune.widget.t_Name; size: Theme.tiny; bold: true; centered: true; mayElide: true }
     }
 
-    // Only the runes that are shown take a place.
+    // Only the runes that are shown take a place, two to a row.
     component RuneGrid: GameScroll {
         id: grid
 
         property QtObject list
+        readonly property real cellWidth: Math.floor((grid.width - 8) / 2)
 
         Grid {
-            columns: Math.max(1, Math.floor((grid.width + 8) / 140))
+            columns: 2
             spacing: 8
 
             GameRepeater {
@@ -40,6 +41,7 @@ GameColumn {
 
                     readonly property QtObject entry: row
 
+                    width: grid.cellWidth
                     visible: active
                     active: Ui.show(entry).shown
                     sourceComponent: RuneCell { widget: cell.entry }
@@ -56,7 +58,6 @@ GameColumn {
         Layout.fillHeight: true
         Layout.preferredHeight: 1
 
-        GameNote { widget: panel.noRunes; slug: "Rune_None"; centered: true }
         RuneGrid { list: panel.have }
     }
     GameCard {

@@ -88,10 +88,6 @@ void RuneExchangeManager::Clear() {
 }
 
 void RuneExchangeManager::Refresh() {
-  bool anyHeld = false;
-  for (const ExchangeRune& entry : haveRuneContent) anyHeld = anyHeld || entry.active();
-  noRunes.SetActive(!anyHeld);
-
   exchangeRuneBag.SetActive(static_cast<bool>(currentRune));
   if (currentRune && targetRune) {
     if (!IsKeypadOpen()) KeypadOpen();

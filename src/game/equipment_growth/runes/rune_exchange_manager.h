@@ -22,8 +22,7 @@ class ExchangeRune : public ui::Button {
   ui::Image background{*this, "background"};
   ui::Image rune_Image{*this, "image"};
   ui::Text rune_Name{*this, "t_Name"};
-  // Drawn, but the cells of the tab are too small to show it.
-  ui::Text rune_Descript{*this, "t_Descript", ui::kHidden};
+  ui::Text rune_Descript{*this, "t_Descript"};
   ui::Text rune_Count{*this, "count"};
   ui::Panel selectFrame{*this, "mark", ui::kHidden};
 };
@@ -68,7 +67,6 @@ class RuneExchangeManager : public engine::Manager<RuneExchangeManager> {
   ui::List<ExchangeRune> haveRuneContent{page, "have"};
   ui::Panel exchangeRuneBag{page, "targetPanel", ui::kHidden};
   ui::List<ExchangeRune> exchangeRuneContent{exchangeRuneBag, "targets"};
-  ui::Panel noRunes{page, "noRunes", ui::kHidden};
 
   PopupController_Blur keypad;
   RunePreview givenPreview{keypad, "given"};

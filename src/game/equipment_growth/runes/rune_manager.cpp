@@ -103,20 +103,14 @@ void RuneManager::OnCreated() {
 void RuneManager::RefreshRune(int runeCode) {
   if (runeCode < 0 || runeCode >= std::ssize(runeList)) return;
   if (Rune* entry = runeList[runeCode].get()) entry->Refresh();
-  ShowNoRuneMark();
-}
-
-void RuneManager::ShowNoRuneMark() {
-  bool any = false;
-  for (const Rune& entry : lune_Bag) any = any || entry.active();
-  noRuneMark.SetActive(!any);
 }
 
 void RuneManager::Refresh() {
   const ItemPalette& palette = InventoryManager::instance();
   const Item* piece = BlackSmithsManager::instance().item.get();
   header.Show(piece);
-  ShowNoRuneMark();
+  // The list has an entry for every row of the table, held or not; the mark is for a table without runes.
+  if (piece) noRuneMark.SetActive(runeList.empty());
   for (int index = 0; index < equip_Rune_Image.size(); ++index) {
     RuneCell& slot = equip_Rune_Image[index];
     const int cell = piece ? piece->rune.at(index) : ItemRecord::kLockedCell;

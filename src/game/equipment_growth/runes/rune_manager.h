@@ -89,8 +89,6 @@ class RuneManager : public engine::Manager<RuneManager> {
 
  private:
   void OnCreated() override;
-  // While no rune is held, the list says so.
-  void ShowNoRuneMark();
   // The piece the pop-up works on: that of the details when they show one, else the worked piece.
   static Item* ExtendTarget(bool& fromDetails);
 
