@@ -1,3 +1,5 @@
+#include <map>
+
 #include "content_check.h"
 #include "game/equipment_growth/crafting/making_manager.h"
 #include "game/tables/items/etc_item_db.h"
@@ -34,6 +36,10 @@ TEST_F(CraftingContent, IntermediatesMakeOneAndEveryPageHasRecipes) {
     EXPECT_GE(std::ranges::count_if(materials, [](const ErcItem_info* row) { return row->allowExchange; }), 2)
         << "grade " << grade;
   }
+  // Every rune held can be exchanged: each grade has at least one other rune to get for it.
+  std::map<Rune_Grade, int> runesOfGrade;
+  for (const Rune_info& rune : RuneDB::instance().runes_info) ++runesOfGrade[rune.grade];
+  for (const auto& [grade, count] : runesOfGrade) EXPECT_GE(count, 2) << "rune grade " << Code(grade);
   // The farming lobby links to the recipe of its stage ticket.
   EXPECT_FALSE(EtcItemDB::instance().Row(EtcItems::수확의신전단계상승권).making_Recipe.empty());
   // The equipment page opens on the sub-weapons.
