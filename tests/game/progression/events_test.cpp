@@ -6,6 +6,8 @@
 #include "game/progression/mail/post_manager.h"
 #include "game/progression/shop/shop_manager.h"
 #include "game/tables/shop/event_db.h"
+#include "game/tables/shop/product_info.h"
+#include "game/tables/shop/shop_db.h"
 #include "platform/device/stand_ins.h"
 #include "platform/storage/storage.h"
 #include "server/local/local_service.h"
@@ -323,6 +325,9 @@ TEST_F(Events, TheHolidayOffersShowTheirDetailsAndAreBoughtFromThere) {
   game.WaitUntil([] { return device::StandIns::instance().asking(); }, 5);
   game.Tap("standIn/complete");
   game.Step(2);
+  EXPECT_EQ(game.Text(offers + "0/t_Limit"),
+            ShopDB::instance().PurchaseProducts.at("jackpotpackage2_x2")->purchaseProduct->t_Limit.text);
+  EXPECT_NE(game.Text(offers + "0/t_Limit"), game.Text(offers + "1/t_Limit"));
   EXPECT_EQ(events().record.maxBuyPrice, 11000);
   EXPECT_EQ(events().record.totalPay, 11000);
   EXPECT_TRUE(game.Get("events/firstBuyTab/alert").active());

@@ -253,6 +253,9 @@ void EventManager::AddTotalPay(const std::string& productName, int amount) {
   AlertCheck();
   LogManager::InsertLog("누적 결제 금액 추가", {{"구매한 상품", productName}, {"추가 금액", amount}});
   TotalPayRefresh();
+  // The shop's records point at the shop's rows, so these redraw their limits themselves.
+  ShopRows& holiday = window_->xmasDoublePurchaseProducts;
+  for (int row = 0; row < holiday.size(); ++row) static_cast<PurchaseProduct&>(holiday[row]).Refresh();
 }
 
 void EventManager::TotalPayRefresh() { TotalPayManager::instance().TotalPayLine(record.totalPay); }
