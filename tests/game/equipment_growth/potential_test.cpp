@@ -214,8 +214,13 @@ TEST_F(Potential, TheJerathSwitchPaysStonesAndOpensTheFifthLine) {
 
   game.Tap(In("jerath"));
   Draws({500, 500, 500, 500, 500});
+  const std::int64_t legendary = Achieved(AchivementCategorie::잠재력레전드리),
+                     godly = Achieved(AchivementCategorie::잠재력신);
   Reroll();
   EXPECT_EQ(sword.potencialOption.size(), 5u);
+  // The fifth line counts for its own grade alone.
+  EXPECT_EQ(Achieved(AchivementCategorie::잠재력신), godly + 1);
+  EXPECT_EQ(Achieved(AchivementCategorie::잠재력레전드리), legendary);
   EXPECT_EQ(Held(EtcItems::제라스스톤), 4);
   EXPECT_EQ(Held(EtcItems::재설정주문서), 4);
   EXPECT_EQ(CountMatches(sword.potencialOption, 0, 6), 5);
@@ -259,6 +264,32 @@ TEST_F(Potential, ARefusedRerollPaysAndChangesNothing) {
   EXPECT_EQ(LastToast(), Localize("Potencial_6"));
   EXPECT_FALSE(game.Visible("potentialAuto"));
   EXPECT_EQ(Held(EtcItems::재설정주문서), 1);
+}
+
+// A dead session freezes the game and leaves the piece as it was: no toast, nothing paid, no run, and no
+// window in which a next press would skip the check.
+TEST_F(Potential, ADeadTokenRerollsNothing) {
+  Item& sword = PieceWith({{1, 2}, {2, 2}});
+  Stock(EtcItems::재설정주문서, 5);
+  OpenOn(sword);
+  game.Tap(In("auto"));
+  game.WaitForReplies();
+  game.network().On(backend::call::kTokenAlive).Fail(401).Always();
+  game.network().On(backend::call::kRefreshToken).Fail(401, backend::kBadRefreshToken).Always();
+  const Lines before = sword.potencialOption;
+  const std::string toast = LastToast();
+  const auto checks = [&] { return game.network().Count(backend::call::kTokenAlive); };
+  const int first = checks();
+  game.Tap("potentialAuto/start");
+  EXPECT_FALSE(manager().AutoRunning());
+  EXPECT_EQ(checks(), first + 1);
+  // The notice of the dead session now lies over the tab, so the reroll button is pressed from here.
+  manager().PotencialBreak();
+  EXPECT_EQ(checks(), first + 2);
+  EXPECT_FALSE(manager().tokenCheckDelay.running());
+  EXPECT_EQ(sword.potencialOption, before);
+  EXPECT_EQ(Held(EtcItems::재설정주문서), 5);
+  EXPECT_EQ(LastToast(), toast);
 }
 
 // The token is checked at the first press, and again only after 3 s without one.
@@ -345,6 +376,29 @@ TEST_F(Potential, ALongRunEndsInOneServerSave) {
   support::StopRerolling(game);
   game.WaitForReplies();
   EXPECT_EQ(Saves().size(), saves + 1);
+}
+
+// Thirty rerolls are the fewest that save, and a locked piece is rerolled like any other.
+TEST_F(Potential, ThirtyRerollsAreTheShortestRunThatSaves) {
+  manager().probability = {0, 0, 0, 0, 0};
+  NoGrowth();
+  Item& sword = GivePiece({.itemCode = PieceCode(검, C), .isLock = true, .potencialOption = {{1, 0}}});
+  OpenOn(sword);
+  for (const auto& [rerolls, saved] : {std::pair(29, 0u), std::pair(30, 1u)}) {
+    SCOPED_TRACE(rerolls);
+    Stock(EtcItems::재설정주문서, rerolls);
+    game.WaitForReplies();
+    const std::size_t saves = Saves().size();
+    // Tier 6 lies beyond the three weights, so only the last scroll ends the run.
+    StartAuto(0, 6, 1);
+    game.Wait(rerolls * 0.25 + 1);
+    game.WaitForReplies();
+    EXPECT_FALSE(manager().AutoRunning());
+    EXPECT_EQ(LastToast(), Localize("Potencial_10"));
+    EXPECT_EQ(Held(EtcItems::재설정주문서), 0);
+    EXPECT_EQ(Saves().size(), saves + saved);
+  }
+  EXPECT_TRUE(sword.isLock);
 }
 
 // A run stays with the piece it began on: choosing another ends it, and that one keeps its lines. Closing
