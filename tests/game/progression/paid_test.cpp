@@ -9,6 +9,7 @@
 #include "game/progression/shop/ad_product.h"
 #include "game/progression/shop/iap_manager.h"
 #include "game/progression/shop/pass_package_manager.h"
+#include "game/progression/shop/purchase_product.h"
 #include "game/shell/hub/game_system.h"
 #include "game/shell/loading/loading_manager.h"
 #include "game/shell/server/server_time_manager.h"
@@ -204,6 +205,47 @@ TEST_F(Paid, AFailedTrackingIsLoggedAndTheGrantStays) {
   const auto logged = Logged("결제 트래킹 Exception");
   ASSERT_EQ(logged.size(), 1u);
   EXPECT_EQ(logged[0].values["에러 내용 : "].AsText(), "no network");
+}
+
+// The store answers only when the test lets it.
+class PaidBeforeTheStore : public Paid {
+ protected:
+  void SetUp() override {
+    Store().available.catalog = false;
+    Paid::SetUp();
+  }
+};
+
+TEST_F(PaidBeforeTheStore, TheSheetsPriceStandsInUntilTheStoreAnswersAndNothingCanBeBought) {
+  ProductInfo& package = *ShopDB::instance().PurchaseProducts.at("starterpackage");
+  ASSERT_EQ(package.benefits, 400);
+  const PurchaseProduct& row = *package.purchaseProduct;
+  EXPECT_EQ(row.t_OriginalPrice.text, "13,200 KRW");
+  EXPECT_TRUE(IAPManager::instance().catalogueFailed);
+
+  IAPManager::instance().OnPurchase("starterpackage");
+  EXPECT_FALSE(Store().asking());
+  EXPECT_FALSE(LoadingManager::instance().on);
+
+  Store().available.catalog = true;
+  device::Billing::instance().LoadCatalog({{"starterpackage", "", 3'300, "USD"}}, &IAPManager::instance(),
+                                          [](bool) { IAPManager::instance().PriceRefresh(); });
+  game.Step();
+  EXPECT_EQ(row.t_OriginalPrice.text, "13,200 USD");
+  EXPECT_EQ(row.t_Price.text, "3,300 USD");
+}
+
+TEST_F(PaidBeforeTheStore, APurchaseOfAnUnknownIdGrantsNothing) {
+  Store().available.catalog = true;
+  device::Billing::instance().LoadCatalog({{"nothing_here", "", 1'100}}, &IAPManager::instance(),
+                                          [](bool) {});
+  game.Step();
+  const std::size_t mails = Mails().size();
+  IAPManager::instance().OnPurchase("nothing_here");
+  Answer("complete");
+  EXPECT_EQ(Mails().size(), mails);
+  EXPECT_FALSE(LoadingManager::instance().on);
+  EXPECT_EQ(EventManager::instance().record.totalPay, 0);
 }
 
 class AdRows : public Paid {
