@@ -16,6 +16,7 @@
 #include "game/tables/items/costume_db.h"
 #include "game/tables/shop/shop_db.h"
 #include "game/world/modes/farming_field/farming_field_manager.h"
+#include "platform/backend/client.h"
 #include "platform/device/stand_ins.h"
 #include "server/local/local_service.h"
 #include "server/operator.h"
@@ -189,6 +190,15 @@ TEST_F(Paid, CostumesAndBlessingsAreOwnedOncePaid) {
   EXPECT_TRUE(CostumeManager::instance().costumeLibrary.at("costume_20")->costumeInfo.have);
   EXPECT_EQ(LastToast(), Localize("Shop_107"));
   EXPECT_EQ(Store().revenues.size(), 2u);
+
+  // An operator's purchases are no revenue, though they count like any other.
+  const backend::Client& client = backend::Client::instance();
+  Data().gmIndates[client.nickname()] = client.accountId();
+  IAPManager::instance().OnPurchase("costume_23");
+  Answer("complete");
+  EXPECT_TRUE(CostumeManager::instance().costumeLibrary.at("costume_23")->costumeInfo.have);
+  EXPECT_EQ(Store().revenues.size(), 2u);
+  EXPECT_EQ(EventManager::instance().record.totalPay, 11'000 + 33'000 + 33'000);
 }
 
 TEST_F(Paid, AFailedTrackingIsLoggedAndTheGrantStays) {
