@@ -1,6 +1,7 @@
 #include "game/characters/level/level_system.h"
 #include "game/guild/my_guild_manager.h"
 #include "game/inventory/reveal/reward_reveal.h"
+#include "game/progression/mail/post_manager.h"
 #include "game/progression/shop/basic_product.h"
 #include "game/progression/shop/exchange_item_manager.h"
 #include "game/progression/shop/exchange_manager.h"
@@ -294,6 +295,24 @@ TEST_F(Shop, ClosingGivesBackTheViewItFound) {
   EXPECT_TRUE(PetManager::instance().IsOpen());
 }
 
+TEST_F(Shop, ALifetimeLimitNeverEndsAndAMailedOfferEndsWithItsLimit) {
+  constexpr std::string_view kBagRoom = "shop_1_22_5";
+  Give(다이아, 1000);
+  OpenAt("convenience");
+  BuyAt(kBagRoom, 1);
+  ProductInfo& room = Product(kBagRoom);
+  game.SkipClock(400 * 86400.0);
+  game.Tap("shop/tabs/gold");
+  game.Tap("shop/tabs/convenience");
+  EXPECT_EQ(room.currentLimitCount, 1);
+  EXPECT_FALSE(storage::KeyExists(DataManager::instance().shopSaveFile, room.TimeSaveKey()));
+
+  const DateTime tomorrow = DateTime::FromUnixMilliseconds(game.utcMilliseconds()).AddDays(1);
+  EXPECT_TRUE(PostManager::instance().ValidateOffer(room.name, tomorrow));
+  room.currentLimitCount = room.limitCount;
+  EXPECT_FALSE(PostManager::instance().ValidateOffer(room.name, tomorrow));
+}
+
 class TokenExchange : public Shop {
  protected:
   static ExchangeManager& exchange() { return ExchangeManager::instance(); }
@@ -375,6 +394,16 @@ TEST_F(TokenExchange, TheContentsViewTurnsUpTheGoodsAndClosesOnTheSecondTap) {
   EXPECT_EQ(std::ranges::count_if(view.box_Items.children(), &ui::Widget::active), 12);
   EXPECT_EQ(game.Text("contents/t_Descript"), Localize("Exchange_10"));
   game.Tap("contents/close");
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Visible("contents"));
+  EXPECT_TRUE(exchange().IsOpen());
+
+  // The back key does the same.
+  game.Tap(row.contentsButton.Path());
+  game.Back();
+  EXPECT_FALSE(view.animationing);
+  EXPECT_TRUE(game.Visible("contents"));
+  game.Back();
   game.Wait(0.5);
   EXPECT_FALSE(game.Visible("contents"));
   EXPECT_TRUE(exchange().IsOpen());

@@ -31,6 +31,8 @@ GALLERY(shop) {
   stage.Shoot("guild");
   game.Tap("shop/tabs/mileage");
   stage.Shoot("mileage");
+  game.Tap("shop/tabs/packages");
+  stage.Shoot("packages");
   game.Tap("shop/tabs/battle");
   game.Tap(BuyButtonOf("shop_1_36_1"));
   game.Tap("shopKeypad/keypad/key/3");
@@ -38,8 +40,7 @@ GALLERY(shop) {
   game.Tap("shopKeypad/buy");
   stage.Shoot("confirm");
   game.Tap("shopConfirm/ok");
-  game.Tap("shop/tabs/packages");
-  stage.Shoot("packages");
+  stage.Shoot("bought");
 }
 
 GALLERY(shop_exchange) {

@@ -20,7 +20,7 @@ ExchangeItemManager::ExchangeItemManager()
 ExchangeItemManager::~ExchangeItemManager() = default;
 
 void ExchangeItemManager::ProductView(const BasicProduct& product) {
-  if (!product.info) return;
+  if (!product.info || popup->active()) return;
   const ErcItem_info& first = EtcItemDB::instance().Row(product.info->giveItem.front().type);
   popup->Clear();
   popup->SetHeader(Code(first.grade), product.item_Info.icon.picture, product.t_Name.text);
@@ -28,7 +28,7 @@ void ExchangeItemManager::ProductView(const BasicProduct& product) {
 }
 
 void ExchangeItemManager::PackageProductView(const PurchaseProduct& product) {
-  if (!product.info) return;
+  if (!product.info || popup->active()) return;
   popup->Clear();
   popup->SetHeader(0, product.info->icon, product.info->localizeName);
   Reveal(*product.info);
@@ -39,8 +39,12 @@ void ExchangeItemManager::Reveal(const ProductInfo& product) {
   for (const Etcitem_Info& given : product.giveItem)
     popup->box_Items.Add().Set_Etc(rows.at(Code(given.type)), given.count);
   popup->Play(kSound);
+  // It only shows, so the back key may end it too: the first press turns up the rest, the next closes.
+  BackStack::PushBackStack(this, &ExchangeItemManager::Close);
 }
 
-void ExchangeItemManager::Close() { popup->Close(); }
+void ExchangeItemManager::Close() {
+  if (popup->Close()) BackStack::NormalPopBackStack(this, &ExchangeItemManager::Close);
+}
 
 }  // namespace game
