@@ -257,6 +257,20 @@ TEST_F(Shop, AGateCoversItsRowAndTakesItsTaps) {
   EXPECT_FALSE(guildRow.guildLevelLock.visible());
 }
 
+TEST_F(Shop, WithoutTheServersDateARowKeepsItsCountAndStillDrawsItsGate) {
+  constexpr std::string_view kJerathBox = "shop_1_122_1";
+  ProductInfo& product = Product(kJerathBox);
+  ASSERT_GT(product.levelLimit, LevelSystem::instance().level);
+  product.currentLimitCount = 3;
+  product.initTime = DateTime(2020, 1, 1);
+  game.SkipClock(86400);
+  game.network().On(backend::call::kServerTime).Fail(500);
+  OpenAt("equipment");
+  EXPECT_EQ(product.currentLimitCount, 3);
+  EXPECT_TRUE(game.Visible(Path(kJerathBox, "levelLock")));
+  EXPECT_FALSE(game.Reachable(Path(kJerathBox, "buy")));
+}
+
 TEST_F(Shop, AnOpeningWaitsForTheStoreUntilItsCatalogueHasFailed) {
   shop().catalogue = ShopManager::Catalogue::Loading;
   OpenFromMenu("shop");

@@ -8,6 +8,7 @@
 #include "game/progression/shop/exchange_item_manager.h"
 #include "game/progression/shop/shop_manager.h"
 #include "game/progression/shop/shop_rules.h"
+#include "game/save/debug.h"
 #include "game/shell/hub.h"
 #include "game/shell/hub/game_system.h"
 #include "game/tables/items/etc_item_db.h"
@@ -98,7 +99,12 @@ void BasicProduct::ShowLock(ShopLock& lock, bool shown) {
 
 void BasicProduct::Shown() {
   if (!info) return;
-  if (info->Limited()) info->TimeCheck();
+  // Without the server's date the count stays as it is; the gates below must be drawn all the same.
+  try {
+    if (info->Limited()) info->TimeCheck();
+  } catch (const std::exception& error) {
+    Debug::LogWarning(fmt::format("{}: no reset without the server's date: {}", info->name, error.what()));
+  }
   if (info->levelLimit > 0) {
     ShowLock(LevelLock, LevelSystem::instance().level < info->levelLimit);
     t_LockLevel.text = Localize("Shop_102", info->levelLimit);
