@@ -82,7 +82,7 @@ ShopManager::ShopManager()
     } else {
       page = &freePage;
     }
-    tabs_[tab] = std::make_unique<TapMenu>(tap, place.name, page);
+    tabs_[tab] = std::make_unique<TapMenu>(tap, place.name, page, [this, tab] { ShowBalancesOf(tab); });
   }
   for (int detail = 0; detail < kPackageTabs; ++detail) {
     packageRows_[detail] = std::make_unique<ShopRows>(packagePage, kPackageTabNames[detail]);
@@ -96,7 +96,10 @@ ShopManager::ShopManager()
   // The keypad says the amount in words of its own.
   buy_item_icon.t_Count.Hide();
   packageTabs_[0]->function = {};
-  tabs_[kPackageTab]->function = [this] { packageTap.TapSelect(packageTap[0]); };
+  tabs_[kPackageTab]->function = [this] {
+    ShowBalancesOf(kPackageTab);
+    packageTap.TapSelect(packageTap[0]);
+  };
 }
 
 ShopManager::~ShopManager() = default;
@@ -233,6 +236,13 @@ void ShopManager::CloseWindow() {
 }
 
 void ShopManager::SelectTab(int tab) { tap.TapSelect(tap[tab]); }
+
+void ShopManager::ShowBalancesOf(int tab) {
+  guildToken.SetActive(tab == kGuildTab);
+  guildOrders.SetActive(tab == kGuildTab);
+  arenaPoint.SetActive(tab == kArenaTab);
+  mileage.SetActive(tab != kGuildTab && tab != kArenaTab);
+}
 
 // ---- Buying for a currency
 

@@ -85,6 +85,10 @@ class ShopManager : public engine::Manager<ShopManager> {
   CurrencyLabel diamonds{popup, "diamonds", Goods::Diamond};
   CurrencyLabel gold{popup, "gold", Goods::Gold};
   CurrencyLabel mileage{popup, "mileage", Goods::Mileage};
+  // Only on the tabs that sell for them.
+  CurrencyLabel guildToken{popup, "guildToken", Goods::GuildToken};
+  CurrencyLabel guildOrders{popup, "guildOrders", Goods::GuildOrders};
+  CurrencyLabel arenaPoint{popup, "arenaPoint", Goods::ArenaPoint};
 
   ui::Panel pages{popup, "pages"};
   TapMenuGroup tap{popup, "tabs"};
@@ -134,6 +138,7 @@ class ShopManager : public engine::Manager<ShopManager> {
   void CloseWindow();
   // Amount and price of `quantity` units of the current row.
   void ShowQuantity(std::int64_t quantity);
+  void ShowBalancesOf(int tab);
 
   std::map<int, std::unique_ptr<CategoryPage>> categoryPages_;
   std::array<std::unique_ptr<TapMenu>, 12> tabs_;

@@ -6,6 +6,9 @@ GameScreen {
     slug: "Shop_Title"
     opaque: true
     bar: [
+        GameCost { widget: panel.guildToken; implicitWidth: 230 },
+        GameCost { widget: panel.guildOrders; implicitWidth: 230 },
+        GameCost { widget: panel.arenaPoint; implicitWidth: 230 },
         GameCost { widget: panel.mileage; implicitWidth: 230 },
         GameCost { widget: panel.gold; implicitWidth: 290 },
         GameCost { widget: panel.diamonds; implicitWidth: 250 }
