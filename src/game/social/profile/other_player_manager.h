@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/social/profile/other_character.h"
 #include "platform/engine/object.h"
 
 namespace game {
@@ -12,6 +13,9 @@ class Item;
 // UNBUILT: only what others call.
 class OtherPlayerManager : public engine::Manager<OtherPlayerManager> {
  public:
+  using OtherCharacter = game::OtherCharacter;
+  using OtherUser = game::OtherUser;
+
   void DetailOpenByIndate(const std::string& /*title*/, const std::string& /*indate*/,
                           const std::string& /*characterName*/) {}
 
