@@ -152,10 +152,13 @@ int Operator::SendMail(const Mail& mail) {
     const json::Value newest = database_.QueryValue("SELECT MAX(id) FROM mails");
     UnixMillis id = newest.IsNull() ? now : std::max(now, newest.AsLong() + 1);
     const json::Value koreanTitle = mail.koreanTitle ? json::Value(*mail.koreanTitle) : json::Value();
+    // The mailbox shows an admin mail by its content alone.
+    const std::string& content =
+        mail.type == Mail::Type::Admin && mail.content.empty() ? mail.title : mail.content;
     sent = 0;
     for (const json::Value& recipient : recipients) {
       database_.Execute("INSERT INTO mails VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-                        {id++, static_cast<int>(mail.type), recipient, mail.title, koreanTitle, mail.content,
+                        {id++, static_cast<int>(mail.type), recipient, mail.title, koreanTitle, content,
                          items.Dump(), mail.expiresAt});
       ++sent;
     }

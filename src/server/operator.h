@@ -39,6 +39,7 @@ struct Mail {
   std::string title;
   // Rank mail shows it in place of the title, with the title's last part in brackets.
   std::optional<std::string> koreanTitle;
+  // The line that the mailbox shows of an admin mail; its title when left empty.
   std::string content;
   std::vector<Coupon::Item> items;
   backend::UnixMillis expiresAt = 0;

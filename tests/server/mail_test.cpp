@@ -42,6 +42,7 @@ TEST_P(MailService, AdminMailReachesEveryoneAndRankMailOnlyThoseNamed) {
   const json::Value admin = List(mira, 0);
   ASSERT_EQ(admin.size(), 2);
   EXPECT_EQ(admin[0]["title"].AsText(), "brief");
+  EXPECT_EQ(admin[0]["content"].AsText(), "brief") << "an admin mail without content shows its title";
   EXPECT_EQ(admin[1]["content"].AsText(), "점검에 협조해 주셔서 감사합니다");
   EXPECT_EQ(admin[1]["expirationDate"].AsText(), ToIsoTime(kStart + kDay));
   EXPECT_EQ(admin[1]["items"].Dump(),
@@ -51,7 +52,11 @@ TEST_P(MailService, AdminMailReachesEveryoneAndRankMailOnlyThoseNamed) {
   ASSERT_EQ(rank.size(), 1);
   EXPECT_EQ(rank[0]["title"].AsText(), "Arena season (1st)");
   EXPECT_EQ(rank[0]["postTitle"]["ko"].AsText(), "아레나 시즌 보상");
-  EXPECT_EQ(List(jun, 0).size(), 3);
+  EXPECT_EQ(rank[0]["content"].AsText(), "");
+  const json::Value forJun = List(jun, 0);
+  ASSERT_EQ(forJun.size(), 3);
+  EXPECT_EQ(forJun[1]["title"].AsText(), "for Jun");
+  EXPECT_EQ(mira.Status(ReceivePost(0, forJun[1]["inDate"].AsText())), 404) << "named for another account";
   EXPECT_EQ(List(jun, 2).size(), 0);
   EXPECT_EQ(mira.Call(GetPostList(0, 1)).body["postList"].size(), 1);
 

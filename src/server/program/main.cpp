@@ -171,7 +171,8 @@ class Program {
     const auto describe = [this](CLI::App& send) {
       send.add_option("title", mail_.title)->required();
       send.add_option("items", items_, "ITEM_CODE:COUNT")->required();
-      send.add_option("--content", mail_.content, "The line under the title");
+      send.add_option("--content", mail_.content,
+                      "What the mailbox shows of an admin mail; the title when left out");
       send.add_option("--days", days_, "Until it expires")->check(CLI::Range(1, 3650))->capture_default_str();
     };
     const auto send = [this](server::Mail::Type type) {

@@ -63,7 +63,7 @@ TEST_F(Mailbox, LocalMailShowsNewestFirstAndAClaimKeepsTheRestInStoredOrder) {
   EXPECT_EQ(Revealed(), 5);
   const auto logged = Logged("로컬 우편 수령");
   ASSERT_EQ(logged.size(), 1u);
-  EXPECT_EQ(logged[0].values["수령 아이템"].AsText(), Row(다이아).name + " 5개");
+  EXPECT_EQ(logged[0].values["수령 아이템"].AsText(), Row(다이아).localizeKey + " 5개");
 
   DismissReveal();
   const std::int64_t gold = Held(골드);
@@ -75,7 +75,8 @@ TEST_F(Mailbox, LocalMailShowsNewestFirstAndAClaimKeepsTheRestInStoredOrder) {
   EXPECT_EQ(Rows("local"), 0);
   EXPECT_FALSE(TabDot("local"));
   EXPECT_FALSE(MenuDot());
-  EXPECT_EQ(Logged("로컬 우편 수령").back().values["수령 아이템"].AsText(), "/" + Row(골드).name + " 150개");
+  EXPECT_EQ(Logged("로컬 우편 수령").back().values["수령 아이템"].AsText(),
+            "/" + Row(골드).localizeKey + " 150개");
 
   DismissReveal();
   game.Tap("mailbox/local/claimAll");
@@ -133,10 +134,50 @@ TEST_F(Mailbox, AServerMailPaysEachItemAndShowsThemSummedInOneReveal) {
   EXPECT_FALSE(MenuDot());
   const auto logged = Logged("서버 우편 수령");
   ASSERT_EQ(logged.size(), 1u);
-  EXPECT_EQ(logged[0].values["수령 아이템_0"].AsText(), Row(골드).name + " 100개");
-  EXPECT_EQ(logged[0].values["수령 아이템_1"].AsText(), Row(다이아).name + " 3개");
-  EXPECT_EQ(logged[0].values["수령 아이템_2"].AsText(), Row(골드).name + " 50개");
+  EXPECT_EQ(logged[0].values["수령 아이템_0"].AsText(), Row(골드).localizeKey + " 100개");
+  EXPECT_EQ(logged[0].values["수령 아이템_1"].AsText(), Row(다이아).localizeKey + " 3개");
+  EXPECT_EQ(logged[0].values["수령 아이템_2"].AsText(), Row(골드).localizeKey + " 50개");
   EXPECT_FALSE(logged[0].values.Has("수령 아이템_3"));
+}
+
+TEST_F(Mailbox, InChineseThePlayLogStillNamesTheItemsByTheirKeys) {
+  storage::Save(storage::kPreferences, "LanguageSetting", 1);
+  game.Restart();
+  game.EnterMainScene();
+  ASSERT_NE(Row(다이아).name, Row(다이아).localizeKey);
+  Send(Admin("보상", {{Code(다이아), 2}}));
+  mail().AddLocalPost("출석", Code(다이아), 3);
+  OpenMailbox();
+  game.Tap("mailbox/admin/rows/0/claim");
+  game.WaitForReplies();
+  DismissReveal();
+  ASSERT_EQ(Logged("서버 우편 수령").size(), 1u);
+  EXPECT_EQ(Logged("서버 우편 수령")[0].values["수령 아이템_0"].AsText(), Row(다이아).localizeKey + " 2개");
+  game.Tap("mailbox/tabs/local");
+  game.Tap("mailbox/local/claimAll");
+  ASSERT_EQ(Logged("로컬 우편 수령").size(), 1u);
+  EXPECT_EQ(Logged("로컬 우편 수령")[0].values["수령 아이템"].AsText(),
+            "/" + Row(다이아).localizeKey + " 3개");
+}
+
+TEST_F(Mailbox, AnItemThatTheGameDoesNotKnowIsLeftOutAndTheRestOfItsMailIsPaid) {
+  constexpr int kUnknown = 100000;
+  Send(Admin("claimed", {{kUnknown, 1}, {Code(다이아), 4}}));
+  Send(Admin("received", {{Code(다이아), 6}, {kUnknown, 1}}));
+  OpenMailbox();
+  ASSERT_EQ(Rows("admin"), 2);
+  EXPECT_EQ(MailRow("admin", 1).rewards[0].item_code, Code(다이아));
+  EXPECT_FALSE(MailRow("admin", 1).rewards[1].active());
+  const std::int64_t diamonds = Held(다이아);
+  game.Tap("mailbox/admin/rows/1/claim");
+  game.WaitForReplies();
+  EXPECT_EQ(Held(다이아), diamonds + 4);
+  DismissReveal();
+  game.Tap("mailbox/admin/claimAll");
+  game.WaitForReplies();
+  EXPECT_EQ(Held(다이아), diamonds + 10);
+  EXPECT_EQ(Rows("admin"), 0);
+  TakeFaults();
 }
 
 TEST_F(Mailbox, RankMailShowsItsKoreanTitleWithTheTitlesLastBracket) {

@@ -57,8 +57,9 @@ int WholeNumber(const json::Value& value) {
   return number;
 }
 
+// The play log names an item by its text key, whatever language the player reads.
 std::string Counted(int code, std::int64_t count) {
-  return RowOf(code).name + " " + std::to_string(count) + "개";
+  return RowOf(code).localizeKey + " " + std::to_string(count) + "개";
 }
 
 void Merge(std::vector<Materials>& merged, int code, std::int64_t count) {
@@ -67,13 +68,19 @@ void Merge(std::vector<Materials>& merged, int code, std::int64_t count) {
   same->count += count;
 }
 
+// An item that this game does not know is left out and logged; the rest of its mail is still shown and paid,
+// since the service counts the mail as received either way.
 std::vector<Post::PostItem> ItemsOf(const json::Value& items) {
   std::vector<Post::PostItem> read;
   for (const json::Value& item : items.items()) {
-    const Post::PostItem entry{WholeNumber(item["item"]["ItemCode"]), WholeNumber(item["itemCount"])};
-    if (!IsMiscItem(entry.itemCode) || entry.itemCount < 0)
-      throw std::out_of_range("a mail's item is no misc item: " + item.Dump());
-    read.push_back(entry);
+    try {
+      const Post::PostItem entry{WholeNumber(item["item"]["ItemCode"]), WholeNumber(item["itemCount"])};
+      if (!IsMiscItem(entry.itemCode) || entry.itemCount < 0)
+        throw std::out_of_range("a mail's item is no misc item: " + item.Dump());
+      read.push_back(entry);
+    } catch (const std::exception& error) {
+      Debug::LogException(error);
+    }
   }
   return read;
 }
