@@ -32,6 +32,7 @@ TEST_F(Mailbox, TheTimeLineCountsWholeDaysHoursOrMinutesLeft) {
       {kHour, Localize("Post_1", 1)},
       {59 * kMinute + 30 * kSecond, Localize("Post_2", 59)},
       {30 * kSecond, Localize("Post_2", 0)},
+      {-(kHour + 30 * kMinute), Localize("Post_2", -90)},
   };
   for (const auto& [left, expected] : cases) {
     EXPECT_EQ(PostTimeText(text::DateTime::FromUnixMilliseconds(at + left).ToIso(), at), expected) << left;

@@ -43,7 +43,8 @@ std::string PostTimeText(std::string_view useDate, std::int64_t nowUtcMillisecon
   const text::TimeSpan left = text::TimeSpan::FromMilliseconds(end->UnixMilliseconds() - nowUtcMilliseconds);
   if (left.Days() >= 1) return Localize("Post_0", left.Days());
   if (left.TotalHours() >= 1) return Localize("Post_1", left.Hours());
-  return Localize("Post_2", left.Minutes());
+  // All the minutes, also when the device's clock has run past the end.
+  return Localize("Post_2", static_cast<int>(left.TotalMinutes()));
 }
 
 }  // namespace game
