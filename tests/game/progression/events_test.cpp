@@ -240,6 +240,7 @@ TEST_F(Events, LevelRewardsAreClaimedInOrderAndBelongToTheAccount) {
   CloseDetails();
   game.Tap("events/pages/levels/rows/0");
   EXPECT_TRUE(Claimable("levels/rows/1"));
+  EXPECT_FALSE(TabLit(kGrowth)) << "a claim puts the dot out, even with the next row waiting";
   game.Tap("events/pages/levels/rows/1");
   game.Tap("events/pages/levels/rows/2");
   CloseDetails();

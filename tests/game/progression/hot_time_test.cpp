@@ -69,6 +69,15 @@ TEST_F(HotTime, APublishedBoostIsOnWithinItsPeriodAndAboveOnce) {
   EXPECT_FALSE(drops.on);
 }
 
+TEST_F(HotTime, TheManagerAsksAgainEveryHourByItself) {
+  Publish("경험치", "2", kMorning, "2027-01-13T18:00:00+09:00");
+  game.Wait(3500);
+  EXPECT_FALSE(hotTime().exp.on) << "published after the manager asked";
+  game.Wait(110);
+  game.WaitForReplies();
+  EXPECT_TRUE(hotTime().exp.on);
+}
+
 TEST_F(HotTime, AWithdrawnOrUnreadableAnnouncementChangesWhatItShould) {
   const std::string fields = Publish("파밍필드재료", "3");
   Publish("경험치", "2", "2027-01-13T13:00:00+09:00", "2027-01-13T15:00:00+09:00");

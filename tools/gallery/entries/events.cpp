@@ -40,10 +40,13 @@ GALLERY(events_kinds) {
   stage.Shoot("attendance");
   game.Tap("events/tabs/3");
   game.Tap("events/pages/levels/rows/0");
+  // Past the claim's toast, which covers the dates.
+  game.Wait(4);
   stage.Shoot("levels");
   game.Tap("events/tabs/0");
   stage.Shoot("single");
   game.Tap("events/tabs/5");
   game.Tap("events/pages/payments/rows/0");
+  game.Wait(4);
   stage.Shoot("payments");
 }

@@ -29,8 +29,8 @@ struct GameEvent {
   std::string timeSaveKey;
   std::string valueSaveKey;
 
-  // The day of the last claim, and the number of rewards claimed. For a cumulative purchase the event window
-  // sets these.
+  // The day of the last claim, and the number of rewards claimed. A cumulative purchase uses neither: its
+  // claimed steps are those of the account's payment record.
   text::DateTime time;
   int value = 0;
 
