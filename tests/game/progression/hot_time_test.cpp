@@ -1,5 +1,7 @@
 #include "game/progression/events/hot_time_manager.h"
+#include "platform/backend/wire.h"
 #include "platform/engine/scenes.h"
+#include "server/local/faults.h"
 #include "server/local/local_service.h"
 #include "server/operator.h"
 #include "support/game_test.h"
@@ -76,6 +78,20 @@ TEST_F(HotTime, TheManagerAsksAgainEveryHourByItself) {
   game.Wait(110);
   game.WaitForReplies();
   EXPECT_TRUE(hotTime().exp.on);
+}
+
+TEST_F(HotTime, AFailedListChangesNothingAndAsksForThreeAtMost) {
+  const std::string drops = Publish("드랍율", "2");
+  Ask();
+  ASSERT_TRUE(hotTime().dropRate.on);
+  game.server().Operate().WithdrawAnnouncement(drops);
+  game.network().On(backend::call::kAnnouncementList).Fail(500);
+  Ask();
+  EXPECT_TRUE(hotTime().dropRate.on) << "nothing is known until the next hour";
+  EXPECT_EQ(hotTime().dropRate.multiple, 2);
+  const std::vector<backend::Request> sent = game.network().Sent(backend::call::kAnnouncementList);
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back().args["limit"].AsInt(), 3);
 }
 
 TEST_F(HotTime, AWithdrawnOrUnreadableAnnouncementChangesWhatItShould) {
