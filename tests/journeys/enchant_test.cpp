@@ -166,7 +166,8 @@ TEST_F(EnchantJourney, AWornWeaponIsEnchantedStepByStep) {
   EXPECT_EQ(std::tuple(bag().GetRuneCount(kAttackRune), bag().GetRuneCount(kDefenceRune)), std::tuple(0, 2));
   EXPECT_EQ(RunesInAll(sword), runes);
 
-  while (BackStack::Count() > 0) game.Back();
+  // A press that pops nothing must not hang the test.
+  for (int press = 0; press < 10 && BackStack::Count() > 0; ++press) game.Back();
   game.Wait(0.5);
   EXPECT_FALSE(game.Visible("bag"));
   EXPECT_EQ(BackStack::Count(), 0);

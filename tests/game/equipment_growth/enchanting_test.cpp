@@ -91,11 +91,23 @@ TEST(EnchantingRules, CostsRowsAndChances) {
   for (const auto& [perMille, shown] : chances) EXPECT_EQ(MagicGrantChanceText(perMille), shown) << perMille;
 }
 
-// One chance for each step below the top, each a share of the draw.
-TEST_F(Enchanting, EveryStepHasAChance) {
+// One chance for each step below the top, each a share of the draw; every property has its own option and
+// three set lines, and the worn counters have a row for each grade up to SS, each counting every property.
+TEST_F(Enchanting, TheTablesFitTheTabs) {
   ASSERT_EQ(std::ssize(magic().probability), MagicGrantManager::kMaxLevel);
   for (const int chance : magic().probability) EXPECT_TRUE(chance >= 0 && chance <= 1000) << chance;
   EXPECT_EQ(magic().optionUI.size(), MagicGrantManager::kMaxLevel);
+
+  const SetOptionDB& sets = SetOptionDB::instance();
+  ASSERT_EQ(std::ssize(sets.propertySetOptions), kProperties);
+  ASSERT_EQ(std::ssize(sets.propertyOptions), kProperties);
+  for (int property = 1; property < kProperties; ++property) {
+    EXPECT_NE(sets.propertyOptions[property].optionType, Item_Ability_Type::없음) << property;
+    for (const SetOptionDB::Option& line : sets.propertySetOptions[property].options)
+      EXPECT_NE(line.optionType, Item_Ability_Type::없음) << property;
+  }
+  ASSERT_EQ(std::ssize(bag().propertySetOptions), Code(SS) + 1);
+  for (const auto& row : bag().propertySetOptions) EXPECT_EQ(std::ssize(row.counts), kProperties);
 }
 
 // Refusals in their order pay nothing; a failed attempt keeps what it cost and still counts.
@@ -129,6 +141,8 @@ TEST_F(Enchanting, MagicGrantRefusesThenFailsAtACost) {
     return std::tuple(Achieved(AchivementCategorie::마력부여시도), Mission(DailyMissionType::장비마력부여));
   };
   const auto before = counted();
+  // Only the chance of the piece's own step can fail this draw.
+  magic().probability.assign(MagicGrantManager::kMaxLevel, 1000);
   magic().probability.at(2) = 999;
   game.app().random().Script(0, kPerMille, {1000});
   game.Tap(In("pages/magicGrant/grant"));
@@ -149,6 +163,8 @@ TEST_F(Enchanting, MagicGrantReachesTheTopOfAWornPiece) {
   const std::int64_t total = Sums()[Code(kind)];
   OpenOn(&sword, "magicGrant");
   EXPECT_EQ(game.Text(In("pages/magicGrant/chance/t_Title")), Localize("MagicGrant_0", 5));
+  EXPECT_EQ(game.Text(In("pages/magicGrant/chance/t_Value")),
+            MagicGrantChanceText(magic().probability.at(4)));
   EXPECT_EQ(game.Text(In("pages/magicGrant/t_Gold")), GameSystem::TranslateNumber(50000));
   const auto tint = [&](int row) {
     return game.Get<ui::Text>(In("pages/magicGrant/options/" + std::to_string(row) + "/t_Option")).tint;
@@ -184,7 +200,7 @@ TEST_F(Enchanting, PropertyChangesAndMovesTheWornCounters) {
   Item& spare = GivePiece({.itemCode = PieceCode(검, C), .property = 2});
   Stock(EtcItems::속성부여스크롤, 3);
   Fund(3'000'000);
-  const int lastRow = static_cast<int>(bag().propertySetOptions.size()) - 1;
+  const int lastRow = Code(SS);
   const auto counts = [&](int row) { return bag().propertySetOptions.at(row).counts; };
   const std::vector<int> unworn = counts(0);
   ASSERT_EQ(counts(lastRow).at(4), 1);

@@ -15,8 +15,9 @@ GameColumn {
         GameStat { icon: "icon/palette/teal"; slug: "Enchant_Look"; value: panel.beAppearance.t_Appearance; tone: Theme.gold }
     }
     GameNote { widget: panel.notAppearance; slug: "Enchant_NoLook" }
-    GameNote { widget: panel.cantAppearance; slug: "Enchant_CantLook" }
-    GameNote { slug: "Enchant_LookNote" }
+    GameNote { id: cantLook; widget: panel.cantAppearance; slug: "Enchant_CantLook" }
+    // Only for a piece that can change its look.
+    GameNote { slug: "Enchant_LookNote"; visible: !cantLook.visible }
     SmithCost {}
     GameSpacer { Layout.fillHeight: true }
     GameButton { widget: panel.change; slug: "Enchant_ChangeLook"; Layout.fillWidth: true }
