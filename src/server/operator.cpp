@@ -9,6 +9,7 @@
 #include "server/areas/areas.h"
 #include "server/areas/tokens.h"
 #include "server/first_start.h"
+#include "server/seed/population.h"
 #include "server/service.h"
 
 namespace server {
@@ -250,6 +251,12 @@ std::vector<PlayLogEntry> Operator::PlayLog(const PlayLogFilter& filter) {
   }
   std::ranges::reverse(entries);
   return entries;
+}
+
+int Operator::SeedPopulation() {
+  int made = 0;
+  Write([&] { made = Population::Seed(database_, service_.Now()); });
+  return made;
 }
 
 }  // namespace server

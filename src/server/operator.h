@@ -113,6 +113,9 @@ class Operator {
   // Publishes the sheets that were built with this program, unless their label has assets already.
   void PublishBuiltInAssetsIfNone();
 
+  // Adds the made-up players of `Population`, unless they are there. Returns how many accounts it made.
+  int SeedPopulation();
+
   // The latest entries, oldest first.
   std::vector<PlayLogEntry> PlayLog(const PlayLogFilter& filter = {});
 

@@ -20,6 +20,8 @@ struct Options {
   backend::UnixMillis refreshTokenLifetime = 365 * backend::kDay;
   // Argon2id at its lowest cost, for tests.
   bool cheapPasswordHashes = false;
+  // A new database gets the made-up players of `Population`.
+  bool seedNewDatabase = false;
   // Gets one line for each failed call.
   std::function<void(const std::string&)> logFailure;
 };

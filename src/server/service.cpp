@@ -7,6 +7,7 @@
 #include "server/areas/tokens.h"
 #include "server/database/migrations.h"
 #include "server/first_start.h"
+#include "server/seed/population.h"
 #include "server/stored_reply.h"
 
 namespace server {
@@ -33,7 +34,9 @@ Service::Service(Options options)
   backend::StartSodium();
   database_.Transaction(Database::Mode::Exclusive, [this] {
     Migrate(database_);
+    const bool isNew = ReadSetting(database_, setting::kStatus).empty();
     AddFirstStartData(database_);
+    if (isNew && options_.seedNewDatabase) Population::Seed(database_, Now());
   });
 }
 

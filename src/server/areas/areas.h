@@ -39,6 +39,10 @@ void UpdateOwnRow(Call& call);
 void AddBoardRoutes(Routes& routes);
 // Does nothing when the board exists.
 void DefineBoard(Database& database, const std::string& id, const json::Value& definition);
+// Enters the account on every board of that table whose score is a member of `columns`, as an update of its
+// row would. Says whether there was one.
+bool EnterOnBoards(Database& database, AccountId account, const std::string& table,
+                   const json::Value& columns, UnixMillis reachedAt);
 // Returns the number of entries that it held.
 int EmptyBoard(Database& database, const std::string& id);
 

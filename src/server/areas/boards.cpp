@@ -154,6 +154,23 @@ std::optional<std::pair<OrderKey, std::int64_t>> KeyAt(Database& database, const
   return std::pair{key, place};
 }
 
+// Enters the account with that score, or moves its entry there. An equal score keeps its place.
+void PutEntry(Database& database, const std::string& board, AccountId account, OrderKey key,
+              const json::Value& score, const std::string& extra) {
+  const auto before = database.QueryRow(
+      "SELECT sort_key, reached_at FROM board_entries WHERE board_id = ? AND account_id = ?",
+      {board, account});
+  std::optional<OrderKey> old;
+  if (before) old = OrderKey{before->at(0).AsLong(), before->at(1).AsLong()};
+  if (old && old->sortKey == key.sortKey) key.reachedAt = old->reachedAt;
+  database.Execute(
+      "INSERT INTO board_entries VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (board_id, account_id) DO UPDATE SET "
+      "reached_at = excluded.reached_at, sort_key = excluded.sort_key, score = excluded.score, extra = "
+      "excluded.extra",
+      {board, account, key.sortKey, key.reachedAt, score.Dump(), extra});
+  Recount(database, board, old, key);
+}
+
 Reply UpdateBoard(Call& call) {
   const Board board = BoardOf(call);
   if (call.args.Text("table") != board.table) throw Refusal(status::kBadRequest, "bad table");
@@ -164,19 +181,7 @@ Reply UpdateBoard(Call& call) {
       board.extraColumn.empty() ? "" : Arguments(columns).TextOrEmpty(board.extraColumn);
 
   UpdateOwnRow(call);
-  const auto before = call.database.QueryRow(
-      "SELECT sort_key, reached_at FROM board_entries WHERE board_id = ? AND account_id = ?",
-      {board.id, call.account});
-  std::optional<OrderKey> old;
-  if (before) old = OrderKey{before->at(0).AsLong(), before->at(1).AsLong()};
-  // An equal score keeps its place.
-  const OrderKey key{sortKey, old && old->sortKey == sortKey ? old->reachedAt : call.now};
-  call.database.Execute(
-      "INSERT INTO board_entries VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (board_id, account_id) DO UPDATE SET "
-      "reached_at = excluded.reached_at, sort_key = excluded.sort_key, score = excluded.score, extra = "
-      "excluded.extra",
-      {board.id, call.account, key.sortKey, key.reachedAt, score->Dump(), extra});
-  Recount(call.database, board.id, old, key);
+  PutEntry(call.database, board.id, call.account, {sortKey, call.now}, *score, extra);
   return NoContent();
 }
 
@@ -249,6 +254,22 @@ void DefineBoard(Database& database, const std::string& id, const json::Value& d
   database.Execute("INSERT INTO boards VALUES (?, ?, ?, ?, ?) ON CONFLICT DO NOTHING",
                    {id, definition["table"], definition["score"], definition.Get("extra", ""),
                     definition.Get("fractional", false).AsBool() ? 1 : 0});
+}
+
+bool EnterOnBoards(Database& database, AccountId account, const std::string& table,
+                   const json::Value& columns, UnixMillis reachedAt) {
+  bool entered = false;
+  for (const Database::Row& row : database.Query(
+           "SELECT id, score_column, extra_column, fractional FROM boards WHERE table_name = ?", {table})) {
+    const Board board{row[0].AsText(), table, row[1].AsText(), row[2].AsText(), row[3].AsInt() != 0};
+    const json::Value* score = columns.Find(board.scoreColumn);
+    if (score == nullptr) continue;
+    const json::Value* extra = board.extraColumn.empty() ? nullptr : columns.Find(board.extraColumn);
+    PutEntry(database, board.id, account, {SortKey(board, score), reachedAt}, *score,
+             extra && extra->IsText() ? extra->AsText() : "");
+    entered = true;
+  }
+  return entered;
 }
 
 int EmptyBoard(Database& database, const std::string& id) {

@@ -136,6 +136,10 @@ constexpr const char* kMigrations[] = {
       end_date TEXT NOT NULL,
       is_public INTEGER NOT NULL);
     )",
+    // 9: the guild an account belongs to, which others see beside its name; empty for none
+    R"(
+    ALTER TABLE accounts ADD COLUMN guild_name TEXT;
+    )",
 };
 
 std::string InDialect(std::string script, const Database& database) {

@@ -42,7 +42,7 @@ std::string LocalService::DatabasePath(const std::string& dataFolder) {
 Options LocalService::ForPlay(const std::string& dataFolder) {
   // Its writes wait for the disk, inside a frame. They must: a save file that outlived the account or the row
   // that it names could never be saved to the service again.
-  return {.database = DatabasePath(dataFolder), .durability = Durability::Full};
+  return {.database = DatabasePath(dataFolder), .durability = Durability::Full, .seedNewDatabase = true};
 }
 
 Options LocalService::ForTests(const std::string& folder) {

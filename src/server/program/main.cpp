@@ -56,6 +56,7 @@ class Program {
     DescribeSeasons();
     DescribeAssets();
     DescribePlayLog();
+    DescribeSeed();
   }
 
   int Run(int argc, char** argv) {
@@ -268,6 +269,15 @@ class Program {
     log.add_option("--title", filter_.title);
     log.add_option("--account", filter_.account, "A nickname or an account id");
     log.add_option("--limit", filter_.limit)->check(CLI::PositiveNumber)->capture_default_str();
+  }
+
+  void DescribeSeed() {
+    Add(app_, "seed", "Add about a hundred made-up players, for the arena, the boards and the hall of fame",
+        [](Operator& operate) {
+          const int made = operate.SeedPopulation();
+          if (made == 0) return fmt::print("the made-up accounts are there already\n");
+          fmt::print("{} made-up accounts added\n", made);
+        });
   }
 
   CLI::App app_{"Hearthline's backend service. Without a subcommand it serves players over WebSocket."};

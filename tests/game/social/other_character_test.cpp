@@ -7,6 +7,8 @@
 #include "game/inventory/item_record.h"
 #include "game/tables/skills/skill_db.h"
 #include "platform/backend/cell.h"
+#include "server/database/database.h"
+#include "server/local/local_service.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -157,6 +159,36 @@ TEST_F(OtherRows, SkillsOutsideTheTableOrNotCastableAreSkipped) {
   // The passive, the unknown row and the second use of a skill are left out, and so is a sixth slot.
   EXPECT_EQ(learnt.ShortcutText(), fmt::format("{}/X/{}/X/X", active, other));
   EXPECT_EQ(NoSkills(PlayerClass::헌터).ShortcutText(), "X/X/X/X/X");
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The made-up players are what a player alone meets first; every piece and skill of theirs must read.
+TEST_F(OtherRows, TheMadeUpPlayersReadWhole) {
+  game.server().Operate().SeedPopulation();
+  server::Database& database = game.server().service().database();
+  int characters = 0;
+  for (const auto& stored : database.Query("SELECT content FROM game_rows WHERE table_name = 'Character'")) {
+    const backend::Cell row = Row(json::Parse(stored[0].AsText()));
+    const std::optional<OtherCharacter> read = ReadCharacterRow(row);
+    ASSERT_TRUE(read) << stored[0].AsText();
+    EXPECT_EQ(read->s_items, row["EquipItemData"].AsText());
+    ++characters;
+  }
+  EXPECT_GT(characters, 100);
+  for (const auto& stored : database.Query("SELECT content FROM game_rows WHERE table_name = 'Skill'")) {
+    const backend::Cell row = Row(json::Parse(stored[0].AsText()));
+    const std::string shortcuts = row["SkillShortcuts"].AsText();
+    // The class is in the character's row; every class's table must take the shortcuts of one of them.
+    bool readByAClass = false;
+    for (int playerClass = 0; playerClass < kMemberCount<PlayerClass>; ++playerClass)
+      readByAClass |= ReadSkillRow(row, PlayerClass{playerClass}).ShortcutText() == shortcuts;
+    EXPECT_TRUE(readByAClass) << shortcuts;
+  }
 }
 
 }  // namespace

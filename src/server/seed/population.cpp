@@ -1,0 +1,339 @@
+#include "server/seed/population.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <map>
+#include <random>
+
+#include "platform/backend/private_file.h"
+#include "platform/content/content.h"
+#include "server/areas/areas.h"
+#include "server/first_start.h"
+
+namespace server {
+namespace {
+
+constexpr char kSeededSetting[] = "seeded_population";
+// Written in the accounts' memo, so that an operator can tell them.
+constexpr char kMemo[] = "made up";
+// One history, whatever the machine.
+constexpr std::uint32_t kRandomSeed = 20261229;
+constexpr int kClasses = 4;
+constexpr int kMaxCharacters = 4;
+constexpr int kAbilityKinds = 22;
+constexpr int kShortcutSlots = 5;
+constexpr int kStartingLeaguePoints = 1000;
+constexpr int kArenaLevel = 50;
+
+// By `PlayerClass`: the skill sheet, and the class as the item sheet names it.
+constexpr std::array<const char*, kClasses> kSkillSheets = {"SamuraiSkill_DB.csv", "AssasinSkill_DB.csv",
+                                                            "MagicianSkill_DB.csv", "HunterSkill_DB.csv"};
+constexpr std::array<const char*, kClasses> kClassNames = {"전사", "암살자", "마법사", "헌터"};
+constexpr std::array<const char*, 9> kGrades = {"C", "B", "A", "R", "S", "SR", "SS", "SSR", "SSS"};
+
+constexpr std::array<const char*, 16> kFamilyFirst = {"하늘", "바람", "달빛", "별빛", "은빛", "검은",
+                                                      "불꽃", "서리", "푸른", "붉은", "황금", "새벽",
+                                                      "노을", "천둥", "고요", "그늘"};
+constexpr std::array<const char*, 14> kFamilyLast = {"늑대", "매",   "여우", "호랑이", "검객", "기사", "방패",
+                                                     "창",   "날개", "눈꽃", "숲",     "강",   "산",   "비"};
+constexpr std::array<const char*, 18> kSyllables = {"아", "린", "하", "준", "서", "윤", "도", "연", "민",
+                                                    "지", "예", "은", "수", "호", "태", "빈", "유", "현"};
+// Guilds that the made-up accounts belong to, as rivals on the boards.
+constexpr std::array<const char*, 5> kGuilds = {"새벽의맹세", "붉은달", "검은서리", "황금사자", "은빛바람"};
+
+using Rng = std::mt19937;
+
+int Roll(Rng& rng, int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); }
+
+// A sheet built with this program, as rows of named cells. Its cells hold no commas.
+std::vector<std::map<std::string, std::string>> ReadSheet(const std::string& name) {
+  const std::string path = (std::filesystem::path(BuiltInAssetFolder()) / name).string();
+  const std::optional<std::string> text = backend::ReadFileIfPresent(path);
+  if (!text) throw std::runtime_error("the sheet " + name + " has not been built");
+  std::vector<std::vector<std::string>> lines;
+  std::string line;
+  for (std::size_t at = 0; at <= text->size(); ++at) {
+    if (at == text->size() || (*text)[at] == '\n') {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (!line.empty()) {
+        std::vector<std::string> cells(1);
+        for (const char c : line) {
+          if (c == ',') {
+            cells.emplace_back();
+          } else {
+            cells.back().push_back(c);
+          }
+        }
+        lines.push_back(std::move(cells));
+      }
+      line.clear();
+    } else {
+      line.push_back((*text)[at]);
+    }
+  }
+  std::vector<std::map<std::string, std::string>> rows;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    std::map<std::string, std::string>& row = rows.emplace_back();
+    for (std::size_t c = 0; c < lines[0].size() && c < lines[i].size(); ++c) row[lines[0][c]] = lines[i][c];
+  }
+  return rows;
+}
+
+struct SkillRow {
+  int id;
+  int grade;
+  bool passive;
+  int maxLevel;
+  std::string saveKey;
+};
+
+// What the sheets offer the population.
+struct Catalogue {
+  // By class, then by grade: the first code of each series of the class's weapons.
+  std::array<std::vector<std::vector<int>>, kClasses> weapons;
+  // By part name, then by grade.
+  std::map<std::string, std::vector<std::vector<int>>> pieces;
+  std::array<std::vector<SkillRow>, kClasses> skills;
+
+  Catalogue() {
+    for (auto& byGrade : weapons) byGrade.resize(kGrades.size());
+    for (const auto& row : ReadSheet("Item_DB.csv")) {
+      const auto grade = std::ranges::find(kGrades, row.at("등급")) - kGrades.begin();
+      if (grade >= std::ssize(kGrades)) continue;
+      const int code = std::stoi(row.at("아이템 코드"));
+      const std::string& part = row.at("아이템 부위");
+      if (part == "무기") {
+        const auto playerClass = std::ranges::find(kClassNames, row.at("직업 조건")) - kClassNames.begin();
+        if (playerClass < kClasses) weapons[playerClass][grade].push_back(code);
+      } else {
+        auto& byGrade = pieces[part];
+        byGrade.resize(kGrades.size());
+        byGrade[grade].push_back(code);
+      }
+    }
+    for (int playerClass = 0; playerClass < kClasses; ++playerClass) {
+      int id = 0;
+      for (const auto& row : ReadSheet(kSkillSheets[playerClass])) {
+        skills[playerClass].push_back({id++, std::stoi(row.at("전직")), row.at("특성") == "패시브",
+                                       std::stoi(row.at("최대 레벨")), row.at("저장 키")});
+      }
+    }
+  }
+};
+
+std::string Record(int code, int reinforce) {
+  return fmt::format("{},1,0,0,0,0,{},0,0,0_0_0_0,,0", code, reinforce);
+}
+
+// One code of the series of that grade, or none.
+std::optional<int> Pick(Rng& rng, const std::vector<std::vector<int>>& byGrade, int grade) {
+  if (grade >= std::ssize(byGrade) || byGrade[grade].empty()) return std::nullopt;
+  return byGrade[grade][Roll(rng, 0, std::ssize(byGrade[grade]) - 1)];
+}
+
+int GradeOfLevel(int level) { return std::min(level / 14, 6); }
+
+struct Character {
+  json::Value row;
+  json::Value skills;
+  std::string name;
+  int level;
+  std::int64_t combatPower, attack, defence, health;
+};
+
+Character MakeCharacter(Rng& rng, const Catalogue& catalogue, const std::string& family,
+                        const std::string& name, int slot, int playerClass, int level) {
+  const int grade = GradeOfLevel(level);
+  const int reinforce = Roll(rng, 0, std::min(level / 8, 12));
+  std::vector<std::string> worn;
+  if (const auto weapon = Pick(rng, catalogue.weapons[playerClass], grade))
+    worn.push_back(Record(*weapon, reinforce));
+  for (const char* part : {"보조무기", "상의", "하의", "장갑", "신발", "목걸이", "반지", "반지"}) {
+    const auto found = catalogue.pieces.find(part);
+    if (found == catalogue.pieces.end()) continue;
+    if (const auto code = Pick(rng, found->second, std::max(grade - Roll(rng, 0, 1), 0)))
+      worn.push_back(Record(*code, Roll(rng, 0, reinforce)));
+  }
+  if (level >= 60) {
+    const auto wings = catalogue.pieces.find("날개");
+    if (wings != catalogue.pieces.end()) {
+      if (const auto code = Pick(rng, wings->second, grade - 2)) worn.push_back(Record(*code, 0));
+    }
+  }
+  std::string items;
+  for (const std::string& record : worn) items += (items.empty() ? "" : "/") + record;
+
+  const std::int64_t gear = (std::int64_t{1} << (2 * grade)) * (10 + reinforce);
+  std::array<std::int64_t, kAbilityKinds> abilities{};
+  abilities[1] = level * 45 + gear * 6 + Roll(rng, 0, 300);
+  abilities[2] = level * 20 + gear * 3 + Roll(rng, 0, 150);
+  abilities[3] = level * 420 + gear * 40 + Roll(rng, 0, 2000);
+  abilities[4] = 200 + level * 12;
+  abilities[6] = Roll(rng, 50, 300);
+  abilities[7] = Roll(rng, 1000, 2500);
+  const std::int64_t combatPower = abilities[1] * 3 + abilities[2] * 2 + abilities[3] / 10 + level * 100;
+
+  json::Value row =
+      json::Object({{"Nickname", name},
+                    {"FamilyName", family},
+                    {"SlotNumber", slot},
+                    {"Gender", Roll(rng, 0, 1)},
+                    {"Class", playerClass},
+                    {"ClassGrade", std::min(1 + level / 30, 4)},
+                    {"Level", level},
+                    {"CombatPower", combatPower},
+                    {"HairCode", Roll(rng, 0, 2)},
+                    {"HairColor", fmt::format("{:.2f}/{:.2f}/{:.2f}", Roll(rng, 10, 100) / 100.0,
+                                              Roll(rng, 10, 100) / 100.0, Roll(rng, 10, 100) / 100.0)},
+                    {"HeadCode", Roll(rng, 0, 2)},
+                    {"EquipItemData", items},
+                    {"WingView", Roll(rng, 0, 4) == 0 ? 1 : 0},
+                    {"EquipCostume", -1}});
+  for (int kind = 0; kind < kAbilityKinds; ++kind)
+    row.AddNew(fmt::format("Ability_{}", kind), abilities[kind]);
+
+  // Skills of the grades it has reached, and the attacks among them on its bar.
+  json::Value skills = json::Object({{"Nickname", name}, {"SlotNumber", slot}});
+  std::vector<std::string> shortcuts;
+  const int classGrade = std::min(1 + level / 30, 4);
+  for (const SkillRow& skill : catalogue.skills[playerClass]) {
+    if (skill.saveKey.empty() || skill.grade > classGrade) continue;
+    const int skillLevel = std::clamp(Roll(rng, level / 4, level / 2), 1, skill.maxLevel);
+    skills.AddNew(skill.saveKey, skillLevel);
+    if (!skill.passive && std::ssize(shortcuts) < kShortcutSlots)
+      shortcuts.push_back(std::to_string(skill.id));
+  }
+  while (std::ssize(shortcuts) < kShortcutSlots) shortcuts.push_back("X");
+  std::string bar;
+  for (const std::string& item : shortcuts) bar += (bar.empty() ? "" : "/") + item;
+  skills.AddNew("SkillShortcuts", bar);
+
+  return {std::move(row), std::move(skills), name,         level,
+          combatPower,    abilities[1],      abilities[2], abilities[3]};
+}
+
+// Levels across the bands: a third low, a third middle, the rest able to fight in the arena.
+int LevelOf(Rng& rng, int account, int slot) {
+  const int band = (account + slot) % 3;
+  if (band == 0) return Roll(rng, 1, 29);
+  if (band == 1) return Roll(rng, 30, 49);
+  return Roll(rng, kArenaLevel, 100);
+}
+
+// An id of that table not yet taken, at or after `from`. Ids are times, so made-up ones lie in the past.
+backend::UnixMillis FreeId(Database& database, const char* taken, backend::UnixMillis from) {
+  while (!database.QueryValue(taken, {from}).IsNull()) ++from;
+  return from;
+}
+
+std::string Iso(backend::UnixMillis time) { return backend::ToIsoTime(time); }
+
+}  // namespace
+
+bool Population::IsSeeded(Database& database) { return !ReadSetting(database, kSeededSetting).empty(); }
+
+int Population::Seed(Database& database, backend::UnixMillis now) {
+  if (IsSeeded(database)) return 0;
+  const Catalogue catalogue;
+  Rng rng(kRandomSeed);
+
+  std::vector<std::string> families;
+  for (const char* first : kFamilyFirst)
+    for (const char* last : kFamilyLast) families.push_back(std::string(first) + last);
+  std::ranges::shuffle(families, rng);
+
+  struct Honour {
+    std::int64_t combatPower;
+    std::string family, account, row;
+  };
+  std::vector<Honour> honours;
+  std::vector<std::string> usedNames;
+  backend::UnixMillis next = now - 90 * backend::kDay;
+  int made = 0;
+  for (int account = 0; account < kAccounts && account < std::ssize(families); ++account) {
+    const std::string& family = families[account];
+    if (FindByNickname(database, family)) continue;
+    next =
+        FreeId(database, "SELECT 1 FROM accounts WHERE id = ?", next + Roll(rng, 1, 60) * backend::kMinute);
+    const backend::UnixMillis id = next;
+    const int guild = Roll(rng, 0, static_cast<int>(kGuilds.size()));
+    database.Execute(
+        "INSERT INTO accounts (id, memo, nickname, guild_name) VALUES (?, ?, ?, ?)",
+        {id, kMemo, family, guild < std::ssize(kGuilds) ? json::Value(kGuilds[guild]) : json::Value()});
+    ++made;
+
+    const int characters = Roll(rng, 1, kMaxCharacters);
+    const int firstClass = Roll(rng, 0, kClasses - 1);
+    std::vector<Character> made_characters;
+    const backend::UnixMillis updated = now - Roll(rng, 1, 14 * 24) * backend::kHour;
+    for (int slot = 0; slot < characters; ++slot) {
+      std::string name;
+      do {
+        name.clear();
+        for (int s = 0; s < 3; ++s) name += kSyllables[Roll(rng, 0, kSyllables.size() - 1)];
+      } while (std::ranges::find(usedNames, name) != usedNames.end());
+      usedNames.push_back(name);
+      Character character = MakeCharacter(rng, catalogue, family, name, slot, (firstClass + slot) % kClasses,
+                                          LevelOf(rng, account, slot));
+      for (const auto& [table, columns] :
+           {std::pair{"Character", &character.row}, {"Skill", &character.skills}}) {
+        const backend::UnixMillis row = FreeId(database, "SELECT 1 FROM game_rows WHERE id = ?", id + 1);
+        database.Execute("INSERT INTO game_rows VALUES (?, ?, ?, ?, ?, ?)",
+                         {row, table, id, updated, Iso(updated), columns->Dump()});
+        if (std::string_view(table) == "Character") character.row.AddNew("inDate", Iso(row));
+      }
+      made_characters.push_back(std::move(character));
+    }
+
+    // The account's scores, as the game's upload writes them.
+    const auto best = [&](auto field) { return *std::ranges::max_element(made_characters, {}, field); };
+    std::int64_t levels = 0, power = 0;
+    for (const Character& character : made_characters) {
+      levels += character.level;
+      power += character.combatPower;
+    }
+    const Character& strongest = best(&Character::combatPower);
+    json::Value ranking = json::Object({
+        {"Level", levels},
+        {"CombatPower", power},
+        {"CharacterLevel", best(&Character::level).level},
+        {"LevelNickname", best(&Character::level).name},
+        {"CharacterCombatPower", strongest.combatPower},
+        {"CombatPowerNickname", strongest.name},
+        {"CharacterATK", best(&Character::attack).attack},
+        {"ATKNickname", best(&Character::attack).name},
+        {"CharacterDEF", best(&Character::defence).defence},
+        {"DEFNickname", best(&Character::defence).name},
+        {"CharacterHP", best(&Character::health).health},
+        {"HPNickname", best(&Character::health).name},
+        {"SkyTowerMaxFloor", Roll(rng, 1, best(&Character::level).level)},
+    });
+    if (best(&Character::level).level >= kArenaLevel)
+      ranking.AddNew("LeaguePoint", kStartingLeaguePoints + Roll(rng, -60, 400));
+    const backend::UnixMillis rankingRow = FreeId(database, "SELECT 1 FROM game_rows WHERE id = ?", id + 1);
+    database.Execute("INSERT INTO game_rows VALUES (?, ?, ?, ?, ?, ?)",
+                     {rankingRow, "Ranking", id, updated, Iso(updated), ranking.Dump()});
+    EnterOnBoards(database, id, "Ranking", ranking, updated);
+    honours.push_back({strongest.combatPower, family, Iso(id), strongest.row["inDate"].AsText()});
+  }
+
+  // The strongest are honoured, unless the operators keep a hall of fame of their own.
+  const std::optional<json::Value> hall = ReadChart(database, kHallOfFameChart);
+  if (!hall || hall->size() == 0) {
+    std::ranges::sort(honours, std::ranges::greater(), &Honour::combatPower);
+    json::Value rows = json::Array();
+    honours.resize(std::min<std::size_t>(honours.size(), kHallOfFamePlaces));
+    for (const Honour& honour : honours) {
+      rows.Append(json::Object(
+          {{"Nickname", honour.family}, {"GamerIndate", honour.account}, {"CharacterIndate", honour.row}}));
+    }
+    WriteChart(database, kHallOfFameChart, rows);
+  }
+  WriteSetting(database, kSeededSetting, std::to_string(made));
+  return made;
+}
+
+}  // namespace server
