@@ -11,6 +11,7 @@
 #include "platform/backend/mail.h"
 #include "platform/backend/private_file.h"
 #include "platform/content/content.h"
+#include "server/seed/population.h"
 
 namespace {
 
@@ -235,7 +236,10 @@ TEST_F(ProgramSlow, SubcommandsWorkOnTheDatabaseOfARunningGame) {
   EXPECT_THAT(Operate({"log", "--account", "Mira"}), HasSubstr(R"("title":"Boss","values":{"Floor":3})"));
   const std::string row = mira.Insert("Ranking", {{"Level", 1}});
   mira.Call(UpdateBoard("sky-tower", "Ranking", row, mira.client().accountId(), {{"SkyTowerMaxFloor", 9}}));
-  EXPECT_EQ(Operate({"season", "end", "sky-tower"}), "1 entries removed\n");
+  // The game's own database came with the made-up players, each on the board.
+  EXPECT_EQ(Operate({"seed"}), "the made-up accounts are there already\n");
+  EXPECT_EQ(Operate({"season", "end", "sky-tower"}),
+            std::to_string(server::Population::kAccounts + 1) + " entries removed\n");
   EXPECT_EQ(mira.Status(GetOwnBoardEntry("sky-tower")), 404);
   Operate({"account", "block", "Mira", "cheating"});
   EXPECT_EQ(mira.Call(IsAccessTokenAlive()).errorCode, "cheating");
