@@ -14,6 +14,10 @@ void OpenEvents(driver::Game& game) {
 
 GALLERY(events_menu) {
   game.EnterMainScene();
+  OpenEvents(game);
+  game.Tap("events/firstBuyTab");
+  stage.Shoot("firstBuyToShop");
+  game.Back();
   game::EventManager::instance().AddTotalPay("첫 결제 패키지", 9900);
   game.Tap("hud/top/menu/open");
   stage.Shoot("entry");
