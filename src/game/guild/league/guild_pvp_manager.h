@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/social/arena/pvp_team.h"
 #include "platform/engine/object.h"
 
 namespace game {
@@ -12,6 +13,11 @@ class GuildPVPManager : public engine::Manager<GuildPVPManager> {
   // The live value of "GuildPVPRecord": victories, defeats, today's matches and the start of that day, joined
   // by "/".
   std::string RecordText() const { return {}; }  // UNBUILT
+  // Takes the result of a fight.
+  void Result(bool /*victory*/, bool /*remote*/) {}  // UNBUILT
+
+  // The fighters of the running fight, by side.
+  PVPTeamList redTeamPlayers, blueTeamPlayers;
 };
 
 }  // namespace game

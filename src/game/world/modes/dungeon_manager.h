@@ -11,6 +11,8 @@
 namespace game {
 
 class EnemyController;
+class GuildPVPMap;
+class PVPMap;
 
 // What the dungeon board shows of a run.
 struct ModeObjective {
@@ -82,6 +84,9 @@ class DungeonManager : public engine::Manager<DungeonManager> {
   DungeonType currentDungeonType = DungeonType::없음;
   // Empty as soon as the mode's scene has gone.
   engine::Handle<ModeRun> run;
+  // The same run, while it is an arena match or a guild league fight.
+  engine::Handle<PVPMap> pvpMap;
+  engine::Handle<GuildPVPMap> guildPVPMap;
 
   ui::Panel modeHud;
   ui::Button exitButton{modeHud, "exit", [this] { DungeonExit(); }, ui::kHidden};
