@@ -109,7 +109,10 @@ TEST_F(Paid, APassIsBoughtThroughTheStoreAndItsTracksCountApart) {
 }
 
 TEST_F(Paid, ACancelledOrFailedPurchaseChangesNothing) {
-  OpenPasses();
+  game.Tap("hud/top/menu/open");
+  game.Tap("mainMenu/entries/shop");
+  game.Tap("shop/tabs/passes");
+  ASSERT_TRUE(Shown("shop/pages/passes/book/pages/grow1/product/buy")) << "the shop's own tab shows a pass";
   const std::size_t mails = Mails().size();
   for (const char* choice : {"cancel", "fail"}) {
     game.Tap("shop/pages/passes/book/pages/grow1/product/buy");
@@ -199,6 +202,41 @@ TEST_F(Paid, CostumesAndBlessingsAreOwnedOncePaid) {
   EXPECT_TRUE(CostumeManager::instance().costumeLibrary.at("costume_23")->costumeInfo.have);
   EXPECT_EQ(Store().revenues.size(), 2u);
   EXPECT_EQ(EventManager::instance().record.totalPay, 11'000 + 33'000 + 33'000);
+}
+
+TEST_F(Paid, TheWardrobeAndTheBlessingOfferSellThroughTheStore) {
+  const Costume& king = *CostumeManager::instance().costumeLibrary.at("costume_20");
+  game.Tap("hud/top/menu/open");
+  game.Tap("mainMenu/entries/costumes");
+  game.Tap("costumes/list/16");
+  ASSERT_EQ(game.Text("costumes/t_Name"), king.costumeInfo.name);
+  EXPECT_EQ(game.Text("costumes/krwBuy/label"), "33,000 KRW");
+  game.Tap("costumes/krwBuy");
+  game.Tap("confirm/ok");
+  Answer("cancel");
+  EXPECT_FALSE(king.costumeInfo.have);
+  EXPECT_TRUE(game.Visible("costumes/krwBuy"));
+  game.Tap("costumes/krwBuy");
+  game.Tap("confirm/ok");
+  Answer("complete");
+  EXPECT_TRUE(king.costumeInfo.have);
+  EXPECT_TRUE(game.Visible("costumes/equip")) << "the wardrobe redraws its buttons";
+  EXPECT_FALSE(game.Visible("costumes/krwBuy"));
+  EXPECT_EQ(LastToast(), Localize("Shop_107"));
+  EXPECT_FALSE(LoadingManager::instance().on);
+  game.Back();
+
+  Levels().level = 100;
+  Levels().AllRefresh();
+  game.Step();
+  ASSERT_TRUE(game.Visible("blessing")) << "the first blessing offers itself";
+  game.Tap("blessing/buy");
+  Answer("complete");
+  EXPECT_TRUE(CubeOriginBlessManager::instance().cubeOriginBless);
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Visible("blessing")) << "its offer closes";
+  EXPECT_TRUE(game.Visible("hud/blessings/buff"));
+  EXPECT_EQ(EventManager::instance().record.totalPay, 33'000 + 11'000);
 }
 
 TEST_F(Paid, AFailedTrackingIsLoggedAndTheGrantStays) {
@@ -295,6 +333,9 @@ TEST_F(AdRows, ARewardLocksTheRowForItsTimeOnEveryCharacter) {
 
 TEST_F(AdRows, TheCountdownShowsOneSecondLessAndEndsByItself) {
   AdProduct& row = Row();
+  game.Tap("hud/top/menu/open");
+  game.Tap("mainMenu/entries/shop");
+  game.Tap("shop/tabs/free");
   row.buyTime = ServerTimeManager::DeviceTimeInKorea().AddSeconds(600.5 - row.terms.lockTime);
   row.TimeRefresh();
   EXPECT_EQ(row.t_Time.text, "00:09:59");
@@ -303,6 +344,19 @@ TEST_F(AdRows, TheCountdownShowsOneSecondLessAndEndsByItself) {
   row.TimeRefresh();
   game.Wait(1.01);
   EXPECT_EQ(row.t_Time.text, "00:09:57") << "a refresh replaces the countdown instead of adding one";
+
+  // Coming into sight again, it counts from the stored moment.
+  game.Tap("shop/tabs/packages");
+  row.buyTime = ServerTimeManager::DeviceTimeInKorea().AddSeconds(300.5 - row.terms.lockTime);
+  game.Tap("shop/tabs/free");
+  EXPECT_EQ(game.Text("shop/pages/free/rows/0/lock/t_Time"), "00:04:59");
+  game.Wait(1.01);
+  EXPECT_EQ(row.t_Time.text, "00:04:58");
+  game.Tap("shop/tabs/packages");
+  row.buyTime = {};
+  game.Tap("shop/tabs/free");
+  EXPECT_TRUE(game.Visible("shop/pages/free/rows/0/buy"));
+  EXPECT_FALSE(game.Visible("shop/pages/free/rows/0/lock"));
   row.buyTime = ServerTimeManager::DeviceTimeInKorea().AddSeconds(2.5 - row.terms.lockTime);
   row.TimeRefresh();
   EXPECT_EQ(row.t_Time.text, "00:00:01");

@@ -1,6 +1,7 @@
 #include "driver/story.h"
 #include "gallery/gallery.h"
 #include "game/progression/shop/iap_manager.h"
+#include "platform/device/stand_ins.h"
 
 GALLERY(passes) {
   game.EnterMainScene();
@@ -34,4 +35,16 @@ GALLERY(passes) {
   game.Tap("shop/tabs/convenience");
   game.Tap("shop/pages/convenience/rows/3/buy");
   stage.Shoot("confirm");
+}
+
+// The store has not answered: paid rows say that they are not on sale yet.
+GALLERY(passes_closed) {
+  device::StandIns::instance().available.catalog = false;
+  game.EnterMainScene();
+  game.Tap("hud/top/menu/open");
+  game.Tap("mainMenu/entries/shop");
+  game.Tap("shop/tabs/packages");
+  stage.Shoot("packages");
+  game.Tap("shop/tabs/passes");
+  stage.Shoot("pass");
 }

@@ -141,7 +141,7 @@ void IAPManager::OnPurchaseComplete(const device::Billing::Purchase& purchase) {
   AfterGrant([] { DataManager::instance().CurrentCharacterSave(false); });
   GameSystem::instance().noticeManager.NoticeDelay(
       id.find(kCostumePrefix) != std::string::npos ? Localize("Shop_107")
-      : id.find(kBlessingPrefix) != std::string::npos ? std::string("큐브 오리진의 축복이 적용되었습니다")
+      : id.find(kBlessingPrefix) != std::string::npos ? Localize("큐브 오리진의 축복이 적용되었습니다")
                                                       : Localize("Shop_106"));
   AfterGrant([this, &purchase] { Track(purchase); });
   AfterGrant([&purchase] {

@@ -1,5 +1,7 @@
 #include "game/progression/shop/pass_package_manager.h"
 
+#include <algorithm>
+
 #include "game/characters/level/level_system.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/progression/mail/post_manager.h"
@@ -190,7 +192,12 @@ void PassPackageGroup::Buy() {
 
 // The passes are a page of the shop, which its pass tab shows; the main menu has a button that leads there.
 struct PassPackageManager::Window {
-  explicit Window(PassPackageManager& manager) : manager(manager) {}
+  explicit Window(PassPackageManager& manager) : manager(manager) {
+    // Reached through the shop's own tab, the page shows a pass rather than nothing.
+    page.onShown = [this] {
+      if (std::ranges::none_of(tabList, &TapMenu::on)) tabs.TapSelect(tabList[0]);
+    };
+  }
 
   static PassPackageGroup::Terms Pass(int index) {
     return ReadTerms(content::Settings("paid")["passes"][index]);

@@ -22,6 +22,8 @@ constexpr double kPercent = 0.01;
 
 std::string ItemName(EtcItems item) { return Localize(EtcItemDB::instance().Row(item).localizeKey); }
 
+std::string DropRateArticle() { return content::Settings("paid")["dropRateArticle"].AsText(); }
+
 std::string MileageLine(int count) { return GameSystem::Comma_Set(count) + " " + Localize("마일리지"); }
 
 }  // namespace
@@ -44,9 +46,13 @@ void PurchaseProduct::Initialized(ProductInfo& productInfo) {
   }
   product_Icon.picture = info->icon;
   DrawGoods();
-  const EtcItems first = info->giveItem.front().type;
-  dropPotionInfoButton.SetActive(first == EtcItems::드랍율쿠폰 || first == EtcItems::드랍율쿠폰7일 ||
-                                 info->product_slug == kMaterialDoubling);
+  // The button leads to the article on drop rates; without an article to open it would do nothing.
+  const auto firstIs = [this](EtcItems item) {
+    return !info->giveItem.empty() && info->giveItem.front().type == item;
+  };
+  dropPotionInfoButton.SetActive(!DropRateArticle().empty() &&
+                                 (firstIs(EtcItems::드랍율쿠폰) || firstIs(EtcItems::드랍율쿠폰7일) ||
+                                  info->product_slug == kMaterialDoubling));
   t_Name.text = info->localizeName;
   Refresh();
 }
@@ -82,7 +88,7 @@ void PurchaseProduct::DrawGoods() {
     spare.text = Localize("Additional_224");
     spare.Show();
   } else if (info->limitSaveKey == kAutoBooster) {
-    spare.text = "AI모드 아이템 획득 2배";
+    spare.text = Localize("AI모드 아이템 획득 2배");
     spare.Show();
   }
 }
@@ -134,8 +140,6 @@ void PurchaseProduct::Buy() {
 
 void PurchaseProduct::ShowContents() { ExchangeItemManager::instance().PackageProductView(*this); }
 
-void PurchaseProduct::DropInfoButton() {
-  GameSystem::instance().GoToEventLink(content::Settings("paid")["dropRateArticle"].AsText());
-}
+void PurchaseProduct::DropInfoButton() { GameSystem::instance().GoToEventLink(DropRateArticle()); }
 
 }  // namespace game

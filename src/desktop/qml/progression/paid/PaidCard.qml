@@ -8,15 +8,15 @@ GamePlate {
     GameColumn {
         anchors.fill: parent
         anchors.margins: 14
-        spacing: 2
+        spacing: 0
 
         GameItem {
-            implicitWidth: 100
-            implicitHeight: 100
+            implicitWidth: 84
+            implicitHeight: 84
             Layout.alignment: Qt.AlignHCenter
 
             Rectangle { anchors.fill: parent; radius: width / 2; color: "#30384f"; border.width: 2; border.color: Theme.line }
-            GameImage { anchors.centerIn: parent; widget: panel.product_Icon; size: 80 }
+            GameImage { anchors.centerIn: parent; widget: panel.product_Icon; size: 68 }
         }
         GameText { widget: panel.t_Name; size: Theme.normal; bold: true; centered: true }
         GameRepeater {
@@ -38,11 +38,19 @@ GamePlate {
                 font.strikeout: true
             }
         }
-        GameButton { widget: panel.buy; kind: "special"; Layout.fillWidth: true }
+        // Until the store has given its price.
+        GameButton { widget: panel.buy; slug: "Paid_NoPrice"; kind: "special"; Layout.fillWidth: true }
     }
     GameIconButton { widget: panel.contents; icon: "icon/magnifying-glass/gold"; size: 80; x: 8; y: 8 }
-    GameBadge { widget: panel.eventTag; slug: "Paid_Event"; tone: "#2f7d4f"; x: 12; y: 96 }
-    GameBadge { widget: panel.benefitTag; label: panel.benefitTag.t_Benefits; x: parent.width - width - 12; y: 12 }
+    GameBadge { id: benefit; widget: panel.benefitTag; label: panel.benefitTag.t_Benefits; x: parent.width - width - 12; y: 12 }
+    // Beside the picture, under the benefit when there is one, clear of the name.
+    GameBadge {
+        widget: panel.eventTag
+        slug: "Paid_Event"
+        tone: "#2f7d4f"
+        x: parent.width - width - 12
+        y: benefit.visible ? benefit.y + benefit.height + 6 : 12
+    }
     GameIconButton {
         x: parent.width - width - 12
         y: 24

@@ -49,7 +49,8 @@ GameListRow {
             centered: true
             font.strikeout: true
         }
-        GameButton { widget: root.widget.buy; kind: "special"; Layout.fillWidth: true }
+        // Until the store has given its price.
+        GameButton { widget: root.widget.buy; slug: "Paid_NoPrice"; kind: "special"; Layout.fillWidth: true }
         GameButton { widget: root.widget.dropInfo; slug: "Paid_DropInfo"; kind: "plain"; Layout.fillWidth: true }
     }
     GameIconButton { widget: root.widget.contents; icon: "icon/magnifying-glass/gold"; size: Theme.touch }
