@@ -90,6 +90,21 @@ std::map<std::string, std::string> InsertedRowIds(const Reply& reply) {
   return ids;
 }
 
+Request ReadRows(const std::vector<RowKey>& keys) {
+  json::Value reads = json::Array();
+  for (const RowKey& key : keys)
+    reads.Append(Object({{"table", key.table}, {"row", key.rowId}, {"owner", key.ownerId}}));
+  return {call::kReadRows, Object({{"reads", std::move(reads)}})};
+}
+
+Request FindUserByNickname(std::string_view nickname) {
+  return {call::kFindUser, Object({{"nickname", nickname}})};
+}
+
+Request GetUserInfo(std::string_view accountId) {
+  return {call::kUserInfo, Object({{"account", accountId}})};
+}
+
 Request GetChart(std::string_view chartId) { return {call::kChart, Object({{"id", chartId}})}; }
 Request GetGroupList() { return {call::kGroupList}; }
 Request GetOwnGroup() { return {call::kOwnGroup}; }

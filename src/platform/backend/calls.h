@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/backend/federation.h"
 #include "platform/backend/params.h"
@@ -88,6 +89,22 @@ class Transaction {
 Request WriteTransaction(const Transaction& transaction);
 // Table -> id of the new row, from that reply.
 std::map<std::string, std::string> InsertedRowIds(const Reply& reply);
+
+// One row of a table, by its id and its owner's.
+struct RowKey {
+  std::string table, rowId, ownerId;
+};
+// Up to ten rows, which may be other accounts' when their table is public; 403 when one is not. Body:
+// "Responses", one typed row for each key in order, an empty one where the row does not exist.
+Request ReadRows(const std::vector<RowKey>& keys);
+
+// ---- Other players
+
+// Always 200. Body: "rows", a list of {"inDate", "nickname"} with the account of that nickname or none; and
+// "row", that account, when there is one.
+Request FindUserByNickname(std::string_view nickname);
+// Body: "row", with "inDate", "nickname" and "guildName" (null without a guild). 404 for an unknown account.
+Request GetUserInfo(std::string_view accountId);
 
 // ---- The rest
 

@@ -86,6 +86,9 @@ inline constexpr char kMailList[] = "mail.list";
 inline constexpr char kReceiveMail[] = "mail.receive";
 inline constexpr char kReceiveAllMail[] = "mail.receiveAll";
 inline constexpr char kAnnouncementList[] = "announcement.list";
+inline constexpr char kReadRows[] = "table.read";
+inline constexpr char kFindUser[] = "user.find";
+inline constexpr char kUserInfo[] = "user.info";
 }  // namespace call
 
 }  // namespace backend

@@ -52,6 +52,31 @@ Reply AuthorizeInquiry(Call& call) {
       json::Object({{"authorize", IssueToken(call, TokenKind::Inquiry, call.account, kInquiryLifetime)}}));
 }
 
+// Another player is known by the nickname that the game shows. Nobody is an empty list, not a failure.
+Reply FindUser(Call& call) {
+  const std::string& nickname = call.args.Text("nickname", kMaxNicknameBytes);
+  json::Value rows = json::Array();
+  json::Value body = json::Object();
+  if (const std::optional<AccountId> account = FindByNickname(call.database, nickname)) {
+    json::Value row = json::Object({{"inDate", backend::ToIsoTime(*account)}, {"nickname", nickname}});
+    rows.Append(row);
+    body.Set("row", std::move(row));
+  }
+  body.Set("rows", std::move(rows));
+  return Ok(std::move(body));
+}
+
+// What anyone may know of an account.
+Reply UserInfo(Call& call) {
+  const auto found = call.database.QueryRow("SELECT nickname, guild_name FROM accounts WHERE id = ?",
+                                            {call.args.Id("account")});
+  if (!found) throw Refusal(status::kNotFound, "no such account");
+  return Ok(json::Object(
+      {{"row", json::Object({{"inDate", call.args.Text("account")},
+                             {"nickname", found->at(0).IsNull() ? json::Value("") : found->at(0)},
+                             {"guildName", found->at(1)}})}}));
+}
+
 }  // namespace
 
 void AddAccountRoutes(Routes& routes) {
@@ -62,6 +87,8 @@ void AddAccountRoutes(Routes& routes) {
   routes[backend::call::kRegisterPushToken] = {SignedIn, Writes, RegisterPushToken};
   routes[backend::call::kRemovePushToken] = {SignedIn, Writes, RemovePushToken};
   routes[backend::call::kAuthorizeInquiry] = {SignedIn, Writes, AuthorizeInquiry};
+  routes[backend::call::kFindUser] = {SignedIn, Reads, FindUser};
+  routes[backend::call::kUserInfo] = {SignedIn, Reads, UserInfo};
 }
 
 std::string NicknameOf(Database& database, AccountId account) {

@@ -156,6 +156,33 @@ Reply Rows(Call& call) {
   return Ok(json::Object({{"rows", std::move(rows)}}));
 }
 
+// Rows by id, such as the honoured characters of the hall of fame, each read as `Rows` reads it.
+Reply ReadByIds(Call& call) {
+  json::Value responses = json::Array();
+  for (const json::Value& read : call.args.List("reads", kMaxRowsPerRead)) {
+    const Arguments args(read);
+    const Table table = TableOf(call, args);
+    const AccountId owner = args.Id("owner");
+    if (!table.isPublic && owner != call.account) throw Refusal(status::kForbidden, "the table is private");
+    const auto row = call.database.QueryRow(
+        "SELECT id, updated_at, client_date, content FROM game_rows WHERE id = ? AND owner_id = ? AND "
+        "table_name = ?",
+        {args.Id("row"), owner, table.name});
+    if (!row) {
+      responses.Append(backend::Cell::WriteRow(json::Object()));
+      continue;
+    }
+    json::Value columns = json::Parse(row->at(3).AsText());
+    columns.AddNew("inDate", ToIsoTime(row->at(0).AsLong()));
+    columns.AddNew("owner_inDate", ToIsoTime(owner));
+    columns.AddNew("updatedAt", ToIsoTime(row->at(1).AsLong()));
+    columns.AddNew("client_date", row->at(2));
+    columns.AddNew("nickname", NicknameOf(call.database, owner));
+    responses.Append(backend::Cell::WriteRow(columns));
+  }
+  return Ok(json::Object({{"Responses", std::move(responses)}}));
+}
+
 }  // namespace
 
 void UpdateOwnRow(Call& call) { Update(call, OwnRow(call, call.args), call.args); }
@@ -166,6 +193,7 @@ void AddTableRoutes(Routes& routes) {
   routes[backend::call::kRows] = {SignedIn, Reads, Rows};
   routes[backend::call::kUpdateRow] = {SignedIn, Writes, UpdateRow};
   routes[backend::call::kTransaction] = {SignedIn, Writes, Transaction};
+  routes[backend::call::kReadRows] = {SignedIn, Reads, ReadByIds};
 }
 
 }  // namespace server
