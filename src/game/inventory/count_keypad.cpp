@@ -15,7 +15,10 @@ CountKeypad::CountKeypad(ui::Widget& parent, std::string name, ui::Action onChan
   for (int code = 0; code <= kMaximum; ++code) keys.Add([this, code] { KeyPadButtons(code); });
   slider.wholeNumbers = true;
   // Large counts are not exact as floats.
-  slider.onChanged = [this](float value) { Change(std::min(engine::Saturate<int>(value), maximum_)); };
+  slider.onChanged = [this](float value) {
+    slid_ = true;
+    Change(std::min(engine::Saturate<int>(value), maximum_));
+  };
 }
 
 void CountKeypad::Reset(int number, std::int64_t maximum, float sliderAt) {
@@ -24,6 +27,7 @@ void CountKeypad::Reset(int number, std::int64_t maximum, float sliderAt) {
   slider.SetLimits(0, static_cast<float>(maximum_));
   slider.SetSilently(sliderAt);
   number_ = number;
+  slid_ = false;
   t_Number.text = std::to_string(number);
 }
 
@@ -38,6 +42,7 @@ void CountKeypad::AddThousands() {
 }
 
 void CountKeypad::KeyPadButtons(int code) {
+  slid_ = false;
   Change(AfterKey(code));
   slider.SetSilently(static_cast<float>(number_));
 }

@@ -34,6 +34,8 @@ class CountKeypad : public ui::Panel {
   // Adds the key of a thousand more, which only windows of large numbers have.
   void AddThousands();
   int number() const { return number_; }
+  // Whether the last change came from the slider rather than from a key.
+  bool slid() const { return slid_; }
 
   // After every key, and every move of the slider.
   ui::Action onChanged;
@@ -47,6 +49,7 @@ class CountKeypad : public ui::Panel {
 
   int number_ = 0;
   int maximum_ = 0;
+  bool slid_ = false;
 
   ui::Text t_Number{*this, "t_Number"};
   ui::Slider slider{*this, "slider"};

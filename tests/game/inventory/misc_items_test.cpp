@@ -167,7 +167,10 @@ TEST_F(MiscItems, LinksLeadToTheWindowsThatAreThereAndOnlyThose) {
                           {장비외형변경스크롤, "bag/side/blacksmith/menu/pages/appearance"},
                           {재설정주문서, "bag/side/blacksmith/menu/pages/potential"},
                           {제라스스톤, "bag/side/blacksmith/menu/pages/potential"},
+                          {일반큐브조각, "exchange/pages/normal"},
                           {블랙큐브조각, "exchange/pages/black"},
+                          {천상큐브조각, "exchange/pages/sky"},
+                          {리미트리스큐브조각, "exchange/pages/limitless"},
                           {전쟁기여도, "exchange/pages/war"},
                           {떡국_OLD, "exchange/pages/event"}};
   for (const Case& link : leading) {

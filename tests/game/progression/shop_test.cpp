@@ -136,6 +136,24 @@ TEST_F(Shop, TheKeypadOffersWhatIsAffordableLeftAndNoMoreThanAThousand) {
   EXPECT_EQ(game.Text("shopKeypad/price"), "50,000");
 }
 
+TEST_F(Shop, AGoldPriceIsShortenedOnlyWhileTheSliderMoves) {
+  constexpr std::string_view kScrolls = "shop_0_31_1";  // 500 gold each
+  ASSERT_EQ(engine::Use<NumberStyle>().numberContractionLevel, 1);
+  Give(골드, 10'000'000);
+  OpenAt("convenience");
+  EXPECT_EQ(game.Text(Path(kScrolls, "price")), "500");
+  game.Tap(Path(kScrolls, "buy"));
+  game.Tap("shopKeypad/keypad/key/17");
+  EXPECT_EQ(game.Text("shopKeypad/price"), "500,000");
+  game.Slide("shopKeypad/keypad/slider", 600);
+  EXPECT_EQ(game.Text("shopKeypad/price"), GameSystem::TranslateNumber(300'000));
+  EXPECT_NE(game.Text("shopKeypad/price"), "300,000");
+  game.Tap("shopKeypad/keypad/key/11");
+  EXPECT_EQ(game.Text("shopKeypad/price"), "300,500");
+  game.Tap("shopKeypad/buy");
+  EXPECT_EQ(game.Text("shopConfirm/price"), "300,500");
+}
+
 TEST_F(Shop, RefusalsTakeAndGiveNothing) {
   OpenAt("convenience");
   // Too poor for one.
@@ -269,6 +287,17 @@ TEST_F(Shop, WithoutTheServersDateARowKeepsItsCountAndStillDrawsItsGate) {
   EXPECT_EQ(product.currentLimitCount, 3);
   EXPECT_TRUE(game.Visible(Path(kJerathBox, "levelLock")));
   EXPECT_FALSE(game.Reachable(Path(kJerathBox, "buy")));
+
+  // Nor is a limited product bought: the purchase says so, takes nothing and closes its windows.
+  Give(다이아, 1000);
+  game.Tap("shop/tabs/convenience");
+  game.network().On(backend::call::kServerTime).Fail(500);
+  BuyAt(kSkillPoints, 2);
+  EXPECT_EQ(LastToast(), Localize("Data_4"));
+  EXPECT_EQ(Held(다이아), 1000);
+  EXPECT_EQ(Product(kSkillPoints).currentLimitCount, 0);
+  EXPECT_FALSE(shop().IsKeypadOpen());
+  EXPECT_FALSE(shop().IsConfirmOpen());
 }
 
 TEST_F(Shop, AnOpeningWaitsForTheStoreUntilItsCatalogueHasFailed) {
@@ -354,6 +383,10 @@ TEST_F(TokenExchange, OneUnitsPriceLightsTheRowsItPaysForTheirTabAndTheWindow) {
   EXPECT_FALSE(exchange().tap[0].alert.active());
   EXPECT_TRUE(exchange().entry.alert.active());
   EXPECT_TRUE(game.Visible("hud/top/menu/open/alert"));
+  // The dots are worked out again at the start, from what is held.
+  CrashAndReturn();
+  EXPECT_TRUE(exchange().tap[kGreen].alert.active());
+  EXPECT_TRUE(exchange().entry.alert.active());
 
   bag().EtcItem_Decerease(그린큐브조각, 5, true);
   EXPECT_FALSE(exchange().tap[kGreen].alert.active());

@@ -53,6 +53,20 @@ constexpr TabPlace kTabPlaces[] = {{"packages", -1},
                                    {"arena", Code(ShopCategory::PVP)}};
 constexpr const char* kPackageTabNames[] = {"recommended", "character", "pets", "equipment"};
 
+// A limited product's period may have ended: it starts anew before the purchase is counted. Without the
+// server's date nothing is bought.
+bool PeriodChecked(ProductInfo& product) {
+  if (!product.Limited()) return true;
+  try {
+    product.TimeCheckForBuy();
+    return true;
+  } catch (const std::exception& error) {
+    Debug::LogWarning(
+        fmt::format("{}: not bought without the server's date: {}", product.name, error.what()));
+    return false;
+  }
+}
+
 }  // namespace
 
 struct ShopManager::CategoryPage {
@@ -277,8 +291,9 @@ void ShopManager::ShowQuantity(std::int64_t quantity) {
   const std::int64_t amount = product.UnitAmount() * quantity;
   t_Buy_Count.text =
       product.GivesGold() ? GameSystem::TranslateNumber(static_cast<double>(amount)) : Amount(amount);
+  // A price in gold is shortened while the slider is dragged; the keys and the opening write it out.
   const std::int64_t price = product.UnitPrice() * quantity;
-  t_BuyGoodsCount.text = product.info->consomeItem.type == EtcItems::골드
+  t_BuyGoodsCount.text = product.info->consomeItem.type == EtcItems::골드 && countPad.slid()
                              ? GameSystem::TranslateNumber(static_cast<double>(price))
                              : Amount(price);
 }
@@ -322,9 +337,10 @@ void ShopManager::BuyOK() {
     const std::int64_t total = product.UnitPrice() * quantity;
     if (bag.GetEtcItemCount(info.consomeItem.type) < total) {
       Toast("Shop_114", price.name);
+    } else if (!PeriodChecked(info)) {
+      Toast("Data_4");
     } else {
       if (info.Limited()) {
-        info.TimeCheckForBuy();
         info.currentLimitCount += static_cast<int>(quantity);
         info.LimitCountSave();
         info.LimitTimeCheck();

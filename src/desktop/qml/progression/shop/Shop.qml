@@ -5,11 +5,12 @@ import kit
 GameScreen {
     slug: "Shop_Title"
     opaque: true
+    // These four lead nowhere when tapped, so they do not look as if they would.
     bar: [
-        GameCost { widget: panel.guildToken; implicitWidth: 230 },
-        GameCost { widget: panel.guildOrders; implicitWidth: 230 },
-        GameCost { widget: panel.arenaPoint; implicitWidth: 230 },
-        GameCost { widget: panel.mileage; implicitWidth: 230 },
+        GameCost { widget: panel.guildToken; feedback: false; implicitWidth: 230 },
+        GameCost { widget: panel.guildOrders; feedback: false; implicitWidth: 230 },
+        GameCost { widget: panel.arenaPoint; feedback: false; implicitWidth: 230 },
+        GameCost { widget: panel.mileage; feedback: false; implicitWidth: 230 },
         GameCost { widget: panel.gold; implicitWidth: 290 },
         GameCost { widget: panel.diamonds; implicitWidth: 250 }
     ]

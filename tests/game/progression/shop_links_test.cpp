@@ -1,0 +1,92 @@
+// The ways into the shop from elsewhere point at tabs by their place in the strip, which is not the sheet's
+// category: each must land where the thing it was pressed for is sold.
+
+#include "game/inventory/goods_manager.h"
+#include "game/progression/feature_links.h"
+#include "game/progression/shop/basic_product.h"
+#include "game/progression/shop/purchase_product.h"
+#include "game/progression/shop/shop_manager.h"
+#include "game/tables/shop/shop_db.h"
+#include "game/world/modes/farming_field/farming_field_manager.h"
+#include "support/misc_item_test.h"
+
+namespace game {
+namespace {
+
+using enum EtcItems;
+
+class ShopLinks : public support::MiscItemTest {
+ protected:
+  static ShopManager& shop() { return ShopManager::instance(); }
+
+  // The rows in sight that give the item, whatever their kind.
+  static int RowsInSightGiving(EtcItems item) {
+    int rows = 0;
+    for (const ProductInfo& product : ShopDB::instance().products) {
+      if (product.giveItem.empty() || product.giveItem.front().type != item) continue;
+      if (product.product && product.product->visible()) ++rows;
+      if (product.purchaseProduct && product.purchaseProduct->visible()) ++rows;
+    }
+    return rows;
+  }
+  static const ui::Widget* RowInSightNamed(std::string_view slug) {
+    for (const ProductInfo& product : ShopDB::instance().products) {
+      if (product.limitSaveKey != slug) continue;
+      if (product.purchaseProduct && product.purchaseProduct->visible()) return product.purchaseProduct.get();
+    }
+    return nullptr;
+  }
+  void CloseAll() {
+    while (BackStack::Count() > 0) game.Back();
+    game.Wait(1);
+  }
+};
+
+TEST_F(ShopLinks, EachGetMoreJumpLandsOnATabThatSellsWhatItWasPressedFor) {
+  struct Case {
+    EtcItems item;
+    int tab;
+  };
+  const Case cases[] = {{골드, ShopManager::kGoldTab},
+                        {다이아, ShopManager::kDiamondTab},
+                        {스킬포인트, ShopManager::kPackageTab},
+                        {안전강화주문서, ShopManager::kEquipmentTab},
+                        {소환수의서, ShopManager::kPetTab},
+                        {부화기, ShopManager::kPetTab},
+                        {던전초대장, ShopManager::kBattleTab},
+                        {비상의탑초대장, ShopManager::kBattleTab},
+                        {보스초대장, ShopManager::kBattleTab},
+                        {보스소탕권, ShopManager::kBattleTab},
+                        {수확의신전단계상승권, ShopManager::kBattleTab},
+                        {그림자전장열쇠, ShopManager::kBattleTab}};
+  for (const Case& link : cases) {
+    OpenBag();
+    GoodsManager::instance().HyperLink(link.item);
+    EXPECT_FALSE(bag().IsOpen()) << NameOf(link.item);
+    ASSERT_TRUE(shop().IsOpen()) << NameOf(link.item);
+    EXPECT_TRUE(shop().tap[link.tab].on) << NameOf(link.item);
+    EXPECT_GT(RowsInSightGiving(link.item), 0) << NameOf(link.item);
+    CloseAll();
+  }
+  // The other currencies lead nowhere.
+  for (EtcItems item : {마일리지, 길드증표, 아레나포인트}) {
+    GoodsManager::instance().HyperLink(item);
+    EXPECT_FALSE(shop().IsOpen()) << NameOf(item);
+  }
+}
+
+TEST_F(ShopLinks, TheFreeTabAndTheAutomaticModesUpgradesAreWhereTheirLinksLead) {
+  FeatureLinks::FreeShop();
+  ASSERT_TRUE(shop().IsOpen());
+  EXPECT_TRUE(shop().adContents.visible());
+  EXPECT_GT(shop().adContents.size(), 0);
+  CloseAll();
+
+  FarmingFieldManager::instance().AIModeHyperLink();
+  ASSERT_TRUE(shop().IsOpen());
+  EXPECT_NE(RowInSightNamed("aimodeupgrade"), nullptr);
+  EXPECT_NE(RowInSightNamed("aimodebooster"), nullptr);
+}
+
+}  // namespace
+}  // namespace game
