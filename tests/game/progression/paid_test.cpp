@@ -169,9 +169,6 @@ TEST_F(Paid, AShopProductIsMailedAndMaterialDoublingAsksFirst) {
   EXPECT_EQ(FarmingFieldManager::instance().mat2xInitTime, ends);
   EXPECT_EQ(text::DateTime::TryParse(storage::Load<std::string>(Account(), "material2xTime", "")), ends);
   EXPECT_TRUE(FarmingFieldManager::instance().material2x);
-
-  doubling.currentLimitCount = 1;
-  row.Refresh();
   EXPECT_EQ(row.t_Limit.text, Localize("Shop_112", "31")) << "the day of purchase counts too";
   doubling.currentLimitCount = 0;
   row.Buy();
@@ -309,6 +306,10 @@ TEST_F(AdRows, ARewardLocksTheRowForItsTimeOnEveryCharacter) {
   EXPECT_TRUE(game.Visible("shop/pages/free/rows/0/buy"));
   const std::int64_t before = InventoryManager::instance().GetEtcItemCount(row.terms.give_Item.type);
   game.Tap("shop/pages/free/rows/0/buy");
+  Answer("cancel");
+  EXPECT_EQ(InventoryManager::instance().GetEtcItemCount(row.terms.give_Item.type), before);
+  EXPECT_TRUE(game.Visible("shop/pages/free/rows/0/buy")) << "a video left early changes nothing";
+  game.Tap("shop/pages/free/rows/0/buy");
   Answer("complete");
   EXPECT_EQ(InventoryManager::instance().GetEtcItemCount(row.terms.give_Item.type),
             before + row.terms.give_Item.count);
@@ -366,7 +367,17 @@ TEST_F(AdRows, TheCountdownShowsOneSecondLessAndEndsByItself) {
 }
 
 TEST_F(AdRows, AnAccountWithoutAdsIsRewardedAtOnceAndTheRowLocksAllTheSame) {
-  storage::Save(Account(), "ad_removed", 1);
+  // The removal is bought like any paid row, after its confirmation, and counted for the account.
+  const ProductInfo& removal = *ShopDB::instance().PurchaseProducts.at("ad_removed");
+  game.Tap("hud/top/menu/open");
+  game.Tap("mainMenu/entries/shop");
+  game.Tap("shop/tabs/convenience");
+  game.Tap(removal.purchaseProduct->buyButton.Path());
+  ASSERT_TRUE(game.Visible("paidConfirm"));
+  game.Tap("paidConfirm/ok");
+  Answer("complete");
+  EXPECT_EQ(storage::Load(Account(), "ad_removed", 0), 1);
+  EXPECT_EQ(LastToast(), Localize("Shop_106"));
   AdProduct& row = *AdProducts::instance().rows.at(1);
   const std::int64_t before = InventoryManager::instance().GetEtcItemCount(row.terms.give_Item.type);
   row.BuyButton();

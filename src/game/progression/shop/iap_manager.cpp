@@ -118,6 +118,10 @@ void IAPManager::OnPurchase(std::string_view productId) {
 }
 
 void IAPManager::OnPurchaseComplete(const device::Billing::Purchase& purchase) {
+  // The busy overlay goes off however this ends, also when a grant fails.
+  struct OverlayOff {
+    ~OverlayOff() { LoadingManager::instance().Loading_Off(); }
+  } overlayOff;
   const std::string& id = purchase.product.id;
   ShopDB& shop = ShopDB::instance();
   if (PassPackageGroup* pass = PassPackageManager::instance().PassOf(id)) {
@@ -132,8 +136,7 @@ void IAPManager::OnPurchaseComplete(const device::Billing::Purchase& purchase) {
     GrantShopProduct(*found->second);
   } else {
     // No button passes such an id; whatever was paid is the store's to refund.
-    Debug::LogError(fmt::format("a purchase of an unknown product: {}", id));
-    return LoadingManager::instance().Loading_Off();
+    return Debug::LogError(fmt::format("a purchase of an unknown product: {}", id));
   }
 
   // What has been granted stays granted whatever fails from here on, and each step's failure is logged on its
@@ -149,7 +152,6 @@ void IAPManager::OnPurchaseComplete(const device::Billing::Purchase& purchase) {
     events.TotalPayInit();
     events.AddTotalPay(purchase.product.title, static_cast<int>(purchase.product.price));
   });
-  LoadingManager::instance().Loading_Off();
 }
 
 void IAPManager::GrantShopProduct(ProductInfo& product) {
@@ -163,7 +165,11 @@ void IAPManager::GrantShopProduct(ProductInfo& product) {
     product.LimitCountSave();
     product.LimitTimeCheck();
   }
-  if (product.limitSaveKey == kMaterialDoubling) StartMaterialDoubling();
+  if (product.limitSaveKey == kMaterialDoubling) {
+    StartMaterialDoubling();
+    // Counting it redrew the days left before the new end was known.
+    if (product.purchaseProduct) product.purchaseProduct->Refresh();
+  }
 }
 
 void IAPManager::StartMaterialDoubling() {
