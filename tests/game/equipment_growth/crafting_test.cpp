@@ -278,16 +278,22 @@ TEST_F(Crafting, AutoCraftingGrantsThePlannedTargetOnly) {
   ASSERT_TRUE(crafting().IsAutoMakingOpen());
   // The intermediates of which nothing is held are planned with 0, and not listed.
   EXPECT_EQ(crafting().autoMakingViewContent.size(), 5);
+  // Two blueprints arrive while the popup shows; a plan that fails still shows them.
+  Give(큐브설계도, 2);
   game.Tap("autoCraft/plusTen");
   ExpectToast("Additional_381");
   EXPECT_EQ(game.Text("autoCraft/t_MakingCount"), "1");
+  EXPECT_EQ(game.Text("autoCraft/t_Count"), "2");
 
-  // Another entry chosen meanwhile changes nothing of what the plan buys.
+  // Another entry chosen meanwhile changes nothing of what the plan buys, nor of what the popup plans next.
   const std::int64_t gold = crafting().requiredGold;
   crafting().Open_Details(*Row(하급재료제작스크롤).making_Link);
+  game.Tap("autoCraft/minusOne");
+  EXPECT_EQ(crafting().requiredGold, gold);
   game.Tap("autoCraft/ok");
   ExpectToast("Making_5");
-  EXPECT_EQ(Held(큐브설계도), 1);
+  EXPECT_EQ(Held(큐브설계도), 3);
+  EXPECT_EQ(Held(하급재료제작스크롤), 0);
   EXPECT_EQ(std::tuple(Held(질좋은체스판), Held(하급재료제작스크롤), Held(중급재료제작스크롤)),
             std::tuple(0, 0, 0));
   EXPECT_EQ(std::tuple(Held(찢어진양피지), Held(나뭇잎), Held(단단한삼나무), Held(황동나사), Held(유리조각)),

@@ -21,6 +21,32 @@ GameItem {
         GameText { y: 154; width: parent.width; height: 48; widget: material.widget.t_ItemName; size: Theme.tiny; bold: true; centered: true; wrap: true }
     }
 
+    // Only the materials that are shown take a cell, so the one chosen to give leaves no hole among those to get.
+    component MaterialGrid: GameScroll {
+        id: grid
+
+        property QtObject list
+
+        Grid {
+            columns: Math.max(1, Math.floor((grid.width + spacing) / (160 + spacing)))
+            spacing: 10
+
+            GameRepeater {
+                widget: grid.list
+
+                Loader {
+                    id: cell
+
+                    readonly property QtObject entry: row
+
+                    visible: active
+                    active: Ui.show(entry).shown
+                    sourceComponent: Material { widget: cell.entry }
+                }
+            }
+        }
+    }
+
     GameColumn {
         anchors.fill: parent
         anchors.margins: 24
@@ -48,13 +74,7 @@ GameItem {
                 Layout.fillHeight: true
                 Layout.preferredWidth: 1
 
-                GameGrid {
-                    widget: panel.give
-                    cellWidth: 160
-                    cellHeight: 206
-
-                    Material { widget: row }
-                }
+                MaterialGrid { list: panel.give }
             }
             GameCard {
                 slug: "Craft_Get"
@@ -62,14 +82,7 @@ GameItem {
                 Layout.fillHeight: true
                 Layout.preferredWidth: 1
 
-                GameGrid {
-                    widget: panel.getPanel.get
-                    visible: Ui.show(panel.getPanel).shown
-                    cellWidth: 160
-                    cellHeight: 206
-
-                    Material { widget: row }
-                }
+                MaterialGrid { widget: panel.getPanel; list: panel.getPanel.get }
             }
         }
     }

@@ -25,8 +25,15 @@ ErcItem_info* MaterialTarget(const engine::Handle<MakingItem>& entry) {
 
 }  // namespace
 
+// While the popup shows, the material it was opened for, whatever has been selected since; else the selected
+// entry.
+ErcItem_info* MakingManager::AutoMakingTargetRow() const {
+  if (autoMakingTarget) return &EtcItemDB::instance().etcItems_info.at(autoMakingTarget->code);
+  return MaterialTarget(item);
+}
+
 std::optional<CraftPlan> MakingManager::GetAutoMakingList() {
-  const ErcItem_info* target = MaterialTarget(item);
+  const ErcItem_info* target = AutoMakingTargetRow();
   if (!target) return std::nullopt;
   std::optional<AutoCraft> planned =
       PlanAutoCraft(EtcItemDB::instance().etcItems_info, *target, autoMakingAmount);
@@ -52,7 +59,7 @@ void MakingManager::AutoMaking() {
 }
 
 void MakingManager::AutoMakingRefresh() {
-  ErcItem_info* target = MaterialTarget(item);
+  ErcItem_info* target = AutoMakingTargetRow();
   const std::int64_t gold = requiredGold;
   std::optional<CraftPlan> plan = GetAutoMakingList();
   if (!plan || !target) {
@@ -63,7 +70,7 @@ void MakingManager::AutoMakingRefresh() {
   }
   autoMakingViewMaterials = std::move(*plan);
   // The plan is for this target and this amount, whatever is selected later.
-  autoMakingTarget = item->key();
+  autoMakingTarget = EntryKey{CraftKind::기타아이템, target->code};
   autoMakingPlannedAmount = autoMakingAmount;
   requiredGold += static_cast<std::int64_t>(autoMakingAmount) * target->making_Cost;
   t_autoMaking_Gold_Cost.text = Grouped(requiredGold);
@@ -85,20 +92,30 @@ void MakingManager::AutoMakingRefresh() {
   }
 }
 
+// The buttons write the amount and the target's stock first, so that a plan that fails still shows the
+// stock of now.
+void MakingManager::AutoMakingTexts() {
+  t_autoMaking_MakingCount.text = std::to_string(autoMakingAmount);
+  if (const ErcItem_info* target = AutoMakingTargetRow()) t_autoMaking_Count.text = Grouped(target->count);
+}
+
 void MakingManager::AutoMakingPlusButton(int value) {
   prevAutoMakingAmount = autoMakingAmount;
   autoMakingAmount = std::min(autoMakingAmount + value, kCountCap);
+  AutoMakingTexts();
   AutoMakingRefresh();
 }
 
 void MakingManager::AutoMakingMinusButton(int value) {
   prevAutoMakingAmount = autoMakingAmount;
   autoMakingAmount = value < autoMakingAmount ? std::min(autoMakingAmount - value, kCountCap) : 1;
+  AutoMakingTexts();
   AutoMakingRefresh();
 }
 
 void MakingManager::AutoMakingInitButton() {
   autoMakingAmount = 1;
+  AutoMakingTexts();
   AutoMakingRefresh();
 }
 

@@ -18,6 +18,7 @@
 namespace game {
 
 struct Craftable;
+struct ErcItem_info;
 
 // A tab that shows a marker while its page is up.
 class CraftTab : public ui::Button {
@@ -190,6 +191,7 @@ class MakingManager : public engine::Manager<MakingManager> {
   MakingItem& AddEntry(EntryKey key, int mainCategory, int subCategory, int list);
   void CloseWindow();
   void AutoMakingTexts();
+  ErcItem_info* AutoMakingTargetRow() const;
 
   // What was on when the window opened, to be restored when it closes.
   struct Opening {
