@@ -136,6 +136,19 @@ TEST_F(Shop, TheKeypadOffersWhatIsAffordableLeftAndNoMoreThanAThousand) {
   EXPECT_EQ(game.Text("shopKeypad/price"), "50,000");
 }
 
+TEST_F(Shop, ARowOfTwoGoodsShowsBothAndGrantsOnlyTheFirst) {
+  ProductInfo& product = Product(kSkillPoints);
+  product.giveItem.push_back({골드상자, 5});
+  RowOf(kSkillPoints).Initialized(product);
+  Give(다이아, 1000);
+  const std::int64_t points = Held(스킬포인트), boxes = Held(골드상자);
+  OpenAt("convenience");
+  EXPECT_TRUE(game.Visible(Path(kSkillPoints, "lines/1")));
+  BuyAt(kSkillPoints, 2);
+  EXPECT_EQ(Held(스킬포인트), points + 20);
+  EXPECT_EQ(Held(골드상자), boxes);
+}
+
 TEST_F(Shop, AGoldPriceIsShortenedOnlyWhileTheSliderMoves) {
   constexpr std::string_view kScrolls = "shop_0_31_1";  // 500 gold each
   ASSERT_EQ(engine::Use<NumberStyle>().numberContractionLevel, 1);

@@ -43,7 +43,7 @@ void DrawSources(EtcItemDetailsUI& ui, std::string_view slugs) {
   }
 }
 
-// A link that would lead to a window that is not there yet is not offered.
+// A link that would lead nowhere is not offered: the sheet and the jumps of `EtcItemManager` must agree.
 void HideDeadEnds(EtcItemDetailsUI& ui, const ErcItem_info& row) {
   if (!EtcItemManager::LeadsSomewhere(row)) ui.button_hyperlink.Hide();
 }
