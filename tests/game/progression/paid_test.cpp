@@ -178,6 +178,34 @@ TEST_F(Paid, AShopProductIsMailedAndMaterialDoublingAsksFirst) {
   EXPECT_FALSE(Store().asking());
 }
 
+TEST_F(Paid, ADailyPackageComesBackWhenItsRowIsShownOnTheNextDay) {
+  ProductInfo& daily = *ShopDB::instance().PurchaseProducts.at("dailypackage");
+  ASSERT_EQ(daily.limitType, LimitType::일간);
+  const std::string buy = daily.purchaseProduct->buyButton.Path();
+  const std::string limit = daily.purchaseProduct->t_Limit.Path();
+  game.Tap("hud/top/menu/open");
+  game.Tap("mainMenu/entries/shop");
+  game.Tap("shop/tabs/packages");
+  game.Tap("shop/pages/packages/tabs/character");
+  const std::string fresh = game.Text(limit);
+  game.Tap(buy);
+  Answer("complete");
+  EXPECT_EQ(daily.currentLimitCount, 1);
+  EXPECT_NE(game.Text(limit), fresh);
+  game.Tap(buy);
+  EXPECT_EQ(LastToast(), Localize("Shop_113"));
+  EXPECT_FALSE(Store().asking());
+
+  game.SkipClock(24 * 3600);
+  game.Tap("shop/pages/packages/tabs/recommended");
+  game.Tap("shop/pages/packages/tabs/character");
+  EXPECT_EQ(daily.currentLimitCount, 0) << "the row starts its day anew as it comes into sight";
+  EXPECT_EQ(game.Text(limit), fresh);
+  game.Tap(buy);
+  EXPECT_TRUE(Store().asking());
+  Answer("cancel");
+}
+
 TEST_F(Paid, CostumesAndBlessingsAreOwnedOncePaid) {
   IAPManager::instance().OnPurchase("cubeoriginbless");
   Answer("complete");
