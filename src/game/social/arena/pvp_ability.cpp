@@ -32,9 +32,9 @@ constexpr float kSpendSlideSeconds = 0.15f;
 constexpr float kHitSlideSeconds = 0.3f;
 constexpr double kLowHealthShare = 0.4;
 constexpr std::int64_t kMostEvasion = 800;
-constexpr float kMostPenetration = 0.8f;
-constexpr float kMostReduction = 0.8f;
-constexpr float kDefenceScale = 3000;
+constexpr double kMostPenetration = 0.8;
+constexpr double kMostReduction = 0.8;
+constexpr double kDefenceScale = 3000;
 constexpr double kExtraDamageShare = 0.5;
 // Only warriors and hunters get it, on skills of the fourth class grade and above.
 constexpr int kBonusSkillGrade = 4;
@@ -46,7 +46,10 @@ constexpr float kHitEffectSeconds = 0.5f;
 
 // From 0 to `end` - 1.
 int Roll(int end) { return engine::RandomInt(0, end); }
+// A per-mille total as a fraction: in single precision for the regeneration and the mana cost, in double
+// precision within a hit.
 float PerMille(std::int64_t total) { return static_cast<float>(total) * 0.001f; }
+double Share(std::int64_t total) { return static_cast<double>(total) * 0.001; }
 
 std::int64_t Multiplied(std::int64_t total, std::int32_t factor) {
   return Saturate<std::int64_t>(static_cast<double>(total) * static_cast<double>(factor));
@@ -180,7 +183,7 @@ void PVPAbility::TakeDamage(PVPController& target, const PVPSKill* skill, float 
   if (damagePercent <= 0) target.TryWeaponSpecial();
 
   const std::int64_t evasion =
-      Total(회피율) + Saturate<std::int64_t>(Sum(defenderBuffs, SkillAbility::회피율) * 10);
+      Total(회피율) + Saturate<std::int64_t>(static_cast<double>(Sum(defenderBuffs, SkillAbility::회피율)) * 10);
   if (std::min(evasion, kMostEvasion) >= Roll(1001))
     return ShowText(Localize("Additional_341"), "playerDefault");
 
@@ -191,34 +194,34 @@ void PVPAbility::TakeDamage(PVPController& target, const PVPSKill* skill, float 
   if (skill || damagePercent > 0) {
     const float percent =
         skill ? SkillManager::GetAbilityValue(skill->info, skill->level).value_Float : damagePercent;
-    damage = damage * (percent * 0.01f);
-    damage = damage + damage * (PerMille(attacker.Total(스킬데미지)) +
-                                Sum(attackerBuffs, SkillAbility::스킬데미지) * 0.01f);
+    damage = damage * (percent * 0.01);
+    damage = damage + damage * (Share(attacker.Total(스킬데미지)) +
+                                Sum(attackerBuffs, SkillAbility::스킬데미지) * 0.01);
   }
 
   const float extra = Sum(attackerPassives, SkillAbility::추가데미지150);
   if (extra > 0 && extra > static_cast<float>(Roll(1001))) damage = damage + damage * kExtraDamageShare;
 
   const std::int64_t criticalChance =
-      attacker.Total(치명확률) + Saturate<std::int64_t>(Sum(attackerBuffs, SkillAbility::치명확률) * 10);
+      attacker.Total(치명확률) + Saturate<std::int64_t>(static_cast<double>(Sum(attackerBuffs, SkillAbility::치명확률)) * 10);
   const bool critical = criticalChance > Roll(1001);
-  if (critical) damage = engine::RoundHalfToEven(damage + damage * PerMille(attacker.Total(치명공격력)));
+  if (critical) damage = engine::RoundHalfToEven(damage + damage * Share(attacker.Total(치명공격력)));
 
-  const float penetration =
-      std::min(PerMille(attacker.Total(방어관통력)) + Sum(attackerBuffs, SkillAbility::방어력감소) * 0.001f,
+  const double penetration =
+      std::min(Share(attacker.Total(방어관통력)) + Sum(attackerBuffs, SkillAbility::방어력감소) * 0.001,
                kMostPenetration);
   const std::int64_t defence =
-      Total(방어력) - Saturate<std::int64_t>(penetration * static_cast<float>(Total(방어력)));
-  if (defence >= 1) damage = damage * (kDefenceScale / (static_cast<float>(defence) * 0.1f + kDefenceScale));
+      Total(방어력) - Saturate<std::int64_t>(penetration * static_cast<double>(Total(방어력)));
+  if (defence >= 1) damage = damage * (kDefenceScale / (static_cast<double>(defence) * 0.1 + kDefenceScale));
 
   double loss = damage > 0 ? damage : 1;
 
-  const float lifeSteal = PerMille(attacker.Total(흡혈)) + Sum(attackerBuffs, SkillAbility::흡혈) * 0.001f;
+  const double lifeSteal = Share(attacker.Total(흡혈)) + Sum(attackerBuffs, SkillAbility::흡혈) * 0.001;
   if (lifeSteal > 0)
     target.ability.HP_Recovery(std::max<std::int64_t>(1, Saturate<std::int64_t>(loss * lifeSteal)));
 
-  const float reduction = std::min(
-      PerMille(Total(피해감소)) + Sum(defenderBuffs, SkillAbility::피해감소) * 0.01f, kMostReduction);
+  const double reduction = std::min(
+      Share(Total(피해감소)) + Sum(defenderBuffs, SkillAbility::피해감소) * 0.01, kMostReduction);
   loss = loss - loss * reduction;
 
   const bool bonusClass = target.playerClass == PlayerClass::전사 || target.playerClass == PlayerClass::헌터;

@@ -98,6 +98,8 @@ PVPController::PVPController(PVPTeam team, SoftBar* healthBar, SoftBar* manaBar)
 
   anim.On("DefaultRangeAttack", [this](const ClipEvent& event) { DefaultRangeAttack(event.floatValue); });
   anim.On("RangeAttack", [this](const ClipEvent& event) { RangeAttack(event.floatValue); });
+  // The clips are the field's, whose last blow of some skills knocks enemies back. Fighters are not pushed.
+  anim.On("RangeAttackKnockBack", [this](const ClipEvent& event) { RangeAttack(event.floatValue); });
   anim.On("Skill_Start", [this](const ClipEvent& event) { Skill_Start(event.floatValue); });
   anim.On("Skill_Effect", [this](const ClipEvent& event) { Skill_Effect(event.intValue); });
   anim.On("Skill_End", [this](const ClipEvent& event) { Skill_End(event.intValue); });

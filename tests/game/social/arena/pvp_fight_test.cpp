@@ -48,7 +48,8 @@ void PVPFightTest::SetTotals(PVPController& fighter,
                              std::initializer_list<std::pair<Item_Ability_Type, int>> totals) {
   AbilityTotals all = fighter.ability.total_Ability;
   for (const auto& [kind, value] : totals) all[Code(kind)] = value;
-  fighter.ability.Init(all);
+  fighter.ability.total_Ability = all;
+  fighter.ability.DefaultInit();
   fighter.skillOperator.SkillAbilityRefesh();
 }
 

@@ -23,6 +23,7 @@ class PVPFightTest : public FightTest {
   PVPController& Spawn(PVPTeam team, PlayerClass playerClass = PlayerClass::전사, float x = 0);
   PVPController& red() { return *red_; }
   PVPController& blue() { return *blue_; }
+  // Sets those totals, and fills the bars.
   static void SetTotals(PVPController& fighter,
                         std::initializer_list<std::pair<Item_Ability_Type, int>> totals);
   // Every whole-number roll of 0 to 1000 gives `roll`, and every roll of 0 to 9 gives 9.
