@@ -183,7 +183,8 @@ void PVPAbility::TakeDamage(PVPController& target, const PVPSKill* skill, float 
   if (damagePercent <= 0) target.TryWeaponSpecial();
 
   const std::int64_t evasion =
-      Total(회피율) + Saturate<std::int64_t>(static_cast<double>(Sum(defenderBuffs, SkillAbility::회피율)) * 10);
+      Total(회피율) +
+      Saturate<std::int64_t>(static_cast<double>(Sum(defenderBuffs, SkillAbility::회피율)) * 10);
   if (std::min(evasion, kMostEvasion) >= Roll(1001))
     return ShowText(Localize("Additional_341"), "playerDefault");
 
@@ -203,7 +204,8 @@ void PVPAbility::TakeDamage(PVPController& target, const PVPSKill* skill, float 
   if (extra > 0 && extra > static_cast<float>(Roll(1001))) damage = damage + damage * kExtraDamageShare;
 
   const std::int64_t criticalChance =
-      attacker.Total(치명확률) + Saturate<std::int64_t>(static_cast<double>(Sum(attackerBuffs, SkillAbility::치명확률)) * 10);
+      attacker.Total(치명확률) +
+      Saturate<std::int64_t>(static_cast<double>(Sum(attackerBuffs, SkillAbility::치명확률)) * 10);
   const bool critical = criticalChance > Roll(1001);
   if (critical) damage = engine::RoundHalfToEven(damage + damage * Share(attacker.Total(치명공격력)));
 
@@ -220,8 +222,8 @@ void PVPAbility::TakeDamage(PVPController& target, const PVPSKill* skill, float 
   if (lifeSteal > 0)
     target.ability.HP_Recovery(std::max<std::int64_t>(1, Saturate<std::int64_t>(loss * lifeSteal)));
 
-  const double reduction = std::min(
-      Share(Total(피해감소)) + Sum(defenderBuffs, SkillAbility::피해감소) * 0.01, kMostReduction);
+  const double reduction =
+      std::min(Share(Total(피해감소)) + Sum(defenderBuffs, SkillAbility::피해감소) * 0.01, kMostReduction);
   loss = loss - loss * reduction;
 
   const bool bonusClass = target.playerClass == PlayerClass::전사 || target.playerClass == PlayerClass::헌터;

@@ -51,9 +51,12 @@ TEST_F(ArenaStats, APlainHitGoesThroughEvasionCriticalDefenceAndReduction) {
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.about);
-    SetTotals(red(), {{공격력, test.attack}, {치명확률, test.critical}, {치명공격력, test.criticalDamage},
+    SetTotals(red(), {{공격력, test.attack},
+                      {치명확률, test.critical},
+                      {치명공격력, test.criticalDamage},
                       {방어관통력, test.penetration}});
-    SetTotals(blue(), {{체력, 100'000}, {방어력, test.defence}, {피해감소, test.reduction}, {회피율, test.evasion}});
+    SetTotals(blue(),
+              {{체력, 100'000}, {방어력, test.defence}, {피해감소, test.reduction}, {회피율, test.evasion}});
     FixRolls(test.roll);
     match->enemyDamage = 0;
     EXPECT_EQ(Hit(), test.lost);
@@ -179,10 +182,12 @@ TEST_F(ArenaStats, AFallenFighterReadsOneShowsNothingAndStopsAfterThreeSeconds) 
 TEST_F(ArenaStats, AWeaponOfTheHighestGradesSetsOffItsSpecialOnceInTenHits) {
   const std::vector<Item_info>& items = ItemDB::instance().items_info;
   const auto weapon = [&](int grade) {
-    return std::ranges::find_if(items, [grade](const Item_info& row) {
-             return row.type == Item_Type::무기 && row.part == ItemPart::무기 && Code(row.grade) == grade &&
-                    row.gradeCode == 2;
-           }) - items.begin();
+    return std::ranges::find_if(items,
+                                [grade](const Item_info& row) {
+                                  return row.type == Item_Type::무기 && row.part == ItemPart::무기 &&
+                                         Code(row.grade) == grade && row.gradeCode == 2;
+                                }) -
+           items.begin();
   };
   const auto wield = [&](std::ptrdiff_t code) {
     red().CharacterViewSet(0, fmt::format("{},1,0,0,0,0,0,0,0,1_1_1_1,,0", code), 0, -1, 0, 0, {});

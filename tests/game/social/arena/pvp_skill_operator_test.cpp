@@ -16,7 +16,8 @@ class ArenaSkills : public PVPFightTest {
     Spawn(PVPTeam::BLUE, PlayerClass::암살자, 1.5f);
     red().target = blue();
   }
-  static std::vector<int> Levels(const PVPController& fighter, std::initializer_list<std::pair<int, int>> some) {
+  static std::vector<int> Levels(const PVPController& fighter,
+                                 std::initializer_list<std::pair<int, int>> some) {
     std::vector<int> levels(SkillTable::Of(fighter.playerClass).skill_info.size());
     for (const auto& [id, level] : some) levels.at(id) = level;
     return levels;
@@ -73,7 +74,8 @@ TEST_F(ArenaSkills, ASkillIsRefusedWithoutLevelManaOrFreeHands) {
   EXPECT_EQ(red().ability.currentMp, 1000);
 
   GiveSkill(red(), 5, 1);
-  red().ability.currentMp = static_cast<std::int64_t>(SkillManager::GetConsomeMP_Value(Slot(0).info, 1).value_Float);
+  red().ability.currentMp =
+      static_cast<std::int64_t>(SkillManager::GetConsomeMP_Value(Slot(0).info, 1).value_Float);
   Slot(0).Button();
   EXPECT_TRUE(Slot(0).available);
 
@@ -88,8 +90,8 @@ TEST_F(ArenaSkills, ASkillIsRefusedWithoutLevelManaOrFreeHands) {
   EXPECT_TRUE(Slot(1).available);
   Slot(2).Button();
   EXPECT_FALSE(Slot(2).available);
-  EXPECT_EQ(hud->redTeamSkillSlots[2].t_Cooltime.text, std::to_string(static_cast<int>(
-                                                           SkillManager::GetDurationValue(Slot(2).info, 1).value_Float)));
+  EXPECT_EQ(hud->redTeamSkillSlots[2].t_Cooltime.text,
+            std::to_string(static_cast<int>(SkillManager::GetDurationValue(Slot(2).info, 1).value_Float)));
 }
 
 TEST_F(ArenaSkills, AnEndOtherThanZeroMakesTheSkillReadyAtOnce) {
