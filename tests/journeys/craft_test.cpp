@@ -22,6 +22,16 @@ int IndexIn(const ui::Widget& row) { return static_cast<ui::ListBase*>(row.paren
 
 std::int64_t Gold() { return GoodsManager::instance().GetGoods(Goods::Gold); }
 
+// Taps the main tab, the sub-tab and the entry of a craftable row.
+void Choose(driver::Game& game, const Craftable& row) {
+  const MakingItem& entry = *row.making_Link;
+  const int list = IndexIn(*entry.parent());
+  game.Tap(fmt::format("crafting/tabs/{}", entry.mainCategory));
+  game.Tap(fmt::format("crafting/pages/{}/subTabs/{}", entry.mainCategory, list));
+  game.Tap(fmt::format("crafting/pages/{}/lists/{}/{}", entry.mainCategory, list, IndexIn(entry)));
+  ASSERT_EQ(MakingManager::instance().item->itemCode, row.code);
+}
+
 TEST_F(CraftJourney, FromALinkThroughTheViewerAndThePlannerToAPieceInAFullBag) {
   MakingManager& crafting = MakingManager::instance();
   GameSystem& hub = GameSystem::instance();
@@ -45,7 +55,7 @@ TEST_F(CraftJourney, FromALinkThroughTheViewerAndThePlannerToAPieceInAFullBag) {
   EXPECT_TRUE(Row(하급재료제작스크롤).making_Link->alert.active());
 
   // Down the blueprint's recipe and back.
-  crafting.SelectRecipe(Row(큐브설계도));
+  Choose(game, Row(큐브설계도));
   EXPECT_FALSE(crafting.item->alert.active());
   game.Tap("crafting/details/view");
   game.Tap("crafting/viewer/materials/1");
@@ -107,7 +117,7 @@ TEST_F(CraftJourney, FromALinkThroughTheViewerAndThePlannerToAPieceInAFullBag) {
   game.Back();
   EXPECT_FALSE(piece->making_Link->alert.active());
   OpenFromMenu("crafting");
-  crafting.SelectRecipe(*piece);
+  Choose(game, *piece);
   EXPECT_TRUE(crafting.item->alert.active());
   const std::int64_t before = Gold();
   game.Tap("crafting/details/craft");

@@ -8,11 +8,13 @@ GameWindow {
     component Row: GameTap {
         id: shown
 
-        implicitWidth: 150
-        implicitHeight: 190
+        property real tile: 130
 
-        GameTile { anchors.horizontalCenter: parent.horizontalCenter; widget: shown.widget; size: 130 }
-        GameText { y: 134; width: parent.width; widget: shown.widget.t_ItemName; size: Theme.tiny; bold: true; centered: true }
+        implicitWidth: tile + 20
+        implicitHeight: tile + 60
+
+        GameTile { anchors.horizontalCenter: parent.horizontalCenter; widget: shown.widget; size: shown.tile }
+        GameText { y: shown.tile + 4; width: parent.width; height: 52; widget: shown.widget.t_ItemName; size: Theme.tiny; bold: true; centered: true; wrap: true }
     }
 
     GameRow {
@@ -34,7 +36,6 @@ GameWindow {
             GameCard {
                 slug: "Craft_AutoUses"
                 kind: "well"
-                implicitHeight: 250
 
                 GameRow {
                     spacing: 10
@@ -46,14 +47,16 @@ GameWindow {
                         Row { widget: row; Layout.alignment: Qt.AlignTop }
                     }
                     GameImage { picture: "icon/ui-left/gold"; size: 48; Layout.alignment: Qt.AlignVCenter }
-                GameList {
-                    widget: panel.plan
-                    horizontal: true
-                    spacing: 10
-                    Layout.fillHeight: true
+                    // Two rows in sight; a long plan scrolls.
+                    GameGrid {
+                        widget: panel.plan
+                        cellWidth: 116
+                        cellHeight: 140
+                        spacing: 6
+                        Layout.minimumHeight: 2 * (cellHeight + spacing)
 
-                    Row { widget: row }
-                }
+                        Row { widget: row; tile: 84 }
+                    }
                 }
             }
             GameNote { slug: "Craft_AutoNote"; size: Theme.tiny }
