@@ -6,6 +6,8 @@ GameTap {
 
     implicitWidth: 160
     implicitHeight: 206
+    // Within the cell, which the list clips.
+    dotInset: 16
 
     GameTile {
         anchors.horizontalCenter: parent.horizontalCenter
