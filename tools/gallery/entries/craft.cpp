@@ -41,6 +41,8 @@ GALLERY(craft) {
 
   game.Tap("crafting/tabs/1");
   stage.Shoot("equipment");
+  game.Tap("crafting/tabs/2");
+  stage.Shoot("other");
   game.Tap("crafting/tabs/3");
   stage.Shoot("runes");
   game.Tap("crafting/tabs/4");
