@@ -36,30 +36,30 @@ GameScreen {
 
             GameRow {
                 spacing: 24
+                Layout.fillHeight: true
 
                 GameRepeater {
                     widget: panel.viewer.target
 
                     CraftEntry { widget: row; Layout.alignment: Qt.AlignTop }
                 }
-                GameImage { picture: "icon/ui-left/gold"; size: 56; Layout.alignment: Qt.AlignVCenter }
+                GameImage { picture: "icon/ui-left/gold"; size: 56; Layout.alignment: Qt.AlignTop; Layout.topMargin: 75 }
+                // A recipe of many craftable materials wraps them onto more rows.
                 GameCard {
                     slug: "Craft_ViewerMaterials"
                     kind: "well"
-                    implicitHeight: 330
+                    Layout.fillHeight: true
 
-                    GameList {
+                    GameGrid {
                         widget: panel.viewer.materials
-                        horizontal: true
-                        spacing: 12
+                        cellWidth: 160
+                        cellHeight: 206
                         emptySlug: "Craft_ViewerNone"
-                        Layout.fillHeight: true
 
                         CraftEntry { widget: row }
                     }
                 }
             }
-            GameSpacer { Layout.fillHeight: true }
             GameRow {
                 spacing: 16
 
