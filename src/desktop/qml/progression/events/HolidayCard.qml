@@ -2,12 +2,13 @@ import QtQuick
 import kit
 import "../paid"
 
-// A `game::HolidayProduct`: the shop's card of a paid product, with a button for its details. The card's own
-// contents button is at its top left, so this one sits on the right, under the benefit badge.
+// A `game::HolidayProduct`: the shop's card of a paid product, with a button for its details beside the buy
+// button, where it covers neither the name nor the badges.
 PaidCard {
+    id: card
+
     GameIconButton {
-        x: parent.width - width - 12
-        y: 56
+        parent: card.buyRow
         widget: panel.detail
         size: Theme.touch
         hue: "navy"

@@ -3,6 +3,9 @@ import kit
 
 // A `game::PurchaseProduct` in a cell of the shop: a product sold for money.
 GamePlate {
+    // Beside the buy button, for a card that adds a button of its own.
+    property alias buyRow: buyRow
+
     anchors.fill: parent
 
     GameColumn {
@@ -30,16 +33,17 @@ GamePlate {
             spacing: 8
 
             GameText { widget: panel.t_Limit; size: Theme.tiny; tone: Theme.info }
-            GameText {
-                widget: panel.originalPrice.t_OriginalPrice
-                size: Theme.tiny
-                tone: Theme.muted
-                horizontalAlignment: Text.AlignRight
-                font.strikeout: true
-            }
+            OldPrice { widget: panel.originalPrice.t_OriginalPrice; size: Theme.tiny; horizontalAlignment: Text.AlignRight }
         }
-        // Until the store has given its price.
-        GameButton { widget: panel.buy; slug: "Paid_NoPrice"; kind: "special"; Layout.fillWidth: true }
+        GameRow {
+            id: buyRow
+
+            spacing: 8
+            Layout.fillWidth: true
+
+            // Until the store has given its price.
+            GameButton { widget: panel.buy; slug: "Paid_NoPrice"; kind: "special"; Layout.fillWidth: true }
+        }
     }
     GameIconButton { widget: panel.contents; icon: "icon/magnifying-glass/gold"; size: 80; x: 8; y: 8 }
     GameBadge { id: benefit; widget: panel.benefitTag; label: panel.benefitTag.t_Benefits; x: parent.width - width - 12; y: 12 }

@@ -42,13 +42,7 @@ GameListRow {
         Layout.maximumWidth: 300
         Layout.preferredWidth: 300
 
-        GameText {
-            widget: root.widget.originalPrice.t_OriginalPrice
-            size: Theme.small
-            tone: Theme.muted
-            centered: true
-            font.strikeout: true
-        }
+        OldPrice { widget: root.widget.originalPrice.t_OriginalPrice; size: Theme.small; centered: true }
         // Until the store has given its price.
         GameButton { widget: root.widget.buy; slug: "Paid_NoPrice"; kind: "special"; Layout.fillWidth: true }
         GameButton { widget: root.widget.dropInfo; slug: "Paid_DropInfo"; kind: "plain"; Layout.fillWidth: true }
