@@ -132,7 +132,8 @@ class DataManager : public engine::Manager<DataManager> {
   // The leaderboard uploads. The end of `RankingUpdate` turns the busy overlay off.
   void RankingUpdate();
   void RankingUpdateAsync();
-  void DungeonRankingUpdate(int type, bool loading);
+  // `done` runs once the upload has ended: answered, failed or skipped.
+  void DungeonRankingUpdate(int type, bool loading, std::function<void()> done = {});
   // Writes `columns` to the mode board of `type` now, once the account has its row, and hands the board's
   // answer (or the failure to insert the row) to `onReply`. The caller checks the hour.
   void DungeonRankingWrite(int type, backend::Params columns,

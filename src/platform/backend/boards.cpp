@@ -16,6 +16,10 @@ Request GetOwnBoardEntry(std::string_view board) {
   return {call::kOwnBoardEntry, json::Object({{"board", board}})};
 }
 
+Request GetOwnBoardEntryAround(std::string_view board, int around) {
+  return {call::kOwnBoardEntry, json::Object({{"board", board}, {"around", around}})};
+}
+
 Request GetBoardPage(std::string_view board, int limit, int offset) {
   return {call::kBoardPage, json::Object({{"board", board}, {"limit", limit}, {"offset", offset}})};
 }

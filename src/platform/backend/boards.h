@@ -19,6 +19,8 @@ Request UpdateBoard(std::string_view board, std::string_view table, std::string_
                     std::string_view ownerId, const Params& columns);
 // One entry. 404 when the account has none, as at the start of a season.
 Request GetOwnBoardEntry(std::string_view board);
+// The own entry with up to `around` entries ahead of it and behind it, in the board's order. 404 as above.
+Request GetOwnBoardEntryAround(std::string_view board, int around);
 // Best first; none beyond the end.
 Request GetBoardPage(std::string_view board, int limit, int offset = 0);
 // Of a successful reply to either of those two. Throws for any other.

@@ -53,6 +53,13 @@ Request GetRowsOf(std::string_view table, std::string_view ownerId, int limit) {
   return {call::kRows, Object({{"table", table}, {"owner", ownerId}, {"limit", limit}})};
 }
 
+Request GetRowsBetween(std::string_view table, std::string_view column, int low, int high, int limit) {
+  return {call::kRows,
+          Object({{"table", table},
+                  {"between", Object({{"column", column}, {"low", low}, {"high", high}})},
+                  {"limit", limit}})};
+}
+
 Request UpdateRow(std::string_view table, std::string_view rowId, std::string_view ownerId,
                   const Params& columns) {
   return {call::kUpdateRow,

@@ -62,6 +62,9 @@ Request AuthorizeInquiry();
 Request GetOwnRows(std::string_view table, int limit);
 // The same of any account. 403 unless the table is public.
 Request GetRowsOf(std::string_view table, std::string_view ownerId, int limit);
+// Rows of a public table of every account whose number in `column` lies from `low` to `high`: at most `limit`
+// (10), those written last first. 403 unless the table is public; 400 for a column that is not a plain name.
+Request GetRowsBetween(std::string_view table, std::string_view column, int low, int high, int limit);
 // Sets the given columns and keeps the others. 204; 403 for another's row; 404 when there is no such row.
 Request UpdateRow(std::string_view table, std::string_view rowId, std::string_view ownerId,
                   const Params& columns);

@@ -193,13 +193,13 @@ json::Value Entry(const Database::Row& entry, std::int64_t rank) {
                        {"extraData", entry.at(3)}});
 }
 
-Reply OwnEntry(Call& call) {
-  const Board board = BoardOf(call);
+// The place of the caller's entry, from 1.
+std::optional<std::pair<Database::Row, std::int64_t>> OwnPlace(Call& call, const Board& board) {
   const auto own = call.database.QueryRow(
       "SELECT e.account_id, a.nickname, e.score, e.extra, e.sort_key, e.reached_at FROM board_entries e "
       "JOIN accounts a ON a.id = e.account_id WHERE e.board_id = ? AND e.account_id = ?",
       {board.id, call.account});
-  if (!own) throw Refusal(status::kNotFound, "no entry");
+  if (!own) return std::nullopt;
 
   const OrderKey key{own->at(4).AsLong(), own->at(5).AsLong()};
   const std::int64_t ahead =
@@ -210,13 +210,11 @@ Reply OwnEntry(Call& call) {
               "account_id < ?",
               {board.id, key.sortKey, key.reachedAt, call.account})
           .AsLong();
-  return Ok(json::Object({{"rows", json::Array({Entry(*own, ahead + 1)})}}));
+  return std::pair{*own, ahead + 1};
 }
 
-Reply Page(Call& call) {
-  const Board board = BoardOf(call);
-  std::int64_t rank = call.args.Int("offset", 0, std::numeric_limits<int>::max());
-  const int limit = call.args.Int("limit", 1, kMaxEntriesPerPage);
+// `limit` entries from the one after `rank` entries on.
+json::Value PageFrom(Call& call, const Board& board, std::int64_t rank, int limit) {
   json::Value rows = json::Array();
   // The first page, which the lobbies ask for, needs no walk.
   constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
@@ -224,7 +222,7 @@ Reply Page(Call& call) {
   json::Value firstAccount = kLeast;
   if (rank > 0) {
     const auto start = KeyAt(call.database, board.id, rank);
-    if (!start) return Ok(json::Object({{"rows", std::move(rows)}}));
+    if (!start) return rows;
     key = start->first;
     firstAccount = call.database.QueryValue(
         "SELECT account_id FROM board_entries WHERE board_id = ? AND sort_key = ? AND reached_at = ? "
@@ -237,7 +235,29 @@ Reply Page(Call& call) {
       "ORDER BY e.sort_key, e.reached_at, e.account_id LIMIT ?",
       {board.id, key.sortKey, key.reachedAt, firstAccount, limit});
   for (const Database::Row& entry : entries) rows.Append(Entry(entry, ++rank));
-  return Ok(json::Object({{"rows", std::move(rows)}}));
+  return rows;
+}
+
+// With "around", also that many entries ahead of the caller's and behind it, in the board's order.
+Reply OwnEntry(Call& call) {
+  constexpr int kMaxAround = 25;
+  const Board board = BoardOf(call);
+  const auto own = OwnPlace(call, board);
+  if (!own) throw Refusal(status::kNotFound, "no entry");
+  const auto& [entry, rank] = *own;
+  if (!call.args.Has("around")) return Ok(json::Object({{"rows", json::Array({Entry(entry, rank)})}}));
+
+  const int around = call.args.Int("around", 0, kMaxAround);
+  const std::int64_t first = std::max<std::int64_t>(rank - 1 - around, 0);
+  const int limit = static_cast<int>(rank - 1 - first) + 1 + around;
+  return Ok(json::Object({{"rows", PageFrom(call, board, first, limit)}}));
+}
+
+Reply Page(Call& call) {
+  const Board board = BoardOf(call);
+  const std::int64_t rank = call.args.Int("offset", 0, std::numeric_limits<int>::max());
+  const int limit = call.args.Int("limit", 1, kMaxEntriesPerPage);
+  return Ok(json::Object({{"rows", PageFrom(call, board, rank, limit)}}));
 }
 
 }  // namespace

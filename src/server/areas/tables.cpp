@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <limits>
 #include <unordered_map>
 
 #include "platform/backend/cell.h"
@@ -129,10 +131,60 @@ Reply Transaction(Call& call) {
   return inserted.size() == 0 ? NoContent() : Ok(json::Object({{"inserted", inserted}}));
 }
 
+json::Value RowOf(AccountId owner, const std::string& nickname, const Database::Row& row) {
+  json::Value columns = json::Parse(row[3].AsText());
+  columns.AddNew("inDate", ToIsoTime(row[0].AsLong()));
+  columns.AddNew("owner_inDate", ToIsoTime(owner));
+  columns.AddNew("updatedAt", ToIsoTime(row[1].AsLong()));
+  columns.AddNew("client_date", row[2]);
+  columns.AddNew("nickname", nickname);
+  return backend::Cell::WriteRow(columns);
+}
+
+// A column that a filter names goes into a JSON path, so it may hold nothing but letters, digits and '_'.
+std::string PathOfColumn(const std::string& column) {
+  constexpr std::size_t kMaxColumnBytes = 64;
+  const bool plain = !column.empty() && column.size() <= kMaxColumnBytes &&
+                     std::ranges::all_of(column, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+  if (!plain) throw Refusal(status::kBadRequest, "bad column");
+  return "$.\"" + column + "\"";
+}
+
+// The rows of all accounts whose number in one column lies within the bounds, those written last. Only a
+// public table can be read so.
+Reply RowsBetween(Call& call, const Table& table) {
+  if (!table.isPublic) throw Refusal(status::kForbidden, "the table is private");
+  const Arguments between(call.args.Object("between"));
+  const std::string& column = between.Text("column");
+  const std::string path = PathOfColumn(column);
+  const int low = between.Int("low", std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+  const int high = between.Int("high", low, std::numeric_limits<int>::max());
+  const int limit = call.args.Int("limit", 1, kMaxRowsPerRead);
+  // Each database has its own way into a JSON text; a cell that is no number never matches.
+  const std::string filter =
+      call.database.IsPostgres()
+          ? "jsonb_typeof(content::jsonb -> ?) = 'number' AND (content::jsonb ->> ?)::double precision "
+            "BETWEEN ? AND ?"
+          : "json_type(content, ?) IN ('integer', 'real') AND json_extract(content, ?) BETWEEN ? AND ?";
+  const json::Value key = call.database.IsPostgres() ? json::Value(column) : json::Value(path);
+  const std::string sql =
+      "SELECT id, updated_at, client_date, content, owner_id FROM game_rows WHERE table_name = ? AND " + filter +
+      " ORDER BY updated_at DESC, id DESC LIMIT ?";
+  const std::vector<Database::Row> found =
+      call.database.Query(sql.c_str(), {table.name, key, key, low, high, limit});
+  json::Value rows = json::Array();
+  for (const Database::Row& row : found) {
+    const AccountId owner = row[4].AsLong();
+    rows.Append(RowOf(owner, NicknameOf(call.database, owner), row));
+  }
+  return Ok(json::Object({{"rows", std::move(rows)}}));
+}
+
 // Should an account hold more rows than are asked for, the stale ones are left out, and a reader that applies
 // the rows in order ends with the latest.
 Reply Rows(Call& call) {
   const Table table = TableOf(call, call.args);
+  if (call.args.Has("between")) return RowsBetween(call, table);
   const AccountId owner = call.args.Has("owner") ? call.args.Id("owner") : call.account;
   if (!table.isPublic && owner != call.account) throw Refusal(status::kForbidden, "the table is private");
 
@@ -144,15 +196,7 @@ Reply Rows(Call& call) {
 
   const std::string nickname = NicknameOf(call.database, owner);
   json::Value rows = json::Array();
-  for (const Database::Row& row : found) {
-    json::Value columns = json::Parse(row[3].AsText());
-    columns.AddNew("inDate", ToIsoTime(row[0].AsLong()));
-    columns.AddNew("owner_inDate", ToIsoTime(owner));
-    columns.AddNew("updatedAt", ToIsoTime(row[1].AsLong()));
-    columns.AddNew("client_date", row[2]);
-    columns.AddNew("nickname", nickname);
-    rows.Append(backend::Cell::WriteRow(columns));
-  }
+  for (const Database::Row& row : found) rows.Append(RowOf(owner, nickname, row));
   return Ok(json::Object({{"rows", std::move(rows)}}));
 }
 

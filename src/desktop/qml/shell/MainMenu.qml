@@ -64,6 +64,7 @@ Item {
                 MenuTile { widget: entries.trials; icon: "icon/stone-tower/gold"; slug: "LimitTower_0" }
                 MenuTile { widget: entries.bossRaid; icon: "icon/crowned-skull/red"; slug: "Boss_58" }
                 MenuTile { widget: entries.illusion; icon: "icon/crystal-ball/purple"; slug: "Illusion_13" }
+                MenuTile { widget: entries.arena; icon: "icon/crossed-swords/red"; slug: "PVP_Title" }
                 MenuTile { widget: entries.farmingField; icon: "icon/wheat/gold"; slug: "FarmingField_Title" }
 
                 // The world.

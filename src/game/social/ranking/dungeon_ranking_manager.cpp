@@ -5,6 +5,7 @@
 #include "game/shell/hub.h"
 #include "game/shell/hub/game_system.h"
 #include "game/shell/loading/loading_manager.h"
+#include "game/social/arena/pvp_manager.h"
 #include "game/social/profile/other_player_manager.h"
 #include "platform/backend/boards.h"
 #include "platform/backend/client.h"
@@ -82,7 +83,8 @@ void DungeonRankingItem::Set(DungeonRankingType rankType, const BoardEntry& entr
   t_Nickname.text = NameOf(rankType, entry);
   t_Type.text = Localize(CaptionOf(rankType));
   t_score.text = ScoreOf(rankType, entry);
-  // UNBUILT: on the arena's board, the tier's icon and name.
+  // On the arena's board a row says its tier.
+  if (rankType == PVP) t_Type.text = PVPManager::instance().GetTierName(text::ParseInt(entry.score));
 }
 
 void DungeonRankingItem::Infomation() {

@@ -176,10 +176,11 @@ void DataManager::RankingUpdateAsync() {
       false, [] { UpdateAccountBoards(Sending::InBackground); }, [] {});
 }
 
-void DataManager::DungeonRankingUpdate(int type, bool loading) {
+void DataManager::DungeonRankingUpdate(int type, bool loading, std::function<void()> done) {
   if (loading) LoadingManager::instance().Loading_On();
-  const engine::Action finish = [loading] {
+  const engine::Action finish = [loading, done] {
     if (loading) HideOverlay();
+    if (done) done();
   };
   const auto upload = [type, finish](bool rowExists) {
     if (!rowExists) return finish();

@@ -1,0 +1,165 @@
+// Finding an opponent: a character of a level band for the lower tiers, a neighbour on the board above them.
+// Every way that ends without a match clears the busy overlay and the search.
+
+#include "game/progression/daily_missions/daily_mission_manager.h"
+#include "game/inventory/goods_manager.h"
+#include "game/save/data_manager.h"
+#include "game/save/debug.h"
+#include "game/save/server_tables.h"
+#include "game/shell/hub.h"
+#include "game/shell/loading/loading_manager.h"
+#include "game/shell/server/log_manager.h"
+#include "game/social/arena/pvp_manager.h"
+#include "game/social/ranking/dungeon_ranking_manager.h"
+#include "game/world/modes/dungeon_manager.h"
+#include "platform/backend/boards.h"
+#include "platform/backend/client.h"
+#include "platform/backend/reply.h"
+#include "platform/engine/random.h"
+#include "platform/storage/storage.h"
+
+namespace game {
+namespace {
+
+constexpr int kRowsPerRead = 10;
+constexpr int kMaxLevelReplies = 10;
+constexpr int kNeighbours = 5;
+constexpr const char* kCharacterTable = "Character";
+constexpr const char* kSkillTable = "Skill";
+
+backend::Client& Client() { return backend::Client::instance(); }
+void OverlayOn() { LoadingManager::instance().Loading_On(); }
+void OverlayOff() { LoadingManager::instance().Loading_Off(); }
+
+template <class T>
+const T& AnyOf(const std::vector<T>& candidates) {
+  return candidates.at(engine::RandomInt(0, std::ssize(candidates)));
+}
+
+}  // namespace
+
+void PVPManager::FailSearch(std::string_view slug) {
+  Toast(slug);
+  OverlayOff();
+  isProgress = false;
+}
+
+void PVPManager::_Matching() {
+  isProgress = true;
+  autoMatching = false;
+  // Whatever the last opponent had, this one starts from nothing.
+  currentEnemy = {};
+  if (GetTier(reaguePoint) >= kRankMatchingTier) return RankMatching();
+  searchCondition =
+      std::max(kFighterLevel, static_cast<int>((static_cast<float>(reaguePoint) - 1000) * 0.66f + 50));
+  searchRange = static_cast<int>(static_cast<float>(searchCondition) * 0.1f);
+  serchCount = 0;
+  LevelMatching();
+}
+
+void PVPManager::LevelMatching() {
+  OverlayOn();
+  Client().Enqueue(backend::GetRowsBetween(kCharacterTable, "Level", searchCondition,
+                                           searchCondition + searchRange, kRowsPerRead),
+                   *this, [this](const backend::Reply& reply) { OnLevelRows(reply); });
+}
+
+void PVPManager::OnLevelRows(const backend::Reply& reply) {
+  if (!reply.IsSuccess()) return FailSearch("PVP_6");
+  ++serchCount;
+  const std::vector<backend::Cell> rows = reply.Rows();
+  if (std::ssize(rows) < kRowsPerRead) {
+    searchRange += static_cast<int>(static_cast<float>(searchCondition) * 0.1f);
+    if (serchCount < kMaxLevelReplies) return LevelMatching();
+    return FailSearch("PVP_6");
+  }
+  const std::string& own = DataManager::instance().familyName;
+  bool anyOther = false;
+  std::vector<PVPCharacter> usable;
+  for (const backend::Cell& row : rows) {
+    const backend::Cell* family = row.Find("FamilyName");
+    if (family && family->IsText() && family->AsText() == own) continue;
+    anyOther = true;
+    if (std::optional<PVPCharacter> read = PVPCharacter::FromRow(row)) usable.push_back(std::move(*read));
+  }
+  if (!anyOther) return FailSearch("PVP_6");
+  if (usable.empty()) return FailSearch("PVP_8");
+  currentEnemy = AnyOf(usable);
+  AskSkills();
+}
+
+void PVPManager::RankMatching() {
+  OverlayOn();
+  const std::string& board = DungeonRankingManager::instance().rankingUUID.at(static_cast<int>(DungeonRankingType::PVP));
+  Client().Send(backend::GetOwnBoardEntryAround(board, kNeighbours), *this,
+                [this](const backend::Reply& reply) { OnRankEntries(reply); });
+}
+
+void PVPManager::OnRankEntries(const backend::Reply& reply) {
+  if (!reply.IsSuccess()) return FailSearch("PVP_6");
+  std::vector<backend::BoardEntry> others;
+  for (backend::BoardEntry& entry : backend::BoardEntries(reply))
+    if (entry.nickname != DataManager::instance().familyName) others.push_back(std::move(entry));
+  if (others.empty()) return FailSearch("PVP_6");
+  const std::string account = AnyOf(others).gamerInDate;
+  Client().Enqueue(backend::GetRowsOf(kCharacterTable, account, kRowsPerRead), *this,
+                   [this](const backend::Reply& reply) { OnOpponentRows(reply); });
+}
+
+void PVPManager::OnOpponentRows(const backend::Reply& reply) {
+  if (!reply.IsSuccess()) {
+    DataManager::instance().ErrorCodeCheck(reply);
+    return FailSearch("PVP_8");
+  }
+  // The account's strongest character; of equals the first.
+  std::optional<PVPCharacter> best;
+  for (const backend::Cell& row : reply.Rows()) {
+    std::optional<PVPCharacter> read = PVPCharacter::FromRow(row);
+    if (read && read->combatpower > (best ? best->combatpower : 0)) best = std::move(read);
+  }
+  if (!best) return FailSearch("PVP_8");
+  currentEnemy = std::move(*best);
+  AskSkills();
+}
+
+void PVPManager::AskSkills() {
+  Client().Enqueue(backend::GetRowsOf(kSkillTable, currentEnemy.ownerIndate, kRowsPerRead), *this,
+                   [this](const backend::Reply& reply) { OnSkillRows(reply); });
+}
+
+void PVPManager::OnSkillRows(const backend::Reply& reply) {
+  if (!reply.IsSuccess()) {
+    DataManager::instance().ErrorCodeCheck(reply);
+    return FailSearch("PVP_7");
+  }
+  try {
+    for (const backend::Cell& row : reply.Rows()) {
+      const backend::Cell* name = row.Find("Nickname");
+      if (!name || !name->IsText() || name->AsText() != currentEnemy.name) continue;
+      currentEnemy.SetSkills(row);
+      break;
+    }
+  } catch (const std::exception& error) {
+    LogManager::InsertLog("Exception", {{"에러 내용 : ", error.what()}});
+    return FailSearch("PVP_7");
+  }
+  StartMatch();
+}
+
+void PVPManager::StartMatch() {
+  DungeonManager::instance().DungeonMapLoad(DungeonType::PVP);
+  const std::string& file = DataManager::instance().familySaveFile;
+  GoodsManager& wallet = GoodsManager::instance();
+  if (matchingCount < kFreeMatches) {
+    ++matchingCount;
+    storage::Save(file, "MatchingCount", matchingCount);
+  } else if (wallet.GetGoods(Goods::Diamond) >= kMatchPrice) {
+    wallet.Goods_Decrease(Goods::Diamond, kMatchPrice, true);
+    ++matchingCount;
+    storage::Save(file, "MatchingCount", matchingCount);
+  }
+  DailyMissionManager::instance().DailyMissionCount(DailyMissionType::PVP도전, 1);
+  // The overlay stays on while the match loads: the load takes it off when the fighters stand.
+}
+
+}  // namespace game
