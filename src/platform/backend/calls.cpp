@@ -54,10 +54,9 @@ Request GetRowsOf(std::string_view table, std::string_view ownerId, int limit) {
 }
 
 Request GetRowsBetween(std::string_view table, std::string_view column, int low, int high, int limit) {
-  return {call::kRows,
-          Object({{"table", table},
-                  {"between", Object({{"column", column}, {"low", low}, {"high", high}})},
-                  {"limit", limit}})};
+  return {call::kRows, Object({{"table", table},
+                               {"between", Object({{"column", column}, {"low", low}, {"high", high}})},
+                               {"limit", limit}})};
 }
 
 Request UpdateRow(std::string_view table, std::string_view rowId, std::string_view ownerId,

@@ -168,8 +168,8 @@ Reply RowsBetween(Call& call, const Table& table) {
           : "json_type(content, ?) IN ('integer', 'real') AND json_extract(content, ?) BETWEEN ? AND ?";
   const json::Value key = call.database.IsPostgres() ? json::Value(column) : json::Value(path);
   const std::string sql =
-      "SELECT id, updated_at, client_date, content, owner_id FROM game_rows WHERE table_name = ? AND " + filter +
-      " ORDER BY updated_at DESC, id DESC LIMIT ?";
+      "SELECT id, updated_at, client_date, content, owner_id FROM game_rows WHERE table_name = ? AND " +
+      filter + " ORDER BY updated_at DESC, id DESC LIMIT ?";
   const std::vector<Database::Row> found =
       call.database.Query(sql.c_str(), {table.name, key, key, low, high, limit});
   json::Value rows = json::Array();

@@ -14,8 +14,8 @@
 #include "game/shell/widgets/back_stack.h"
 #include "game/social/arena/pvp_controller.h"
 #include "game/social/arena/pvp_map.h"
-#include "game/world/maps/map_manager.h"
 #include "game/social/arena/pvp_screens.h"
+#include "game/world/maps/map_manager.h"
 #include "platform/backend/boards.h"
 #include "platform/content/content.h"
 #include "platform/device/device.h"
@@ -50,6 +50,9 @@ PVPMap* RunningMatch() { return DungeonManager::instance().pvpMap.get(); }
 
 PVPManager::PVPManager() : screens_(std::make_unique<Screens>(*this)) {
   DungeonManager::DefineMode<PVPMap>(DungeonType::PVP);
+}
+
+void PVPManager::OnCreated() {
   for (PVPReward& row : screens_->tierRewards) row.Set(row.row);
 }
 
@@ -74,7 +77,12 @@ void PVPManager::AfterMatch() {
 }
 
 engine::Routine PVPManager::BackToLobby() {
-  co_await engine::Until([] { return !DungeonManager::instance().leaving() && !MapManager::instance().isMapLoading; });
+  // This starts inside the way back, before the framework holds it.
+  co_await engine::NextFrame();
+  co_await engine::Until(
+      [] { return !DungeonManager::instance().leaving() && !MapManager::instance().isMapLoading; });
+  // The match's scene goes at the end of the frame in which the way back ends.
+  co_await engine::NextFrame();
   DungeonRankingManager::instance().GetRanking(kBoard);
   if (!std::exchange(lobbyWaits_, false)) co_return;
   Screens& s = *screens_;
@@ -154,8 +162,8 @@ void PVPManager::ShowPoints() {
 void PVPManager::Refresh() {
   Screens& s = *screens_;
   ShowPoints();
-  s.t_RemainingCount.text = std::to_string(kMatchesPerDay - matchingCount) + " / " +
-                            std::to_string(kMatchesPerDay);
+  s.t_RemainingCount.text =
+      std::to_string(kMatchesPerDay - matchingCount) + " / " + std::to_string(kMatchesPerDay);
   const bool open = matchingCount < kMatchesPerDay;
   if (open) {
     const bool free = matchingCount < kFreeMatches;
@@ -259,8 +267,7 @@ void PVPManager::AutoMatching() {
                              [this](float progress) {
                                Screens& s = *screens_;
                                s.autoSlider.fill = progress;
-                               s.t_AutoSlider.text =
-                                   Localize("PVP_9", 5 - static_cast<int>(progress * 5));
+                               s.t_AutoSlider.text = Localize("PVP_9", 5 - static_cast<int>(progress * 5));
                              })
                     .OnComplete([this] {
                       screens_->autoPopup.Close();
@@ -289,7 +296,8 @@ void PVPManager::OnOwnEntry(bool adopt) {
 void PVPManager::Exit() {
   PVPMap* match = RunningMatch();
   if (match && match->end) return;
-  GameSystem::instance().alertManager.ButtonAlert(Localize("PVP_10"), {}, [this] { ExitOK(); }, Localize("PVP_11"));
+  GameSystem::instance().alertManager.ButtonAlert(
+      Localize("PVP_10"), {}, [this] { ExitOK(); }, Localize("PVP_11"));
 }
 
 void PVPManager::ExitOK() {
@@ -325,8 +333,8 @@ void PVPManager::Result(bool victory, bool remote) {
     s.t_ReaguePoint.text = GameSystem::Comma_Set(before) +
                            (victory ? "(<color=#35DB21>+20</color>)" : "(<color=#D72A2A>-10</color>)");
     s.t_SeasonRecordResult.text = Localize("PVP_13", victory_Season, defeat_Season);
-    s.t_ArenaPoint.text =
-        GameSystem::Comma_Set(static_cast<double>(GoodsManager::instance().GetGoods(Goods::ArenaPoint) + paid));
+    s.t_ArenaPoint.text = GameSystem::Comma_Set(
+        static_cast<double>(GoodsManager::instance().GetGoods(Goods::ArenaPoint) + paid));
     s.arenaPoint.Show();
     s.guildToken.Hide();
   }

@@ -15,7 +15,7 @@ struct Reply;
 namespace ui {
 class Panel;
 class Text;
-}
+}  // namespace ui
 
 namespace game {
 
@@ -106,6 +106,7 @@ class PVPManager : public engine::Manager<PVPManager> {
  private:
   struct Screens;
 
+  void OnCreated() override;
   void OnFirstFrame() override;
   void ShowPoints();
   void FailSearch(std::string_view slug);

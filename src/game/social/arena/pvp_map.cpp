@@ -36,9 +36,7 @@ std::vector<int> OwnSkillLevels(const std::string& skillFile, PlayerClass player
   return levels;
 }
 
-std::string HairColorText(engine::Color color) {
-  return fmt::format("{}/{}/{}", color.r, color.g, color.b);
-}
+std::string HairColorText(engine::Color color) { return fmt::format("{}/{}/{}", color.r, color.g, color.b); }
 
 void SwitchScreen(bool match) {
   GameSystem& hub = GameSystem::instance();
@@ -66,9 +64,7 @@ bool PVPTimeOutVictory(float redRatio, float blueRatio, double playerDamage, dou
   return redRatio == blueRatio && playerDamage >= enemyDamage;
 }
 
-PVPMap::PVPMap() : map_(object().Get<engine::MapScene>()) {
-  DungeonManager::instance().pvpMap = this;
-}
+PVPMap::PVPMap() { DungeonManager::instance().pvpMap = this; }
 
 void PVPMap::Set() {
   PVPManager& arena = Arena();
@@ -77,8 +73,9 @@ void PVPMap::Set() {
   const DataManager::Character_Info& own = data.characters.at(slot);
   const PVPCharacter& rival = arena.currentEnemy;
   PVPActionBar& hud = arena.actionBar();
-  playerSpawnPoint = map_.Point("playerSpawnPoint");
-  enemySpawnPoint = map_.Point("enemySpawnPoint");
+  const engine::MapScene& map = object().Get<engine::MapScene>();
+  playerSpawnPoint = map.Point("playerSpawnPoint");
+  enemySpawnPoint = map.Point("enemySpawnPoint");
 
   arena.EnterMatch();
   SwitchScreen(true);

@@ -53,7 +53,6 @@ class PVPMap : public ModeRun {
   engine::Routine TimeCount();
   void Place(PVPController& fighter, engine::Vec3 point);
 
-  const engine::MapScene& map_;
   engine::RoutineHandle countDown_;
 };
 

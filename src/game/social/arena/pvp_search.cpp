@@ -1,8 +1,8 @@
 // Finding an opponent: a character of a level band for the lower tiers, a neighbour on the board above them.
 // Every way that ends without a match clears the busy overlay and the search.
 
-#include "game/progression/daily_missions/daily_mission_manager.h"
 #include "game/inventory/goods_manager.h"
+#include "game/progression/daily_missions/daily_mission_manager.h"
 #include "game/save/data_manager.h"
 #include "game/save/debug.h"
 #include "game/save/server_tables.h"
@@ -90,7 +90,8 @@ void PVPManager::OnLevelRows(const backend::Reply& reply) {
 
 void PVPManager::RankMatching() {
   OverlayOn();
-  const std::string& board = DungeonRankingManager::instance().rankingUUID.at(static_cast<int>(DungeonRankingType::PVP));
+  const std::string& board =
+      DungeonRankingManager::instance().rankingUUID.at(static_cast<int>(DungeonRankingType::PVP));
   Client().Send(backend::GetOwnBoardEntryAround(board, kNeighbours), *this,
                 [this](const backend::Reply& reply) { OnRankEntries(reply); });
 }
