@@ -164,7 +164,7 @@ TEST_F(ArenaStats, AFallenFighterReadsOneShowsNothingAndStopsAfterThreeSeconds) 
   EXPECT_EQ(blue().ability.currentHp, 1);
   EXPECT_TRUE(GameSystem::instance().touchLock.active());
   game.Wait(0.5);
-  EXPECT_EQ(game.Text("hud/pvpHud/blue/health/t_Value"), "0 / 1000");
+  EXPECT_EQ(game.Text("pvpHud/blue/health/t_Value"), "0 / 1000");
   EXPECT_TRUE(blue().anim.InState("Death"));
 
   // The dead neither take hits nor deal them.

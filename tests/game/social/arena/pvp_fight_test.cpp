@@ -1,6 +1,6 @@
 #include "pvp_fight_test.h"
 
-#include "game/shell/hub.h"
+#include "game/shell/hub/game_system.h"
 #include "game/social/arena/pvp_manager.h"
 #include "game/tables/skills/skill_db.h"
 #include "platform/engine/app.h"
@@ -9,7 +9,7 @@ namespace game {
 
 void PVPFightTest::SetUp() {
   FightTest::SetUp();
-  hud = std::make_unique<PVPActionBar>(MainScreen());
+  hud = std::make_unique<PVPActionBar>(GameSystem::instance().pvpCanvas);
   hud->Show();
   room = &DungeonManager::instance().object().AddChild("PVPRoom");
   match = &room->Add<PVPMap>();

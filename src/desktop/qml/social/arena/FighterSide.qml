@@ -5,12 +5,12 @@ import kit
 GameItem {
     id: side
 
-    property QtObject panel: widget
+    property QtObject fighter: widget
     property bool mirrored: false
 
     GameText {
         x: 0; y: 0; width: parent.width; height: 40
-        widget: side.panel.t_Nickname
+        widget: side.fighter.t_Nickname
         size: Theme.normal
         bold: true
         outlined: true
@@ -18,14 +18,14 @@ GameItem {
     }
     GameText {
         x: 0; y: 40; width: parent.width; height: 30
-        widget: side.panel.t_CombatPower
+        widget: side.fighter.t_CombatPower
         size: Theme.tiny
         tone: Theme.gold
         outlined: true
         horizontalAlignment: side.mirrored ? Text.AlignRight : Text.AlignLeft
     }
-    SoftBar { x: 0; y: 76; width: parent.width; height: 34; widget: side.panel.health }
-    SoftBar { x: 0; y: 114; width: parent.width; height: 22; widget: side.panel.mana; tone: Theme.mana; showsValue: false }
+    SoftBar { x: 0; y: 76; width: parent.width; height: 34; widget: side.fighter.health }
+    SoftBar { x: 0; y: 114; width: parent.width; height: 22; widget: side.fighter.mana; tone: Theme.mana; showsValue: false }
 
     Row {
         y: 146
@@ -34,7 +34,7 @@ GameItem {
         width: parent.width
 
         GameRepeater {
-            widget: side.panel.skills
+            widget: side.fighter.skills
 
             GameItem {
                 widget: row

@@ -11,10 +11,10 @@ Item {
         widget: panel.blue
         mirrored: true
     }
-    GamePlate {
+    Item {
         x: parent.width / 2 - 90; y: 24; width: 180; height: 96
-        kind: "hud"
 
+        GamePlate { kind: "hud" }
         GameText {
             anchors.fill: parent
             widget: panel.t_Time
