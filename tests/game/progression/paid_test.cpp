@@ -324,6 +324,27 @@ TEST_F(PaidBeforeTheStore, APurchaseOfAnUnknownIdGrantsNothing) {
 class AdRows : public Paid {
  protected:
   static AdProduct& Row() { return *AdProducts::instance().rows.at(0); }
+
+  // The device's time zone, for as long as it lives.
+  class DeviceZone {
+   public:
+    explicit DeviceZone(const char* zone) {
+      if (const char* old = std::getenv("TZ")) old_ = old;
+      setenv("TZ", zone, 1);
+      tzset();
+    }
+    ~DeviceZone() {
+      if (old_) {
+        setenv("TZ", old_->c_str(), 1);
+      } else {
+        unsetenv("TZ");
+      }
+      tzset();
+    }
+
+   private:
+    std::optional<std::string> old_;
+  };
 };
 
 TEST_F(AdRows, ARewardLocksTheRowForItsTimeOnEveryCharacter) {
@@ -352,10 +373,12 @@ TEST_F(AdRows, ARewardLocksTheRowForItsTimeOnEveryCharacter) {
   row.BuyButton();
   EXPECT_FALSE(Store().asking()) << "a locked row does nothing";
 
-  // Stored in Korea time, and read back as it stands.
+  // Stored in Korea time, and read back as it stands on a device set to another zone.
   const std::string stored = storage::Load<std::string>(Account(), row.terms.saveKey, "");
+  const DeviceZone zone("America/Los_Angeles");
   game.CreateCharacter(1);
   game.EnterMainScene(0, 1);
+  EXPECT_NE(ServerTimeManager::DeviceLocalTime().Hour(), ServerTimeManager::DeviceTimeInKorea().Hour());
   EXPECT_EQ(Row().buyTime, text::DateTime::Parse(stored));
   EXPECT_TRUE(Row().lockButton.active());
 }
