@@ -67,7 +67,7 @@ GALLERY(fighters) {
   player.object().SetActive(false);
   Spawner::instance().RemoveAll();
 
-  PVPActionBar hud(screens.pvpCanvas);
+  PVPActionBar& hud = PVPManager::instance().actionBar();
   hud.Show();
   hud.t_RedNickname.text = "한결 검은바람";
   hud.t_CombatPower.text = "1.2M";

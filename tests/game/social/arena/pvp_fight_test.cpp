@@ -9,7 +9,8 @@ namespace game {
 
 void PVPFightTest::SetUp() {
   FightTest::SetUp();
-  hud = std::make_unique<PVPActionBar>(GameSystem::instance().pvpCanvas);
+  hud = &PVPManager::instance().actionBar();
+  GameSystem::instance().pvpCanvas.enabled = true;
   hud->Show();
   room = &DungeonManager::instance().object().AddChild("PVPRoom");
   match = &room->Add<PVPMap>();
@@ -35,7 +36,7 @@ PVPController& PVPFightTest::Spawn(PVPTeam team, PlayerClass playerClass, float 
   fighter.ability.Init(totals);
   fighter.Set(0, Code(playerClass), 0, 0, "0/0/0", 0);
   fighter.CharacterViewSet(0, " ", 0, -1, 0, 0, engine::Color{});
-  fighter.skillOperator.LoadSkills("", {}, hud.get());
+  fighter.skillOperator.LoadSkills("", {}, hud);
   const engine::Vec3 start = PositionOf(player()) + engine::Vec3{x, 0, 0};
   fighter.Place(start, engine::LookRotation({isRed ? 1.0f : -1.0f, 0, 0}));
   PVPManager& lobby = PVPManager::instance();

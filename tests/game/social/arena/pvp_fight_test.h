@@ -37,7 +37,8 @@ class PVPFightTest : public FightTest {
   // Lets the game run until `done` holds, for at most `seconds`.
   bool RunUntil(const std::function<bool()>& done, double seconds);
 
-  std::unique_ptr<PVPActionBar> hud;
+  // The arena lobby's.
+  PVPActionBar* hud = nullptr;
   PVPMap* match = nullptr;
   engine::Object* room = nullptr;
 

@@ -27,7 +27,7 @@ class ArenaSkills : public PVPFightTest {
 
 TEST_F(ArenaSkills, ShortcutsOfAnotherAccountAreCheckedAndKeepTheirSlots) {
   const std::vector<int> levels = Levels(red(), {{5, 3}, {6, 2}});
-  red().skillOperator.LoadSkills("5/X/abc/99/-1/6/6", levels, hud.get());
+  red().skillOperator.LoadSkills("5/X/abc/99/-1/6/6", levels, hud);
   EXPECT_EQ(Slot(0).info.id, 5);
   EXPECT_EQ(Slot(0).level, 3);
   for (int slot = 1; slot < PVPActionBar::kSlots; ++slot) EXPECT_TRUE(Slot(slot).info.name.empty()) << slot;
@@ -41,7 +41,7 @@ TEST_F(ArenaSkills, ShortcutsOfAnotherAccountAreCheckedAndKeepTheirSlots) {
   // The other side's screen is untouched.
   EXPECT_FALSE(hud->blueTeamSkillSlots[0].icon.active());
 
-  red().skillOperator.LoadSkills("X/6", levels, hud.get());
+  red().skillOperator.LoadSkills("X/6", levels, hud);
   EXPECT_TRUE(Slot(0).info.name.empty());
   EXPECT_EQ(Slot(1).info.id, 6);
   EXPECT_FALSE(shown[0].icon.active());
@@ -80,7 +80,7 @@ TEST_F(ArenaSkills, ASkillIsRefusedWithoutLevelManaOrFreeHands) {
   EXPECT_TRUE(Slot(0).available);
 
   red().ability.MP_Initialize();
-  red().skillOperator.LoadSkills("5/24/4", Levels(red(), {{5, 1}, {24, 1}, {4, 1}}), hud.get());
+  red().skillOperator.LoadSkills("5/24/4", Levels(red(), {{5, 1}, {24, 1}, {4, 1}}), hud);
   Slot(0).Button();
   EXPECT_FALSE(Slot(0).available);
   EXPECT_TRUE(red().anim.GetBool("Skill_on"));
@@ -109,7 +109,7 @@ TEST_F(ArenaSkills, AnEndOtherThanZeroMakesTheSkillReadyAtOnce) {
 TEST_F(ArenaSkills, CoolDownsShortenToOneSecondOnRealTime) {
   SetTotals(red(), {{스킬쿨타임, 2000}});
   PVPSKill& rain = GiveSkill(red(), 24);
-  rain.UISet(hud.get(), 0);
+  rain.UISet(hud, 0);
   rain.Button();
   EXPECT_EQ(hud->redTeamSkillSlots[0].t_Cooltime.text, "1");
   engine::SetTimeScale(0.1f);
