@@ -51,6 +51,16 @@ int Arguments::Int(std::string_view name, int lowest, int highest) const {
   return static_cast<int>(number);
 }
 
+std::int64_t Arguments::Long(std::string_view name, std::int64_t lowest, std::int64_t highest) const {
+  const std::int64_t number = OfKind(values_, name, json::Value::Kind::Integer).AsLong();
+  if (number < lowest || number > highest) RefuseArgument(name);
+  return number;
+}
+
+bool Arguments::Bool(std::string_view name) const {
+  return OfKind(values_, name, json::Value::Kind::Bool).AsBool();
+}
+
 UnixMillis Arguments::Id(std::string_view name) const {
   const std::optional<UnixMillis> id = backend::FromIsoTime(Text(name));
   if (!id) RefuseArgument(name);

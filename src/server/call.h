@@ -41,6 +41,8 @@ class Arguments {
   // The same, but it may be empty.
   const std::string& TextOrEmpty(std::string_view name, std::size_t maxBytes = kDefaultMaxBytes) const;
   int Int(std::string_view name, int lowest, int highest) const;
+  std::int64_t Long(std::string_view name, std::int64_t lowest, std::int64_t highest) const;
+  bool Bool(std::string_view name) const;
   // The id of an account or a row.
   UnixMillis Id(std::string_view name) const;
   // An object, nested no deeper than a reply can carry.

@@ -259,4 +259,10 @@ int Operator::SeedPopulation() {
   return made;
 }
 
+std::vector<json::Value> Operator::ChatReports(int limit) {
+  std::vector<json::Value> reports;
+  Read([&] { reports = server::ChatReports(database_, limit); });
+  return reports;
+}
+
 }  // namespace server

@@ -119,6 +119,10 @@ class Operator {
   // The latest entries, oldest first.
   std::vector<PlayLogEntry> PlayLog(const PlayLogFilter& filter = {});
 
+  // What players reported of the chat, newest first: each a flat object with the reporter, the line's sender
+  // and text, the reason and the details.
+  std::vector<json::Value> ChatReports(int limit);
+
  private:
   void Read(const std::function<void()>& work);
   void Write(const std::function<void()>& work);

@@ -21,7 +21,7 @@ Routes AllRoutes() {
   Routes routes;
   for (const auto add : {AddStatusRoutes, AddSignInRoutes, AddAccountRoutes, AddTableRoutes, AddChartRoutes,
                          AddGroupRoutes, AddPlayLogRoutes, AddCouponRoutes, AddAssetRoutes, AddBoardRoutes,
-                         AddMailRoutes, AddAnnouncementRoutes}) {
+                         AddMailRoutes, AddAnnouncementRoutes, AddChatRoutes}) {
     add(routes);
   }
   return routes;
@@ -152,6 +152,7 @@ void Service::SweepIfDue() {
   database_.Transaction(Database::Mode::Write, [&] {
     StoredReply::DeleteExpired(database_, now);
     DeleteExpiredTokens(database_, now);
+    DeleteOldChatLines(database_, now);
   });
 }
 

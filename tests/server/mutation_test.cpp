@@ -2,6 +2,7 @@
 
 #include "fixtures/device.h"
 #include "platform/backend/announcements.h"
+#include "platform/backend/chat.h"
 #include "platform/backend/crypto.h"
 #include "platform/backend/mail.h"
 
@@ -136,7 +137,17 @@ TEST(MutationSlow, AHundredThousandSpoiledRequestsAreAnsweredAndHarmNobody) {
       GetPostList(0, 100),
       ReceivePost(0, ToIsoTime(service.Now())),
       ReceiveAllPosts(2),
-      GetAnnouncementList(3)};
+      GetAnnouncementList(3),
+      ConnectChat(),
+      JoinChatChannel(chat::kWorldGroup, "live-1"),
+      JoinGuildChatChannel(),
+      LeaveChatChannel(chat::kWorldGroup, "live-1", 1),
+      SendChat(chat::kWorldGroup, "live-1", 1,
+               "hello\u3000"
+               "0"),
+      SendWhisper("Victim", "hello"),
+      BlockChatUser("Victim", true),
+      ReportChat(1, "tag", "spam", "details")};
   Mutator mutator({{},
                    true,
                    0,

@@ -7,6 +7,7 @@
 #include "game/world/maps/map_manager.h"
 #include "game/world/offline/offline_manager.h"
 #include "platform/backend/client.h"
+#include "platform/content/content.h"
 #include "platform/engine/scenes.h"
 #include "platform/storage/storage.h"
 
@@ -83,6 +84,12 @@ void Game::LoadMainScene(int playerClass, int slot) {
   // Or the power-save screen would cover whatever is tapped after a minute's wait.
   if (!storage::KeyExists(storage::kPreferences, "SaveModeTime")) {
     storage::Save(storage::kPreferences, "SaveModeTime", game::GameSetting::kSaveModeNever);
+  }
+  // The title's road chooses a server group, whose chat channel the chat joins; this short cut takes that of
+  // the built-in chart.
+  if (data.groupData.chatChannelName.empty()) {
+    data.groupData.chatChannelName =
+        content::Settings("backend")["charts"]["151521"][0]["ChatChannelName"].AsText();
   }
   data.loginScene = false;
   data.LoadSummaries();

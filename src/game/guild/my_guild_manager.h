@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/engine/object.h"
@@ -14,12 +15,18 @@ struct GuildBenefitAbility {
 };
 
 // The player's own guild.
-// UNBUILT: only what the totals read.
+// UNBUILT: only what the totals and the chat read.
 class MyGuildManager : public engine::Manager<MyGuildManager> {
  public:
   // By guild level. Row 0 is for a player without a guild.
   std::vector<GuildBenefitAbility> guildBenefitAbilitys{{}};
   int myGuildLevel = 0;
+  bool userGuildExist = false;
+  std::string myGuildName;
+
+  // Reads the player's guild from the service again; `loading` shows the busy overlay meanwhile. When the
+  // service answers that the player is no member (412), it calls `ChatManager::GuildLost` with the old name.
+  void GetMyGuild(bool /*loading*/) {}
 };
 
 }  // namespace game

@@ -76,6 +76,10 @@
 #include "game/shell/server/log_manager.h"
 #include "game/shell/settings/setting_manager.h"
 #include "game/social/arena/pvp_manager.h"
+#include "game/social/chat/chat_manager.h"
+#include "game/social/chat/chat_script.h"
+#include "game/social/chat/chat_scroll.h"
+#include "game/social/chat/participants_modal.h"
 #include "game/social/profile/other_player_manager.h"
 #include "game/social/ranking/dungeon_ranking_manager.h"
 #include "game/tables/data_base_manager.h"
@@ -267,6 +271,12 @@ void BuildMainScene(engine::Object& scene) {
 
   // Other players.
   scene.AddChildWith<OtherPlayerManager>("OtherPlayerManager");
+  // The chat view owns the window's widgets, which the others use.
+  scene.AddChildWith<ChatScroll>("ChatScroll");
+  scene.AddChildWith<ChannelListManager>("ChannelListManager");
+  scene.AddChildWith<ChatScript>("ChatScript");
+  scene.AddChildWith<ParticipantsModal>("ParticipantsModal");
+  scene.AddChildWith<ChatManager>("ChatManager");
 
   // The inventory comes last: it equips the worn pieces and computes the first totals from all of the above.
   scene.AddChildWith<ItemDetails>("ItemDetails");

@@ -89,6 +89,14 @@ inline constexpr char kAnnouncementList[] = "announcement.list";
 inline constexpr char kReadRows[] = "table.read";
 inline constexpr char kFindUser[] = "user.find";
 inline constexpr char kUserInfo[] = "user.info";
+inline constexpr char kChatConnect[] = "chat.connect";
+inline constexpr char kChatJoin[] = "chat.join";
+inline constexpr char kChatJoinGuild[] = "chat.joinGuild";
+inline constexpr char kChatLeave[] = "chat.leave";
+inline constexpr char kChatSend[] = "chat.send";
+inline constexpr char kChatWhisper[] = "chat.whisper";
+inline constexpr char kChatBlock[] = "chat.block";
+inline constexpr char kChatReport[] = "chat.report";
 }  // namespace call
 
 }  // namespace backend

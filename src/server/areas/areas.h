@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "server/call.h"
 
@@ -70,6 +71,16 @@ void AddMailRoutes(Routes& routes);
 
 // announcements.cpp
 void AddAnnouncementRoutes(Routes& routes);
+
+// chat.cpp
+void AddChatRoutes(Routes& routes);
+void DeleteOldChatLines(Database& database, UnixMillis now);
+// The latest reports, newest first, each a flat object.
+std::vector<json::Value> ChatReports(Database& database, int limit);
+
+// guilds.cpp
+// The id of the account's guild; nothing for an account without one.
+std::optional<std::string> GuildOf(Database& database, AccountId account);
 
 // assets.cpp
 void AddAssetRoutes(Routes& routes);

@@ -140,6 +140,49 @@ constexpr const char* kMigrations[] = {
     R"(
     ALTER TABLE accounts ADD COLUMN guild_name TEXT;
     )",
+    // 10: chat: who is in which channel, whose chat was lately open, the lines, blocks and reports
+    R"(
+    CREATE TABLE chat_members (
+      account_id BIGINT NOT NULL REFERENCES accounts,
+      group_name TEXT NOT NULL,
+      channel_name TEXT NOT NULL,
+      number INTEGER NOT NULL,
+      PRIMARY KEY (account_id, group_name));
+    CREATE INDEX chat_members_of_channel ON chat_members (group_name, channel_name, number);
+    CREATE TABLE chat_sessions (account_id BIGINT PRIMARY KEY REFERENCES accounts, seen_at BIGINT NOT NULL);
+    CREATE TABLE chat_lines (
+      id {serial},
+      group_name TEXT NOT NULL,
+      channel_name TEXT NOT NULL,
+      number INTEGER NOT NULL,
+      recipient_id BIGINT,
+      sender_id BIGINT NOT NULL,
+      sender_name TEXT NOT NULL,
+      text TEXT NOT NULL,
+      type INTEGER NOT NULL,
+      tag TEXT NOT NULL,
+      sent_at BIGINT NOT NULL);
+    CREATE INDEX chat_lines_of_channel ON chat_lines (group_name, channel_name, number, id);
+    CREATE INDEX chat_lines_of_sender ON chat_lines (sender_id, sent_at);
+    CREATE INDEX chat_lines_by_time ON chat_lines (sent_at);
+    CREATE TABLE chat_blocks (
+      account_id BIGINT NOT NULL REFERENCES accounts,
+      nickname TEXT NOT NULL,
+      PRIMARY KEY (account_id, nickname));
+    CREATE INDEX chat_blocks_of_nickname ON chat_blocks (nickname);
+    CREATE TABLE chat_reports (
+      id {serial},
+      reporter_id BIGINT NOT NULL REFERENCES accounts,
+      line_id BIGINT NOT NULL,
+      sender_id BIGINT NOT NULL,
+      sender_name TEXT NOT NULL,
+      text TEXT NOT NULL,
+      group_name TEXT NOT NULL,
+      reason TEXT NOT NULL,
+      details TEXT NOT NULL,
+      reported_at BIGINT NOT NULL);
+    CREATE INDEX chat_reports_of_reporter ON chat_reports (reporter_id, reported_at);
+    )",
 };
 
 std::string InDialect(std::string script, const Database& database) {

@@ -57,6 +57,7 @@ class Program {
     DescribeAssets();
     DescribePlayLog();
     DescribeSeed();
+    DescribeChat();
   }
 
   int Run(int argc, char** argv) {
@@ -280,6 +281,16 @@ class Program {
         });
   }
 
+  void DescribeChat() {
+    CLI::App& reports = Add(AddGroup("chat", "What players say to each other"), "reports",
+                            "Print the latest reports of chat lines, newest first, a JSON object a line",
+                            [this](Operator& operate) {
+                              for (const json::Value& report : operate.ChatReports(reportLimit_))
+                                fmt::print("{}\n", report.Dump());
+                            });
+    reports.add_option("--limit", reportLimit_)->check(CLI::PositiveNumber)->capture_default_str();
+  }
+
   CLI::App app_{"Hearthline's backend service. Without a subcommand it serves players over WebSocket."};
   Command command_;
   server::Options options_;
@@ -300,6 +311,7 @@ class Program {
   std::vector<std::string> items_;
   std::string lastDay_;
   server::PlayLogFilter filter_;
+  int reportLimit_ = 100;
 };
 
 }  // namespace

@@ -18,6 +18,8 @@ class OtherPlayerManager : public engine::Manager<OtherPlayerManager> {
 
   void DetailOpenByIndate(const std::string& /*title*/, const std::string& /*indate*/,
                           const std::string& /*characterName*/) {}
+  // Looks the account up by its family name, and opens its profile.
+  void DetailOpenByNickname(const std::string& /*nickname*/) {}
 
   bool on = false;
   // What that player wears.
