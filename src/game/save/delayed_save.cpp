@@ -1,6 +1,7 @@
 #include "game/save/delayed_save.h"
 
 #include "game/save/data_manager.h"
+#include "game/save/debug.h"
 
 namespace game {
 namespace {
@@ -15,7 +16,10 @@ DelayedSave::~DelayedSave() { std::erase(All(), this); }
 
 void DelayedSave::Request() {
   Stop();
-  waiting_ = After(seconds_, [] { DataManager::instance().CurrentCharacterSave(false); });
+  waiting_ = After(seconds_, [] {
+    Debug::Log("서버 저장");
+    DataManager::instance().CurrentCharacterSave(false);
+  });
 }
 
 bool DelayedSave::AnyPending() { return std::ranges::any_of(All(), &DelayedSave::pending); }

@@ -113,7 +113,8 @@ TEST_F(SheetContent, ItemsCanBeCraftedPromotedAndDrawn) {
     if (item.upgradeCode == 0) continue;
     const auto followsOn = [&item](const Item_info& next) {
       return Code(next.grade) == Code(item.grade) + 1 && next.part == item.part &&
-             next.gradeCode == item.gradeCode && next.mainAbilitys.size() == item.mainAbilitys.size();
+             next.gradeCode == item.gradeCode && next.lookDetailCode == item.lookDetailCode &&
+             next.mainAbilitys.size() == item.mainAbilitys.size();
     };
     Require(IsRowOf(table.items_info, item.upgradeCode) && followsOn(table.items_info[item.upgradeCode]), row,
             "승급 아이템 코드", "must be the same piece, one grade higher");

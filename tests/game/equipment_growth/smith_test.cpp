@@ -16,6 +16,7 @@
 #include "game/tables/items/item_db.h"
 #include "game/tables/progress/achivement_db.h"
 #include "game/tables/progress/daily_mission_db.h"
+#include "game/tables/progress/quest_dbs.h"
 #include "platform/backend/wire.h"
 #include "platform/device/device.h"
 #include "platform/engine/model.h"
@@ -118,11 +119,14 @@ TEST_F(Smith, MiscItemsLinkToTheirTabs) {
 }
 
 TEST_F(Smith, WithoutAPieceTheTabsPromptForOneAndRefuse) {
+  Stock(EtcItems::안전강화주문서, 1200);
   OpenBag();
   smith().BlackSmithOpen();
   EXPECT_EQ(smith().item, nullptr);
   EXPECT_EQ(game.Text(In("pages/reinforce/t_ItemName")), Localize("MagicGrant_1"));
   EXPECT_EQ(game.Text(In("pages/reinforce/t_ProbabilityValue")), "0%");
+  // The safe scrolls held are there to read before a piece is chosen.
+  EXPECT_EQ(game.Text(In("pages/reinforce/t_SafeScrollCount")), "1,200");
   Attempt(ReinforceManager::kNormal);
   EXPECT_EQ(LastToast(), Localize("Reinforce_5"));
 
@@ -272,6 +276,62 @@ TEST_F(Smith, ANormalFailureLosesAStep) {
     EXPECT_EQ(LastToast(), Localize("Reinforce_1"));
     EXPECT_EQ(reinforcement().GetSaveChecking(), saves);
   }
+}
+
+// A draw from 0 to 100 wins when it is at most the chance: a chance of 0 still wins on a draw of 0.
+TEST_F(Smith, AnAttemptWinsOnADrawUpToItsChance) {
+  Item& sword = GivePiece({.itemCode = PieceCode(검, C)});
+  Stock(EtcItems::무기강화주문서, 10);
+  wallet().Goods_Increase(Goods::Gold, 10000, true);
+  OpenOn(sword);
+  const struct {
+    int chance, draw;
+    bool wins;
+  } cases[] = {{0, 0, true}, {0, 1, false}, {50, 50, true}, {50, 51, false}, {100, 100, true}};
+  for (const auto& [chance, draw, wins] : cases) {
+    SCOPED_TRACE(std::to_string(chance) + " " + std::to_string(draw));
+    sword.reinforce = 0;
+    Chances(chance);
+    game.app().random().Script(0, 101, {draw});
+    Attempt(ReinforceManager::kNormal);
+    EXPECT_EQ(sword.reinforce, wins ? 1 : 0);
+    EXPECT_EQ(LastToast(), Localize(wins ? "Reinforce_3" : "Reinforce_1"));
+  }
+}
+
+// Every attempt counts for the main quest and the side quests of reinforcement; a promotion counts only for
+// the main quest.
+TEST_F(Smith, QuestsCountAttemptsAndOnlyTheMainQuestAPromotion) {
+  Chances(0);
+  reinforcement().probability[0] = -1;
+  Item& sword = GivePiece({.itemCode = PieceCode(검, C)});
+  Stock(EtcItems::무기강화주문서, 10);
+  Stock(EtcItems::무기승급석, 10);
+  wallet().Goods_Increase(Goods::Gold, 100000, true);
+  QuestManager& tracker = QuestManager::instance();
+  Quest& main = *tracker.CurrentMainQuest();
+  Quest& side = SubQuestDB::instance().subQuestList.at(1);
+  std::erase(tracker.onSubQuestList, &side);
+  tracker.onSubQuestList.push_back(&side);
+  const auto ask = [&](Quest_Type type) {
+    for (Quest* quest : {&main, &side}) {
+      quest->questContent = {type, 0, 5};
+      quest->questStatus = QuestStatus::퀘스트진행중;
+      quest->questCount = 0;
+    }
+  };
+  OpenOn(sword);
+  ask(Quest_Type::장비강화);
+  Attempt(ReinforceManager::kNormal);
+  Attempt(ReinforceManager::kNormal);
+  EXPECT_EQ(std::pair(main.questCount, side.questCount), std::pair(2, 2));
+
+  ask(Quest_Type::장비승급);
+  sword.level = sword.maxLevel();
+  game.Tap(In("tabs/promotion"));
+  game.Tap(In("pages/promotion/upgrade"));
+  ASSERT_EQ(LastToast(), Localize("Upgrade_2"));
+  EXPECT_EQ(std::pair(main.questCount, side.questCount), std::pair(1, 0));
 }
 
 TEST_F(Smith, QuickAttemptsAboveFiveEndInOneServerSave) {

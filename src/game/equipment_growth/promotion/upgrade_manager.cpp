@@ -24,7 +24,7 @@ constexpr int kLongLevelsFrom = 6;
 EtcItems Stone(EtcItems first, const Item_info& row) { return EtcItems{Code(first) + Code(row.type)}; }
 
 std::string ValueText(Item_Ability_Type kind, std::int64_t value) {
-  if (ItemDB::PercentCheck(Code(kind))) return GameSystem::Comma_Set(std::floor(value * 0.1)) + "%";
+  if (ItemDB::PercentCheck(Code(kind))) return GameSystem::Comma_Set(value * 0.1) + "%";
   return GameSystem::Comma_Set(static_cast<double>(value));
 }
 

@@ -76,13 +76,13 @@ void ReinforceManager::Refresh() {
     t_SafeScroll.text = "0";
     t_Gold.text = "0";
     t_ProbabilityValue.text = "0%";
-    t_SafeScrollCount.text = "0";
-    return;
   }
-  const int step = piece->reinforce;
+  // What the player holds, whether a piece is chosen or not.
   const InventoryManager& bag = InventoryManager::instance();
   t_SafeScrollCount.text =
       GameSystem::Comma_Set(static_cast<double>(bag.GetEtcItemCount(EtcItems::안전강화주문서)));
+  if (!piece) return;
+  const int step = piece->reinforce;
   arrows.Show();
   cost.Show(ScrollOf(*piece), ScrollsAt(step));
   t_SafeScroll.text = std::to_string(ScrollsAt(step));
