@@ -9,6 +9,7 @@
 #include "game/progression/shop/exchange_manager.h"
 #include "game/progression/shop/pass_package_manager.h"
 #include "game/progression/shop/shop_manager.h"
+#include "game/shell/localization/localize.h"
 #include "game/tables/items/costume_db.h"
 #include "game/tables/progress/quest_dbs.h"
 #include "game/tables/shop/exchange_db.h"
@@ -89,7 +90,11 @@ TEST_F(ShopContent, TheIdsThatThePurchaseHandlerKnowsAreSoldAsItExpects) {
   const json::Value paid = content::Settings("paid");
   std::set<std::string> special;
   for (const json::Value& pass : paid["passes"].items()) special.insert(pass["product"].AsText());
-  for (const json::Value& offer : paid["offers"].items()) special.insert(offer["id"].AsText());
+  for (const json::Value& offer : paid["offers"].items()) {
+    special.insert(offer["id"].AsText());
+    const std::string& title = offer["title"].AsText();
+    EXPECT_NE(Localize(title), title) << "the store's title is a text key: " << title;
+  }
   for (const ProductInfo& product : ShopDB::instance().products) {
     EXPECT_FALSE(special.contains(product.limitSaveKey) ||
                  product.limitSaveKey.find("costume_") != std::string::npos ||

@@ -17,4 +17,9 @@ GALLERY(wardrobe) {
   stage.Shoot("for-sale");
   game.Tap("costumes/list/18");
   stage.Shoot("event");
+  // A costume of the store's, bought through its stand-in.
+  game.Tap("costumes/list/16");
+  game.Tap("costumes/krwBuy");
+  game.Tap("confirm/ok");
+  stage.Shoot("store");
 }

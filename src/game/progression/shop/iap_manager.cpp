@@ -64,11 +64,13 @@ const IAPManager::Product* IAPManager::GetProduct(std::string_view productId) co
 bool IAPManager::CatalogueLoaded() const { return device::Billing::instance().IsCatalogLoaded(); }
 
 void IAPManager::OnFirstFrame() {
-  // The shop table has loaded by now: its rows come first, then the offers that live outside it.
+  // The shop table has loaded by now: its rows come first, then the offers that live outside it. Like a real
+  // store's, the titles are in the player's language.
   for (const ProductInfo& product : ShopDB::instance().products) {
     if (product.consomeItem.type != EtcItems::KRW) continue;
     if (std::ranges::find(offers_, product.limitSaveKey, &Product::id) != offers_.end()) continue;
-    offers_.push_back({product.limitSaveKey, product.name, static_cast<double>(product.consomeItem.count)});
+    offers_.push_back(
+        {product.limitSaveKey, product.localizeName, static_cast<double>(product.consomeItem.count)});
   }
   PassPackageManager& passes = PassPackageManager::instance();
   for (const PassPackageGroup* pass :
@@ -77,7 +79,7 @@ void IAPManager::OnFirstFrame() {
   }
   const json::Value settings = Settings();
   for (const json::Value& offer : settings["offers"].items()) {
-    offers_.push_back({offer["id"].AsText(), offer["title"].AsText(), offer["price"].AsDouble()});
+    offers_.push_back({offer["id"].AsText(), Localize(offer["title"].AsText()), offer["price"].AsDouble()});
   }
   for (const Product& offer : offers_) productIds.push_back(offer.id);
 
