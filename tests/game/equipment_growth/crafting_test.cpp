@@ -433,7 +433,12 @@ TEST_F(Exchange, TheConfirmedExchangeTestsTheStockAndTheChoicesAgain) {
 
 TEST_F(Exchange, AnotherChoiceOrTheSameTabDropsWhatWasChosen) {
   Give(최하급철, 9);
+  // A material whose row forbids exchange is offered in neither list.
+  Row(황동나사).allowExchange = false;
   OpenPage();
+  EXPECT_EQ(EntryOf("give", 황동나사), "none");
+  EXPECT_EQ(EntryOf("get", 황동나사), "none");
+  EXPECT_NE(EntryOf("give", 유리조각), "none");
   game.Tap(EntryOf("give", 최하급철));
   game.Tap(EntryOf("get", 나뭇잎));
   game.Back();
