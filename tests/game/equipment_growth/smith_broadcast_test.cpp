@@ -31,7 +31,8 @@ TEST_F(SmithBroadcast, AReinforcementToFifteenReachesTheOtherPlayers) {
     jun.app();
     const std::vector<std::string> lines = Lines("world");
     game.app();
-    return std::ranges::count_if(lines, [&](const std::string& line) { return line.find(name) != std::string::npos; });
+    return std::ranges::count_if(
+        lines, [&](const std::string& line) { return line.find(name) != std::string::npos; });
   };
 
   const std::string me = FamilyName();

@@ -49,6 +49,19 @@ TEST_F(PieceChanges, APromotedWornPieceMovesItsSetCounts) {
   }
 }
 
+// Grades above SS share the last property row, so a promotion from SS on leaves the property where it was.
+TEST_F(PieceChanges, APromotionPastTheLastPropertyRowKeepsItsCount) {
+  const int last = static_cast<int>(bag().propertySetOptions.size()) - 1;
+  ASSERT_EQ(last, Code(SS));
+  Item& sword = Wear(GivePiece({.itemCode = driver::PieceCode(검, SS), .property = 2}));
+  ASSERT_NE(sword.item_Info->upgradeCode, 0);
+  Promote(sword);
+  ASSERT_EQ(sword.item_Info->grade, SSR);
+  EXPECT_EQ(bag().propertySetOptions.at(last).counts[2], 1);
+  sword.equipSlot->UnEquip(true, true);
+  EXPECT_EQ(bag().propertySetOptions.at(last).counts[2], 0);
+}
+
 TEST_F(PieceChanges, AWornWeaponsChangeReachesTheTotalsTheSlotAndTheSave) {
   Item& sword = Wear(GivePiece(검, C));
   const std::int64_t power = CombatPowerManager::instance().combatPower;
