@@ -46,6 +46,13 @@ TEST_F(Crafting, WithNothingInStockTheCountStaysAtOneAndCraftingRefuses) {
   game.Tap("crafting/details/craft");
   ExpectToast("Making_4");
   EXPECT_EQ(Held(하급재료제작스크롤), 0);
+  // Nor can it be planned: the auto-craft popup does not open, and the panel stays.
+  const int stacked = BackStack::Count();
+  game.Tap("crafting/details/autoCraft");
+  ExpectToast("Additional_381");
+  EXPECT_FALSE(crafting().IsAutoMakingOpen());
+  EXPECT_TRUE(game.Visible("crafting/details"));
+  EXPECT_EQ(BackStack::Count(), stacked);
 }
 
 TEST_F(Crafting, TheSelectionCapsTheMaximumAndTheMaximumButtonDoesNot) {

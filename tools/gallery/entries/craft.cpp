@@ -46,6 +46,7 @@ GALLERY(craft) {
   game.Tap("crafting/tabs/3");
   stage.Shoot("runes");
   game.Tap("crafting/tabs/4");
+  stage.Shoot("exchange-grades");
   game.Tap("crafting/exchange/give/1");
   stage.Shoot("exchange");
   game.Tap("crafting/exchange/getPanel/get/2");

@@ -82,6 +82,7 @@ GameItem {
                 Layout.fillHeight: true
                 Layout.preferredWidth: 1
 
+                GameNote { visible: !Ui.show(panel.getPanel).shown; slug: "Craft_ExchangePickFirst"; centered: true; Layout.fillWidth: true; Layout.fillHeight: true }
                 MaterialGrid { widget: panel.getPanel; list: panel.getPanel.get }
             }
         }
