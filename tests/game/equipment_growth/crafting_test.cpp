@@ -172,6 +172,13 @@ TEST_F(Crafting, TheViewerWalksDownTheRecipeAndDropsTheForwardHistory) {
   EXPECT_EQ(crafting().item->itemCode, Code(중급재료제작스크롤));
   EXPECT_EQ(crafting().currentSubCategory, Code(Row(중급재료제작스크롤).grade));
   game.Wait(0.3);
+
+  // The main tabs stay in reach of the viewer; another page closes it.
+  game.Tap("crafting/details/view");
+  game.Tap("crafting/tabs/1");
+  EXPECT_FALSE(crafting().IsViewOpen());
+  EXPECT_TRUE(game.Visible("crafting/pages/1"));
+  EXPECT_EQ(crafting().item->mainCategory, 1);
   game.Back();
   game.Wait(0.3);
   EXPECT_EQ(BackStack::Count(), 0);

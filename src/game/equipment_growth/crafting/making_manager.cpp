@@ -193,6 +193,8 @@ void MakingManager::SelectRecipe(const Craftable& row) {
 // ---- Tabs
 
 void MakingManager::MainCategorization(int type) {
+  // The viewer stands in the place of the lists, but not of the main tabs: another page leaves it.
+  if (IsViewOpen()) ViewClose();
   for (int index = 0; index < kPageCount; ++index) {
     mainCategoryActive[index].mark.SetActive(index == type);
     ui::Widget& page = index == kExchangePage ? static_cast<ui::Widget&>(exchangePage) : makingPopups[index];
