@@ -468,6 +468,12 @@ TEST_F(Exchange, AnotherChoiceOrTheSameTabDropsWhatWasChosen) {
   EXPECT_FALSE(game.Visible(EntryOf("get", 나뭇잎)));
   EXPECT_TRUE(game.Visible(EntryOf("get", 최하급철)));
 
+  // The stock shown follows what changed on another page.
+  game.Tap("crafting/tabs/0");
+  Give(유리조각, 4);
+  game.Tap("crafting/tabs/4");
+  EXPECT_EQ(game.Text(EntryOf("give", 유리조각) + "/count"), "4");
+
   game.Tap("crafting/exchange/grades/1");
   ASSERT_FALSE(exchange().useMaterialContent.empty());
   for (const MaterialExchangeBase& entry : exchange().useMaterialContent)

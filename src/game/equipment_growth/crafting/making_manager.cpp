@@ -208,6 +208,9 @@ void MakingManager::MainCategorization(int type) {
              exchange.currentCategory < 0) {
     // The exchange opens on its lowest grade.
     exchange.SelectCategory(0);
+  } else {
+    // Crafting on the other pages, or drops, may have changed the stock since the page last showed.
+    exchange.RedrawAmounts();
   }
 }
 

@@ -49,6 +49,8 @@ class MaterialExchangeManager : public engine::Manager<MaterialExchangeManager> 
   void ExchangeOK();
   void _MaterialExchange();
 
+  // The stock of every entry of both lists, again.
+  void RedrawAmounts();
   int number() const { return countPad.number(); }
   bool IsKeypadOpen() const { return keypad.on; }
 
@@ -72,7 +74,6 @@ class MaterialExchangeManager : public engine::Manager<MaterialExchangeManager> 
 
  private:
   void Fill(ui::List<MaterialExchangeBase>& list, MaterialExchangeBase::MaterialType type, int grade);
-  void RedrawAmounts();
   void ClearChoices();
   void ShowPreviews(int count);
 };
