@@ -11,6 +11,7 @@
 #include "game/inventory/misc/etc_item_manager.h"
 #include "game/progression/feature_links.h"
 #include "game/progression/quests/quest_manager.h"
+#include "game/shell/localization/localizing_manager.h"
 #include "game/shell/widgets/back_stack.h"
 #include "game/tables/items/etc_item_db.h"
 #include "game/tables/items/item_db.h"
@@ -190,6 +191,13 @@ TEST_F(Smith, AnAttemptThatCannotBePaidIsRefusedAndCostsNothing) {
   Attempt(ReinforceManager::kSafe);
   EXPECT_EQ(LastToast(), "최대 강화에 도달한 장비입니다");
   EXPECT_EQ(top.reinforce, reinforcement().maxReinforce());
+  // The fixed text has its Chinese too.
+  LocalizingManager::instance().languageCode = LanguageCode::ZH;
+  game.Tap(TileOf(sword));
+  game.Tap(TileOf(top));
+  EXPECT_EQ(game.Text(In("pages/reinforce/t_ProbabilityValue")), "该装备已达到最高强化等级");
+  Attempt(ReinforceManager::kSafe);
+  EXPECT_EQ(LastToast(), "该装备已达到最高强化等级");
 }
 
 // An attempt needs the network, and a live token unless a save is pending; a refusal pays nothing.

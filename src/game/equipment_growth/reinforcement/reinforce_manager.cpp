@@ -30,6 +30,7 @@ constexpr int kHighestRoll = 100;
 // Above this step an attempt is worth a server save, and a success a line in the play log.
 constexpr int kValuableAbove = 5;
 constexpr int kBroadcastFrom = 15;
+// Written in Korean as it stands; its Chinese is kept under the Korean text.
 constexpr std::string_view kAtMaximum = "최대 강화에 도달한 장비입니다";
 
 EtcItems ScrollOf(const Item& piece) {
@@ -91,7 +92,7 @@ void ReinforceManager::Refresh() {
   if (step >= maxReinforce()) {
     for (SmithOptionRow& row : options) row.Hide();
     arrows.Hide();
-    t_ProbabilityValue.text = std::string(kAtMaximum);
+    t_ProbabilityValue.text = Localize(kAtMaximum);
     return;
   }
   const Item_info& info = *piece->item_Info;
