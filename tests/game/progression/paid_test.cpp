@@ -10,6 +10,7 @@
 #include "game/progression/shop/iap_manager.h"
 #include "game/progression/shop/pass_package_manager.h"
 #include "game/progression/shop/purchase_product.h"
+#include "game/progression/shop/shop_manager.h"
 #include "game/shell/hub/game_system.h"
 #include "game/shell/loading/loading_manager.h"
 #include "game/shell/server/server_time_manager.h"
@@ -413,6 +414,18 @@ TEST_F(AdRows, TheCountdownShowsOneSecondLessAndEndsByItself) {
   row.TimeRefresh();
   EXPECT_EQ(row.t_Time.text, "00:00:01");
   game.Wait(3.1);
+  EXPECT_TRUE(row.buyButton.active());
+  EXPECT_FALSE(row.lockButton.active());
+}
+
+TEST_F(AdRows, ARowWithoutACoolDownIsOpenRightAfterItsReward) {
+  AdProduct& row = ShopManager::instance().adContents.Add<AdProduct>(
+      AdProduct::Terms{"adNoWait", {EtcItems::다이아, 5}, 0, "AdProductNoWaitTime"});
+  row.Init();
+  const std::int64_t diamonds = Held(Goods::Diamond);
+  row.RewardProvide();
+  game.Step();
+  EXPECT_EQ(Held(Goods::Diamond), diamonds + 5);
   EXPECT_TRUE(row.buyButton.active());
   EXPECT_FALSE(row.lockButton.active());
 }
