@@ -87,8 +87,8 @@ void PVPAbility::Refresh() {
   currentMp = std::min(currentMp, maxMp);
   maxHp = Total(체력);
   maxMp = Total(마나);
-  if (healthBar) healthBar->DirectRferesh(static_cast<float>(maxHp), static_cast<float>(currentHp));
-  if (ManaBar) ManaBar->DirectRferesh(static_cast<float>(maxMp), static_cast<float>(currentMp));
+  ShowHealth();
+  ShowMana();
 }
 
 void PVPAbility::HP_Initialize(float ratio) {

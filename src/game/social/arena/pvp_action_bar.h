@@ -14,6 +14,8 @@ class PVPSkillSlot : public ui::Panel {
   ui::Image icon{*this, "icon", ui::kHidden};
   ui::Image cooltime{*this, "cooltime", ui::kHidden};
   ui::Text t_Cooltime{cooltime, "t_Cooltime"};
+  // While the skill's clip runs.
+  ui::Panel inUse{*this, "inUse", ui::kHidden};
 };
 
 // The screen of a one-against-one fight: each side's name, combat power, health, mana and skills, and the

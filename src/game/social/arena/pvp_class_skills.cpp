@@ -341,7 +341,7 @@ void PVPClassSkills::Sound(int index) const {
 }
 
 void PVPClassSkills::Animation(PVPSKill& skill) const {
-  if (skill.on_GO) skill.on_GO->SetActive(true);
+  if (skill.on_GO) skill.on_GO->Show();
   userController.ability.currentSkill = &skill;
   skill.available = false;
   userController.skillOperator.available = false;

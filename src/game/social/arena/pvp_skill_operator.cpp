@@ -38,6 +38,7 @@ void PVPSKill::UISet(PVPActionBar* hud, int index) {
   icon = nullptr;
   time_ = nullptr;
   t_Time = nullptr;
+  on_GO = nullptr;
   if (!hud) return;
   ui::List<PVPSkillSlot>& slots = hud->SkillSlots(skillOperator.userController.team);
   if (index < 0 || index >= slots.size()) return;
@@ -45,6 +46,8 @@ void PVPSKill::UISet(PVPActionBar* hud, int index) {
   icon = &slot.icon;
   time_ = &slot.cooltime;
   t_Time = &slot.t_Cooltime;
+  on_GO = &slot.inUse;
+  on_GO->Hide();
   if (!info.name.empty()) {
     icon->picture = info.image;
     icon->Show();
@@ -93,7 +96,7 @@ void PVPSKill::DurationEnd() {
 }
 
 void PVPSKill::CooltimeStart() {
-  if (on_GO) on_GO->SetActive(false);
+  if (on_GO) on_GO->Hide();
   cooltime = true;
   const float base = SkillManager::GetCooltimeValue(info, level).value_Float;
   const float reduction =
@@ -184,7 +187,7 @@ void PVPSkillOperator::Skill_Use_Cancel() {
     userController.ability.invincibility = false;
   if (userController.IsPlayerSide()) {
     for (const auto& skill : shortcutSkills)
-      if (skill->on_GO) skill->on_GO->SetActive(false);
+      if (skill->on_GO) skill->on_GO->Hide();
   }
   running->available = true;
   running->cooltime = false;

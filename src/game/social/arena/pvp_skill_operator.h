@@ -50,8 +50,8 @@ class PVPSKill {
   ui::Image* icon = nullptr;
   ui::Image* time_ = nullptr;
   ui::Text* t_Time = nullptr;
-  // Shown while its clip runs.
-  engine::Handle<engine::Object> on_GO;
+  // The slot's highlight, shown while its clip runs.
+  ui::Widget* on_GO = nullptr;
 
  private:
   friend class PVPSkillOperator;

@@ -83,6 +83,15 @@ TEST_F(ArenaFighter, ReachesByClassCountTheirEdgeAndDashFromAfar) {
   }
 }
 
+TEST_F(ArenaFighter, AClassOrHairColourOfAnotherAccountOutsideTheListsChangesNothing) {
+  PVPController& fighter = Spawn(PVPTeam::BLUE, PlayerClass::헌터, 0);
+  fighter.Set(0, 7, 0, 99, "red/green", 0);
+  fighter.Set(0, -1, 0, 0, "", 0);
+  EXPECT_EQ(fighter.playerClass, PlayerClass::헌터);
+  EXPECT_EQ(fighter.attackDistance, 5);
+  EXPECT_EQ(fighter.dashDistance, 7);
+}
+
 TEST_F(ArenaFighter, IsDressedFromTheWornRecordsOfItsText) {
   PVPController& fighter = Spawn(PVPTeam::RED, PlayerClass::전사, 0);
   const std::vector<Item_info>& items = ItemDB::instance().items_info;

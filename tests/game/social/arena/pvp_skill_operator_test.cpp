@@ -84,12 +84,15 @@ TEST_F(ArenaSkills, ASkillIsRefusedWithoutLevelManaOrFreeHands) {
   Slot(0).Button();
   EXPECT_FALSE(Slot(0).available);
   EXPECT_TRUE(red().anim.GetBool("Skill_on"));
+  EXPECT_TRUE(hud->redTeamSkillSlots[0].inUse.active());
   // While it is performed, only a buff gets through.
   EXPECT_FALSE(Slot(1).Ready());
   Slot(1).Button();
   EXPECT_TRUE(Slot(1).available);
   Slot(2).Button();
   EXPECT_FALSE(Slot(2).available);
+  red().skillOperator.Skill_Use_Cancel();
+  EXPECT_FALSE(hud->redTeamSkillSlots[0].inUse.active());
   EXPECT_EQ(hud->redTeamSkillSlots[2].t_Cooltime.text,
             std::to_string(static_cast<int>(SkillManager::GetDurationValue(Slot(2).info, 1).value_Float)));
 }

@@ -40,7 +40,7 @@ GameItem {
                 widget: row
                 width: 84; height: 84
 
-                GameImage { anchors.fill: parent; picture: "skin/round/navy" }
+                GameImage { anchors.fill: parent; picture: "skin/round/" + (Ui.show(row.inUse).shown ? "orange" : "navy") }
                 GameImage { anchors.centerIn: parent; widget: row.icon; size: 58 }
                 GameImage {
                     anchors.centerIn: parent
