@@ -15,7 +15,7 @@ struct GuildBenefitAbility {
 };
 
 // The player's own guild.
-// UNBUILT: only what the totals and the chat read.
+// UNBUILT: only what the totals, the chat, the profile and the boards read.
 class MyGuildManager : public engine::Manager<MyGuildManager> {
  public:
   // By guild level. Row 0 is for a player without a guild.
@@ -27,6 +27,8 @@ class MyGuildManager : public engine::Manager<MyGuildManager> {
   // Reads the player's guild from the service again; `loading` shows the busy overlay meanwhile. When the
   // service answers that the player is no member (412), it calls `ChatManager::GuildLost` with the old name.
   void GetMyGuild(bool /*loading*/) {}
+  // The player's rank in it: 4 master, 3 vice master; below for a member or none.
+  int mystatus = 0;
 };
 
 }  // namespace game

@@ -120,6 +120,8 @@ void InventoryManager::Inventory_Load() {
   PlayerController& player = PlayerController::instance();
   player.ability.Init();
   CombatPowerManager::instance().SetMyCombatPower(player.ability);
+  // The summary carries them to the boards and to other players, as it does the combat power.
+  DataManager::instance().currentCharacter().abilitys = player.ability.total_Ability;
   StatusManager::instance().StatusCheck();
   CollectManager::instance().HaveItemAllCheck();
 }

@@ -80,8 +80,10 @@
 #include "game/social/chat/chat_script.h"
 #include "game/social/chat/chat_scroll.h"
 #include "game/social/chat/participants_modal.h"
+#include "game/social/hall_of_fame/hall_of_fame_manager.h"
 #include "game/social/profile/other_player_manager.h"
 #include "game/social/ranking/dungeon_ranking_manager.h"
+#include "game/social/ranking/ranking_manager.h"
 #include "game/tables/data_base_manager.h"
 #include "game/tables/items/costume_db.h"
 #include "game/tables/items/etc_item_db.h"
@@ -277,6 +279,8 @@ void BuildMainScene(engine::Object& scene) {
   scene.AddChildWith<ChatScript>("ChatScript");
   scene.AddChildWith<ParticipantsModal>("ParticipantsModal");
   scene.AddChildWith<ChatManager>("ChatManager");
+  scene.AddChildWith<HallOfFameManager>("HallOfFameManager");
+  scene.AddChildWith<RankingManager>("RankingManager");
 
   // The inventory comes last: it equips the worn pieces and computes the first totals from all of the above.
   scene.AddChildWith<ItemDetails>("ItemDetails");
