@@ -8,6 +8,7 @@
 #include "platform/backend/announcements.h"
 #include "platform/backend/asset_catalog.h"
 #include "platform/backend/boards.h"
+#include "platform/backend/chat.h"
 #include "platform/backend/mail.h"
 #include "platform/backend/private_file.h"
 #include "platform/content/content.h"
@@ -241,6 +242,16 @@ TEST_F(ProgramSlow, SubcommandsWorkOnTheDatabaseOfARunningGame) {
   EXPECT_EQ(Operate({"season", "end", "sky-tower"}),
             std::to_string(server::Population::kAccounts + 1) + " entries removed\n");
   EXPECT_EQ(mira.Status(GetOwnBoardEntry("sky-tower")), 404);
+  // What players report of the chat, for the operator to read.
+  Device jun(service);
+  jun.SignIn().Call(CreateNickname("Jun"));
+  for (Device* device : {&jun, &mira}) device->Call(ConnectChat());
+  jun.Call(JoinChatChannel(chat::kWorldGroup, "live-1"));
+  jun.Call(SendChat(chat::kWorldGroup, "live-1", 1, "cheap gold"));
+  const json::Value line = mira.Call(JoinChatChannel(chat::kWorldGroup, "live-1")).body["messages"][0];
+  EXPECT_EQ(mira.Status(ReportChat(line["index"].AsLong(), line["tag"].AsText(), "spam", "twice")), 204);
+  EXPECT_THAT(Operate({"chat", "reports"}),
+              HasSubstr(R"("sender":"Jun","channel":"group","text":"cheap gold")"));
   Operate({"account", "block", "Mira", "cheating"});
   EXPECT_EQ(mira.Call(IsAccessTokenAlive()).errorCode, "cheating");
   Operate({"account", "unblock", "Mira"});
@@ -297,6 +308,21 @@ TEST_F(ProgramSlow, TwoServersShareOnePostgres) {
   server::Service({.database = database}).Publish({*FromIsoTime(account), "news"});
   for (const UnixMillis deadline = SystemTime() + kMinute; !pushed && SystemTime() < deadline;) mira.Step();
   EXPECT_TRUE(pushed);
+
+  // A chat line said on one server reaches the members of its channel on the other.
+  mira.Call(CreateNickname("Mira"));
+  jun.Call(CreateNickname("Jun"));
+  std::string heard;
+  jun.client().Listen(chat::kMessageEvent, jun.owner,
+                      [&](const json::Value& body) { heard = body["text"].AsText(); });
+  for (Device* device : {&mira, &jun}) {
+    ASSERT_TRUE(device->Call(ConnectChat()).IsSuccess());
+    ASSERT_TRUE(device->Call(JoinChatChannel(chat::kWorldGroup, "live-1")).IsSuccess());
+  }
+  EXPECT_EQ(mira.Status(SendChat(chat::kWorldGroup, "live-1", 1, "over there")), 204);
+  for (const UnixMillis deadline = SystemTime() + kMinute; heard.empty() && SystemTime() < deadline;)
+    jun.Step();
+  EXPECT_EQ(heard, "over there");
   EXPECT_EQ(east.process.Stop(SIGTERM), 0) << east.process.output();
 }
 
