@@ -97,6 +97,20 @@ TEST_F(ArenaSkills, ASkillIsRefusedWithoutLevelManaOrFreeHands) {
             std::to_string(static_cast<int>(SkillManager::GetDurationValue(Slot(2).info, 1).value_Float)));
 }
 
+TEST_F(ArenaSkills, InAFightTheFirstReadySlotIsTriedEvenWhenItCannotBeCast) {
+  red().skillOperator.LoadSkills("5/6", Levels(red(), {{6, 1}}), hud);
+  Release();
+  blue().autoCombat = false;
+  game.Wait(2);
+  EXPECT_TRUE(red().attackOn);
+  EXPECT_TRUE(Slot(1).available);
+  EXPECT_EQ(red().ability.currentMp, 1000);
+
+  red().skillOperator.LoadSkills("5/6", Levels(red(), {{5, 1}, {6, 1}}), hud);
+  game.Wait(1);
+  EXPECT_FALSE(Slot(0).available);
+}
+
 TEST_F(ArenaSkills, AnEndOtherThanZeroMakesTheSkillReadyAtOnce) {
   PVPSKill& slash = GiveSkill(red(), 5);
   slash.Button();
