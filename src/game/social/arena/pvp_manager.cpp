@@ -140,6 +140,8 @@ int PVPManager::tierCount() const { return std::ssize(screens_->tierConditions);
 
 int PVPManager::TierThreshold(int tier) const { return screens_->tierConditions.at(tier); }
 
+const std::string& PVPManager::TierIcon(int tier) const { return screens_->tierSprites.at(tier); }
+
 int PVPManager::GetTier(int points) const {
   int tier = 0;
   for (int i = 0; i < tierCount(); ++i)
@@ -432,6 +434,7 @@ void PVPReward::Set(const TierReward& tierRow) {
   const PVPManager& arena = PVPManager::instance();
   t_LeaguePoint.text = GameSystem::Comma_Set(arena.TierThreshold(row.tier));
   t_TierName.text = arena.GetTierName(arena.TierThreshold(row.tier));
+  tierIcon.picture = arena.TierIcon(row.tier);
   for (int i = 0; i < giveItemSlots.size(); ++i) {
     const bool used = i < std::ssize(row.giveItems);
     giveItemSlots[i].SetActive(used);

@@ -51,6 +51,7 @@ class PVPManager : public engine::Manager<PVPManager> {
   std::string GetTierName(int points) const;
   int tierCount() const;
   int TierThreshold(int tier) const;
+  const std::string& TierIcon(int tier) const;
 
   void MatchingButton();
   void CharacterSettingOpen();

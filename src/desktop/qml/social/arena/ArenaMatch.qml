@@ -10,11 +10,12 @@ GameItem {
         slug: "PVP_Leave"
         size: 110
         x: parent.width - width - 40
-        y: 180
+        y: 300
     }
     GamePanel {
         widget: panel.countDown
-        anchors.centerIn: parent
+        x: (parent.width - width) / 2
+        y: parent.height * 0.16
         width: 600
         height: 300
 

@@ -8,6 +8,7 @@ GameWindow {
 
     GameItem {
         implicitHeight: 200
+        Layout.fillWidth: true
         GameImage { widget: panel.clearBackground; anchors.centerIn: parent; size: 200 }
         GameImage { picture: "icon/crossed-swords/gold"; anchors.centerIn: parent; size: 130 }
     }
