@@ -1,0 +1,288 @@
+#include <fmt/format.h>
+
+#include "game/inventory/goods_manager.h"
+#include "game/progression/quests/quest_manager.h"
+#include "game/save/data_manager.h"
+#include "game/shell/hub/alert_manager.h"
+#include "game/shell/hub/game_system.h"
+#include "game/shell/server/server_time_manager.h"
+#include "game/social/arena/pvp_controller.h"
+#include "game/social/arena/pvp_manager.h"
+#include "game/social/arena/pvp_map.h"
+#include "game/social/ranking/dungeon_ranking_manager.h"
+#include "platform/backend/boards.h"
+#include "platform/backend/client.h"
+#include "platform/storage/storage.h"
+#include "server/local/faults.h"
+#include "server/local/local_service.h"
+#include "server/operator.h"
+#include "support/mode_test.h"
+
+namespace game {
+namespace {
+
+TEST(ArenaRules, HealthMultipleIsAFifthOfBothLevels) {
+  EXPECT_EQ(PVPHealthMultiple(100, 120), 44);
+  EXPECT_EQ(PVPHealthMultiple(50, 52), 20);
+  EXPECT_EQ(PVPHealthMultiple(1, 3), 0);
+}
+
+TEST(ArenaRules, ATimeOutIsWonByMoreHealthOrAtEqualHealthByHavingTakenAtLeastAsMuch) {
+  struct Case {
+    float red, blue;
+    double redTaken, blueTaken;
+    bool victory;
+  };
+  for (const Case& c : std::initializer_list<Case>{{1, 1, 0, 0, true},
+                                                   {0.5f, 0.5f, 900, 400, true},
+                                                   {0.5f, 0.5f, 400, 900, false},
+                                                   {0.51f, 0.5f, 0, 900, true},
+                                                   {0.49f, 0.5f, 900, 0, false}}) {
+    EXPECT_EQ(PVPTimeOutVictory(c.red, c.blue, c.redTaken, c.blueTaken), c.victory)
+        << c.red << " " << c.blue << " " << c.redTaken << " " << c.blueTaken;
+  }
+}
+
+class ArenaLobby : public support::ModeTest {
+ protected:
+  static PVPManager& arena() { return PVPManager::instance(); }
+  static std::int64_t Goods(Goods kind) { return GoodsManager::instance().GetGoods(kind); }
+  static const std::string& AccountFile() { return DataManager::instance().familySaveFile; }
+  static int Stored(std::string_view key) { return storage::Load(AccountFile(), key, 0); }
+  static void MakeStrong() {
+    auto& totals = DataManager::instance().characters.at(0).abilitys;
+    totals[Code(Item_Ability_Type::공격력)] = 1'000'000'000;
+    totals[Code(Item_Ability_Type::체력)] = 1'000'000'000;
+  }
+  void Seed() { game.server().Operate().SeedPopulation(); }
+  void OpenLobby() {
+    driver::OpenLobby(game, "arena");
+    game.WaitForReplies();
+  }
+  void ChooseFighter() {
+    game.Tap("arena/popup/fighter");
+    game.Tap("arenaFighters/rows/0/toggle");
+    game.Tap("arenaFighters/ok");
+  }
+  void WaitForMatch() {
+    game.WaitUntil([] { return modes().pvpMap && !LoadingManager::instance().on; }, 30, "the match");
+  }
+  void WaitForRelease() {
+    WaitForMatch();
+    game.WaitUntil([] { return arena().redTeamPlayers.at(0) && !arena().redTeamPlayers.at(0)->allStop; }, 10,
+                   "the fight");
+  }
+  void SkipToHour(int hour, int minute = 0) {
+    const text::DateTime now = ServerTimeManager::instance().GetServerTimeNow();
+    const int from = now.Hour() * 60 + now.Minute(), to = hour * 60 + minute;
+    game.SkipClock(((to - from + 24 * 60) % (24 * 60)) * 60.0);
+  }
+  int LevelRequests() { return game.network().Count(backend::call::kRows); }
+  backend::Request LastLevelRequest() { return game.network().Sent(backend::call::kRows).back(); }
+};
+
+TEST_F(ArenaLobby, OpeningIsRefusedOffline_InFullAutoQuests_AndAtThreeAndFour) {
+  game::QuestManager::instance().fullAutoQuest = true;
+  driver::OpenLobby(game, "arena");
+  EXPECT_EQ(LastToast(), Localize("PVP_0"));
+  EXPECT_FALSE(game.Visible("arena/popup/matching"));
+  game::QuestManager::instance().fullAutoQuest = false;
+  game.Back();
+
+  SkipToHour(3, 30);
+  driver::OpenLobby(game, "arena");
+  EXPECT_EQ(LastToast(), Localize("PVP_1"));
+  EXPECT_FALSE(game.Visible("arena/popup/matching"));
+  game.Back();
+  SkipToHour(5);
+  OpenLobby();
+  EXPECT_TRUE(game.Visible("arena/popup/matching"));
+}
+
+TEST_F(ArenaLobby, TheMatchButtonAsksForAFighterThenDiamondsAndLocksAfterTen) {
+  OpenLobby();
+  game.Tap("arena/popup/matching");
+  EXPECT_EQ(LastToast(), Localize("PVP_5"));
+  EXPECT_TRUE(game.Visible("arenaFighters/ok"));
+  game.Tap("arenaFighters/rows/0/toggle");
+  EXPECT_FALSE(game.Visible("arenaFighters/rows/1/toggle")) << "an empty slot cannot fight";
+  game.Back();
+  EXPECT_EQ(storage::Load(storage::kPreferences, "PVP_CharacterSlot", -1), 0) << "the back key confirms";
+
+  arena().matchingCount = PVPManager::kFreeMatches;
+  GoodsManager::instance().Goods_Decrease(Goods::Diamond, Goods(Goods::Diamond), true);
+  arena().Refresh();
+  EXPECT_EQ(game.Text("arena/popup/t_ConsomeAmount"), "100");
+  game.Tap("arena/popup/matching");
+  EXPECT_EQ(LastToast(), Localize("Artifact_8"));
+  EXPECT_FALSE(arena().isProgress);
+
+  arena().matchingCount = PVPManager::kMatchesPerDay;
+  arena().Refresh();
+  EXPECT_FALSE(game.Visible("arena/popup/matching"));
+  EXPECT_TRUE(game.Visible("arena/popup/locked"));
+  arena().MatchingButton();
+  EXPECT_EQ(LastToast(), Localize("PVP_4"));
+}
+
+TEST_F(ArenaLobby, TheArenaDayTurnsAtFiveAndNotAtMidnight) {
+  SkipToHour(2, 30);
+  OpenLobby();
+  const text::DateTime today = ServerTimeManager::instance().GetServerTimeNow().Date();
+  EXPECT_EQ(storage::Load<text::DateTime>(AccountFile(), "MatchingInitTime"), today.AddDays(-1));
+  arena().matchingCount = 7;
+  storage::Save(AccountFile(), "MatchingCount", 7);
+
+  SkipToHour(4, 50);
+  arena().Refresh();
+  EXPECT_EQ(arena().matchingCount, 7);
+  SkipToHour(5);
+  arena().Refresh();
+  EXPECT_EQ(arena().matchingCount, 0);
+  EXPECT_EQ(Stored("MatchingCount"), 0);
+  EXPECT_EQ(game.Text("arena/popup/t_RemainingCount"), "10 / 10");
+  EXPECT_EQ(storage::Load<text::DateTime>(AccountFile(), "MatchingInitTime"), today);
+}
+
+TEST_F(ArenaLobby, AStoredFighterThatIsGoneIsForgottenAtStart) {
+  storage::Save(storage::kPreferences, "PVP_CharacterSlot", 3);
+  game.Restart();
+  game.EnterMainScene();
+  game.Wait(2);
+  EXPECT_FALSE(storage::KeyExists(storage::kPreferences, "PVP_CharacterSlot"));
+}
+
+TEST_F(ArenaLobby, ABandWithoutTenRowsWidensTenTimesThenGivesUpAndCountsNothing) {
+  // Nobody else plays: the band from 50 widens by 5 a reply.
+  OpenLobby();
+  ChooseFighter();
+  const int before = LevelRequests();
+  game.Tap("arena/popup/matching");
+  game.WaitForReplies();
+  EXPECT_EQ(LevelRequests() - before, 10);
+  const json::Value& band = LastLevelRequest().args["between"];
+  EXPECT_EQ(band["low"].AsInt(), 50);
+  EXPECT_EQ(band["high"].AsInt(), 100);
+  EXPECT_EQ(LastToast(), Localize("PVP_6"));
+  EXPECT_FALSE(arena().isProgress);
+  EXPECT_FALSE(LoadingManager::instance().on);
+  EXPECT_EQ(arena().matchingCount, 0);
+  EXPECT_FALSE(modes().pvpMap);
+
+  // With more points the band starts higher.
+  arena().reaguePoint = 1100;
+  game.Tap("arena/popup/matching");
+  game.WaitForReplies();
+  const json::Value& first = game.network().Sent(backend::call::kRows).at(before + 10).args["between"];
+  EXPECT_EQ(first["low"].AsInt(), 116);
+  EXPECT_EQ(first["high"].AsInt(), 127);
+}
+
+TEST_F(ArenaLobby, FromTheFourthTierTheOpponentIsTheStrongestOfABoardNeighbour) {
+  Seed();
+  MakeStrong();
+  OpenLobby();
+  ChooseFighter();
+  arena().reaguePoint = 1250;
+  DataManager::instance().DungeonRankingUpdate(static_cast<int>(DungeonRankingType::PVP), false);
+  game.WaitForReplies();
+  const int levelReads = game.network().Count(backend::call::kRows);
+  game.Tap("arena/popup/matching");
+  WaitForMatch();
+  EXPECT_EQ(game.network().Count(backend::call::kRows) - levelReads, 2)
+      << "its characters and skills, no band";
+  const auto around = game.network().Sent(backend::call::kOwnBoardEntry);
+  ASSERT_FALSE(around.empty());
+  EXPECT_EQ(around.back().args["around"].AsInt(), 5);
+  const PVPCharacter& rival = arena().currentEnemy;
+  EXPECT_NE(rival.familyName, DataManager::instance().familyName);
+  // Its account's strongest character.
+  const backend::Reply rows =
+      backend::Client::instance().Call(backend::GetRowsOf("Character", rival.ownerIndate, 10));
+  for (const backend::Cell& row : rows.Rows()) EXPECT_LE(row["CombatPower"].AsLong(), rival.combatpower);
+}
+
+TEST_F(ArenaLobby, LeavingDuringTheCountdownLosesAndTheFightersNeverMove) {
+  Seed();
+  OpenLobby();
+  ChooseFighter();
+  game.Tap("arena/popup/matching");
+  WaitForMatch();
+  game.WaitUntil([&] { return game.Visible("arenaMatch/countDown/t_CountDown"); }, 5, "the countdown");
+  ASSERT_TRUE(GameSystem::instance().pvpCanvas.enabled);
+  game.Tap("arenaMatch/exit");
+  EXPECT_EQ(game.Text("confirm/t_ButtonContent"), Localize("PVP_11"));
+  game.Tap("confirm/ok");
+  EXPECT_TRUE(game.Visible("arenaResult/leave"));
+  EXPECT_EQ(game.Text("arenaResult/t_ClearTitle"), Localize("PVP_14"));
+  EXPECT_FALSE(game.Visible("arenaMatch/countDown/t_CountDown")) << "the countdown stops with the result";
+  // The result covers the exit; the framework's exit does nothing after it.
+  EXPECT_FALSE(game.Reachable("arenaMatch/exit"));
+  modes().DungeonExit();
+  EXPECT_FALSE(GameSystem::instance().alertManager.buttonAlert_on);
+  game.Wait(3.8);
+  EXPECT_TRUE(arena().redTeamPlayers.at(0)->allStop && arena().blueTeamPlayers.at(0)->allStop);
+  EXPECT_EQ(game.Text("pvpHud/t_Time"), "100") << "the clock never starts";
+
+  // The result leaves by itself five seconds after it.
+  game.WaitUntil([] { return !modes().pvpMap; }, 3, "the way back");
+  EXPECT_EQ(Stored("Defeat_Season"), 1);
+  EXPECT_EQ(arena().reaguePoint, 990);
+  EXPECT_FALSE(GameSystem::instance().touchLock.active());
+}
+
+TEST_F(ArenaLobby, ADeathDuringTheLeaveQuestionClosesItAndCountsOnce) {
+  Seed();
+  MakeStrong();
+  OpenLobby();
+  ChooseFighter();
+  game.Tap("arena/popup/matching");
+  WaitForRelease();
+  game.Tap("arenaMatch/exit");
+  EXPECT_TRUE(game.Visible("confirm/ok"));
+  game.WaitUntil([&] { return game.Visible("arenaResult/leave"); }, 30, "the opponent's fall");
+  EXPECT_FALSE(GameSystem::instance().alertManager.buttonAlert_on);
+  EXPECT_EQ(Stored("Victory_Season"), 1);
+  EXPECT_EQ(Stored("Defeat_Season"), 0);
+  EXPECT_EQ(arena().reaguePoint, 1020);
+}
+
+TEST_F(ArenaLobby, ANewSeasonStartsTheRecordAgainButKeepsClaimedTiers) {
+  storage::Save(AccountFile(), "Victory_Season", 4);
+  storage::Save(AccountFile(), "Defeat_Season", 2);
+  storage::Save(AccountFile(), "TierRewardCount", 2);
+  game.Restart();
+  game.EnterMainScene();
+  game.Wait(2);
+  while (BackStack::Count() > 0) game.Back();
+  OpenLobby();
+  EXPECT_EQ(game.Text("arena/popup/t_Points"), "1,000");
+  EXPECT_EQ(game.Text("arena/popup/t_SeasonRecord"), Localize("PVP_13", 0, 0));
+  EXPECT_EQ(Stored("Victory_Season"), 0);
+  EXPECT_EQ(Stored("Defeat_Season"), 0);
+  EXPECT_EQ(arena().tierRewardCount, 2);
+  EXPECT_EQ(Stored("TierRewardCount"), 2);
+}
+
+TEST_F(ArenaLobby, OnlyTheNextTierInOrderCanBeClaimed) {
+  OpenLobby();
+  arena().reaguePoint = arena().TierThreshold(3);
+  arena().RewardRefresh();
+  game.Tap("arena/popup/rewards");
+  EXPECT_TRUE(game.Visible("arenaRewards/rows/0/claim"));
+  EXPECT_FALSE(game.Visible("arenaRewards/rows/1/claim"));
+  EXPECT_TRUE(game.Visible("arenaRewards/rows/1/notyet"));
+  arena().Reward(2);
+  EXPECT_EQ(arena().tierRewardCount, 0) << "not before tier 1";
+  game.Tap("arenaRewards/rows/0/claim");
+  EXPECT_EQ(LastToast(), Localize("PVP_17"));
+  EXPECT_TRUE(game.Visible("arenaRewards/rows/1/claim"));
+  game.Tap("arenaRewards/rows/1/claim");
+  game.Tap("arenaRewards/rows/2/claim");
+  EXPECT_EQ(arena().tierRewardCount, 3);
+  EXPECT_FALSE(game.Visible("arenaRewards/rows/3/claim"));
+  EXPECT_FALSE(game.Get("arena/popup/rewards/alert").active());
+}
+
+}  // namespace
+}  // namespace game
