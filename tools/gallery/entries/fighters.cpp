@@ -83,6 +83,11 @@ GALLERY(fighters) {
   red.allStop = blue.allStop = false;
   game.Wait(6);
   stage.Shoot("fight");
+
+  // The opponent falls: its bar shows nothing, and both stand still.
+  blue.ability.currentHp = 1;
+  game.WaitUntil([&] { return blue.deathOn; }, 20, "the opponent's fall");
+  stage.Shoot("fallen", 1.5);
   PVPManager::instance().redTeamPlayers.clear();
   PVPManager::instance().blueTeamPlayers.clear();
 }
