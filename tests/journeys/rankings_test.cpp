@@ -76,6 +76,11 @@ TEST_F(RankingsSlow, TwoSavesFillTheBoardsAndARowOpensTheOtherProfile) {
   game.Tap("hud/top/menu/open");
   game.Tap("mainMenu/entries/ranking");
   game.WaitForReplies();
+  game.Tap("ranking/tabs/familyPower");
+  game.WaitForReplies();
+  // The world chat's rank.
+  EXPECT_EQ(Localize("Illusion_23", RankingManager::instance().myRank), game.Text("ranking/own/t_Rank"));
+  EXPECT_GT(RankingManager::instance().myRank, 0);
   game.Tap("ranking/tabs/characterLevel");
   game.WaitForReplies();
   EXPECT_EQ(game.Text(RowOf(rivalFamily) + "/t_GuildName"), "붉은달");
