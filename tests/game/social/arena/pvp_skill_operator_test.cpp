@@ -170,6 +170,26 @@ TEST_F(ArenaSkills, TheSpeedAndSweepBuffsChangeTheSwingsWhileTheyLast) {
   EXPECT_EQ(red().attackRangeCollider.radius, 0);
 }
 
+TEST_F(ArenaSkills, ASweepStrikesOnlyThoseAheadWithinItsCone) {
+  red().skillOperator.LoadSkills("10", Levels(red(), {{10, 1}}), nullptr);
+  Slot(0).Button();
+  blue().allStop = false;
+  blue().autoCombat = false;
+  game.Step(2);
+  ASSERT_EQ(red().attackTargets.size(), 1);
+  red().Attack();
+  EXPECT_EQ(match->enemyDamage, 10);
+  // Behind it, still within reach.
+  blue().Place(PositionOf(red()) - engine::Vec3{1.5f, 0, 0}, {});
+  game.Step(2);
+  ASSERT_EQ(red().attackTargets.size(), 1);
+  red().Attack();
+  EXPECT_EQ(match->enemyDamage, 10);
+  Slot(0).DurationEnd();
+  game.Step(2);
+  EXPECT_TRUE(red().attackTargets.empty());
+}
+
 TEST_F(ArenaSkills, ALeapIsInvincibleUntilItLandsOrIsCancelled) {
   PVPSKill& leap = GiveSkill(red(), 18);
   leap.Button();
