@@ -19,7 +19,10 @@ using enum ItemGrade;
 class CollectJourney : public support::BagTest {
  protected:
   static CollectManager& book() { return CollectManager::instance(); }
-  static std::int64_t Attack() { return data().currentCharacter().abilitys[Code(Item_Ability_Type::공격력)]; }
+  // The live total, which a restart computes afresh from the book and not from the saved figures.
+  static std::int64_t Attack() {
+    return PlayerController::instance().ability.total_Ability[Code(Item_Ability_Type::공격력)];
+  }
   static std::string Stored(const std::string& key) {
     return storage::Load(data().itemCollect, key, std::string("none"));
   }

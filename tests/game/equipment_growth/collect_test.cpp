@@ -1,11 +1,15 @@
+#include <functional>
+
 #include "driver/story.h"
 #include "game/combat/player/player_controller.h"
 #include "game/equipment_growth/collection/collect_manager.h"
 #include "game/inventory/item.h"
 #include "game/inventory/item_details.h"
+#include "game/inventory/piece_change.h"
 #include "game/shell/hub/game_system.h"
 #include "game/tables/items/etc_item_db.h"
 #include "game/tables/items/item_db.h"
+#include "platform/content/content.h"
 #include "support/bag_test.h"
 
 namespace game {
@@ -127,8 +131,10 @@ TEST_F(CollectBook, EachClassSeesAndCountsItsOwnWeaponAlone) {
       EXPECT_EQ(game.Visible("collect/tabs/categories/" + std::to_string(tab)), c.weaponTabs[tab]) << tab;
     const int armour = countedSlots({3, 4, 5, 6, 7, 8});
     EXPECT_EQ(book().totalCount, armour + (c.weapon >= 0 ? countedSlots({c.weapon}) : 0));
-    if (c.weapon >= 0)
-      EXPECT_TRUE(game.Visible("collect/tabs/categories/" + std::to_string(c.weapon) + "/mark"));
+    // The assassin opens on the tab that the settings name.
+    const int opened = c.weapon >= 0 ? c.weapon : content::Settings("collect")["defaultTap"].AsInt();
+    EXPECT_EQ(book().defaultTap, opened);
+    EXPECT_TRUE(game.Visible("collect/tabs/categories/" + std::to_string(opened) + "/mark"));
     // No weapon ever lights a dot for the assassin, nor another class's weapon for anyone.
     for (const Detail_Type weapon : {검, 활, 스태프}) GivePiece(weapon, C);
     EXPECT_EQ(book().mainRegistCount[0] + book().mainRegistCount[1] + book().mainRegistCount[2],
@@ -171,6 +177,100 @@ TEST_F(CollectBook, DotsFollowStepsWornLockedAndOutOfBookPieces) {
   GivePiece(상의, SSS);
   GivePiece({.itemCode = PieceCode(상의, B), .reinforce = 6});
   EXPECT_EQ(book().mainRegistCount[3], 0);
+}
+
+TEST_F(CollectBook, WithdrawingOneOfTwoCopiesPutsTheDotOutUntilTheBookRecounts) {
+  struct Way {
+    const char* name;
+    std::function<void(Item&)> withdraw;
+  };
+  const Way ways[] = {
+      {"worn", [](Item& piece) { Wear(piece); }},
+      {"locked",
+       [this](Item& piece) {
+         ItemDetails::instance().Open_Detail(piece);
+         game.Tap("itemDetails/card/lock");
+         game.Back();
+       }},
+  };
+  for (int variant = 0; variant < std::ssize(ways); ++variant) {
+    SCOPED_TRACE(ways[variant].name);
+    Item& withdrawn = GivePiece(장갑, C, variant);
+    GivePiece(장갑, C, variant);
+    const Collect_Item& slot = SlotOf(withdrawn, 5, 0);
+    ASSERT_TRUE(slot.registAlert);
+    ASSERT_EQ(book().mainRegistCount[5], 1);
+    // The other copy is not looked at: the dot goes, although it could still be handed in...
+    ways[variant].withdraw(withdrawn);
+    EXPECT_FALSE(slot.registAlert);
+    EXPECT_EQ(book().mainRegistCount[5], 0);
+    EXPECT_EQ(book().EntryOf(5, 0)->SubRegistCount, 0);
+    // ...and comes back when the bag is counted again.
+    book().HaveItemAllCheck();
+    EXPECT_TRUE(slot.registAlert);
+    EXPECT_EQ(book().mainRegistCount[5], 1);
+    // Take this row's copies out of the count for the next way.
+    for (Item* piece : std::vector<Item*>(bag().items)) {
+      if (piece->itemCode == withdrawn.itemCode && !piece->equip_status && !piece->isLock) {
+        Item* const gone[] = {piece};
+        ConsumePieces(gone);
+      }
+    }
+    ASSERT_EQ(book().mainRegistCount[5], 0);
+  }
+}
+
+TEST_F(CollectBook, AConfirmationWhosePieceHasGoneRegistersNothing) {
+  driver::JumpToQuest(game, 2);
+  Item& piece = GivePiece(신발, B, 0);
+  Open();
+  game.Tap("collect/tabs/categories/6");
+  game.Tap("collect/grades/1");
+  game.Tap("collect/rows/0/slots/0");
+  game.Tap("collect/details/register");
+  // The drop path uses the piece up while the question is asked.
+  Item* const gone[] = {&piece};
+  ConsumePieces(gone);
+  game.Tap("confirm/ok");
+  EXPECT_FALSE(At(6, 1, 0).itemSlots[0].Registration);
+  EXPECT_EQ(Stored("BootsCollect_1_0"), "none");
+  EXPECT_EQ(book().completeCount, 0);
+  EXPECT_NE(LastToast(), Localize("Collect_11"));
+  EXPECT_TRUE(game.Visible("collect/details/noHave"));
+  EXPECT_FALSE(game.Visible("collect/details/register"));
+}
+
+TEST_F(CollectBook, AStoredTextWithoutANoughtIsCompleteAndLeavesTheRestUnregistered) {
+  // The first computation of the totals, as the bag loads, already has the bonus.
+  const auto health = [] {
+    return PlayerController::instance().ability.total_Ability[Code(Item_Ability_Type::체력)];
+  };
+  const std::int64_t before = health();
+  storage::Save(data().itemCollect, "PantsCollect_2_3", "1");
+  storage::Save(data().itemCollect, "PantsCollect_2_4", "1/0");
+  game.EnterMainScene();
+  const Collection& shortText = At(4, 2, 3);
+  EXPECT_TRUE(shortText.complete);
+  ASSERT_EQ(book().CompleteCollections.size(), 1u);
+  EXPECT_EQ(book().CompleteCollections[0], &shortText);
+  EXPECT_TRUE(shortText.itemSlots[0].Registration);
+  for (int i = 1; i < std::ssize(shortText.itemSlots); ++i)
+    EXPECT_FALSE(shortText.itemSlots[i].Registration) << i;
+  EXPECT_FALSE(At(4, 2, 4).complete);
+  EXPECT_EQ(book().completeCount, 2);
+  EXPECT_GT(health(), before);
+
+  Open();
+  game.Tap("collect/tabs/categories/4");
+  game.Tap("collect/grades/2");
+  EXPECT_EQ(game.Get<ui::Text>("collect/rows/3/t_Ability").tint, engine::kWhite);
+  EXPECT_NE(game.Get<ui::Text>("collect/rows/4/t_Ability").tint, engine::kWhite);
+  EXPECT_TRUE(game.Visible("collect/rows/3/complete"));
+  EXPECT_FALSE(game.Visible("collect/rows/4/complete"));
+  EXPECT_TRUE(game.Visible("collect/rows/3/slots/0/check"));
+  EXPECT_FALSE(game.Visible("collect/rows/3/slots/1/check"));
+  EXPECT_EQ(game.Text("collect/t_Count"),
+            Localize("Collect_12") + "  2 / " + std::to_string(book().totalCount));
 }
 
 TEST_F(CollectBook, RegistrationTakesTheLastCopyAtTheStepAndSavesTheFlags) {
@@ -279,6 +379,72 @@ TEST_F(CollectBook, TheAutomaticPopupShowsCostsOfTheHighestLowerCopy) {
   EXPECT_TRUE(hub.mainCanvas.enabled && hub.healthBarCanvas.enabled && hub.menuCanvas_B.enabled);
   EXPECT_TRUE(hub.joyStickCanvas.enabled && hub.controllerUICanvas.enabled);
   EXPECT_TRUE(game.Visible("hud/top/menu/open"));
+}
+
+TEST_F(CollectBook, AutomaticRegistrationRefusesBeforeTheStoryAndWithoutScrollsAndPaysNothing) {
+  struct Case {
+    int quest;
+    std::int64_t scrolls;
+    const char* toast;
+  };
+  // Three scrolls and 3,000 gold take a +0 ring to +2.
+  for (const Case& c : {Case{2, 2, "Reinforce_4"}, Case{1, 10, "Collect_10"}}) {
+    SCOPED_TRACE(c.toast);
+    driver::JumpToQuest(game, c.quest);
+    InventoryManager& inventory = bag();
+    inventory.EtcItem_Incerease(EtcItems::장신구강화주문서,
+                                c.scrolls - inventory.GetEtcItemCount(EtcItems::장신구강화주문서), false);
+    wallet().Goods_Increase(Goods::Gold, 10000, false);
+    const engine::Handle<Item> candidate = GivePiece(반지, C, c.quest);
+    const std::int64_t gold = wallet().GetGoods(Goods::Gold);
+    Open();
+    game.Tap("collect/tabs/categories/8");
+    game.Tap("collect/rows/2/slots/" + std::to_string(c.quest));
+    game.Tap("collect/details/autoRegister");
+    constexpr engine::Color kShort{1, 0, 0, 1}, kEnough{0, 1, 0, 1};
+    EXPECT_EQ(game.Get<ui::Text>("collectAuto/t_AutoRegistMat").tint, c.scrolls < 3 ? kShort : kEnough);
+    EXPECT_EQ(game.Get<ui::Text>("collectAuto/t_AutoRegistGold").tint, kEnough);
+    game.Tap("collectAuto/ok");
+    EXPECT_EQ(LastToast(), Localize(c.toast));
+    game.Wait(0.5);
+    EXPECT_FALSE(game.Visible("collectAuto"));
+    EXPECT_FALSE(game.Visible("confirm"));
+    ASSERT_TRUE(candidate);
+    EXPECT_EQ(candidate->reinforce, 0);
+    EXPECT_EQ(inventory.GetEtcItemCount(EtcItems::장신구강화주문서), c.scrolls);
+    EXPECT_EQ(wallet().GetGoods(Goods::Gold), gold);
+    EXPECT_FALSE(At(8, 0, 2).itemSlots.at(c.quest).Registration);
+    game.Back();
+  }
+}
+
+TEST_F(CollectBook, ABetterCopyArrivingUnderThePopupIsShownBeforeAnythingIsPaid) {
+  driver::JumpToQuest(game, 2);
+  bag().EtcItem_Incerease(EtcItems::방어구강화주문서, 10, false);
+  wallet().Goods_Increase(Goods::Gold, 10000, false);
+  const std::int64_t gold = wallet().GetGoods(Goods::Gold);
+  const ItemRecord plus0{.itemCode = PieceCode(하의, C, 0)};
+  const engine::Handle<Item> first = GivePiece(plus0);
+  Open();
+  game.Tap("collect/tabs/categories/4");
+  game.Tap("collect/rows/2/slots/0");
+  game.Tap("collect/details/autoRegister");
+  EXPECT_EQ(game.Text("collectAuto/t_AutoRegistMat"), "10 / 3");
+  const engine::Handle<Item> better = GivePiece({.itemCode = plus0.itemCode, .reinforce = 1});
+  game.Tap("collectAuto/ok");
+  // The popup shows the new candidate's costs, and nothing has been paid for the old one.
+  EXPECT_TRUE(game.Visible("collectAuto"));
+  EXPECT_EQ(game.Text("collectAuto/t_AutoRegistMat"), "10 / 2");
+  EXPECT_EQ(bag().GetEtcItemCount(EtcItems::방어구강화주문서), 10);
+  EXPECT_EQ(wallet().GetGoods(Goods::Gold), gold);
+  EXPECT_EQ(first->reinforce, 0);
+  // Confirmed now, it raises the better copy.
+  game.Tap("collectAuto/ok");
+  EXPECT_EQ(better->reinforce, 2);
+  EXPECT_EQ(first->reinforce, 0);
+  EXPECT_EQ(bag().GetEtcItemCount(EtcItems::방어구강화주문서), 8);
+  EXPECT_EQ(wallet().GetGoods(Goods::Gold), gold - 2000);
+  EXPECT_TRUE(game.Visible("confirm"));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "game/equipment_growth/collection/collect_manager.h"
 #include "game/inventory/goods_manager.h"
 #include "game/inventory/inventory_manager.h"
+#include "game/save/data_manager.h"
+#include "platform/storage/storage.h"
 
 using namespace game;
 
@@ -35,6 +37,8 @@ GALLERY(collect_book) {
     game.Tap("collect/details/register");
     game.Tap("confirm/ok");
   }
+  // The toasts of the registrations have gone, and the finished row shows.
+  game.Wait(4);
   game.Tap("collect/rows/1/slots/0");
   stage.Shoot("registrable");
   game.Tap("collect/rows/2/slots/0");
@@ -47,4 +51,13 @@ GALLERY(collect_book) {
   game.Tap("collect/tabs/categories/7");
   game.Tap("collect/grades/7");
   stage.Shoot("necklaces-ssr");
+  game.Back();
+
+  // The assassin has every tab, the three weapons included.
+  storage::Save(DataManager::instance().characterSaveFile, "Class", PlayerClass::암살자);
+  game.EnterMainScene();
+  OpenBook(game);
+  game.Tap("collect/tabs/categories/1");
+  game.Tap("collect/grades/2");
+  stage.Shoot("assassin-bows");
 }
