@@ -583,6 +583,34 @@ TEST_F(Smith, PromotedWingsStayHidden) {
   EXPECT_TRUE(shown());
 }
 
+// A worn weapon with another series' look keeps that look on the models when it is promoted, in the new
+// grade.
+TEST_F(Smith, APromotedWeaponKeepsItsLookOnTheModels) {
+  const auto model = []() -> engine::Model& {
+    return CharacterSkinManager::instance().skinControllers.at(0)->rightWeapon;
+  };
+  Wear(GivePiece(검, C));
+  const engine::Color ownLine = model().Slot("line");
+  Item& sword = Wear(GivePiece({.itemCode = PieceCode(검, C), .appearance = 2}));
+  sword.level = sword.maxLevel();
+  const int next = sword.item_Info->upgradeCode;
+  const int oldGradeCode = sword.item_Info->gradeCode;
+  Stock(EtcItems::무기승급석, 10);
+  wallet().Goods_Increase(Goods::Gold, 10000, true);
+  const std::string oldModel = model().name();
+  const engine::Color line = model().Slot("line");
+  ASSERT_NE(line, ownLine);
+
+  OpenBag();
+  game.Tap("bag/slots/" + std::to_string(Code(ItemPart::무기)));
+  game.Tap("itemDetails/actions/growth/upgrade");
+  game.Tap(In("pages/promotion/upgrade"));
+  ASSERT_EQ(sword.itemCode, next);
+  EXPECT_EQ(&sword.LookRow(), &ItemDB::instance().items_info.at(next - oldGradeCode - 1 + 2));
+  EXPECT_NE(model().name(), oldModel);
+  EXPECT_EQ(model().Slot("line"), line);
+}
+
 // The book no longer offers the row that an unworn piece has left, and offers the row that it has reached.
 TEST_F(Smith, APromotedPieceMovesItsDotInTheCollectionBook) {
   CollectManager& book = CollectManager::instance();
