@@ -97,6 +97,7 @@ struct Catalogue {
   // By part name, then by grade.
   std::map<std::string, std::vector<std::vector<int>>> pieces;
   std::array<std::vector<SkillRow>, kClasses> skills;
+  int pets = 0;
 
   Catalogue() {
     for (auto& byGrade : weapons) byGrade.resize(kGrades.size());
@@ -114,6 +115,7 @@ struct Catalogue {
         byGrade[grade].push_back(code);
       }
     }
+    pets = static_cast<int>(ReadSheet("Pet_DB.csv").size());
     for (int playerClass = 0; playerClass < kClasses; ++playerClass) {
       int id = 0;
       for (const auto& row : ReadSheet(kSkillSheets[playerClass])) {
@@ -194,6 +196,9 @@ Character MakeCharacter(Rng& rng, const Catalogue& catalogue, const std::string&
                     {"EquipCostume", -1}});
   for (int kind = 0; kind < kAbilityKinds; ++kind)
     row.AddNew(fmt::format("Ability_{}", kind), abilities[kind]);
+  // Most of those past the first levels have a pet out.
+  if (catalogue.pets > 0 && level >= 20 && Roll(rng, 0, 2) > 0)
+    row.AddNew("CurrentPet", Roll(rng, 0, std::min(catalogue.pets - 1, level / 2)));
 
   // Skills of the grades it has reached, and the attacks among them on its bar.
   json::Value skills = json::Object({{"Nickname", name}, {"SlotNumber", slot}});

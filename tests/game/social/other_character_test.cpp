@@ -171,15 +171,18 @@ namespace {
 TEST_F(OtherRows, TheMadeUpPlayersReadWhole) {
   game.server().Operate().SeedPopulation();
   server::Database& database = game.server().service().database();
-  int characters = 0;
+  int characters = 0, pets = 0;
   for (const auto& stored : database.Query("SELECT content FROM game_rows WHERE table_name = 'Character'")) {
     const backend::Cell row = Row(json::Parse(stored[0].AsText()));
     const std::optional<OtherCharacter> read = ReadCharacterRow(row);
     ASSERT_TRUE(read) << stored[0].AsText();
     EXPECT_EQ(read->s_items, row["EquipItemData"].AsText());
+    EXPECT_EQ(read->currentPet, row.Has("CurrentPet") ? row["CurrentPet"].AsInt() : OtherCharacter::kNoPet);
+    pets += read->petExist;
     ++characters;
   }
   EXPECT_GT(characters, 100);
+  EXPECT_GT(pets, 30);
   for (const auto& stored : database.Query("SELECT content FROM game_rows WHERE table_name = 'Skill'")) {
     const backend::Cell row = Row(json::Parse(stored[0].AsText()));
     const std::string shortcuts = row["SkillShortcuts"].AsText();

@@ -145,6 +145,10 @@ TEST_F(SocialWindows, AnAccountWithoutCharactersShowsNothingOfThePreviousOne) {
   AddAccount("Stone", {dressed});
   OpenByName("Stone");
   ASSERT_EQ(profile().equipItemList.size(), 1u);
+  // Its pet stands beside it, and goes with it.
+  const engine::Object& pets = *profile().object().FindChild("ProfileView")->FindChild("pets");
+  ASSERT_EQ(pets.children().size(), 1u);
+  EXPECT_TRUE(pets.children()[0]->active());
   EXPECT_FALSE(game.Text("profile/shown/t_CombatPower").empty());
   game.Back();
 
@@ -153,6 +157,7 @@ TEST_F(SocialWindows, AnAccountWithoutCharactersShowsNothingOfThePreviousOne) {
   EXPECT_TRUE(profile().equipItemList.empty());
   EXPECT_FALSE(game.Visible("profile/shown"));
   EXPECT_TRUE(game.Visible("profile/slots/0/plus"));
+  EXPECT_FALSE(pets.children()[0]->active());
   EXPECT_FALSE(game.Visible("profile/appoint"));
   EXPECT_FALSE(game.Visible("profile/expel"));
 }

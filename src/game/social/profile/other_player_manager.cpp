@@ -25,7 +25,9 @@ constexpr std::string_view kOperatorMark = "GM";
 constexpr int kRowsPerRead = 10;
 constexpr float kTurnedYaw = 70;
 constexpr int kMasterRank = 4, kViceMasterRank = 3;
-const engine::Vec3 kPetPlace{0, 0, -1.3f};
+// Beside the character, a little nearer the camera.
+const engine::Vec3 kPetPlace{1.1f, 0, -0.5f};
+constexpr float kPetScale = 0.7f;
 
 bool IsOperator(std::string_view familyName) { return text::Contains(familyName, kOperatorMark); }
 
@@ -65,6 +67,7 @@ OtherPlayerManager::OtherPlayerManager()
   preview_.ShowIn(view);
   preview_.object().SetActive(false);
   petView_.localPosition = kPetPlace;
+  petView_.localScale = engine::Vec3(kPetScale);
   GameSystem::instance().OtherPlayerCanvas.enabled = false;
 }
 

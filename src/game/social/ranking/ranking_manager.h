@@ -37,8 +37,6 @@ class RankingItem : public ui::Button {
   RankingType rankType{};
   int rank = 0;
   std::int64_t score = 0;
-  // As the board gave it.
-  std::string scoreText;
 
   ui::Text t_rank{*this, "t_rank"};
   ui::Text t_Nickname{*this, "t_Nickname"};
