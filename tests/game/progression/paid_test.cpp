@@ -18,7 +18,9 @@
 #include "game/tables/shop/shop_db.h"
 #include "game/world/modes/farming_field/farming_field_manager.h"
 #include "platform/backend/client.h"
+#include "platform/backend/wire.h"
 #include "platform/device/stand_ins.h"
+#include "server/local/faults.h"
 #include "server/local/local_service.h"
 #include "server/operator.h"
 #include "support/growth_test.h"
@@ -205,6 +207,38 @@ TEST_F(Paid, ADailyPackageComesBackWhenItsRowIsShownOnTheNextDay) {
   game.Tap(buy);
   EXPECT_TRUE(Store().asking());
   Answer("cancel");
+}
+
+TEST_F(Paid, WithoutTheServersDateAPaidRowKeepsItsPriceAndAPurchaseStillCounts) {
+  ProductInfo& daily = *ShopDB::instance().PurchaseProducts.at("dailypackage");
+  game.SkipClock(86400);
+  game.network().On(backend::call::kServerTime).Fail(500).Always();
+  game.Tap("hud/top/menu/open");
+  game.Tap("mainMenu/entries/shop");
+  game.Tap("shop/tabs/packages");
+  game.Tap("shop/pages/packages/tabs/character");
+  EXPECT_EQ(game.Text(daily.purchaseProduct->buyButton.Path() + "/label"), "1,100 KRW");
+  const std::size_t mails = Mails().size();
+  game.Tap(daily.purchaseProduct->buyButton.Path());
+  Answer("complete");
+  EXPECT_EQ(Mails().size(), mails + daily.giveItem.size());
+  EXPECT_EQ(daily.currentLimitCount, 1);
+  EXPECT_EQ(EventManager::instance().record.totalPay, 1'100);
+  EXPECT_FALSE(LoadingManager::instance().on);
+  EXPECT_THAT(Logged("누적 결제 금액 추가"), testing::SizeIs(1));
+  EventManager::instance().PaymentEventDataLoad();
+  EXPECT_EQ(EventManager::instance().record.totalPay, 1'100) << "and kept";
+  game.SkipClock(86400);
+  game.Tap("shop/pages/packages/tabs/recommended");
+  game.Tap("shop/pages/packages/tabs/character");
+  EXPECT_EQ(daily.currentLimitCount, 1) << "no new day without the server's word";
+
+  // Material doubling starts on the device's day in Korea.
+  IAPManager::instance().OnPurchase("material2x");
+  Answer("complete");
+  EXPECT_TRUE(FarmingFieldManager::instance().material2x);
+  EXPECT_EQ(FarmingFieldManager::instance().mat2xInitTime,
+            ServerTimeManager::DeviceTimeInKorea().Date().AddDays(30));
 }
 
 TEST_F(Paid, CostumesAndBlessingsAreOwnedOncePaid) {

@@ -14,6 +14,7 @@
 #include "game/progression/shop/shop_manager.h"
 #include "game/progression/shop/shop_rows.h"
 #include "game/save/data_manager.h"
+#include "game/save/debug.h"
 #include "game/shell/hub.h"
 #include "game/shell/hub/main_menu.h"
 #include "game/shell/hub/ui_manager.h"
@@ -227,7 +228,13 @@ void EventManager::PaymentEventDataSave() {
 
 void EventManager::TotalPayInit() {
   if (!loaded_) PaymentEventDataLoad();
-  const text::DateTime today = Today();
+  text::DateTime today;
+  try {
+    today = Today();
+  } catch (const std::exception& error) {
+    // Without the server's date the month goes on: a purchase then still counts, towards the month it knew.
+    return Debug::LogWarning(fmt::format("the month's payments keep their month: {}", error.what()));
+  }
   if (record.totalPayInitDateTime <= text::DateTime(2024, 10, 1)) {
     record.totalPayInitDateTime = NextMonthlyReset(today);
     PaymentEventDataSave();
@@ -244,14 +251,14 @@ void EventManager::TotalPayInit() {
 void EventManager::AddTotalPay(const std::string& productName, int amount) {
   TotalPayInit();
   record.totalPay += amount;
-  if (amount > record.maxBuyPrice) {
-    record.maxBuyPrice = amount;
-    FirstBuyRefresh();
-  }
-  for (const auto& tab : Events) tab->AlertCheck();
+  const bool dearest = amount > record.maxBuyPrice;
+  if (dearest) record.maxBuyPrice = amount;
+  // Kept and logged before anything is redrawn: the tabs' checks need the server's date, which may fail.
   PaymentEventDataSave();
-  AlertCheck();
   LogManager::InsertLog("누적 결제 금액 추가", {{"구매한 상품", productName}, {"추가 금액", amount}});
+  if (dearest) FirstBuyRefresh();
+  for (const auto& tab : Events) tab->AlertCheck();
+  AlertCheck();
   TotalPayRefresh();
   // The shop's records point at the shop's rows, so these redraw their limits themselves.
   ShopRows& holiday = window_->xmasDoublePurchaseProducts;

@@ -40,6 +40,15 @@ void AfterGrant(const std::function<void()>& step) {
   }
 }
 
+// Runs a step that reads the server's date; its failure is logged and passed over.
+void TryWithServerDate(std::string_view product, const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const std::exception& error) {
+    Debug::LogWarning(fmt::format("{}: without the server's date: {}", product, error.what()));
+  }
+}
+
 }  // namespace
 
 struct IAPManager::Window {
@@ -162,10 +171,12 @@ void IAPManager::GrantShopProduct(ProductInfo& product) {
     posts.AddLocalPostTransaction(product.localizeName, Code(give.type), give.count);
   posts.LocalPostSync();
   if (product.limitType != LimitType::없음) {
-    product.TimeCheckForBuy();
+    // The period needs the server's date. Without it the purchase still counts, in the period that the row
+    // last knew, and what follows the grant still runs.
+    TryWithServerDate(product.name, [&product] { product.TimeCheckForBuy(); });
     ++product.currentLimitCount;
     product.LimitCountSave();
-    product.LimitTimeCheck();
+    TryWithServerDate(product.name, [&product] { product.LimitTimeCheck(); });
   }
   if (product.limitSaveKey == kMaterialDoubling) {
     StartMaterialDoubling();
@@ -176,7 +187,11 @@ void IAPManager::GrantShopProduct(ProductInfo& product) {
 
 void IAPManager::StartMaterialDoubling() {
   FarmingFieldManager& farm = FarmingFieldManager::instance();
-  farm.mat2xInitTime = ServerTimeManager::instance().GetServerTimeToday().AddDays(kDoublingDays);
+  // What was paid for starts today, by the device's clock in Korea when the server's cannot be read.
+  text::DateTime today = ServerTimeManager::DeviceTimeInKorea().Date();
+  TryWithServerDate(kMaterialDoubling,
+                    [&today] { today = ServerTimeManager::instance().GetServerTimeToday(); });
+  farm.mat2xInitTime = today.AddDays(kDoublingDays);
   storage::Save(DataManager::instance().familySaveFile, "material2xTime", farm.mat2xInitTime.ToStored());
   farm.material2x = true;
   farm.Material2XTimeCheck();
