@@ -31,6 +31,8 @@ TEST_F(ArenaContent, EveryClassHasItsNamedEffectsTimedAndASpecialForEachLineOfWe
       if (kind == "homing") EXPECT_GT(strike["time"].AsFloat(), 0);
       ++named;
     }
+    // Every area that a fall shuts down is among them.
+    EXPECT_NO_THROW(fighter.skillOperator.Skill_All_Stop());
     // Rows are found by their index.
     const std::vector<Skill>& table = SkillTable::Of(playerClass).skill_info;
     ASSERT_GE(table.size(), 28);
