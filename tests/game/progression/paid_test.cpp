@@ -297,6 +297,10 @@ TEST_F(Paid, TheWardrobeAndTheBlessingOfferSellThroughTheStore) {
   EXPECT_FALSE(game.Visible("blessing")) << "its offer closes";
   EXPECT_TRUE(game.Visible("hud/blessings/buff"));
   EXPECT_EQ(EventManager::instance().record.totalPay, 33'000 + 11'000);
+
+  Relaunch();
+  EXPECT_TRUE(CostumeManager::instance().costumeLibrary.at("costume_20")->costumeInfo.have);
+  EXPECT_TRUE(CubeOriginBlessManager::instance().cubeOriginBless);
 }
 
 TEST_F(Paid, AFailedTrackingIsLoggedAndTheGrantStays) {
