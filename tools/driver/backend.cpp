@@ -42,6 +42,10 @@ struct Game::Backend {
 };
 
 void Game::ConnectBackend() {
+  if (options_.transport) {
+    backend::Client::Install(*app_, options_.transport(), dataFolder());
+    return;
+  }
   if (!backend_) {
     backend_ = std::make_shared<Backend>(
         *this, options_.sameServerAs ? options_.sameServerAs->backend_.get() : nullptr);

@@ -1,7 +1,9 @@
 #include "driver/game.h"
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <thread>
 
 #include "game/scenes/scenes.h"
 #include "platform/engine/scenes.h"
@@ -77,7 +79,12 @@ void Game::StartAgain() {
 }
 
 void Game::Step(int frames) {
-  for (int i = 0; i < frames; ++i) app().Step();
+  for (int i = 0; i < frames; ++i) {
+    app().Step();
+    // Over a real connection the service answers in real time, so the frames keep pace with it.
+    if (options_.transport)
+      std::this_thread::sleep_for(std::chrono::microseconds(1'000'000 / engine::kFramesPerSecond));
+  }
 }
 
 void Game::Wait(double seconds) { Step(FramesIn(seconds)); }

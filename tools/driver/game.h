@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -11,6 +12,10 @@
 #include "platform/device/device.h"
 #include "platform/engine/app.h"
 #include "platform/ui/controls.h"
+
+namespace backend {
+class Transport;
+}  // namespace backend
 
 namespace server {
 class Faults;
@@ -40,6 +45,9 @@ class Game {
     // Makes this a second device on that game's backend service, which must outlive it. By default a game has
     // a service of its own, in its data folder.
     Game* sameServerAs = nullptr;
+    // Makes the game talk to another service, such as a real server, over what this returns. Such a game has
+    // no `server()` or `network()` of its own.
+    std::function<std::unique_ptr<backend::Transport>()> transport;
   };
 
   Game() : Game(Options{}) {}
