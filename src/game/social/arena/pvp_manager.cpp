@@ -5,6 +5,7 @@
 #include "game/inventory/inventory_manager.h"
 #include "game/progression/quests/quest_manager.h"
 #include "game/save/data_manager.h"
+#include "game/save/debug.h"
 #include "game/save/frequent_data_manager.h"
 #include "game/shell/hub.h"
 #include "game/shell/hub/alert_manager.h"
@@ -182,7 +183,13 @@ void PVPManager::Refresh() {
 }
 
 void PVPManager::TimeCheck() {
-  const text::DateTime now = ServerTimeManager::instance().GetServerTimeNow();
+  text::DateTime now;
+  try {
+    now = ServerTimeManager::instance().GetServerTimeNow();
+  } catch (const std::exception& error) {
+    // Without the server's clock the day stays as it is; the next redraw asks again.
+    return Debug::Log(error.what());
+  }
   const bool stored = storage::KeyExists(AccountFile(), "MatchingInitTime");
   const text::DateTime dayEnd = initTime.AddDays(1).AddHours(kDayTurnsAtHour);
   if (matchingCount <= 0) {

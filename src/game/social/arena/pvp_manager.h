@@ -115,7 +115,8 @@ class PVPManager : public engine::Manager<PVPManager> {
   void OnRankEntries(const backend::Reply& reply);
   void OnOpponentRows(const backend::Reply& reply);
   void AskSkills();
-  void OnSkillRows(const backend::Reply& reply);
+  // Whether the snapshot is complete.
+  bool OnSkillRows(const backend::Reply& reply);
   void StartMatch();
   void OnOwnEntry(bool adopt);
   engine::Routine AutoLeave();

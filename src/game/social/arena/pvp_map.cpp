@@ -146,10 +146,9 @@ void PVPMap::EnemySpawn(int healthMultiple) {
 }
 
 void PVPMap::Place(PVPController& fighter, engine::Vec3 point) {
-  fighter.object().SetPosition(point);
-  // Each faces the other.
+  // Each faces the other; the fighter takes its navigation agent along.
   const engine::Vec3 other = point == playerSpawnPoint ? enemySpawnPoint : playerSpawnPoint;
-  fighter.object().SetRotation(engine::LookRotation(other - point));
+  fighter.Place(point, engine::LookRotation(other - point));
 }
 
 engine::Routine PVPMap::CountDown() {

@@ -31,6 +31,19 @@ backend::Client& Client() { return backend::Client::instance(); }
 void OverlayOn() { LoadingManager::instance().Loading_On(); }
 void OverlayOff() { LoadingManager::instance().Loading_Off(); }
 
+// A reply that cannot be read ends the search as a failed one would, and says so in the play log.
+template <class Read>
+void Guarded(PVPManager& arena, std::string_view refusal, Read read) {
+  try {
+    read();
+  } catch (const std::exception& error) {
+    LogManager::InsertLog("Exception", {{"에러 내용 : ", error.what()}});
+    Toast(refusal);
+    OverlayOff();
+    arena.isProgress = false;
+  }
+}
+
 template <class T>
 const T& AnyOf(const std::vector<T>& candidates) {
   return candidates.at(engine::RandomInt(0, std::ssize(candidates)));
@@ -59,9 +72,10 @@ void PVPManager::_Matching() {
 
 void PVPManager::LevelMatching() {
   OverlayOn();
-  Client().Enqueue(backend::GetRowsBetween(kCharacterTable, "Level", searchCondition,
-                                           searchCondition + searchRange, kRowsPerRead),
-                   *this, [this](const backend::Reply& reply) { OnLevelRows(reply); });
+  Client().Enqueue(
+      backend::GetRowsBetween(kCharacterTable, "Level", searchCondition, searchCondition + searchRange,
+                              kRowsPerRead),
+      *this, [this](const backend::Reply& reply) { Guarded(*this, "PVP_6", [&] { OnLevelRows(reply); }); });
 }
 
 void PVPManager::OnLevelRows(const backend::Reply& reply) {
@@ -92,8 +106,9 @@ void PVPManager::RankMatching() {
   OverlayOn();
   const std::string& board =
       DungeonRankingManager::instance().rankingUUID.at(static_cast<int>(DungeonRankingType::PVP));
-  Client().Send(backend::GetOwnBoardEntryAround(board, kNeighbours), *this,
-                [this](const backend::Reply& reply) { OnRankEntries(reply); });
+  Client().Send(
+      backend::GetOwnBoardEntryAround(board, kNeighbours), *this,
+      [this](const backend::Reply& reply) { Guarded(*this, "PVP_6", [&] { OnRankEntries(reply); }); });
 }
 
 void PVPManager::OnRankEntries(const backend::Reply& reply) {
@@ -103,8 +118,9 @@ void PVPManager::OnRankEntries(const backend::Reply& reply) {
     if (entry.nickname != DataManager::instance().familyName) others.push_back(std::move(entry));
   if (others.empty()) return FailSearch("PVP_6");
   const std::string account = AnyOf(others).gamerInDate;
-  Client().Enqueue(backend::GetRowsOf(kCharacterTable, account, kRowsPerRead), *this,
-                   [this](const backend::Reply& reply) { OnOpponentRows(reply); });
+  Client().Enqueue(
+      backend::GetRowsOf(kCharacterTable, account, kRowsPerRead), *this,
+      [this](const backend::Reply& reply) { Guarded(*this, "PVP_8", [&] { OnOpponentRows(reply); }); });
 }
 
 void PVPManager::OnOpponentRows(const backend::Reply& reply) {
@@ -125,26 +141,26 @@ void PVPManager::OnOpponentRows(const backend::Reply& reply) {
 
 void PVPManager::AskSkills() {
   Client().Enqueue(backend::GetRowsOf(kSkillTable, currentEnemy.ownerIndate, kRowsPerRead), *this,
-                   [this](const backend::Reply& reply) { OnSkillRows(reply); });
+                   [this](const backend::Reply& reply) {
+                     bool read = false;
+                     Guarded(*this, "PVP_7", [&] { read = OnSkillRows(reply); });
+                     if (read) StartMatch();
+                   });
 }
 
-void PVPManager::OnSkillRows(const backend::Reply& reply) {
+bool PVPManager::OnSkillRows(const backend::Reply& reply) {
   if (!reply.IsSuccess()) {
     DataManager::instance().ErrorCodeCheck(reply);
-    return FailSearch("PVP_7");
+    FailSearch("PVP_7");
+    return false;
   }
-  try {
-    for (const backend::Cell& row : reply.Rows()) {
-      const backend::Cell* name = row.Find("Nickname");
-      if (!name || !name->IsText() || name->AsText() != currentEnemy.name) continue;
-      currentEnemy.SetSkills(row);
-      break;
-    }
-  } catch (const std::exception& error) {
-    LogManager::InsertLog("Exception", {{"에러 내용 : ", error.what()}});
-    return FailSearch("PVP_7");
+  for (const backend::Cell& row : reply.Rows()) {
+    const backend::Cell* name = row.Find("Nickname");
+    if (!name || !name->IsText() || name->AsText() != currentEnemy.name) continue;
+    currentEnemy.SetSkills(row);
+    break;
   }
-  StartMatch();
+  return true;
 }
 
 void PVPManager::StartMatch() {

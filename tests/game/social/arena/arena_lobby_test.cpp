@@ -178,6 +178,45 @@ TEST_F(ArenaLobby, ABandWithoutTenRowsWidensTenTimesThenGivesUpAndCountsNothing)
   EXPECT_EQ(first["high"].AsInt(), 127);
 }
 
+TEST_F(ArenaLobby, AnOpponentWhoseRowsCannotBeReadIsNoMatchAndTheNextSearchStartsAfresh) {
+  Seed();
+  OpenLobby();
+  ChooseFighter();
+  const auto isSkill = [](const backend::Request& request) {
+    return request.args["table"].AsText() == "Skill";
+  };
+  struct Case {
+    int status;
+    backend::Reply answer;
+    const char* toast;
+  };
+  // A refusal, and a reply whose rows cannot be read.
+  const backend::Reply garbled{200, json::Object({{"rows", json::Array({json::Value(3)})}})};
+  for (const Case& c : {Case{500, {}, "PVP_7"}, Case{0, garbled, "PVP_7"}}) {
+    server::Fault& fault = game.network().On(backend::call::kRows).When(isSkill);
+    c.status ? fault.Fail(c.status) : fault.Answer(c.answer);
+    game.Tap("arena/popup/matching");
+    game.WaitForReplies();
+    EXPECT_EQ(LastToast(), Localize(c.toast));
+    EXPECT_FALSE(arena().isProgress);
+    EXPECT_FALSE(LoadingManager::instance().on);
+    EXPECT_EQ(arena().matchingCount, 0);
+    EXPECT_FALSE(modes().pvpMap);
+  }
+
+  // An opponent without a "Skill" row has no skills, whatever the one before had.
+  arena().currentEnemy.shortcutSkills = "1/2/3";
+  game.network()
+      .On(backend::call::kRows)
+      .When(isSkill)
+      .Answer({200, json::Object({{"rows", json::Array()}})});
+  game.Tap("arena/popup/matching");
+  WaitForMatch();
+  EXPECT_EQ(arena().currentEnemy.shortcutSkills.find_first_not_of("X/"), std::string::npos)
+      << arena().currentEnemy.shortcutSkills;
+  EXPECT_EQ(arena().matchingCount, 1);
+}
+
 TEST_F(ArenaLobby, FromTheFourthTierTheOpponentIsTheStrongestOfABoardNeighbour) {
   Seed();
   MakeStrong();
