@@ -46,7 +46,9 @@ class Arena : public support::ModeTest {
   }
   void StartMatch() {
     game.Tap("arena/popup/matching");
-    game.WaitUntil([] { return modes().pvpMap && !game::LoadingManager::instance().on; }, 30, "the match");
+    game.WaitUntil([] { return modes().pvpMap || !arena().isProgress; }, 30, "the search");
+    ASSERT_TRUE(modes().pvpMap) << LastToast();
+    game.WaitUntil([] { return !game::LoadingManager::instance().on; }, 30, "the match");
   }
 };
 
@@ -95,8 +97,14 @@ TEST_F(Arena, AWinATierClaimAPaidMatchAndAMatchLostToACrash) {
   EXPECT_TRUE(game.Visible("arenaRewards/rows/0/claimed"));
   game.Back();
 
-  // The sixth match of the day costs 100 diamonds, taken once the opponent is found.
-  arena().matchingCount = PVPManager::kFreeMatches;
+  // Four more free matches; the sixth of the day costs 100 diamonds, taken once the opponent is found.
+  for (int match = 2; match <= PVPManager::kFreeMatches; ++match) {
+    StartMatch();
+    game.WaitUntil([&] { return game.Visible("arena/popup/matching") && !modes().pvpMap; }, 60, "the lobby");
+  }
+  EXPECT_EQ(game.Text("arena/popup/t_RemainingCount"), "5 / 10");
+  EXPECT_EQ(game.Text("arena/popup/t_ConsomeAmount"), "100");
+  EXPECT_EQ(Goods(Goods::Diamond), diamonds + 100) << "nothing paid for the free ones";
   GoodsManager::instance().Goods_Increase(Goods::Diamond, 150, true);
   const std::int64_t before = Goods(Goods::Diamond);
   StartMatch();
@@ -113,12 +121,12 @@ TEST_F(Arena, AWinATierClaimAPaidMatchAndAMatchLostToACrash) {
   game.WaitForReplies();
   EXPECT_EQ(Stored("Defeat_Season"), 1);
   EXPECT_EQ(Stored("pvpStatus"), 0);
-  EXPECT_EQ(BoardScore(), "1010");
+  EXPECT_EQ(BoardScore(), "1090") << "five victories and one defeat";
   EXPECT_FALSE(game.Visible("arenaResult/leave"));
   game.Back();
   OpenLobby();
   EXPECT_EQ(Stored("Defeat_Season"), 1) << "settled once";
-  EXPECT_EQ(game.Text("arena/popup/t_Points"), "1,010");
+  EXPECT_EQ(game.Text("arena/popup/t_Points"), "1,090");
 }
 
 }  // namespace

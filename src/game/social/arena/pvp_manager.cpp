@@ -268,6 +268,7 @@ void PVPManager::AutoMatching() {
   Screens& s = *screens_;
   if (!s.popup.on) return;
   autoMatching = true;
+  if (!s.autoPopup.on) BackStack::PushBackStack(this, &PVPManager::AutoMatchingCancel);
   s.autoPopup.Open();
   s.autoSlider.fill = 0;
   s.t_AutoSlider.text = Localize("PVP_9", 5);
@@ -279,14 +280,20 @@ void PVPManager::AutoMatching() {
                                s.t_AutoSlider.text = Localize("PVP_9", 5 - static_cast<int>(progress * 5));
                              })
                     .OnComplete([this] {
-                      screens_->autoPopup.Close();
+                      CloseAutoPopup();
                       if (screens_->popup.on) MatchingButton();
                     });
 }
 
+void PVPManager::CloseAutoPopup() {
+  if (!screens_->autoPopup.on) return;
+  screens_->autoPopup.Close();
+  BackStack::NormalPopBackStack(this, &PVPManager::AutoMatchingCancel);
+}
+
 void PVPManager::AutoMatchingCancel() {
   screens_->autoTween.Kill();
-  if (screens_->autoPopup.on) screens_->autoPopup.Close();
+  CloseAutoPopup();
 }
 
 void PVPManager::OnOwnEntry(bool adopt) {

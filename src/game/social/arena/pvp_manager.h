@@ -122,6 +122,7 @@ class PVPManager : public engine::Manager<PVPManager> {
   engine::Routine AutoLeave();
 
   engine::Routine BackToLobby();
+  void CloseAutoPopup();
 
   bool autoOn_ = false;
   bool lobbyWaits_ = false;

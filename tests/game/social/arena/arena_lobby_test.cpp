@@ -170,12 +170,12 @@ TEST_F(ArenaLobby, ABandWithoutTenRowsWidensTenTimesThenGivesUpAndCountsNothing)
   EXPECT_FALSE(modes().pvpMap);
 
   // With more points the band starts higher.
-  arena().reaguePoint = 1100;
+  arena().reaguePoint = 1040;
   game.Tap("arena/popup/matching");
   game.WaitForReplies();
   const json::Value& first = game.network().Sent(backend::call::kRows).at(before + 10).args["between"];
-  EXPECT_EQ(first["low"].AsInt(), 116);
-  EXPECT_EQ(first["high"].AsInt(), 127);
+  EXPECT_EQ(first["low"].AsInt(), 76);
+  EXPECT_EQ(first["high"].AsInt(), 83);
 }
 
 TEST_F(ArenaLobby, AnOpponentWhoseRowsCannotBeReadIsNoMatchAndTheNextSearchStartsAfresh) {
