@@ -1,4 +1,7 @@
+#include <set>
+
 #include "game/equipment_growth/decomposition/decom_manager.h"
+#include "game/equipment_growth/level_up/level_up_manager.h"
 #include "game/inventory/item_details.h"
 #include "game/progression/quests/quest_manager.h"
 #include "game/shell/hub/game_system.h"
@@ -221,7 +224,9 @@ TEST_F(Decom, AutomaticBoxesAreStoredOnlyWhenSavedAndOutlastARestart) {
   boxes.Open();
   game.Tap("autoDecomSetting/checkBoxes/6");
   EXPECT_TRUE(boxes.Checked(6));
+  // Left unsaved, the toggle steers the drop path until the pop-up opens again.
   game.Back();
+  EXPECT_TRUE(boxes.Checked(6));
   boxes.Open();
   EXPECT_FALSE(boxes.Checked(6));
   game.Tap("autoDecomSetting/checkBoxes/6");
@@ -233,6 +238,55 @@ TEST_F(Decom, AutomaticBoxesAreStoredOnlyWhenSavedAndOutlastARestart) {
   game.EnterMainScene();
   EXPECT_TRUE(decom().autoDecomSetting.Checked(6));
   EXPECT_TRUE(decom().autoDecomSetting.checkBoxes[6].checkMark.active());
+}
+
+// The readers index the boxes by position, so each pop-up must hold its boxes in their order.
+TEST_F(Decom, TheFourPopUpsHoldTheirBoxesInTheReadersOrderEachUnderAKeyOfItsOwn) {
+  using Names = std::vector<std::string>;
+  const auto join = [](std::initializer_list<Names> parts) {
+    Names all;
+    for (const Names& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+  };
+  const Names grades = {"일반", "고급", "희귀", "고대", "영웅", "전설", "신화"};
+  const Names kinds = {"무기", "방어구", "장신구"};
+  const Names options = {"FOG_Enhanced", "FOG_Enchanted"};
+  const Names slots = {"Filter_Weapon",
+                       "Filter_Top",
+                       "Filter_Pants",
+                       "Filter_Gloves",
+                       "Filter_Shoes",
+                       "Filter_Wings",
+                       "Filter_Necklace",
+                       "Filter_Ring",
+                       "Filter_SecondRing",
+                       "Filter_ForceScroll",
+                       "Filter_SecondForceScroll",
+                       "Filter_SubWeapon"};
+  LevelUpManager& levelUp = LevelUpManager::instance();
+  const std::tuple<const FilterSetting*, int, Names> popups[] = {
+      {&levelUp.autoLevelUpSetting, AutoLevelUpSetting::kCount, join({grades, kinds, slots})},
+      {&levelUp.batchSetting, LevelUpBatchSetting::kCount, join({grades, options})},
+      {&decom().autoDecomSetting, AutoDecomSetting::kCount, join({grades, kinds})},
+      {&decom().batchSetting, DecomBatchingSetting::kCount, join({grades, kinds, options})},
+  };
+  std::set<std::string> keys;
+  int boxes = 0;
+  for (const auto& [popup, count, names] : popups) {
+    Names held;
+    for (const FilterSetting::CheckBox& box : popup->checkBoxes) {
+      held.push_back(box.name);
+      EXPECT_FALSE(box.saveKey.empty()) << box.name;
+      EXPECT_TRUE(keys.insert(box.saveKey).second) << box.saveKey;
+      // Nothing is stored yet, so each box shows and steers by its default.
+      EXPECT_EQ(box.check, box.defaultValue) << box.saveKey;
+      EXPECT_EQ(box.checkMark.active(), box.defaultValue) << box.saveKey;
+      ++boxes;
+    }
+    EXPECT_EQ(std::ssize(held), count);
+    EXPECT_EQ(held, names);
+  }
+  EXPECT_EQ(boxes, 53);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "game/equipment_growth/level_up/level_up_box_manager.h"
+#include "game/inventory/count_keypad.h"
 #include "game/inventory/etc_item.h"
 #include "game/inventory/misc/etc_item_details.h"
 #include "game/progression/quests/guide_quest_manager.h"
 #include "game/progression/quests/guide_step.h"
+#include "game/progression/quests/quest_manager.h"
 #include "game/shell/hub/game_system.h"
 #include "game/tables/items/etc_item_db.h"
 #include "game/tables/items/item_db.h"
@@ -51,6 +53,10 @@ class BoxLevelUp : public support::BagTest {
 TEST_F(BoxLevelUp, BoxesLevelAWornPieceByKeypadAndTheLevelFollowsTheExperience) {
   Item& sword = Wear(GivePiece(검, C));
   wallet().Goods_Increase(Goods::Gold, 100000, true);
+  Quest& main = *QuestManager::instance().CurrentMainQuest();
+  main.questContent = {Quest_Type::장비레벨업, 0, 10};
+  main.questStatus = QuestStatus::퀘스트진행중;
+  main.questCount = 0;
   OpenWith(kUniversalBox, 5);
   ASSERT_TRUE(game.Visible(std::string(kPanel) + "noItem"));
   EXPECT_FALSE(game.Visible("bag/buttons"));
@@ -79,6 +85,7 @@ TEST_F(BoxLevelUp, BoxesLevelAWornPieceByKeypadAndTheLevelFollowsTheExperience) 
   EXPECT_EQ(Owned(kUniversalBox), 3);
   EXPECT_EQ(Gold(), 100000 - 2 * kBoxGold);
   EXPECT_EQ(AchivementDB::instance().Achivements[Code(AchivementCategorie::장비레벨업)].value, 2);
+  EXPECT_EQ(main.questCount, 2);
   EXPECT_EQ(Saved("InventoryData"), WriteItemRecord(sword));
   // It stays on the same piece and box, with the count back at 0.
   EXPECT_EQ(boxes().targetItem.get(), &sword);
@@ -148,6 +155,38 @@ TEST_F(BoxLevelUp, RefusalsChangeNothing) {
   game.Tap(TileOf(levelUpOnly));
   EXPECT_EQ(LastToast(), Localize("레벨업 전용 장비는 레벨업 할 수 없습니다"));
   EXPECT_EQ(boxes().targetItem.get(), &shield);
+}
+
+TEST_F(BoxLevelUp, TheKeypadTakesSixDigitsAndTheLastBoxLeavesNothingToUse) {
+  Item& sword = GivePiece(검, C);
+  wallet().Goods_Increase(Goods::Gold, 100000, true);
+  OpenWith(kUniversalBox, 5);
+  game.Tap(TileOf(sword));
+  ASSERT_EQ(boxes().GetMaxAmount(), 5);
+  const std::string number = std::string(kPanel) + "keypad/t_Number";
+  for (int typed = 0; typed < 7; ++typed) Key(9);
+  EXPECT_EQ(game.Text(number), "999999");
+  EXPECT_EQ(boxes().goldCount, 5 * kBoxGold);
+  for (const auto& [key, shown] : {std::pair<int, std::string_view>{CountKeypad::kErase, "99999"},
+                                   {CountKeypad::kClear, "0"},
+                                   {4, "4"},
+                                   {CountKeypad::kErase, "0"},
+                                   {CountKeypad::kPlusTen, "5"},
+                                   {CountKeypad::kMinusOne, "4"},
+                                   {CountKeypad::kPlusOne, "5"},
+                                   {CountKeypad::kPlusOne, "5"}}) {
+    Key(key);
+    EXPECT_EQ(game.Text(number), shown) << key;
+  }
+
+  Use();
+  ExpectToast("LevelUp_10");
+  EXPECT_EQ(Owned(kUniversalBox), 0);
+  EXPECT_EQ(boxes().GetMaxAmount(), 0);
+  Key(CountKeypad::kMaximum);
+  Use();
+  ExpectToast("LevelUp_9");
+  EXPECT_EQ(Gold(), 100000 - 5 * kBoxGold);
 }
 
 TEST_F(BoxLevelUp, TheGuideCountsUniversalBoxesOnlyAndEveryUseIsLogged) {
