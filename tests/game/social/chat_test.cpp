@@ -254,6 +254,13 @@ TEST_F(ChatWindowTest, AReportNamesTheLineThatWasTouchedOrTheNamedPlayersLatest)
   game.Wait(0.5);
   EXPECT_FALSE(game.Visible("chatReport/popup"));
   EXPECT_EQ(game.server().Operate().ChatReports(10).size(), 2u);
+
+  // A lookup that fails says so in the lists, and opens nothing.
+  game.network().On(backend::call::kFindUser).Fail(503, "the service is away");
+  Say(game, "/신고 " + junName);
+  game.app();
+  EXPECT_EQ(Newest("world"), "the service is away");
+  EXPECT_FALSE(game.Visible("chatReport/popup"));
 }
 
 TEST_F(ChatWindowTest, ABroadcastOpensItsPieceAndOnlyASoundRecordIsAnItemLink) {
@@ -359,6 +366,49 @@ TEST_F(ChatWindowTest, TheWorldChannelCanBeLeftAndJoinedAgainAndTheRingsReuseThe
   game.Tap("chat/popup/menu/hideAll");
   EXPECT_THAT(Lines("world"), IsEmpty());
   EXPECT_THAT(Lines("all"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(ChatWindowTest, AJoinedGuildChannelShowsItsLinesAndSendingNeedsAGuild) {
+  json::Value messages = json::Array();
+  messages.Append(json::Object({{"type", 0},
+                                {"group", "guild"},
+                                {"sender", "Mira"},
+                                {"text", "출석 체크 잊지 마세요"},
+                                {"index", 5},
+                                {"tag", "a"}}));
+  game.network()
+      .On(backend::call::kChatJoinGuild)
+      .Answer({.body = json::Object(
+                   {{"group", "guild"}, {"name", "g-1"}, {"number", 1}, {"messages", messages}})});
+  ChatScript::Instance().JoinGuildChannel();
+  Settle();
+  game.app();
+  OpenChat(game);
+  game.Tap("chat/popup/tabs/guild");
+  EXPECT_TRUE(game.Visible("chat/popup/guild/beGuild"));
+  EXPECT_FALSE(game.Visible("chat/popup/guild/notGuild"));
+  EXPECT_EQ(Newest("guild"), "Mira : 출석 체크 잊지 마세요");
+  EXPECT_EQ(Newest("all"), "Mira : 출석 체크 잊지 마세요");
+  EXPECT_EQ(Ring("guild")[Ring("guild").size() - 1].currentType, ChatType::Guild);
+
+  game.Type("chat/popup/guild/beGuild/message", "네");
+  game.Tap("chat/popup/guild/beGuild/send");
+  EXPECT_EQ(LastToast(), Localize("Chat_21"));
+  EXPECT_EQ(game.Get<ui::Input>("chat/popup/guild/beGuild/message").text, "네");
+
+  ChatScript::Instance().LeaveGuildChannel();
+  game.WaitForReplies();
+  const std::vector<backend::Request> left = game.network().Sent(backend::call::kChatLeave);
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left[0].args["group"].AsText(), "guild");
+  EXPECT_EQ(left[0].args["name"].AsText(), "g-1");
+  EXPECT_EQ(game.Get<ui::Input>("chat/popup/guild/beGuild/message").text, "");
 }
 
 }  // namespace

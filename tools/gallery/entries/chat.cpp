@@ -33,7 +33,11 @@ void Type(driver::Game& player, const std::string& tab, const std::string& text)
 }  // namespace
 
 GALLERY(chat) {
+  const bool chinese = InChinese();
   driver::Game jun({.sameServerAs = &game});
+  // The other player reads the same language, and so has a name in it.
+  jun.app();
+  storage::Save(storage::kPreferences, "LanguageSetting", chinese ? 1 : 0);
   jun.EnterMainScene(1);
   game.EnterMainScene();
   jun.Wait(0.5);

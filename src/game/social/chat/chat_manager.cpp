@@ -105,7 +105,6 @@ void ChatManager::UserReport(std::uint64_t index, const std::string& tag, const 
 
 void ChatManager::GuildLost(const std::string& formerName) {
   ChatScript::Instance().LeaveGuildChannel();
-  ChannelListManager::Instance().ShowGuild(false);
   ModalPanel::AlertShow(Localize("Chat_10", formerName));
 }
 
@@ -137,6 +136,8 @@ void ChatManager::OnJoinChannel(const backend::ChatChannel& channel) {
     }
   } else if (channel.group == chat::kCountryGroup) {
     countryChannel = channel;
+    // The service pushes this join when the chat opens, right after the block list that the client holds.
+    GetBlockedPlayers();
     const std::string& name = DataManager::instance().groupData.chatChannelName;
     // Without a server group there is no world channel to join.
     if (!curChannel && !name.empty()) JoinChannel(openChannelName, name);

@@ -12,7 +12,9 @@
 #include "game/social/chat/chat_scroll.h"
 #include "game/social/chat/participants_modal.h"
 #include "game/social/ranking/ranking_manager.h"
+#include "platform/backend/calls.h"
 #include "platform/backend/chat.h"
+#include "platform/backend/client.h"
 #include "platform/text/text.h"
 
 namespace game {
@@ -139,10 +141,20 @@ void ChatScript::Command(const std::string& text) {
   CmdError(CmdErrMsg);
 }
 
-// The report names that player's latest line in the lists, which is what the player saw; without one there is
-// nothing to report.
+// The report names that player's latest line in the lists, which is what the player saw, and never the line
+// touched last, which may be someone else's; without one there is nothing to report.
 void ChatScript::ReportUser(const std::string& name) {
-  if (!ParticipantsModal::Instance().OpenReportFor(name)) CmdError(BlockFailMsg);
+  backend::Client::instance().Enqueue(backend::FindUserByNickname(name), this,
+                                      [this, name](const backend::Reply& reply) {
+                                        if (!reply.IsSuccess()) {
+                                          CmdError(reply.message);
+                                          return DataManager::instance().ErrorCodeCheck(reply);
+                                        }
+                                        const json::Value* rows = reply.body.Find("rows");
+                                        const bool found = rows && rows->IsArray() && rows->size() > 0;
+                                        if (!found || !ParticipantsModal::Instance().OpenReportFor(name))
+                                          CmdError(BlockFailMsg);
+                                      });
 }
 
 void ChatScript::CmdError(const std::string& text) {

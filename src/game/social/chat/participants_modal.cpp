@@ -10,11 +10,15 @@
 #include "game/social/profile/other_player_manager.h"
 #include "platform/content/content.h"
 #include "platform/text/text.h"
+#include "platform/ui/screen.h"
 
 namespace game {
 namespace {
 
 ChatWindow& Window() { return ChatScroll::Instance().window(); }
+
+// Where the participant's box may stand, in canvas pixels.
+constexpr float kBoxHalfHeight = 240, kBoxTop = 60, kBoxBottom = 560;
 
 bool IsBlocked(const std::string& name) {
   const std::vector<std::string>& blocked = ChatManager::instance().blockedPlayers;
@@ -82,6 +86,10 @@ void ParticipantsModal::participantPanelShow(const std::string& name, std::uint6
   Tag = tag;
   ChatWindow& w = Window();
   w.t_Participant.text = name;
+  // Beside the window, level with the finger.
+  const std::optional<ui::Vec2>& touch = ui::TheScreen().touch();
+  const float y = touch ? touch->y : 0;
+  w.UserPanelModal.offset.y = std::clamp(y - kBoxHalfHeight, kBoxTop, kBoxBottom);
   blockText().text = IsBlocked(name) ? UnBlockMsg : BlockMsg;
   w.UserPanel.Show();
   w.UserPanel.Raise();

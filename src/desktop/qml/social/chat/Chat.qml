@@ -100,7 +100,7 @@ Item {
         GameItem {
             widget: panel.participant.box
             x: 1080
-            y: 300
+            y: 0
             width: 420
             height: box.implicitHeight + 48
 
@@ -118,10 +118,10 @@ Item {
                     GameText { widget: panel.participant.box.t_Name; bold: true; mayElide: true }
                     GameIconButton { widget: panel.participant.box.closeAll; icon: "icon/ui-close/white"; hue: "red"; size: Theme.touch }
                 }
-                GameButton { widget: panel.participant.box.info; slug: "Chat_UserInfo"; kind: "secondary" }
-                GameButton { widget: panel.participant.box.whisper; slug: "Chat_WhisperTo"; kind: "secondary" }
-                GameButton { widget: panel.participant.box.report; slug: "Chat_Report"; kind: "danger" }
-                GameButton { widget: panel.participant.box.blockButton; label: panel.participant.box.blockButton.block; kind: "plain" }
+                GameButton { widget: panel.participant.box.info; slug: "Chat_UserInfo"; kind: "secondary"; Layout.fillWidth: true }
+                GameButton { widget: panel.participant.box.whisper; slug: "Chat_WhisperTo"; kind: "secondary"; Layout.fillWidth: true }
+                GameButton { widget: panel.participant.box.report; slug: "Chat_Report"; kind: "danger"; Layout.fillWidth: true }
+                GameButton { widget: panel.participant.box.blockButton; label: panel.participant.box.blockButton.block; kind: "plain"; Layout.fillWidth: true }
             }
         }
     }
