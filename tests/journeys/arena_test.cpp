@@ -123,6 +123,7 @@ TEST_F(Arena, AWinATierClaimAPaidMatchAndAMatchLostToACrash) {
   EXPECT_EQ(Stored("pvpStatus"), 0);
   EXPECT_EQ(BoardScore(), "1090") << "five victories and one defeat";
   EXPECT_FALSE(game.Visible("arenaResult/leave"));
+  EXPECT_FALSE(arena().autoLeave) << "nothing to leave";
   game.Back();
   OpenLobby();
   EXPECT_EQ(Stored("Defeat_Season"), 1) << "settled once";

@@ -286,6 +286,22 @@ TEST_F(ArenaLobby, ADeathDuringTheLeaveQuestionClosesItAndCountsOnce) {
   EXPECT_EQ(arena().reaguePoint, 1020);
 }
 
+TEST_F(ArenaLobby, AMatchInWhichNobodyIsHurtIsWonAtTheTimeOut) {
+  Seed();
+  OpenLobby();
+  ChooseFighter();
+  game.Tap("arena/popup/matching");
+  WaitForRelease();
+  for (const PVPTeamList* team : {&arena().redTeamPlayers, &arena().blueTeamPlayers})
+    team->at(0)->allStop = true;
+  game.Wait(50);
+  EXPECT_EQ(game.Text("pvpHud/t_Time"), "50");
+  EXPECT_FALSE(game.Visible("arenaResult/leave"));
+  game.WaitUntil([&] { return game.Visible("arenaResult/leave"); }, 52, "the time-out");
+  EXPECT_EQ(game.Text("pvpHud/t_Time"), "0");
+  EXPECT_EQ(game.Text("arenaResult/t_ClearTitle"), Localize("PVP_12")) << "0 taken against 0";
+}
+
 TEST_F(ArenaLobby, ANewSeasonStartsTheRecordAgainButKeepsClaimedTiers) {
   storage::Save(AccountFile(), "Victory_Season", 4);
   storage::Save(AccountFile(), "Defeat_Season", 2);
