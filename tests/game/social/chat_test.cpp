@@ -325,6 +325,11 @@ TEST_F(ChatWindowTest, OnlyTheGamesOwnLinesAreSystemLinesAndTheExpulsionWordsOnl
   EXPECT_TRUE(Ring("world")[Ring("world").size() - 1].buttonLock);
   chat.OnChatMessage({.group = "guild", .sender = "GMHelper", .text = "hi"});
   EXPECT_EQ(Newest("guild"), "GMHelper : hi");
+  // An operator's broadcast shows nowhere.
+  chat.OnChatMessage(
+      {.group = "group", .sender = "GMHelper", .text = "[ReinforceAlert1129]1,0,0,3,0,0,15,0,0,0_0_0_0,"});
+  EXPECT_EQ(Newest("world"), "GMHelper : 공지");
+  EXPECT_EQ(Newest("all"), "GMHelper : hi");
 
   // Anyone may whisper the words of expulsion; they make no line and leave no channel.
   const int whispers = static_cast<int>(Lines("whisper").size());

@@ -121,7 +121,8 @@ void ParticipantsModal::OnReport() {
 
 void ParticipantsModal::OpenReportPanel() {
   ReportNickname.text = SelectedNickname;
-  if (reportReasons.selected() < 0 && !toggles.empty()) {
+  if (!reasonsCollected_ && !toggles.empty()) {
+    reasonsCollected_ = true;
     for (ReportReason& toggle : toggles) reportReasons.Add(toggle);
     toggles[toggles.size() - 1].Set(true);
   }

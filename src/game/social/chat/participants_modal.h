@@ -59,6 +59,7 @@ class ParticipantsModal : public engine::Manager<ParticipantsModal> {
 
   std::string ReportSuccessMsg, ReportDetailsLengthMsg, BlockMsg, UnBlockMsg;
   engine::Handle<ui::Text> blockText_;
+  bool reasonsCollected_ = false;
 };
 
 }  // namespace game
