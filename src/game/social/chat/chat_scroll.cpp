@@ -12,6 +12,7 @@
 #include "game/social/chat/participants_modal.h"
 #include "game/tables/items/item_db.h"
 #include "platform/content/content.h"
+#include "platform/ui/screen.h"
 
 namespace game {
 namespace {
@@ -49,6 +50,9 @@ std::optional<ItemRecord> BroadcastRecord(std::string_view text) {
 
 Chat::Chat(ui::Widget& parent, std::string name) : Button(parent, std::move(name), {}, ui::kHidden) {
   onClick = [this] { Infomation(); };
+  onPress = [this] {
+    if (const std::optional<ui::Vec2>& touch = ui::TheScreen().touch()) touchedAt = *touch;
+  };
   t_Chat.markup = false;
   for (int type = 0; type < kChatTypeCount; ++type) typeGO.Add(ui::kHidden);
 }
@@ -76,7 +80,7 @@ void Chat::Infomation() {
     return ModalPanel::AlertShow(Localize("Chat_0"));
   }
   AudioManager::instance().AudioPlay(UIManager::buttonSound);
-  ParticipantsModal::Instance().participantPanelShow(nickname, index, tag);
+  ParticipantsModal::Instance().participantPanelShow(nickname, index, tag, touchedAt);
 }
 
 void Chat::ItemDetail() {

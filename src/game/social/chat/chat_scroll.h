@@ -41,6 +41,8 @@ class Chat : public ui::Button {
   // The record of a reinforcement broadcast; empty on every other line.
   std::string itemData;
   Item alertItem;
+  // Where the finger went down on the line, in canvas pixels.
+  engine::Vec2 touchedAt{};
 };
 
 // The sliding window: in from the left over a veil, and out again.

@@ -10,7 +10,6 @@
 #include "game/social/profile/other_player_manager.h"
 #include "platform/content/content.h"
 #include "platform/text/text.h"
-#include "platform/ui/screen.h"
 
 namespace game {
 namespace {
@@ -80,16 +79,14 @@ ui::Text& ParticipantsModal::blockText() {
 }
 
 void ParticipantsModal::participantPanelShow(const std::string& name, std::uint64_t index,
-                                             const std::string& tag) {
+                                             const std::string& tag, engine::Vec2 position) {
   SelectedNickname = name;
   Index = index;
   Tag = tag;
   ChatWindow& w = Window();
   w.t_Participant.text = name;
   // Beside the window, level with the finger.
-  const std::optional<ui::Vec2>& touch = ui::TheScreen().touch();
-  const float y = touch ? touch->y : 0;
-  w.UserPanelModal.offset.y = std::clamp(y - kBoxHalfHeight, kBoxTop, kBoxBottom);
+  w.UserPanelModal.offset.y = std::clamp(position.y - kBoxHalfHeight, kBoxTop, kBoxBottom);
   blockText().text = IsBlocked(name) ? UnBlockMsg : BlockMsg;
   w.UserPanel.Show();
   w.UserPanel.Raise();

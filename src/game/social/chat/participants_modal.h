@@ -29,7 +29,9 @@ class ParticipantsModal : public engine::Manager<ParticipantsModal> {
   ~ParticipantsModal() override;
   static ParticipantsModal& Instance() { return instance(); }
 
-  void participantPanelShow(const std::string& name, std::uint64_t index, const std::string& tag);
+  // `position` is where the line was touched, in canvas pixels.
+  void participantPanelShow(const std::string& name, std::uint64_t index, const std::string& tag,
+                            engine::Vec2 position);
   void CloseParticipantPanel();
   void OnUserInfo();
   void OnWhispher();
