@@ -368,6 +368,19 @@ TEST_F(ChatWindowTest, TheWorldChannelCanBeLeftAndJoinedAgainAndTheRingsReuseThe
   ASSERT_EQ(static_cast<int>(lines.size()), size);
   EXPECT_EQ(lines.front(), "Mira : 2");
   EXPECT_EQ(lines.back(), "Mira : " + std::to_string(size + 1));
+  // A line that held a broadcast, reused, opens the piece of its new record.
+  ChatScroll::Instance().PopulatePublicChat(
+      ChatItem("Mira", "[ReinforceAlert1129]1,0,0,3,0,0,15,0,0,0_0_0_0,", true), true);
+  for (int i = 0; i < size - 1; ++i) {
+    ChatScroll::Instance().PopulatePublicChat(ChatItem("Mira", std::to_string(i), true), true);
+  }
+  ChatScroll::Instance().PopulatePublicChat(
+      ChatItem("Mira", "[ReinforceAlert1129]1,0,0,3,0,0,17,0,0,0_0_0_0,", true), true);
+  EXPECT_EQ(Ring("world")[size - 1].itemData, "1,0,0,3,0,0,17,0,0,0_0_0_0,");
+  game.Tap(NewestPath("world"));
+  EXPECT_THAT(game.Text("itemOverlay/card/t_ItemName"), testing::HasSubstr("+17"));
+  game.Back();
+  game.Wait(0.3);
   game.Tap("chat/popup/menu/hideAll");
   EXPECT_THAT(Lines("world"), IsEmpty());
   EXPECT_THAT(Lines("all"), IsEmpty());
