@@ -121,6 +121,15 @@ TEST_F(SocialWindows, OperatorsAndUnknownAccountsAreNotShown) {
   EXPECT_EQ(LastToast(), Localize("Profile_OperatorRefused"));
   EXPECT_FALSE(profile().on);
   EXPECT_FALSE(Busy());
+  // Also when that row does not otherwise read, and the account's other rows do.
+  AddAccount("Masked", {Character("A", 0, 1), Character("B", 0, 1)});
+  database().Execute(
+      "UPDATE game_rows SET content = ? WHERE id = ?",
+      {json::Object({{"Class", 9}, {"FamilyName", "GM"}}).Dump(), *backend::FromIsoTime(rows_.back())});
+  OpenByName("Masked");
+  EXPECT_EQ(LastToast(), Localize("Profile_OperatorRefused"));
+  EXPECT_FALSE(profile().on);
+  EXPECT_FALSE(Busy());
 
   for (const char* family : {"Nobody", "Empty"}) {
     if (std::string(family) == "Empty") AddAccount("Empty", {});
@@ -139,12 +148,16 @@ TEST_F(SocialWindows, OperatorsAndUnknownAccountsAreNotShown) {
 TEST_F(SocialWindows, AnAccountWithoutCharactersShowsNothingOfThePreviousOne) {
   const std::string worn = WriteItemRecord({.itemCode = driver::PieceCode(검, C), .equip_status = true});
   json::Value dressed = Character("A", 0, 50);
-  dressed.Set("EquipItemData", worn);
+  // A piece that does not read is left off, and written to the play log.
+  dressed.Set("EquipItemData", worn + "/99999,1,0,0,0,0,0,0,0,0_0_0,,0");
   dressed.Set("Ability_1", 777);
   dressed.Set("CurrentPet", 0);
   AddAccount("Stone", {dressed});
   OpenByName("Stone");
   ASSERT_EQ(profile().equipItemList.size(), 1u);
+  const auto logged = game.server().Operate().PlayLog({.title = "Exception"});
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_NE(logged[0].values.Dump().find("99999,1"), std::string::npos) << logged[0].values.Dump();
   // Its pet stands beside it, and goes with it.
   const engine::Object& pets = *profile().object().FindChild("ProfileView")->FindChild("pets");
   ASSERT_EQ(pets.children().size(), 1u);
@@ -218,6 +231,17 @@ TEST_F(HallOfFame, PlacesPageByThreeAndKeepTheirNumbers) {
   EXPECT_EQ(hall().page, 1);
   EXPECT_EQ(game.Text(Figure(0) + "/t_Number"), "V");
   EXPECT_TRUE(game.Visible("hallOfFame/prev"));
+  EXPECT_FALSE(Busy());
+  TakeFaults();
+
+  // A chart read again starts on its first page, even when the figures of that page cannot be read.
+  game.Back();
+  game.SkipClock(10 * 60 + 1);
+  game.network().On(backend::call::kReadRows).Fail(500);
+  Open();
+  EXPECT_EQ(hall().page, 0);
+  EXPECT_FALSE(game.Visible("hallOfFame/prev"));
+  EXPECT_TRUE(game.Visible("hallOfFame/next"));
   EXPECT_FALSE(Busy());
   TakeFaults();
 }
@@ -336,6 +360,36 @@ TEST_F(AccountBoards, PagesStepBackFromTheEndAndStopAtTheHundredth) {
   EXPECT_EQ(LastToast(), Localize("Ranking_11"));
   EXPECT_EQ(ranking().page, RankingManager::kLastPage);
   EXPECT_EQ(Sent(backend::call::kBoardPage), pages);
+}
+
+TEST_F(AccountBoards, AnEmptyFirstPageStepsBeforeItUntilTheNextPageIsAsked) {
+  Open();
+  EXPECT_EQ(LastToast(), Localize("Ranking_11"));
+  EXPECT_EQ(Rows(), 0);
+  EXPECT_EQ(ranking().page, -1);
+  FillBoard(12);
+  game.Tap("ranking/next");
+  game.WaitForReplies();
+  EXPECT_EQ(ranking().page, 0);
+  EXPECT_EQ(Rows(), 10);
+
+  // A page asked for while the rows of the last one still wait for their guilds: only the new rows show.
+  game.Tap("ranking/next");
+  game.Tap("ranking/prev");
+  game.WaitForReplies();
+  ASSERT_EQ(Rows(), 10);
+  EXPECT_EQ(game.Text("ranking/rows/0/t_rank"), Localize("Illusion_23", 1));
+  for (int row = 0; row < Rows(); ++row) EXPECT_TRUE(game.Visible("ranking/rows/" + std::to_string(row)));
+
+  // A guild that cannot be fetched leaves the row without one, but shows it.
+  game.network().On(backend::call::kUserInfo).Fail(500);
+  game.Tap("ranking/next");
+  game.WaitForReplies();
+  ASSERT_EQ(Rows(), 2);
+  EXPECT_TRUE(game.Visible("ranking/rows/0"));
+  EXPECT_EQ(game.Text("ranking/rows/0/t_GuildName"), Localize("Ranking_10"));
+  EXPECT_FALSE(Busy());
+  TakeFaults();
 }
 
 TEST_F(AccountBoards, WithoutAnEntryTheOwnRowShowsTheOwnValues) {

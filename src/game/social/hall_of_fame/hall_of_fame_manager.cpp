@@ -112,7 +112,8 @@ void HallOfFameManager::ReadChart(const backend::Reply& reply) {
       continue;
     characterDatas.push_back(std::move(data));
   }
-  page = 0;
+  // A new list starts on its first page, also when that page cannot be read.
+  page = shownPage_ = 0;
   for (HallOfFameCharacter& figure : characters) figure.hallOfFameCharacterData.reset();
   CharacterDataLoad();
   PageButtonRefresh();

@@ -1,10 +1,13 @@
 #include "game/social/profile/other_player_manager.h"
 
+#include <fmt/core.h>
+
 #include "game/characters/looks/character_skin_controller.h"
 #include "game/characters/pets/pet_controller.h"
 #include "game/combat/fighters/fighter_actor.h"
 #include "game/combat/player/player_view_manager.h"
 #include "game/guild/my_guild_manager.h"
+#include "game/inventory/item_record.h"
 #include "game/save/data_manager.h"
 #include "game/shell/hub.h"
 #include "game/shell/hub/game_system.h"
@@ -34,6 +37,19 @@ bool IsOperator(std::string_view familyName) { return text::Contains(familyName,
 void RefuseOperator() { Toast("Profile_OperatorRefused"); }
 
 LoadingManager& Overlay() { return LoadingManager::instance(); }
+
+// The pieces of a row that were left off because they do not read; the first one is written out.
+void LogUnreadPieces(const backend::Cell& row) {
+  constexpr std::size_t kShownBytes = 200;
+  const backend::Cell* worn = row.Find("EquipItemData");
+  if (worn == nullptr || !worn->IsText()) return;
+  std::vector<std::string> rejected;
+  ReadItemRecords(worn->AsText(), &rejected);
+  if (rejected.empty()) return;
+  LogManager::InsertLog("Exception",
+                        {{"에러 내용 : ", fmt::format("{} unreadable item record(s), the first: {}",
+                                                      rejected.size(), rejected[0].substr(0, kShownBytes))}});
+}
 
 }  // namespace
 
@@ -125,15 +141,18 @@ void OtherPlayerManager::ReadCharacters(const backend::Reply& reply, Selection s
   // A row that does not read is left out, and the rest of the account still shows.
   std::vector<OtherCharacter> read;
   for (const backend::Cell& row : rows) {
-    std::optional<OtherCharacter> character = ReadCharacterRow(row);
-    if (character && IsOperator(character->familyName)) {
+    // An operator's row refuses the account, whether or not the rest of it reads.
+    const backend::Cell* family = row.IsMap() ? row.Find("FamilyName") : nullptr;
+    if (family && family->IsText() && IsOperator(family->AsText())) {
       RefuseOperator();
       return Overlay().Loading_Off();
     }
+    std::optional<OtherCharacter> character = ReadCharacterRow(row);
     if (!character) {
       LogManager::InsertLog("Exception", {{"에러 내용 : ", "an unreadable character row"}});
       continue;
     }
+    LogUnreadPieces(row);
     read.push_back(std::move(*character));
   }
   if (read.empty()) {
