@@ -221,9 +221,9 @@ class PVPMagicianSkills final : public PVPClassSkills {
         Hand("skill_23_scatter", skill);
         return Direct(skill, 4);
       case 23:
-        // The blizzard drifts and strikes as it goes, besides its closing blast.
+        // Only the closing blast strikes. The drifting area of the same picture is handed no skill, and so
+        // strikes nothing.
         Hand("skill_23_scatter_test", skill);
-        Hand("skill_23_Trigger", skill);
         return Direct(skill, 6);
       default:
         Hand("skill_24_scatter_1", skill);
