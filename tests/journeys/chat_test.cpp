@@ -5,13 +5,15 @@
 #include "game/inventory/goods_manager.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/item.h"
+#include "game/social/hall_of_fame/hall_of_fame_manager.h"
 #include "game/social/profile/other_player_manager.h"
 #include "game/social/ranking/ranking_manager.h"
 #include "server/local/local_service.h"
+#include "server/operator.h"
 #include "support/settings_test.h"
 
 // Two players talk: a world line with the speaker's rank, a whisper, a +15 broadcast that opens the piece,
-// the profile behind a name, and a block and a report.
+// the profile behind a name, and a block and a report; then a figure of the hall of fame opens its profile.
 namespace game {
 namespace {
 
@@ -130,6 +132,31 @@ TEST_F(ChatJourney, WorldLineWhisperBroadcastProfileBlockAndReport) {
   game.app();
   EXPECT_EQ(Newest("whisper"), "From." + junName + " : 저랑 가요");
   EXPECT_EQ(Newest("world"), "차단이 완료되었습니다.");
+
+  // In the hall of fame, a figure opens that player's profile, and back leads to the gallery again.
+  for (int window = 0; window < 3 && !game.Reachable("hud/top/menu/open"); ++window) {
+    game.Back();
+    game.Wait(0.5);
+  }
+  game.server().Operate().SeedPopulation();
+  game.Tap("hud/top/menu/open");
+  game.Tap("mainMenu/entries/hallOfFame");
+  game.WaitForReplies();
+  const std::string figure = "hallOfFame/figures/characters/0";
+  ASSERT_TRUE(game.Visible(figure));
+  const std::string honoured = game.Text(figure + "/t_Nickname");
+  game.Tap(figure);
+  game.WaitForReplies();
+  ASSERT_TRUE(OtherPlayerManager::instance().on) << LastToast();
+  EXPECT_EQ(game.Text("profile/t_Title"), Localize("Guild_27", honoured.substr(0, honoured.find(' '))));
+  EXPECT_FALSE(HallOfFameManager::instance().characterViews.active());
+  game.Back();
+  game.Wait(0.5);
+  EXPECT_FALSE(OtherPlayerManager::instance().on);
+  EXPECT_TRUE(HallOfFameManager::instance().characterViews.active());
+  EXPECT_TRUE(game.Visible(figure));
+  game.Back();
+  EXPECT_FALSE(game.Visible("hallOfFame/figures"));
 }
 
 }  // namespace
