@@ -5,6 +5,7 @@
 #include "game/guild/league/guild_pvp_map.h"
 #include "game/social/arena/pvp_class_skills.h"
 #include "game/social/arena/pvp_manager.h"
+#include "platform/engine/trigger.h"
 #include "pvp_fight_test.h"
 
 namespace game {
@@ -141,6 +142,49 @@ TEST_F(ArenaEffects, AHomingAreaChasesTheFightersOfTheRunningFight) {
   EXPECT_LT(engine::Distance(area.object().position(), PositionOf(blue())), 0.5f);
   GuildPVPManager::instance().redTeamPlayers.clear();
   GuildPVPManager::instance().blueTeamPlayers.clear();
+}
+
+TEST_F(ArenaEffects, ABlastStrikesTheLivingOnceAtItsTimeAndAShotEachFighterItTouchesAnew) {
+  PVPSKill& rain = GiveSkill(red(), 24);
+  auto& blast = Named<PVPScatterSkill>(red(), "skill_24_scatter");
+  blast.currentSkill = &rain;
+  blast.time_ = 0.75f;
+  blast.object().Restart();
+  game.Wait(0.7);
+  EXPECT_EQ(Hits(), 0);
+  game.Wait(0.1);
+  EXPECT_EQ(Hits(), 1);
+  EXPECT_TRUE(blast.object().active());
+  game.Wait(1);
+  EXPECT_EQ(Hits(), 1);
+  blue().deathOn = true;
+  blast.object().Restart();
+  game.Wait(1);
+  EXPECT_EQ(Hits(), 1);
+  blue().deathOn = false;
+
+  match->enemyDamage = 0;
+  oneHit = 0;
+  PVPController& hunter = Spawn(PVPTeam::RED, PlayerClass::헌터, 0);
+  PVPSKill& arrow = GiveSkill(hunter, 6);
+  auto& shot = Named<PVPHitSkill>(hunter, "skill_6_Trigger");
+  shot.currentSkill = &arrow;
+  shot.delay = 0.3f;
+  shot.object().Restart();
+  game.Wait(0.25);
+  EXPECT_FALSE(shot.init);
+  EXPECT_EQ(Hits(), 0);
+  game.Wait(0.2);
+  EXPECT_TRUE(shot.init);
+  EXPECT_EQ(Hits(), 1);
+  // Flown its time, it is back where it starts, and a new flight strikes again.
+  game.Wait(0.6);
+  EXPECT_FALSE(shot.init);
+  EXPECT_EQ(shot.trigger.object().localPosition, engine::Vec3{});
+  EXPECT_EQ(Hits(), 1);
+  shot.object().Restart();
+  game.Wait(0.6);
+  EXPECT_EQ(Hits(), 2);
 }
 
 }  // namespace
