@@ -7,6 +7,7 @@
 #include "game/save/frequent_data_manager.h"
 #include "game/shell/hub.h"
 #include "game/shell/hub/game_system.h"
+#include "game/shell/hub/whole_screen.h"
 #include "game/shell/media/sound_players.h"
 #include "game/world/modes/sky_tower/limit_tower_manager.h"
 #include "platform/content/content.h"
@@ -23,13 +24,6 @@ std::int64_t StonesToReturn() { return StonesEarned() - StonesHeld(); }
 
 void LevelSave(const SkyForceBase& node) {
   storage::Save(DataManager::instance().characterSubSaveFile, node.saveKey, node.level);
-}
-
-void ShowMainScreen(bool shown) {
-  GameSystem& hub = GameSystem::instance();
-  hub.mainCanvas.enabled = hub.healthBarCanvas.enabled = hub.menuCanvas_B.enabled = shown;
-  if (shown) hub.controllerUICanvas.enabled = hub.joyStickCanvas.enabled = true;
-  ShowFieldCamera(shown);
 }
 
 // Each branch is a chain: a node needs the one before it.

@@ -14,6 +14,7 @@
 #include "game/shell/hub.h"
 #include "game/shell/hub/game_system.h"
 #include "game/shell/hub/ui_manager.h"
+#include "game/shell/hub/whole_screen.h"
 #include "game/shell/media/sound_players.h"
 #include "game/tables/items/etc_item_db.h"
 #include "platform/content/content.h"
@@ -43,14 +44,6 @@ bool StoryAdmits() {
 }
 
 const std::string& CollectFile() { return DataManager::instance().itemCollect; }
-
-// The field's screens give way to the book, and come back with the controls when it closes.
-void ShowMainScreen(bool shown) {
-  GameSystem& hub = GameSystem::instance();
-  hub.mainCanvas.enabled = hub.healthBarCanvas.enabled = hub.menuCanvas_B.enabled = shown;
-  if (shown) hub.controllerUICanvas.enabled = hub.joyStickCanvas.enabled = true;
-  ShowFieldCamera(shown);
-}
 
 PlayerClass CurrentClass() { return PlayerController::instance().playerClass; }
 

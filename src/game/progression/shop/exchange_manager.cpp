@@ -4,9 +4,9 @@
 #include "game/progression/shop/basic_product.h"
 #include "game/shell/hub.h"
 #include "game/shell/hub/game_system.h"
+#include "game/shell/hub/whole_screen.h"
 #include "game/tables/items/etc_item_db.h"
 #include "game/tables/shop/exchange_db.h"
-#include "platform/engine/camera.h"
 
 namespace game {
 namespace {
@@ -89,13 +89,9 @@ void ExchangeManager::Set_Descript(std::string_view key) { t_Descript.text = Loc
 
 void ExchangeManager::Open() {
   CloseMainMenu();
-  GameSystem& hub = GameSystem::instance();
   if (!IsOpen()) BackStack::PushBackStack(this, &ExchangeManager::Close);
   on_ = true;
-  for (ui::Canvas* canvas : {&hub.mainCanvas, &hub.healthBarCanvas, &hub.menuCanvas_B})
-    canvas->enabled = false;
-  hub.mainCamera.SetEnabled(false);
-  hub.uiCamera.SetEnabled(true);
+  ShowMainScreen(false);
   TokenRefresh();
   SelectTab(0);
   fade_.Complete();
@@ -108,13 +104,7 @@ void ExchangeManager::Open() {
 void ExchangeManager::Close() {
   if (!IsOpen()) return;
   on_ = false;
-  GameSystem& hub = GameSystem::instance();
-  for (ui::Canvas* canvas : {&hub.mainCanvas, &hub.healthBarCanvas, &hub.menuCanvas_B,
-                             &hub.controllerUICanvas, &hub.joyStickCanvas}) {
-    canvas->enabled = true;
-  }
-  hub.mainCamera.SetEnabled(true);
-  hub.uiCamera.SetEnabled(false);
+  ShowMainScreen(true);
   popup.inert = true;
   fade_.Complete();
   fade_ = popup.To(exchangeMaterial.alpha, 0, kFadeSeconds).RealTime().OnComplete([this] { CloseWindow(); });

@@ -12,6 +12,7 @@
 #include "game/save/debug.h"
 #include "game/shell/hub.h"
 #include "game/shell/hub/game_system.h"
+#include "game/shell/hub/whole_screen.h"
 #include "game/shell/loading/loading_manager.h"
 #include "game/shell/media/sound_players.h"
 #include "game/shell/server/log_manager.h"
@@ -190,12 +191,8 @@ void ShopManager::ShowWindow() {
   SettingManager::instance().gameSetting.mute = true;
 
   CloseMainMenu();
-  GameSystem& hub = GameSystem::instance();
   if (!IsOpen()) BackStack::PushBackStack(this, &ShopManager::Close);
-  for (ui::Canvas* canvas : {&hub.mainCanvas, &hub.healthBarCanvas, &hub.menuCanvas_B})
-    canvas->enabled = false;
-  hub.mainCamera.SetEnabled(false);
-  hub.uiCamera.SetEnabled(true);
+  ShowMainScreen(false);
 
   on_ = true;
   SelectTab(kPackageTab);
@@ -228,12 +225,7 @@ void ShopManager::Close() {
     hub.uiCamera.SetEnabled(false);
     isSkillCamera = false;
   } else {
-    for (ui::Canvas* canvas : {&hub.mainCanvas, &hub.healthBarCanvas, &hub.menuCanvas_B,
-                               &hub.controllerUICanvas, &hub.joyStickCanvas}) {
-      canvas->enabled = true;
-    }
-    hub.mainCamera.SetEnabled(true);
-    hub.uiCamera.SetEnabled(false);
+    ShowMainScreen(true);
   }
   // The window no longer takes taps while it fades.
   popup.inert = true;

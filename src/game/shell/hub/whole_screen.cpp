@@ -20,4 +20,12 @@ void SwitchWholeScreen(ui::Canvas& canvas, bool open) {
   canvas.enabled = open;
 }
 
+void ShowMainScreen(bool shown) {
+  GameSystem& hub = GameSystem::instance();
+  hub.mainCanvas.enabled = hub.healthBarCanvas.enabled = hub.menuCanvas_B.enabled = shown;
+  if (shown) hub.controllerUICanvas.enabled = hub.joyStickCanvas.enabled = true;
+  hub.mainCamera.SetEnabled(shown);
+  hub.uiCamera.SetEnabled(!shown);
+}
+
 }  // namespace game

@@ -7,26 +7,17 @@
 #include "game/shell/hub.h"
 #include "game/shell/hub/game_system.h"
 #include "game/shell/hub/main_menu.h"
+#include "game/shell/hub/whole_screen.h"
 #include "game/shell/loading/loading_scene_manager.h"
 #include "game/shell/settings/account_tools.h"
 #include "game/shell/settings/alert_setting.h"
 #include "game/world/maps/map_manager.h"
 #include "platform/device/device.h"
-#include "platform/engine/camera.h"
 
 namespace game {
 namespace {
 
 constexpr float kFadeSeconds = 0.2f;
-
-// The window covers the whole screen, so nothing need be drawn behind it.
-void ShowField(bool shown) {
-  GameSystem& hub = GameSystem::instance();
-  hub.mainCanvas.enabled = hub.healthBarCanvas.enabled = hub.menuCanvas_B.enabled = shown;
-  if (shown) hub.controllerUICanvas.enabled = hub.joyStickCanvas.enabled = true;
-  hub.mainCamera.SetEnabled(shown);
-  hub.uiCamera.SetEnabled(!shown);
-}
 
 }  // namespace
 
@@ -61,7 +52,7 @@ SettingManager::~SettingManager() = default;
 
 void SettingManager::Open() {
   CloseMainMenu();
-  ShowField(false);
+  ShowMainScreen(false);
   window_->tap[0].Select(TapMenu::kAtOnce);
   PopupController_Blur& popup = window_->popup;
   popup.Open();
@@ -75,7 +66,7 @@ void SettingManager::Close() {
   graphicSetting.SettingSave();
   autoCombatSetting.SettingSave();
   alertSetting.SettingSave();
-  ShowField(true);
+  ShowMainScreen(true);
   window_->popup.Close();
   BackStack::NormalPopBackStack(this, &SettingManager::Close);
 }
