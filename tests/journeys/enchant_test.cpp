@@ -11,8 +11,8 @@
 #include "game/tables/items/rune_db.h"
 #include "platform/engine/model.h"
 #include "platform/engine/random.h"
-#include "support/bag_test.h"
 #include "support/potential_steps.h"
+#include "support/smith_test.h"
 
 namespace game {
 namespace {
@@ -22,17 +22,14 @@ using driver::PieceCode;
 using enum Detail_Type;
 using enum ItemGrade;
 
-constexpr std::string_view kWindow = "bag/side/blacksmith/menu/";
 // Of the lowest grade, another of that grade, and of the highest grade.
 constexpr int kAttackRune = 0, kDefenceRune = 1, kMythicRune = 48;
 // The automatic reroll reaches its target on the last of so many rerolls, which is enough for a server save.
 constexpr int kRerolls = PotencialManager::kRerollsWorthSaving + 1;
 constexpr int kPotentialKind = 1;
 
-class EnchantJourney : public support::BagTest {
+class EnchantJourney : public support::SmithTest {
  protected:
-  static std::string In(std::string_view path) { return std::string(kWindow) + std::string(path); }
-  static std::int64_t Held(EtcItems code) { return bag().GetEtcItemCount(code); }
   static Totals Sums() { return PlayerController::instance().ability.total_Ability; }
   static std::int64_t Power() { return CombatPowerManager::instance().combatPower; }
   // Runes held, and set in the sword: a rune moves between the two, and an exchange trades one for one.

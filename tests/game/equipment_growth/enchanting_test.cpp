@@ -16,7 +16,7 @@
 #include "game/tables/progress/daily_mission_db.h"
 #include "platform/engine/model.h"
 #include "platform/engine/random.h"
-#include "support/bag_test.h"
+#include "support/smith_test.h"
 
 namespace game {
 namespace {
@@ -27,29 +27,20 @@ using driver::TileOf;
 using enum Detail_Type;
 using enum ItemGrade;
 
-constexpr std::string_view kWindow = "bag/side/blacksmith/menu/";
 constexpr int kPerMille = 1001, kProperties = 5, kLooks = 5;
 
-std::string In(std::string_view path) { return std::string(kWindow) + std::string(path); }
-
-class Enchanting : public support::BagTest {
+class Enchanting : public support::SmithTest {
  protected:
   void SetUp() override {
-    BagTest::SetUp();
+    SmithTest::SetUp();
     LevelSystem::instance().level = 100;
   }
 
-  static BlackSmithsManager& smith() { return BlackSmithsManager::instance(); }
   static MagicGrantManager& magic() { return MagicGrantManager::instance(); }
-  static std::int64_t Held(EtcItems code) { return bag().GetEtcItemCount(code); }
   static std::int64_t Gold() { return bag().GetEtcItemCount(EtcItems::골드); }
-  static void Stock(EtcItems code, std::int64_t count) { bag().EtcItem_Incerease(code, count, true); }
   static void Fund(std::int64_t gold) { wallet().Goods_Increase(Goods::Gold, gold - Gold(), true); }
   static std::int64_t Power() { return CombatPowerManager::instance().combatPower; }
   static Totals Sums() { return PlayerController::instance().ability.total_Ability; }
-  static std::int64_t Achieved(AchivementCategorie category) {
-    return AchivementDB::instance().Achivements.at(Code(category)).value;
-  }
   static std::int64_t Mission(DailyMissionType type) {
     return DailyMissionDB::instance().dailymissions.at(Code(type)).value;
   }

@@ -12,7 +12,7 @@
 #include "game/tables/items/item_exp_db.h"
 #include "game/tables/progress/achivement_db.h"
 #include "server/local/local_service.h"
-#include "support/bag_test.h"
+#include "support/smith_test.h"
 
 namespace game {
 namespace {
@@ -26,24 +26,21 @@ using enum ItemGrade;
 constexpr std::string_view kPage = "bag/side/blacksmith/menu/pages/levelUp/";
 constexpr std::string_view kRow = "bag/levelUpButtons/levelUpRow/";
 
-class LevelUp : public support::BagTest {
+class LevelUp : public support::SmithTest {
  protected:
   static LevelUpManager& levelUp() { return LevelUpManager::instance(); }
-  static BlackSmithsManager& smith() { return BlackSmithsManager::instance(); }
   static std::int64_t Gold() { return wallet().GetGoods(Goods::Gold); }
   static int ExpOf(ItemGrade grade) { return ItemExpDB::instance().item_Exp_info.at(Code(grade)).value; }
   static int LevelOf(const Item& piece, int exp) {
     return ItemExpDB::instance().LevelOf(Code(piece.item_Info->grade), exp);
   }
-  static std::int64_t Achieved() {
-    return AchivementDB::instance().Achivements.at(Code(AchivementCategorie::장비레벨업)).value;
-  }
+  static std::int64_t Achieved() { return SmithTest::Achieved(AchivementCategorie::장비레벨업); }
   std::string Page(std::string_view path) { return game.Text(std::string(kPage) + std::string(path)); }
   void ExpectToast(std::string_view slug) { EXPECT_EQ(LastToast(), Localize(slug)); }
 
   // Opens the tab from the piece's details, with the bag open; a worn piece is found in its slot.
   void WorkOn(const Item& piece) {
-    if (smith().on) game.Tap("bag/side/blacksmith/menu/close");
+    if (smith().on) game.Tap(In("close"));
     if (!game.Visible("bag")) OpenBag();
     game.Tap(piece.equipSlot ? "bag/slots/" + std::to_string(Code(piece.item_Info->part)) : TileOf(piece));
     game.Tap("itemDetails/actions/growth/levelUp");
@@ -194,7 +191,7 @@ TEST_F(LevelUp, TheTopLevelCutsTheExperienceAndOpensNoMore) {
   Pick(spare);
   ExpectToast("LevelUp_4");
   EXPECT_FALSE(spare.material_in);
-  game.Tap("bag/side/blacksmith/menu/close");
+  game.Tap(In("close"));
   game.Wait(0.3);
   // The details offer promotion now; the level-up itself refuses a piece at the top.
   ItemDetails::instance().Open_Detail(sword);
@@ -272,14 +269,14 @@ TEST_F(LevelUp, AnotherTabOrClosingLetsTheMaterialsGo) {
   const Item& spare = GivePiece(검, C);
   WorkOn(sword);
   Pick(spare);
-  game.Tap("bag/side/blacksmith/menu/tabs/reinforce");
+  game.Tap(In("tabs/reinforce"));
   EXPECT_FALSE(levelUp().levelUp_On || spare.material_in || spare.selectFrame);
   EXPECT_FALSE(game.Visible("bag/levelUpButtons") || game.Visible("bag/buttons"));
   // Taps choose the worked piece again.
   game.Tap(TileOf(spare));
   EXPECT_EQ(smith().item, &spare);
 
-  game.Tap("bag/side/blacksmith/menu/tabs/levelUp");
+  game.Tap(In("tabs/levelUp"));
   game.Tap(TileOf(sword));
   EXPECT_TRUE(sword.material_in);
   game.Back();
@@ -361,7 +358,7 @@ TEST_F(LevelUp, OpeningTurnsTheBagToWhereTheMaterialsAre) {
   Item& top = GivePiece(상의, C);
   OpenBag();
   const auto opened = [&](const Item& piece) {
-    if (smith().on) game.Tap("bag/side/blacksmith/menu/close");
+    if (smith().on) game.Tap(In("close"));
     game.Tap("bag/list/tabs/" + std::to_string(Code(소모품)));
     game.Tap("bag/list/tabs/" + std::to_string(Code(piece.item_Info->type)));
     game.Tap(TileOf(piece));

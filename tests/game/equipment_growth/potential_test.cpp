@@ -10,8 +10,8 @@
 #include "platform/engine/app.h"
 #include "platform/engine/random.h"
 #include "server/local/faults.h"
-#include "support/bag_test.h"
 #include "support/potential_steps.h"
+#include "support/smith_test.h"
 
 namespace game {
 namespace {
@@ -23,7 +23,6 @@ using enum Detail_Type;
 using enum ItemGrade;
 using Lines = std::vector<ItemRecord::Option>;
 
-constexpr std::string_view kPage = "bag/side/blacksmith/menu/pages/potential/";
 constexpr int kUnitEnd = PotencialManager::kUnitSteps + 1;
 
 TEST(PotentialDraws, TiersFollowTheRunningSumOfTheWeights) {
@@ -59,10 +58,10 @@ TEST(PotentialDraws, TargetsCountLinesOfTheKindAtOrAboveTheTier) {
   EXPECT_EQ(CountMatches(lines, 7, 0), 0);
 }
 
-class Potential : public support::BagTest {
+class Potential : public support::SmithTest {
  protected:
   void SetUp() override {
-    BagTest::SetUp();
+    SmithTest::SetUp();
     LevelSystem::instance().level = 100;
     manager().option_Probability = {600, 300, 100};
     manager().jerathOption_Probability = {0, 0, 0, 0, 0, 0, 1000};
@@ -70,13 +69,7 @@ class Potential : public support::BagTest {
   }
 
   static PotencialManager& manager() { return PotencialManager::instance(); }
-  static BlackSmithsManager& smith() { return BlackSmithsManager::instance(); }
-  static std::string In(std::string_view path) { return std::string(kPage) + std::string(path); }
-  static std::int64_t Held(EtcItems code) { return bag().GetEtcItemCount(code); }
-  static void Stock(EtcItems code, std::int64_t count) { bag().EtcItem_Incerease(code, count, true); }
-  static std::int64_t Achieved(AchivementCategorie category) {
-    return AchivementDB::instance().Achivements.at(Code(category)).value;
-  }
+  static std::string Tab(std::string_view path) { return In("pages/potential/") + std::string(path); }
   engine::Random& random() { return game.app().random(); }
   // The next tier draws land on these draws of the weights' scale of 1000.
   void Draws(std::initializer_list<int> draws) {
@@ -94,9 +87,9 @@ class Potential : public support::BagTest {
     OpenBag();
     game.Tap(TileOf(piece));
     game.Tap("itemDetails/actions/growth/blacksmith");
-    game.Tap("bag/side/blacksmith/menu/tabs/potential");
+    game.Tap(In("tabs/potential"));
   }
-  void Reroll() { game.Tap(In("reroll")); }
+  void Reroll() { game.Tap(Tab("reroll")); }
   void ChooseTarget(int kind, int tier, int lines) {
     support::RerollAutomatically(game, kind, tier, lines, false);
   }
@@ -108,11 +101,11 @@ class Potential : public support::BagTest {
 TEST_F(Potential, TheTabShowsTheLinesAndWhatTheNextRerollMayReach) {
   OpenBag();
   smith().BlackSmithOpen();
-  game.Tap("bag/side/blacksmith/menu/tabs/potential");
-  EXPECT_EQ(game.Text(In("t_ItemName")), Localize("MagicGrant_1"));
-  EXPECT_EQ(game.Text(In("t_ProbabilityValue")), "0%");
-  EXPECT_TRUE(game.Visible(In("notPotencial")));
-  EXPECT_FALSE(game.Visible(In("lines")));
+  game.Tap(In("tabs/potential"));
+  EXPECT_EQ(game.Text(Tab("t_ItemName")), Localize("MagicGrant_1"));
+  EXPECT_EQ(game.Text(Tab("t_ProbabilityValue")), "0%");
+  EXPECT_TRUE(game.Visible(Tab("notPotencial")));
+  EXPECT_FALSE(game.Visible(Tab("lines")));
 
   const Item& none = PieceWith({});
   const Item& three = PieceWith({{1, 0}, {2, 3}, {7, 6}});
@@ -123,17 +116,17 @@ TEST_F(Potential, TheTabShowsTheLinesAndWhatTheNextRerollMayReach) {
 
   game.Tap(TileOf(none));
   EXPECT_EQ(Title(), Localize("Potencial_0"));
-  EXPECT_EQ(game.Text(In("t_ProbabilityValue")), "100%");
-  EXPECT_TRUE(game.Visible(In("notPotencial")));
-  EXPECT_FALSE(game.Visible(In("t_PotencialGrade")));
+  EXPECT_EQ(game.Text(Tab("t_ProbabilityValue")), "100%");
+  EXPECT_TRUE(game.Visible(Tab("notPotencial")));
+  EXPECT_FALSE(game.Visible(Tab("t_PotencialGrade")));
 
   game.Tap(TileOf(three));
   EXPECT_EQ(Title(), Localize("Potencial_2", Localize("레전드리")));
-  EXPECT_EQ(game.Text(In("t_ProbabilityValue")), "1%");
-  EXPECT_EQ(game.Text(In("t_PotencialGrade")), "[" + Localize("유니크") + "]");
-  EXPECT_FALSE(game.Visible(In("jerath")));
-  EXPECT_TRUE(game.Visible(In("lines/rows/2")));
-  EXPECT_FALSE(game.Visible(In("lines/rows/3")));
+  EXPECT_EQ(game.Text(Tab("t_ProbabilityValue")), "1%");
+  EXPECT_EQ(game.Text(Tab("t_PotencialGrade")), "[" + Localize("유니크") + "]");
+  EXPECT_FALSE(game.Visible(Tab("jerath")));
+  EXPECT_TRUE(game.Visible(Tab("lines/rows/2")));
+  EXPECT_FALSE(game.Visible(Tab("lines/rows/3")));
   const PotentialLine& critical = manager().options_GO[2];
   EXPECT_EQ(critical.gradeIcon.picture, bag().grade_Images.at(6));
   EXPECT_EQ(critical.t_Option.tint, bag().grade_Colors.at(6));
@@ -141,27 +134,27 @@ TEST_F(Potential, TheTabShowsTheLinesAndWhatTheNextRerollMayReach) {
 
   game.Tap(TileOf(four));
   EXPECT_EQ(Title(), Localize("Potencial_3"));
-  EXPECT_FALSE(game.Visible(In("t_ProbabilityValue")));
-  EXPECT_TRUE(game.Visible(In("jerath")));
-  EXPECT_TRUE(game.Visible(In("jerathNote")));
-  game.Tap(In("jerath"));
+  EXPECT_FALSE(game.Visible(Tab("t_ProbabilityValue")));
+  EXPECT_TRUE(game.Visible(Tab("jerath")));
+  EXPECT_TRUE(game.Visible(Tab("jerathNote")));
+  game.Tap(Tab("jerath"));
   EXPECT_TRUE(manager().jerathStoneOn);
   EXPECT_EQ(Title(), Localize("Potencial_2", Localize("신")));
-  EXPECT_EQ(game.Text(In("t_ProbabilityValue")), "0.5%");
-  EXPECT_THAT(game.Text(In("t_MatName")),
+  EXPECT_EQ(game.Text(Tab("t_ProbabilityValue")), "0.5%");
+  EXPECT_THAT(game.Text(Tab("t_MatName")),
               testing::StartsWith(EtcItemDB::instance().Row(EtcItems::제라스스톤).name));
 
   game.Tap(TileOf(five));
   EXPECT_EQ(Title(), Localize("Potencial_1"));
-  EXPECT_FALSE(game.Visible(In("t_ProbabilityValue")));
+  EXPECT_FALSE(game.Visible(Tab("t_ProbabilityValue")));
   EXPECT_TRUE(manager().jerathStoneOn);
 
   // A piece of three lines turns the switch off, and a piece of four then shows it off.
   game.Tap(TileOf(three));
   EXPECT_FALSE(manager().jerathStoneOn);
   game.Tap(TileOf(four));
-  EXPECT_TRUE(game.Visible(In("jerath/off")));
-  EXPECT_FALSE(game.Visible(In("jerath/on")));
+  EXPECT_TRUE(game.Visible(Tab("jerath/off")));
+  EXPECT_FALSE(game.Visible(Tab("jerath/on")));
 }
 
 // A growth replaces the lines by one more, shows the success and counts the achievement; a plain reroll
@@ -178,7 +171,7 @@ TEST_F(Potential, ARerollMayAddALineAndAlwaysDrawsEveryLineAnew) {
   EXPECT_EQ(sword.potencialOption, (Lines{{7, 1}}));
   EXPECT_EQ(Held(EtcItems::재설정주문서), 2);
   EXPECT_EQ(LastToast(), Localize("Additional_323"));
-  EXPECT_TRUE(game.Visible("bag/side/blacksmith/menu/successEffect"));
+  EXPECT_TRUE(game.Visible(In("successEffect")));
   EXPECT_EQ(Achieved(AchivementCategorie::잠재력레어), rare + 1);
   EXPECT_EQ(Title(), Localize("Potencial_2", Localize("에픽")));
   EXPECT_THAT(Saved("InventoryData"), testing::HasSubstr(",7-1,"));
@@ -191,7 +184,7 @@ TEST_F(Potential, ARerollMayAddALineAndAlwaysDrawsEveryLineAnew) {
   Reroll();
   EXPECT_EQ(sword.potencialOption, (Lines{{3, 1}}));
   EXPECT_EQ(Held(EtcItems::재설정주문서), 1);
-  EXPECT_FALSE(game.Visible("bag/side/blacksmith/menu/successEffect"));
+  EXPECT_FALSE(game.Visible(In("successEffect")));
   EXPECT_EQ(Achieved(AchivementCategorie::잠재력레어), rare + 1);
 
   // A chance of 0 still wins on a draw of 0.
@@ -212,7 +205,7 @@ TEST_F(Potential, TheJerathSwitchPaysStonesAndOpensTheFifthLine) {
   EXPECT_EQ(Held(EtcItems::재설정주문서), 4);
   EXPECT_TRUE(std::ranges::all_of(sword.potencialOption, [](auto line) { return line.value <= 2; }));
 
-  game.Tap(In("jerath"));
+  game.Tap(Tab("jerath"));
   Draws({500, 500, 500, 500, 500});
   const std::int64_t legendary = Achieved(AchivementCategorie::잠재력레전드리),
                      godly = Achieved(AchivementCategorie::잠재력신);
@@ -229,7 +222,7 @@ TEST_F(Potential, TheJerathSwitchPaysStonesAndOpensTheFifthLine) {
   Reroll();
   EXPECT_EQ(sword.potencialOption.size(), 5u);
   EXPECT_EQ(Held(EtcItems::제라스스톤), 3);
-  game.Tap(In("jerath"));
+  game.Tap(Tab("jerath"));
   Reroll();
   EXPECT_EQ(sword.potencialOption.size(), 5u);
   EXPECT_EQ(Held(EtcItems::재설정주문서), 3);
@@ -245,7 +238,7 @@ TEST_F(Potential, ARefusedRerollPaysAndChangesNothing) {
   device::Current().host.internetReachable = [] { return false; };
   Reroll();
   EXPECT_EQ(LastToast(), Localize("Potencial_4"));
-  game.Tap(In("auto"));
+  game.Tap(Tab("auto"));
   game.Tap("potentialAuto/start");
   EXPECT_EQ(LastToast(), Localize("Potencial_4"));
   device::Current().host.internetReachable = [] { return true; };
@@ -257,10 +250,10 @@ TEST_F(Potential, ARefusedRerollPaysAndChangesNothing) {
 
   smith().Close();
   smith().BlackSmithOpen();
-  game.Tap("bag/side/blacksmith/menu/tabs/potential");
+  game.Tap(In("tabs/potential"));
   Reroll();
   EXPECT_EQ(LastToast(), Localize("Potencial_6"));
-  game.Tap(In("auto"));
+  game.Tap(Tab("auto"));
   EXPECT_EQ(LastToast(), Localize("Potencial_6"));
   EXPECT_FALSE(game.Visible("potentialAuto"));
   EXPECT_EQ(Held(EtcItems::재설정주문서), 1);
@@ -272,7 +265,7 @@ TEST_F(Potential, ADeadTokenRerollsNothing) {
   Item& sword = PieceWith({{1, 2}, {2, 2}});
   Stock(EtcItems::재설정주문서, 5);
   OpenOn(sword);
-  game.Tap(In("auto"));
+  game.Tap(Tab("auto"));
   game.WaitForReplies();
   game.network().On(backend::call::kTokenAlive).Fail(401).Always();
   game.network().On(backend::call::kRefreshToken).Fail(401, backend::kBadRefreshToken).Always();
@@ -320,14 +313,14 @@ TEST_F(Potential, TheAutomaticRerollStopsAtTheTarget) {
   Draws({0, 700, 700, 950});
   StartAuto(0, 1, 2);
   EXPECT_TRUE(manager().AutoRunning());
-  EXPECT_TRUE(game.Visible("bag/side/blacksmith/menu/potentialRun"));
+  EXPECT_TRUE(game.Visible(In("potentialRun")));
   game.Wait(1);
   EXPECT_FALSE(game.Visible("potentialAuto"));
   EXPECT_FALSE(manager().AutoRunning());
   EXPECT_EQ(LastToast(), Localize("Potencial_9"));
   EXPECT_EQ(Held(EtcItems::재설정주문서), 8);
   EXPECT_EQ(CountMatches(sword.potencialOption, 0, 1), 2);
-  EXPECT_FALSE(game.Visible("bag/side/blacksmith/menu/potentialRun"));
+  EXPECT_FALSE(game.Visible(In("potentialRun")));
   EXPECT_EQ(manager().autoBreakCount, 0);
 
   // A wanted kind counts only its own lines.
@@ -365,7 +358,7 @@ TEST_F(Potential, ALongRunEndsInOneServerSave) {
   support::StopRerolling(game);
   game.WaitForReplies();
   EXPECT_EQ(LastToast(), Localize("Potencial_7"));
-  EXPECT_FALSE(game.Visible("bag/side/blacksmith/menu/potentialRun"));
+  EXPECT_FALSE(game.Visible(In("potentialRun")));
   EXPECT_EQ(Saves().size(), saves);
   const std::int64_t left = Held(EtcItems::재설정주문서);
   game.Wait(1);

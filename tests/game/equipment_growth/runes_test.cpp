@@ -12,7 +12,7 @@
 #include "game/tables/items/item_db.h"
 #include "game/tables/items/rune_db.h"
 #include "server/local/local_service.h"
-#include "support/bag_test.h"
+#include "support/smith_test.h"
 
 namespace game {
 namespace {
@@ -23,7 +23,6 @@ using driver::TileOf;
 using enum Detail_Type;
 using enum ItemGrade;
 
-constexpr std::string_view kWindow = "bag/side/blacksmith/menu/";
 constexpr int kLocked = ItemRecord::kLockedCell, kOpen = ItemRecord::kOpenCell;
 // Two runes of the lowest grade, one of the next, and two of the highest, which move the totals visibly.
 constexpr int kAttack = 0, kDefence = 1, kBetterAttack = 8, kMythicAttack = 48;
@@ -31,21 +30,20 @@ constexpr int kAttack = 0, kDefence = 1, kBetterAttack = 8, kMythicAttack = 48;
 // The cell that holds that rune.
 constexpr int Set(int rune) { return rune + ItemRecord::kFirstRune; }
 
-class Runes : public support::BagTest {
+class Runes : public support::SmithTest {
  protected:
   void SetUp() override {
-    BagTest::SetUp();
+    SmithTest::SetUp();
     LevelSystem::instance().level = 100;
   }
 
-  static BlackSmithsManager& smith() { return BlackSmithsManager::instance(); }
   static RuneManager& runes() { return RuneManager::instance(); }
   static RuneExchangeManager& exchange() { return RuneExchangeManager::instance(); }
-  static std::string In(std::string_view path) { return std::string(kWindow) + std::string(path); }
   static std::string Tab(std::string_view path) { return In("pages/runes/") + std::string(path); }
   static std::string ExchangeTab(std::string_view path) {
     return In("pages/runeExchange/") + std::string(path);
   }
+  // Runes rather than materials.
   static std::int64_t Held(int rune) { return bag().GetRuneCount(rune); }
   static void Stock(int rune, int count) { bag().Rune_Incerease(rune, count, true); }
   static std::int64_t Diamonds() { return bag().GetEtcItemCount(EtcItems::다이아); }

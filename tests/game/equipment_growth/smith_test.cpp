@@ -1,3 +1,5 @@
+#include "support/smith_test.h"
+
 #include "game/characters/level/level_system.h"
 #include "game/characters/looks/character_skin_controller.h"
 #include "game/characters/looks/character_skin_manager.h"
@@ -23,7 +25,6 @@
 #include "platform/engine/model.h"
 #include "server/local/faults.h"
 #include "server/local/local_service.h"
-#include "support/bag_test.h"
 
 namespace game {
 namespace {
@@ -34,16 +35,10 @@ using driver::TileOf;
 using enum Detail_Type;
 using enum ItemGrade;
 
-constexpr std::string_view kWindow = "bag/side/blacksmith/menu/";
-
-class Smith : public support::BagTest {
+class Smith : public support::SmithTest {
  protected:
-  static BlackSmithsManager& smith() { return BlackSmithsManager::instance(); }
   static ReinforceManager& reinforcement() { return ReinforceManager::instance(); }
-  static std::string In(std::string_view path) { return std::string(kWindow) + std::string(path); }
-  static std::int64_t Held(EtcItems code) { return bag().GetEtcItemCount(code); }
   static std::int64_t Gold() { return bag().GetEtcItemCount(EtcItems::골드); }
-  static void Stock(EtcItems code, std::int64_t count) { bag().EtcItem_Incerease(code, count, true); }
 
   // The bag open, and the blacksmith open on that piece through its details.
   void OpenOn(const Item& piece) {
@@ -55,9 +50,6 @@ class Smith : public support::BagTest {
     game.Tap(In(type == ReinforceManager::kSafe ? "pages/reinforce/safe" : "pages/reinforce/normal"));
   }
   void Chances(int percent) { reinforcement().probability.assign(21, percent); }
-  static std::int64_t Achieved(AchivementCategorie category) {
-    return AchivementDB::instance().Achivements.at(Code(category)).value;
-  }
   static std::int64_t Reinforcements() {
     return DailyMissionDB::instance().dailymissions.at(Code(DailyMissionType::장비강화)).value;
   }
