@@ -39,13 +39,7 @@ class Decomposition : public support::BagTest {
     return bag().items.size();
   }
 
-  void SwitchesOn() {
-    support::OpenSettings(game, "autoCombat");
-    game.Tap("settings/pages/autoCombat/autoLevelUp/level1");
-    game.Tap("settings/pages/autoCombat/autoDecom/level1");
-    game.Tap("settings/close");
-    game.Wait(0.3);
-  }
+  void SwitchesOn() { support::SwitchAutomaticGrowthOn(game); }
   // Ticks or clears the boxes of the automatic filter, by its pop-up in the decomposition panel.
   void SetAutomaticBoxes(std::initializer_list<std::pair<int, bool>> boxes) {
     OpenBag();

@@ -1,13 +1,8 @@
-#include "game/combat/enemies/enemy_controller.h"
-#include "game/combat/enemies/spawner.h"
-#include "game/combat/player/player_controller.h"
 #include "game/equipment_growth/decomposition/decom_manager.h"
 #include "game/equipment_growth/level_up/level_up_manager.h"
 #include "game/shell/settings/setting_manager.h"
 #include "game/tables/items/item_db.h"
 #include "game/tables/items/item_exp_db.h"
-#include "game/tables/world/enemy_db.h"
-#include "platform/engine/random.h"
 #include "support/bag_test.h"
 #include "support/settings_test.h"
 
@@ -29,36 +24,16 @@ class IdleDrops : public support::BagTest {
   // An enemy beside the character falls to one blow and drops the first sword, or ring, of that grade.
   // Returns the pieces in the bag then.
   std::size_t Kill(ItemGrade grade, bool ring = false) {
-    Enemy& row = EnemyDB::instance().enemys.at(0);
-    row.dropItemGrade = grade;
-    PlayerController& player = PlayerController::instance();
-    EnemyController& enemy = Spawner::instance().Place(row, 0, player.object().position());
-    game.Step();
-    engine::Random& rolls = game.app().random();
-    rolls.Fix(0, 1001, 0);
-    rolls.Fix(0, 101, 1);
-    rolls.Fix(0, 3, Code(ring ? Item_Type::장신구 : Item_Type::무기));
     if (ring) {
-      // Rings rather than necklaces, then the first of their grade.
-      rolls.Fix(0, 2, 1);
-      rolls.Fix(0, static_cast<int>(ItemDB::instance().g_Rings.at(Code(grade)).items.size()), 0);
+      DropARing(grade);
     } else {
-      rolls.Fix(0, 4, 0);
+      DropASword(grade);
     }
-    enemy.currentHp = 1;
-    enemy.TakeDamage(player.ability, nullptr, 0, 0);
-    rolls.ClearScript();
     game.Step();
     return bag().items.size();
   }
 
-  void SwitchesOn() {
-    support::OpenSettings(game, "autoCombat");
-    game.Tap("settings/pages/autoCombat/autoLevelUp/level1");
-    game.Tap("settings/pages/autoCombat/autoDecom/level1");
-    game.Tap("settings/close");
-    game.Wait(0.3);
-  }
+  void SwitchesOn() { support::SwitchAutomaticGrowthOn(game); }
   // Sets boxes of a filter pop-up by its tick boxes, and saves them.
   void SetBoxes(const std::string& popup, const FilterSetting& filter,
                 std::initializer_list<std::pair<int, bool>> boxes) {

@@ -29,7 +29,9 @@ class BagTest : public MainSceneTest {
 
   void OpenBag() { game.Tap("hud/top/bag/open"); }
   // An enemy that drops the first sword of that grade falls to one blow, beside the character.
-  void DropASword(game::ItemGrade grade);
+  void DropASword(game::ItemGrade grade) { DropAPiece(grade, false); }
+  // The same, with the first ring of that grade.
+  void DropARing(game::ItemGrade grade) { DropAPiece(grade, true); }
   // Saves to the server, and starts again on a device that has nothing but the sign-in.
   void RestoreFromTheServer();
   // Enters the main scene again, on a save that holds these records.
@@ -37,6 +39,9 @@ class BagTest : public MainSceneTest {
     storage::Save(data().inventorySaveFile, "InventoryData", records);
     game.EnterMainScene();
   }
+
+ private:
+  void DropAPiece(game::ItemGrade grade, bool ring);
 };
 
 }  // namespace support

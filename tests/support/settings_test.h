@@ -16,6 +16,15 @@ inline void OpenSettings(driver::Game& game, const std::string& tab) {
   game.Tap("settings/tabs/" + tab);
 }
 
+// Switches the automatic level-up and decomposition on at their first level, and leaves the settings.
+inline void SwitchAutomaticGrowthOn(driver::Game& game) {
+  OpenSettings(game, "autoCombat");
+  game.Tap("settings/pages/autoCombat/autoLevelUp/level1");
+  game.Tap("settings/pages/autoCombat/autoDecom/level1");
+  game.Tap("settings/close");
+  game.Wait(0.3);
+}
+
 class SettingsTest : public MainSceneTest {
  protected:
   static game::SettingManager& settings() { return game::SettingManager::instance(); }
