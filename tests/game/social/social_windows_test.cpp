@@ -148,13 +148,17 @@ TEST_F(SocialWindows, OperatorsAndUnknownAccountsAreNotShown) {
 TEST_F(SocialWindows, AnAccountWithoutCharactersShowsNothingOfThePreviousOne) {
   const std::string worn = WriteItemRecord({.itemCode = driver::PieceCode(검, C), .equip_status = true});
   json::Value dressed = Character("A", 0, 50);
-  // A piece that does not read is left off, and written to the play log.
-  dressed.Set("EquipItemData", worn + "/99999,1,0,0,0,0,0,0,0,0_0_0,,0");
+  // A level-up piece stands in the necklace's slot. A piece that does not read is left off, and written to
+  // the play log.
+  const int levelUp = driver::PieceCode(레벨업, A);
+  dressed.Set("EquipItemData", worn + "/" + WriteItemRecord({.itemCode = levelUp, .equip_status = true}) +
+                                   "/99999,1,0,0,0,0,0,0,0,0_0_0,,0");
   dressed.Set("Ability_1", 777);
   dressed.Set("CurrentPet", 0);
   AddAccount("Stone", {dressed});
   OpenByName("Stone");
-  ASSERT_EQ(profile().equipItemList.size(), 1u);
+  ASSERT_EQ(profile().equipItemList.size(), 2u);
+  EXPECT_EQ(profile().equipItems[Code(ItemPart::목걸이)].item.itemCode, levelUp);
   const auto logged = game.server().Operate().PlayLog({.title = "Exception"});
   ASSERT_EQ(logged.size(), 1u);
   EXPECT_NE(logged[0].values.Dump().find("99999,1"), std::string::npos) << logged[0].values.Dump();
