@@ -16,8 +16,8 @@ TEST_F(ArenaTierContent, TiersAscendFromNothingPastTheStartAndEveryTierAboveTheF
   for (int tier = 1; tier < arena.tierCount(); ++tier)
     EXPECT_GT(arena.TierThreshold(tier), arena.TierThreshold(tier - 1)) << "tier " << tier;
   EXPECT_EQ(arena.GetTier(PVPManager::kStartingPoints), 0) << "a new player has a tier still to reach";
-  // Below the rank matching, a level band starts at this level at most; the seeded and real players end at
-  // 100.
+  // Below the rank matching, a level band starts at this level at most. The made-up population that a player
+  // alone fights ends at level 100; above it, such a player would find nobody and could never climb.
   const int lastBandPoints = arena.TierThreshold(PVPManager::kRankMatchingTier) - 1;
   EXPECT_LE(static_cast<int>((static_cast<float>(lastBandPoints) - 1000) * 0.66f + 50), 100);
 

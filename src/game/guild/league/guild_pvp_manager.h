@@ -15,6 +15,8 @@ class GuildPVPManager : public engine::Manager<GuildPVPManager> {
   std::string RecordText() const { return {}; }  // UNBUILT
   // Takes the result of a fight.
   void Result(bool /*victory*/, bool /*remote*/) {}  // UNBUILT
+  // Hides the guilds' names on the fight screen that the arena shares.
+  void HideGuildNames() {}  // UNBUILT
 
   // The fighters of the running fight, by side.
   PVPTeamList redTeamPlayers, blueTeamPlayers;

@@ -1,6 +1,7 @@
 // Finding an opponent: a character of a level band for the lower tiers, a neighbour on the board above them.
 // Every way that ends without a match clears the busy overlay and the search.
 
+#include "game/guild/league/guild_pvp_manager.h"
 #include "game/inventory/goods_manager.h"
 #include "game/progression/daily_missions/daily_mission_manager.h"
 #include "game/save/data_manager.h"
@@ -60,6 +61,8 @@ void PVPManager::FailSearch(std::string_view slug) {
 void PVPManager::_Matching() {
   isProgress = true;
   autoMatching = false;
+  // The fight screen is the guild league's too; here no guild is named.
+  if (GuildPVPManager* league = GuildPVPManager::find()) league->HideGuildNames();
   // Whatever the last opponent had, this one starts from nothing.
   currentEnemy = {};
   if (GetTier(reaguePoint) >= kRankMatchingTier) return RankMatching();

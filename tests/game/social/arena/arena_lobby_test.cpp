@@ -12,6 +12,7 @@
 #include "game/social/ranking/dungeon_ranking_manager.h"
 #include "platform/backend/boards.h"
 #include "platform/backend/client.h"
+#include "platform/device/device.h"
 #include "platform/storage/storage.h"
 #include "server/local/faults.h"
 #include "server/local/local_service.h"
@@ -81,7 +82,14 @@ class ArenaLobby : public support::ModeTest {
   backend::Request LastLevelRequest() { return game.network().Sent(backend::call::kRows).back(); }
 };
 
-TEST_F(ArenaLobby, OpeningIsRefusedOffline_InFullAutoQuests_AndAtThreeAndFour) {
+TEST_F(ArenaLobby, OpeningIsRefusedOffline_InFullAutoQuests_AtThreeAndFour_InAModeAndWithoutTheBoard) {
+  device::Current().host.internetReachable = [] { return false; };
+  driver::OpenLobby(game, "arena");
+  EXPECT_EQ(LastToast(), Localize("Artifact_1"));
+  EXPECT_FALSE(game.Visible("arena/popup/matching"));
+  device::Current().host.internetReachable = [] { return true; };
+  game.Back();
+
   game::QuestManager::instance().fullAutoQuest = true;
   driver::OpenLobby(game, "arena");
   EXPECT_EQ(LastToast(), Localize("PVP_0"));
@@ -95,6 +103,21 @@ TEST_F(ArenaLobby, OpeningIsRefusedOffline_InFullAutoQuests_AndAtThreeAndFour) {
   EXPECT_FALSE(game.Visible("arena/popup/matching"));
   game.Back();
   SkipToHour(5);
+
+  MapManager::instance().isDungeon = true;
+  arena().Open();
+  EXPECT_EQ(LastToast(), Localize("Boss_29"));
+  EXPECT_FALSE(game.Visible("arena/popup/matching"));
+  MapManager::instance().isDungeon = false;
+
+  // The board cannot be read: the lobby closes again. Only a missing entry opens it.
+  game.network().On(backend::call::kOwnBoardEntry).Fail(500);
+  arena().Open();
+  game.WaitForReplies();
+  EXPECT_EQ(LastToast(), Localize("Ranking_1"));
+  EXPECT_FALSE(game.Visible("arena/popup/matching"));
+  game.network().Clear();
+
   OpenLobby();
   EXPECT_TRUE(game.Visible("arena/popup/matching"));
 }
@@ -270,6 +293,72 @@ TEST_F(ArenaLobby, LeavingDuringTheCountdownLosesAndTheFightersNeverMove) {
   EXPECT_FALSE(GameSystem::instance().touchLock.active());
 }
 
+TEST_F(ArenaLobby, TheAutomaticNextMatchCountsDownFromTheLobbyAndRefusesAsTheButtonDoes) {
+  Seed();
+  OpenLobby();
+  ChooseFighter();
+  game.Tap("arena/popup/auto");
+  EXPECT_TRUE(game.Visible("arena/popup/auto/mark"));
+  EXPECT_TRUE(storage::Load(storage::kPreferences, "PVPAuto", false));
+  // Each match is given up at once; its result leaves after five seconds.
+  const auto giveUp = [&] {
+    WaitForMatch();
+    game.Tap("arenaMatch/exit");
+    game.Tap("confirm/ok");
+    game.WaitUntil([] { return !modes().pvpMap; }, 8, "the way back");
+    game.WaitUntil([&] { return game.Visible("arenaAuto/cancel"); }, 5, "the next match's countdown");
+  };
+
+  game.Tap("arena/popup/matching");
+  giveUp();
+  EXPECT_TRUE(arena().autoMatching);
+  std::vector<std::string> shown;
+  for (int step = 0; step < 100 && !modes().pvpMap; ++step) {
+    const std::string line = game.Visible("arenaAuto/cancel") ? game.Text("arenaAuto/t_AutoSlider") : "";
+    if (!line.empty() && (shown.empty() || shown.back() != line)) shown.push_back(line);
+    game.Wait(0.1);
+  }
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{Localize("PVP_9", 5), Localize("PVP_9", 4), Localize("PVP_9", 3),
+                                      Localize("PVP_9", 2), Localize("PVP_9", 1), Localize("PVP_9", 0)}))
+      << "5 - trunc(5 x progress), up to the last step";
+  game.WaitUntil([] { return modes().pvpMap != nullptr; }, 10, "the next match");
+  EXPECT_FALSE(arena().autoMatching) << "a search has begun";
+  EXPECT_EQ(arena().matchingCount, 2);
+
+  // Cancelled, it stays where it is; the flag stays up until the next search.
+  giveUp();
+  game.Tap("arenaAuto/cancel");
+  game.Wait(6);
+  EXPECT_FALSE(modes().pvpMap);
+  EXPECT_FALSE(arena().isProgress);
+  EXPECT_TRUE(arena().autoMatching);
+  EXPECT_EQ(arena().matchingCount, 2);
+
+  // Once the day's matches are used, the countdown ends in the button's refusal.
+  arena().matchingCount = PVPManager::kMatchesPerDay;
+  arena().Refresh();
+  arena().AutoMatching();
+  game.Wait(5.5);
+  EXPECT_EQ(LastToast(), Localize("PVP_4"));
+  EXPECT_FALSE(arena().isProgress);
+
+  // The back key stops the countdown; a closed lobby starts none.
+  arena().matchingCount = 3;
+  arena().AutoMatching();
+  game.Back();
+  game.Wait(1);
+  EXPECT_FALSE(game.Visible("arenaAuto/cancel"));
+  game.Back();
+  game.Wait(1);
+  EXPECT_FALSE(game.Visible("arena/popup/matching"));
+  arena().AutoMatching();
+  game.Wait(1);
+  EXPECT_FALSE(game.Visible("arenaAuto/cancel"));
+  game.Wait(6);
+  EXPECT_FALSE(arena().isProgress);
+}
+
 TEST_F(ArenaLobby, ADeathDuringTheLeaveQuestionClosesItAndCountsOnce) {
   Seed();
   MakeStrong();
@@ -284,6 +373,13 @@ TEST_F(ArenaLobby, ADeathDuringTheLeaveQuestionClosesItAndCountsOnce) {
   EXPECT_EQ(Stored("Victory_Season"), 1);
   EXPECT_EQ(Stored("Defeat_Season"), 0);
   EXPECT_EQ(arena().reaguePoint, 1020);
+  game.WaitForReplies();
+  const auto logged = game.server().Operate().PlayLog({.title = "PVP 종료"});
+  ASSERT_EQ(logged.size(), 1u);
+  const PVPCharacter& rival = arena().currentEnemy;
+  EXPECT_EQ(logged[0].values["적 정보"].AsText(), rival.familyName + " " + rival.name);
+  EXPECT_EQ(logged[0].values["결과"].AsText(), "승리");
+  EXPECT_EQ(logged[0].values["점수"].AsInt(), 1020);
 }
 
 TEST_F(ArenaLobby, AMatchInWhichNobodyIsHurtIsWonAtTheTimeOut) {
@@ -335,7 +431,14 @@ TEST_F(ArenaLobby, OnlyTheNextTierInOrderCanBeClaimed) {
   game.Tap("arenaRewards/rows/1/claim");
   game.Tap("arenaRewards/rows/2/claim");
   EXPECT_EQ(arena().tierRewardCount, 3);
+  EXPECT_EQ(Stored("TierRewardCount"), 3);
   EXPECT_FALSE(game.Visible("arenaRewards/rows/3/claim"));
+  game.WaitForReplies();
+  const auto logged = game.server().Operate().PlayLog({.title = "PVP 티어 달성 보상 지급"});
+  ASSERT_EQ(logged.size(), 3u);
+  for (int tier = 1; tier <= 3; ++tier)
+    EXPECT_EQ(logged[tier - 1].values["현재 티어"].AsText(),
+              arena().GetTierName(arena().TierThreshold(tier)));
   EXPECT_FALSE(game.Get("arena/popup/rewards/alert").active());
 }
 
