@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "game/characters/level/level_system.h"
 #include "game/inventory/goods_manager.h"
 #include "game/progression/quests/quest_manager.h"
 #include "game/save/data_manager.h"
@@ -93,6 +94,20 @@ TEST_F(ArenaLobby, OpeningIsRefusedOffline_InFullAutoQuests_AtThreeAndFour_InAMo
   game::QuestManager::instance().fullAutoQuest = true;
   driver::OpenLobby(game, "arena");
   EXPECT_EQ(LastToast(), Localize("PVP_0"));
+  game::QuestManager::instance().fullAutoQuest = false;
+
+  const int level = std::exchange(LevelSystem::instance().level, 49);
+  arena().Open();
+  EXPECT_EQ(LastToast(), Localize("Boss_27", 50));
+  EXPECT_FALSE(game.Visible("arena/popup/matching"));
+  LevelSystem::instance().level = level;
+  game::QuestManager::instance().fullAutoQuest = true;
+  arena().Open();
+  EXPECT_EQ(LastToast(), Localize("PVP_0")) << "the quest mode is asked before the gate";
+  LevelSystem::instance().level = 49;
+  arena().Open();
+  EXPECT_EQ(LastToast(), Localize("PVP_0"));
+  LevelSystem::instance().level = level;
   EXPECT_FALSE(game.Visible("arena/popup/matching"));
   game::QuestManager::instance().fullAutoQuest = false;
   game.Back();
@@ -238,6 +253,22 @@ TEST_F(ArenaLobby, AnOpponentWhoseRowsCannotBeReadIsNoMatchAndTheNextSearchStart
   EXPECT_EQ(arena().currentEnemy.shortcutSkills.find_first_not_of("X/"), std::string::npos)
       << arena().currentEnemy.shortcutSkills;
   EXPECT_EQ(arena().matchingCount, 1);
+}
+
+TEST_F(ArenaLobby, APaidMatchWhoseDiamondsGoDuringTheSearchIsFoughtUnpaidAndUncounted) {
+  Seed();
+  OpenLobby();
+  ChooseFighter();
+  arena().matchingCount = PVPManager::kFreeMatches;
+  GoodsManager& wallet = GoodsManager::instance();
+  wallet.Goods_Decrease(Goods::Diamond, Goods(Goods::Diamond) - PVPManager::kMatchPrice, true);
+  game.Tap("arena/popup/matching");
+  ASSERT_TRUE(arena().isProgress);
+  wallet.Goods_Decrease(Goods::Diamond, 1, true);
+  WaitForMatch();
+  EXPECT_EQ(Goods(Goods::Diamond), PVPManager::kMatchPrice - 1);
+  EXPECT_EQ(arena().matchingCount, PVPManager::kFreeMatches);
+  EXPECT_FALSE(storage::KeyExists(AccountFile(), "MatchingCount"));
 }
 
 TEST_F(ArenaLobby, FromTheFourthTierTheOpponentIsTheStrongestOfABoardNeighbour) {
