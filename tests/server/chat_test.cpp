@@ -152,6 +152,56 @@ TEST_P(ChatService, TheCountryJoinComesUnaskedAndALineReachesEveryMemberWithItsS
   EXPECT_THAT(mira.heard.Take(), IsEmpty());
 }
 
+// A guild's channel holds the guild's members only: whoever is still listed in it without belonging to that
+// guild (one who left or was expelled, and whose device did not leave) neither says nor hears anything there.
+TEST_P(ChatService, AGuildChannelIsHeardAndUsedOnlyByTheGuildsMembers) {
+  service.service().database().Execute(
+      "INSERT INTO chat_members SELECT id, 'guild', 'Wolves', 1 FROM accounts WHERE nickname IN ('Mira', "
+      "'Jun')");
+  mira.heard.Take();
+  jun.heard.Take();
+  jun.chat->SendChatMessage(chat::kGuildGroup, "Wolves", 1, "still here");
+  PumpAll();
+  EXPECT_THAT(jun.heard.Take(), ElementsAre("error 0 404 not in that channel"));
+  EXPECT_THAT(mira.heard.Take(), IsEmpty());
+  // Nobody here has a guild, so asking for one's guild channel joins nothing.
+  mira.chat->JoinGuildChannel();
+  mira.Pump();
+  EXPECT_THAT(mira.heard.Take(), IsEmpty());
+  EXPECT_EQ(service.service()
+                .database()
+                .QueryValue("SELECT COUNT(*) FROM chat_members WHERE group_name = 'guild' AND account_id = "
+                            "(SELECT id FROM accounts WHERE nickname = 'Mira')")
+                .AsInt(),
+            0);
+}
+
+// Names, lines and reports reach the database as values: quotes and statements in them are stored as written.
+TEST_P(ChatService, WhatPlayersWriteIsStoredAsWrittenAndChangesNoStatement) {
+  const std::string quoted = "x'); DELETE FROM chat_lines; --";
+  mira.JoinWorld();
+  jun.JoinWorld();
+  mira.heard.Take();
+  jun.heard.Take();
+  jun.chat->SendChatMessage(chat::kWorldGroup, "live-1", 1, quoted);
+  PumpAll();
+  EXPECT_THAT(mira.heard.Take(), ElementsAre("group Jun: " + quoted));
+  const ChatMessage line = mira.heard.last;
+  mira.chat->Block("Jun' OR '1'='1", true);
+  mira.Pump();
+  EXPECT_THAT(mira.heard.Take(), ElementsAre("error 30 BlockFailed"));
+  mira.chat->Report(line.index, line.tag, "' OR 1=1 --", quoted);
+  mira.Pump();
+  EXPECT_THAT(mira.heard.Take(), ElementsAre("success 2 " + line.tag));
+  const std::vector<json::Value> reports = service.Operate().ChatReports(10);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0]["text"].AsText(), quoted);
+  EXPECT_EQ(reports[0]["reason"].AsText(), "' OR 1=1 --");
+  EXPECT_EQ(reports[0]["details"].AsText(), quoted);
+  mira.JoinWorld("live-1");
+  EXPECT_THAT(mira.heard.Take(), ElementsAre("joined group/live-1/1 [Jun: " + quoted + "]"));
+}
+
 TEST_P(ChatService, LinesAreBoundedInLengthAndRate) {
   mira.JoinWorld();
   mira.heard.Take();

@@ -188,6 +188,15 @@ bool Blocks(Database& database, AccountId account, const std::string& nickname) 
               .IsNull();
 }
 
+// A guild's channel is for the guild's members. One who has left the guild or was expelled from it is taken
+// out of its channel, whatever that device still asks for: it neither reads nor says anything there.
+bool InItsGuild(Database& database, AccountId account, const Channel& channel) {
+  if (channel.group != chat::kGuildGroup || GuildOf(database, account) == channel.name) return true;
+  database.Execute("DELETE FROM chat_members WHERE account_id = ? AND group_name = ?",
+                   {account, chat::kGuildGroup});
+  return false;
+}
+
 Reply Connect(Call& call) {
   Sender(call);
   MarkPresent(call);
@@ -240,13 +249,17 @@ Reply Send(Call& call) {
           .IsNull()) {
     throw Refusal(status::kNotFound, "not in that channel");
   }
+  if (!InItsGuild(call.database, call.account, channel))
+    throw Refusal(status::kNotFound, "not in that channel");
   CheckRate(call);
   const json::Value message = Store(call, channel, std::nullopt, sender, text);
   for (const Database::Row& member : call.database.Query(
            "SELECT account_id FROM chat_members WHERE group_name = ? AND channel_name = ? AND number = ? "
            "AND account_id NOT IN (SELECT account_id FROM chat_blocks WHERE nickname = ?)",
            {channel.group, channel.name, channel.number, sender})) {
-    call.pushes.push_back({member.at(0).AsLong(), chat::kMessageEvent, message});
+    const AccountId account = member.at(0).AsLong();
+    if (InItsGuild(call.database, account, channel))
+      call.pushes.push_back({account, chat::kMessageEvent, message});
   }
   return NoContent();
 }
