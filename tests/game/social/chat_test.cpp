@@ -197,6 +197,13 @@ TEST_F(ChatWindowTest, BlockingFromThePanelSilencesThatPlayerAndTheLabelFollowsT
   Say(game, "/ub " + junName);
   game.app();
   EXPECT_EQ(Newest("world"), "차단 해제가 완료되었습니다.");
+  // A failure of no chat kind is toasted as the service names it, and ends the overlay too.
+  game.network().On(backend::call::kChatBlock).Fail(503, "the service is away");
+  Say(game, "/b " + junName);
+  game.app();
+  EXPECT_EQ(LastToast(), "503 the service is away");
+  EXPECT_FALSE(Busy());
+  EXPECT_THAT(ChatManager::instance().blockedPlayers, IsEmpty());
 }
 
 TEST_F(ChatWindowTest, AReportNamesTheLineThatWasTouchedOrTheNamedPlayersLatest) {
@@ -286,13 +293,14 @@ TEST_F(ChatWindowTest, ABroadcastOpensItsPieceAndOnlyASoundRecordIsAnItemLink) {
   for (const std::string forged : {"99999,0,0,0,0,0,15,0,0,0_0_0_0,", "1,0,0,3,0,0,15", "1,x,0"}) {
     ChatManager::instance().SendChat(false, std::string("[ReinforceAlert1129]") + forged);
   }
-  // An operator's broadcast shows nowhere.
+  // An operator's account sends no broadcast.
   DataManager::instance().gmIndates = {
       {backend::Client::instance().nickname(), backend::Client::instance().accountId()}};
+  const int sent = jun.network().Count(backend::call::kChatSend);
   ChatScript::ReinforceAlert(Piece(20));
   Settle();
+  EXPECT_EQ(jun.network().Count(backend::call::kChatSend), sent);
   game.app();
-  EXPECT_EQ(game.network().Count(backend::call::kChatSend), 0);
   std::vector<std::string> lines = Lines("world");
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(lines.back(), junName + " : [ReinforceAlert1129]1,x,0");
