@@ -22,18 +22,10 @@ constexpr const char* kAbouts[] = {"Exchange_About0", "Exchange_About1", "Exchan
 
 }  // namespace
 
-struct ExchangeManager::Page {
-  Page(ui::Widget& pages, const char* name)
-      : page(pages, name, "progression/shop/ShopPage.qml", ui::kHidden) {}
-
-  ui::Panel page;
-  ShopRows rows{page, "rows"};
-};
-
 ExchangeManager::ExchangeManager()
     : popup(Windows(), "exchange", "progression/shop/Exchange.qml", ui::kHidden) {
   for (int category = 0; category < kCategories; ++category) {
-    pages_[category] = std::make_unique<Page>(pages, kPageNames[category]);
+    pages_[category] = std::make_unique<ShopPage>(pages, kPageNames[category]);
     productContents[category] = &pages_[category]->rows;
     tabs_[category] = std::make_unique<TapMenu>(tap, kPageNames[category], &pages_[category]->page,
                                                 [this, category] { Set_Descript(kAbouts[category]); });

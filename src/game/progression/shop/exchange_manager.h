@@ -71,11 +71,9 @@ class ExchangeManager : public engine::Manager<ExchangeManager> {
   std::array<CategorieByProducts, kCategories> categorieByProducts;
 
  private:
-  struct Page;
-
   void CloseWindow();
 
-  std::array<std::unique_ptr<Page>, kCategories> pages_;
+  std::array<std::unique_ptr<ShopPage>, kCategories> pages_;
   std::array<std::unique_ptr<TapMenu>, kCategories> tabs_;
   engine::Tween fade_;
   bool on_ = false;

@@ -70,14 +70,6 @@ bool PeriodChecked(ProductInfo& product) {
 
 }  // namespace
 
-struct ShopManager::CategoryPage {
-  CategoryPage(ui::Widget& pages, const char* name)
-      : page(pages, name, "progression/shop/ShopPage.qml", ui::kHidden) {}
-
-  ui::Panel page;
-  ShopRows rows{page, "rows"};
-};
-
 ShopManager::ShopManager()
     : popup(Windows(), "shop", "progression/shop/Shop.qml", ui::kHidden),
       buyKeypadPopup(Windows(), "shopKeypad", "progression/shop/ShopKeypad.qml"),
@@ -87,7 +79,7 @@ ShopManager::ShopManager()
     const TabPlace& place = kTabPlaces[tab];
     ui::Widget* page = nullptr;
     if (place.category >= 0) {
-      auto& made = categoryPages_[place.category] = std::make_unique<CategoryPage>(pages, place.name);
+      auto& made = categoryPages_[place.category] = std::make_unique<ShopPage>(pages, place.name);
       productContents.at(place.category) = &made->rows;
       page = &made->page;
     } else if (tab == kPackageTab) {

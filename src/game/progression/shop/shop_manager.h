@@ -131,8 +131,6 @@ class ShopManager : public engine::Manager<ShopManager> {
   ui::Button cancelButton{buyPopup, "cancel", [this] { BuyCancel(); }};
 
  private:
-  struct CategoryPage;
-
   void OnCreated() override;
   void ShowWindow();
   void CloseWindow();
@@ -140,7 +138,7 @@ class ShopManager : public engine::Manager<ShopManager> {
   void ShowQuantity(std::int64_t quantity);
   void ShowBalancesOf(int tab);
 
-  std::map<int, std::unique_ptr<CategoryPage>> categoryPages_;
+  std::map<int, std::unique_ptr<ShopPage>> categoryPages_;
   std::array<std::unique_ptr<TapMenu>, 12> tabs_;
   std::array<std::unique_ptr<TapMenu>, kPackageTabs> packageTabs_;
   std::array<std::unique_ptr<ShopRows>, kPackageTabs> packageRows_;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/ui/list.h"
+#include "platform/ui/widget.h"
 
 namespace game {
 
@@ -21,6 +22,15 @@ class ShopRows : public ui::ListBase {
         Adopt(new Row(*this, std::to_string(size()), std::forward<Arguments>(arguments)...)));
   }
   ui::Widget& operator[](int index) const { return At(index); }
+};
+
+// A page that holds one list of rows: a category of the shop, or a counter of the exchange.
+struct ShopPage {
+  ShopPage(ui::Widget& pages, const char* name)
+      : page(pages, name, "progression/shop/ShopPage.qml", ui::kHidden) {}
+
+  ui::Panel page;
+  ShopRows rows{page, "rows"};
 };
 
 }  // namespace game
