@@ -353,6 +353,22 @@ TEST_F(ChatWindowTest, OnlyTheGamesOwnLinesAreSystemLinesAndTheExpulsionWordsOnl
 }
 
 TEST_F(ChatWindowTest, TheWorldChannelCanBeLeftAndJoinedAgainAndTheRingsReuseTheirOldestLines) {
+  // At start the guild channel is asked for, with no guild too, and the service's unasked "country" join
+  // brings the world channel; a later one, with the world joined, changes nothing.
+  EXPECT_EQ(game.network().Count(backend::call::kChatJoinGuild), 1);
+  EXPECT_EQ(game.network().Count(backend::call::kChatJoin), 1);
+  ChatManager::instance().OnJoinChannel({.group = "country", .name = "KR", .number = 1});
+  Settle();
+  game.app();
+  EXPECT_EQ(game.network().Count(backend::call::kChatJoin), 1);
+  // A line in the channel's history, which a join after the first does not load again.
+  jun.app();
+  ChatManager::instance().SendChat(false, "먼저 갑니다");
+  Settle();
+  game.app();
+  const std::vector<std::string> before = Lines("world");
+  ASSERT_EQ(before.size(), 2u);
+
   OpenChat(game);
   game.Tap("chat/popup/typeMenu");
   EXPECT_TRUE(game.Visible("chat/popup/menu"));
@@ -364,6 +380,9 @@ TEST_F(ChatWindowTest, TheWorldChannelCanBeLeftAndJoinedAgainAndTheRingsReuseThe
   Settle();
   game.app();
   EXPECT_EQ(Newest("world"), "채팅에 재연결되었습니다");
+  std::vector<std::string> expected = before;
+  expected.insert(expected.end(), {"채팅 재연결을 시도증입니다", "채팅에 재연결되었습니다"});
+  EXPECT_EQ(Lines("world"), expected) << "the recent lines only on the first join";
   game.Tap("chat/popup/menu/join");
   Settle();
   game.app();
