@@ -6,6 +6,10 @@
 
 #include "desktop/network/web_socket_transport.h"
 #include "driver/game.h"
+#include "driver/pieces.h"
+#include "game/equipment_growth/reinforcement/reinforce_manager.h"
+#include "game/inventory/goods_manager.h"
+#include "game/inventory/inventory_manager.h"
 #include "game/inventory/item.h"
 #include "game/inventory/item_details.h"
 #include "game/save/data_manager.h"
@@ -13,6 +17,7 @@
 #include "game/social/chat/chat_script.h"
 #include "game/social/chat/chat_scroll.h"
 #include "game/social/profile/other_player_manager.h"
+#include "game/social/ranking/ranking_manager.h"
 #include "platform/content/content.h"
 #include "support/settings_test.h"
 #include "support/temp_folder.h"
@@ -99,12 +104,26 @@ TEST_F(ChatProgramSlow, TwoGamesTalkThroughARealServer) {
   const std::string miraName = DataManager::instance().familyName;
   jun->EnterMainScene(1);
   const std::string junName = DataManager::instance().familyName;
-  // Saved, Jun has the public rows that a profile shows.
-  support::OpenSettings(*jun, "account");
-  jun->Tap("settings/pages/account/save");
-  jun->Tap("confirm/ok");
-  ASSERT_TRUE(Until([&] { return jun->Text("toast/t_Content") == Localize("Data_8"); }));
-  jun->Tap("settings/close");
+  // Saved, Jun has the public rows that a profile shows, and Mira a place on the family combat-power board.
+  for (driver::Game* player : {&*jun, &*mira}) {
+    support::OpenSettings(*player, "account");
+    player->Tap("settings/pages/account/save");
+    player->Tap("confirm/ok");
+    ASSERT_TRUE(Until([&] { return player->Text("toast/t_Content") == Localize("Data_8"); }));
+    player->Tap("settings/close");
+    player->Wait(0.3);
+  }
+  mira->Tap("hud/top/menu/open");
+  mira->Tap("mainMenu/entries/ranking");
+  ASSERT_TRUE(Until([&] { return mira->Visible("ranking/tabs/familyPower"); }));
+  mira->Tap("ranking/tabs/familyPower");
+  ASSERT_TRUE(Until([&] {
+    mira->app();
+    return RankingManager::instance().myRank > 0;
+  }));
+  const int rank = RankingManager::instance().myRank;
+  mira->Back();
+  mira->Wait(0.5);
   ASSERT_TRUE(Until([&] { return NewestOf(*mira, World) == Localize("Chat_3"); })) << "the country join";
 
   mira->Tap("hud/chatBar/open");
@@ -112,7 +131,7 @@ TEST_F(ChatProgramSlow, TwoGamesTalkThroughARealServer) {
   mira->Tap("chat/popup/tabs/world");
   mira->Type("chat/popup/world/message", "서버 너머로 안녕");
   mira->Tap("chat/popup/world/send");
-  const std::string line = Localize("Chat_25") + " " + miraName + " : 서버 너머로 안녕";
+  const std::string line = Localize("Chat_26", rank) + " " + miraName + " : 서버 너머로 안녕";
   EXPECT_TRUE(Until([&] { return NewestOf(*jun, World) == line; })) << NewestOf(*jun, World);
   EXPECT_EQ(NewestOf(*mira, World), line);
 
@@ -123,15 +142,27 @@ TEST_F(ChatProgramSlow, TwoGamesTalkThroughARealServer) {
   jun->Tap("chat/popup/whisper/send");
   EXPECT_TRUE(Until([&] { return NewestOf(*mira, Whispers) == "From." + junName + " : 잘 들려요"; }));
 
-  // A +15 broadcast opens the piece on the other side.
+  // Jun reaches +15 at the blacksmith; the broadcast opens the piece on the other side.
   jun->app();
-  ChatScript::ReinforceAlert(Item::DisplayCopy(ItemRecord{.itemCode = 1, .reinforce = 15}));
+  ReinforceManager::instance().probability.assign(21, 100);
+  Item& sword =
+      driver::GivePiece({.itemCode = driver::PieceCode(Detail_Type::검, ItemGrade::B), .reinforce = 14});
+  InventoryManager::instance().EtcItem_Incerease(EtcItems::무기강화주문서, 100, true);
+  GoodsManager::instance().Goods_Increase(Goods::Gold, 100000, true);
+  jun->Back();
+  jun->Wait(0.5);
+  jun->Tap("hud/top/bag/open");
+  jun->Tap(driver::TileOf(sword));
+  jun->Tap("itemDetails/actions/growth/blacksmith");
+  jun->Tap("bag/side/blacksmith/menu/pages/reinforce/normal");
+  ASSERT_TRUE(Until([&] { return sword.reinforce == 15; }));
   ASSERT_TRUE(Until([&] {
     mira->app();
     return !World()[World().size() - 1].itemData.empty();
   }));
   mira->Tap("chat/popup/world/lines/" + std::to_string(World().size() - 1));
   EXPECT_TRUE(mira->Visible("itemOverlay"));
+  EXPECT_THAT(mira->Text("itemOverlay/card/t_ItemName"), testing::HasSubstr("+15"));
   mira->Back();
   mira->Wait(0.3);
 
@@ -154,6 +185,12 @@ TEST_F(ChatProgramSlow, TwoGamesTalkThroughARealServer) {
   mira->Tap(newest);
   mira->Tap("chat/participant/box/blockButton");
   EXPECT_TRUE(Until([&] { return NewestOf(*mira, World) == "차단이 완료되었습니다."; }));
+  for (int window = 0; window < 3 && !jun->Reachable("hud/chatBar/open"); ++window) {
+    jun->Back();
+    jun->Wait(0.5);
+  }
+  jun->Tap("hud/chatBar/open");
+  jun->Wait(0.3);
   jun->Tap("chat/popup/tabs/world");
   jun->Type("chat/popup/world/message", "아직 거기 있어요?");
   jun->Tap("chat/popup/world/send");
