@@ -45,7 +45,7 @@ class EnchantJourney : public support::SmithTest {
   }
 };
 
-// Issue 14, journey 3: a worn weapon is enchanted tab after tab; the totals follow each step, a long
+// A worn weapon is enchanted tab after tab; the totals follow each step, a long
 // automatic reroll saves once, the runes are neither made nor lost, and the back key unwinds it all.
 TEST_F(EnchantJourney, AWornWeaponIsEnchantedStepByStep) {
   LevelSystem::instance().level = 60;

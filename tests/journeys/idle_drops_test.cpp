@@ -45,7 +45,7 @@ class IdleDrops : public support::BagTest {
   }
 };
 
-// Issue 14, journey 2: with both switches on, drops feed the worn pieces in the order of their slots, are
+// With both switches on, drops feed the worn pieces in the order of their slots, are
 // decomposed without the gold to pay for that, and reach the bag when no box lets them through.
 TEST_F(IdleDrops, DropsFeedWornSlotsInOrderAndTheRestIsDecomposedOrKept) {
   Item& sword = Wear(GivePiece(검, C));

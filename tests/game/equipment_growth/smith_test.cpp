@@ -625,7 +625,7 @@ TEST_F(Smith, APromotedPieceMovesItsDotInTheCollectionBook) {
   EXPECT_EQ(book.mainRegistCount[3], 1);
 }
 
-// Issue 14, journey 1: a worn weapon is levelled to the top by a batch of materials, promoted and reinforced
+// A worn weapon is levelled to the top by a batch of materials, promoted and reinforced
 // past +5, and a restart shows the same piece.
 TEST_F(Smith, AWornWeaponGrowsAndKeepsItAll) {
   Chances(100);
