@@ -262,6 +262,14 @@ TEST_F(ChatWindowTest, AReportNamesTheLineThatWasTouchedOrTheNamedPlayersLatest)
   EXPECT_FALSE(game.Visible("chatReport/popup"));
   EXPECT_EQ(game.server().Operate().ChatReports(10).size(), 2u);
 
+  // A player who exists but has no line left in the lists is not found to report.
+  game.Tap("chat/popup/typeMenu");
+  game.Tap("chat/popup/menu/hideAll");
+  Say(game, "/신고 " + junName);
+  game.app();
+  EXPECT_EQ(Newest("world"), Localize("Chat_11"));
+  EXPECT_FALSE(game.Visible("chatReport/popup"));
+
   // A lookup that fails says so in the lists, and opens nothing.
   game.network().On(backend::call::kFindUser).Fail(503, "the service is away");
   Say(game, "/신고 " + junName);
