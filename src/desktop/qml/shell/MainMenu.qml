@@ -35,9 +35,12 @@ Item {
             icon: "icon/ui-close/white"
             iconShare: 0.5
         }
-        GameItem {
+        // Taller than the screen once every entry is open: the tiles scroll under the title.
+        GameScroll {
             x: 44
             y: 128
+            width: parent.width - 64
+            height: parent.height - y - 24
             widget: entries
 
             Grid {
