@@ -198,7 +198,7 @@ TEST_F(ArenaLobby, ABandWithoutTenRowsWidensTenTimesThenGivesUpAndCountsNothing)
   game.Tap("arena/popup/matching");
   game.WaitForReplies();
   EXPECT_EQ(LevelRequests() - before, 10);
-  const json::Value& band = LastLevelRequest().args["between"];
+  const json::Value band = LastLevelRequest().args["between"];
   EXPECT_EQ(band["low"].AsInt(), 50);
   EXPECT_EQ(band["high"].AsInt(), 100);
   EXPECT_EQ(LastToast(), Localize("PVP_6"));
@@ -211,7 +211,7 @@ TEST_F(ArenaLobby, ABandWithoutTenRowsWidensTenTimesThenGivesUpAndCountsNothing)
   arena().reaguePoint = 1040;
   game.Tap("arena/popup/matching");
   game.WaitForReplies();
-  const json::Value& first = game.network().Sent(backend::call::kRows).at(before + 10).args["between"];
+  const json::Value first = game.network().Sent(backend::call::kRows).at(before + 10).args["between"];
   EXPECT_EQ(first["low"].AsInt(), 76);
   EXPECT_EQ(first["high"].AsInt(), 83);
 }
