@@ -24,7 +24,7 @@ GALLERY(potential) {
   LevelSystem::instance().level = 60;
   InventoryManager& bag = InventoryManager::instance();
   bag.EtcItem_Incerease(EtcItems::재설정주문서, 240, false);
-  bag.EtcItem_Incerease(EtcItems::제라스스톤, 12, false);
+  bag.EtcItem_Incerease(EtcItems::제라스스톤, 40, false);
   const Item& bow = GivePiece({.itemCode = PieceCode(활, B), .level = 12});
   const Item& sword = GivePiece({.itemCode = PieceCode(검, S),
                                  .level = 20,
@@ -58,5 +58,6 @@ GALLERY(potential) {
   game.Tap("potentialAuto/lines/1");
   stage.Shoot("auto");
   game.Tap("potentialAuto/start");
-  stage.Shoot("running");
+  // Past the toast that the start raises, so that the running lines show.
+  stage.Shoot("running", 2.2);
 }
