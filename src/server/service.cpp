@@ -21,7 +21,7 @@ Routes AllRoutes() {
   Routes routes;
   for (const auto add : {AddStatusRoutes, AddSignInRoutes, AddAccountRoutes, AddTableRoutes, AddChartRoutes,
                          AddGroupRoutes, AddPlayLogRoutes, AddCouponRoutes, AddAssetRoutes, AddBoardRoutes,
-                         AddMailRoutes, AddAnnouncementRoutes, AddChatRoutes}) {
+                         AddMailRoutes, AddAnnouncementRoutes, AddChatRoutes, AddGuildRoutes}) {
     add(routes);
   }
   return routes;

@@ -4,6 +4,7 @@
 #include "platform/backend/announcements.h"
 #include "platform/backend/chat.h"
 #include "platform/backend/crypto.h"
+#include "platform/backend/guild.h"
 #include "platform/backend/mail.h"
 
 namespace {
@@ -147,7 +148,20 @@ TEST(MutationSlow, AHundredThousandSpoiledRequestsAreAnsweredAndHarmNobody) {
                "0"),
       SendWhisper("Victim", "hello"),
       BlockChatUser("Victim", true),
-      ReportChat(1, "tag", "spam", "details")};
+      ReportChat(1, "tag", "spam", "details"),
+      GetMyGuildInfo(),
+      GetMyGuildGoods(),
+      GetGuildGoodsById(victimId),
+      GetGuildList(10),
+      GetGuildInfoById(victimId),
+      GetGuildIdByName("Ember"),
+      CreateGuild("Ember", 3, {{"symbol", 1}, {"notice", "hello"}, {"joinMethod", 0}}, "KR"),
+      SetImmediateAcceptance(true),
+      ModifyGuild({{"notice", "hello"}, {"levelLimt", 10}}),
+      ApplyToGuild(victimId),
+      UpdateGuildGoods("guild-fame", 1, true, 5),
+      GetGuildPlace("guild-fame", victimId),
+      GetGuildPage("guild-fame", 10, 0)};
   Mutator mutator({{},
                    true,
                    0,

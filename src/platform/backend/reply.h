@@ -19,7 +19,9 @@ inline constexpr int kForbidden = 403;
 inline constexpr int kNotFound = 404;
 inline constexpr int kTimedOut = 408;
 inline constexpr int kConflict = 409;
+inline constexpr int kPreconditionFailed = 412;
 inline constexpr int kTooLarge = 413;
+inline constexpr int kPreconditionRequired = 428;
 inline constexpr int kServerError = 500;
 inline constexpr int kUnavailable = 503;
 }  // namespace status

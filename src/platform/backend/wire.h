@@ -97,6 +97,19 @@ inline constexpr char kChatSend[] = "chat.send";
 inline constexpr char kChatWhisper[] = "chat.whisper";
 inline constexpr char kChatBlock[] = "chat.block";
 inline constexpr char kChatReport[] = "chat.report";
+inline constexpr char kOwnGuild[] = "guild.own";
+inline constexpr char kOwnGuildGoods[] = "guild.ownGoods";
+inline constexpr char kGuildGoods[] = "guild.goods";
+inline constexpr char kGuildList[] = "guild.list";
+inline constexpr char kGuildInfo[] = "guild.info";
+inline constexpr char kGuildIdByName[] = "guild.idByName";
+inline constexpr char kCreateGuild[] = "guild.create";
+inline constexpr char kGuildImmediateAcceptance[] = "guild.immediate";
+inline constexpr char kModifyGuild[] = "guild.modify";
+inline constexpr char kApplyToGuild[] = "guild.apply";
+inline constexpr char kUpdateGuildGoods[] = "guild.updateGoods";
+inline constexpr char kGuildPlace[] = "guild.place";
+inline constexpr char kGuildPage[] = "guild.page";
 }  // namespace call
 
 }  // namespace backend

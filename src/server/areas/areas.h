@@ -79,6 +79,7 @@ void DeleteOldChatLines(Database& database, UnixMillis now);
 std::vector<json::Value> ChatReports(Database& database, int limit);
 
 // guilds.cpp
+void AddGuildRoutes(Routes& routes);
 // The id of the account's guild; nothing for an account without one.
 std::optional<std::string> GuildOf(Database& database, AccountId account);
 

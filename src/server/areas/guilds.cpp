@@ -1,9 +1,413 @@
+#include <limits>
+
+#include "platform/backend/cell.h"
+#include "platform/content/content.h"
+#include "platform/text/text.h"
 #include "server/areas/areas.h"
 
+// Guilds, their goods and the boards that rank them. The service owns the rules: a name belongs to one guild,
+// an account to one guild at most, and each caller's role is checked before a write.
 namespace server {
+namespace {
 
-std::optional<std::string> GuildOf(Database& /*database*/, AccountId /*account*/) {
-  return std::nullopt;  // UNBUILT
+constexpr int kMaxListed = 100;
+constexpr std::size_t kMaxNameBytes = 64;
+constexpr std::size_t kMaxGuildTextBytes = 4096;
+constexpr char kMaster[] = "master";
+constexpr char kViceMaster[] = "viceMaster";
+constexpr char kMember[] = "member";
+
+const json::Value& Rules() {
+  static const json::Value rules = content::Settings("guild");
+  return rules;
+}
+
+// The level that a guild's fame gives: the first entry of the level table above the fame, or past the end of
+// the table its length.
+int LevelOf(std::int64_t fame) {
+  const json::Value& table = Rules()["guildExpList"];
+  const int levels = static_cast<int>(table.size());
+  for (int i = 0; i < levels; ++i) {
+    if (table[i].AsLong() > fame) return i;
+  }
+  return levels;
+}
+
+int CapacityOf(std::int64_t fame) { return LevelOf(fame) * Rules()["membersPerLevel"].AsInt(); }
+
+// Digits, Latin letters, Hangul syllables and the CJK ideographs, within the length limits.
+bool IsGuildName(const std::string& name) {
+  const int length = text::Utf16Length(name);
+  const json::Value& limits = Rules()["nameLength"];
+  if (length < limits[0].AsInt() || length > limits[1].AsInt()) return false;
+  for (const char32_t c : text::CodePoints(name)) {
+    const bool allowed = (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') ||
+                         (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0x4E00 && c <= 0x9FA5) ||
+                         (c >= 0xF900 && c <= 0xFAD9);
+    if (!allowed) return false;
+  }
+  return true;
+}
+
+// Two names that differ only in the case of Latin letters are one name.
+std::string NameKey(const std::string& name) { return text::ToLower(name); }
+
+enum class Writer { Master, Officer, Member };
+
+struct GameColumn {
+  const char* name;
+  bool number;
+  std::int64_t highest;
+  Writer writer;
+};
+
+constexpr GameColumn kGameColumns[] = {
+    {"symbol", true, 999, Writer::Master},
+    {"notice", false, 0, Writer::Officer},
+    {"introduce", false, 0, Writer::Officer},
+    {"guildLog", false, 0, Writer::Member},
+    {"rewardBreakdown", false, 0, Writer::Master},
+    {"levelLimt", true, 1'000'000, Writer::Master},
+    {"combatPowerLimit", true, std::numeric_limits<std::int64_t>::max(), Writer::Master},
+    {"joinMethod", true, 2, Writer::Master},
+};
+
+const GameColumn& ColumnNamed(std::string_view name) {
+  for (const GameColumn& column : kGameColumns) {
+    if (name == column.name) return column;
+  }
+  throw Refusal(status::kBadRequest, "no such guild column");
+}
+
+// The checked values of the game's columns that the call sends.
+json::Value ReadColumns(const json::Value& sent) {
+  const Arguments args(sent);
+  json::Value columns = json::Object();
+  for (const auto& [name, value] : sent.members()) {
+    const GameColumn& column = ColumnNamed(name);
+    columns.Set(name, column.number ? json::Value(args.Long(name, 0, column.highest))
+                                    : json::Value(args.TextOrEmpty(name, kMaxGuildTextBytes)));
+  }
+  return columns;
+}
+
+json::Value DefaultColumns() {
+  json::Value columns = json::Object();
+  for (const GameColumn& column : kGameColumns) {
+    columns.Set(column.name, column.number ? json::Value(0) : json::Value(""));
+  }
+  return columns;
+}
+
+struct Membership {
+  UnixMillis guild;
+  std::string position;
+};
+
+std::optional<Membership> MembershipOf(Database& database, AccountId account) {
+  const auto row =
+      database.QueryRow("SELECT guild_id, position FROM guild_members WHERE account_id = ?", {account});
+  if (!row) return std::nullopt;
+  return Membership{row->at(0).AsLong(), row->at(1).AsText()};
+}
+
+Membership OwnMembership(Call& call) {
+  auto membership = MembershipOf(call.database, call.account);
+  if (!membership) throw Refusal(status::kPreconditionFailed, "no guild");
+  return *membership;
+}
+
+bool MayWrite(const std::string& position, Writer writer) {
+  switch (writer) {
+    case Writer::Master:
+      return position == kMaster;
+    case Writer::Officer:
+      return position == kMaster || position == kViceMaster;
+    case Writer::Member:
+      return true;
+  }
+  return false;
+}
+
+std::int64_t Total(Database& database, UnixMillis guild, int goods) {
+  const json::Value total =
+      database.QueryValue("SELECT total FROM guild_goods WHERE guild_id = ? AND goods = ?", {guild, goods});
+  return total.IsNull() ? 0 : total.AsLong();
+}
+
+// The guild as its plain columns, before they are typed; none for an unknown guild.
+std::optional<json::Value> GuildObject(Database& database, UnixMillis guild) {
+  const auto row = database.QueryRow("SELECT name, master_id, columns FROM guilds WHERE id = ?", {guild});
+  if (!row) return std::nullopt;
+  json::Value object = DefaultColumns();
+  const json::Value stored = json::Parse(row->at(2).AsText());
+  for (const auto& [name, value] : stored.members()) object.Set(name, value);
+  const AccountId master = row->at(1).AsLong();
+  object.Set("inDate", backend::ToIsoTime(guild));
+  object.Set("guildName", row->at(0).AsText());
+  object.Set("masterInDate", backend::ToIsoTime(master));
+  object.Set("masterNickname", NicknameOf(database, master));
+  object.Set("memberCount",
+             database.QueryValue("SELECT COUNT(*) FROM guild_members WHERE guild_id = ?", {guild}).AsLong());
+  json::Value vices = json::Array();
+  for (const Database::Row& vice : database.Query(
+           "SELECT account_id FROM guild_members WHERE guild_id = ? AND position = ? ORDER BY joined_at",
+           {guild, kViceMaster})) {
+    vices.Append(json::Object({{"inDate", backend::ToIsoTime(vice.at(0).AsLong())}}));
+  }
+  object.Set("viceMasterList", std::move(vices));
+  return object;
+}
+
+json::Value TypedGuild(Database& database, UnixMillis guild) {
+  auto object = GuildObject(database, guild);
+  if (!object) throw Refusal(status::kNotFound, "no such guild");
+  return backend::Cell::WriteRow(*object);
+}
+
+json::Value GoodsOf(Database& database, UnixMillis guild) {
+  json::Value goods = json::Object();
+  for (int kind = 1; kind <= 3; ++kind) {
+    goods.Set("totalGoods" + std::to_string(kind) + "Amount", Total(database, guild, kind));
+    json::Value users = json::Array();
+    for (const Database::Row& user : database.Query(
+             "SELECT a.nickname, c.updated_at, c.amount FROM guild_contributions c JOIN accounts a ON a.id = "
+             "c.account_id WHERE c.guild_id = ? AND c.goods = ? ORDER BY c.amount DESC, c.updated_at",
+             {guild, kind})) {
+      users.Append(json::Object({{"nickname", user.at(0).IsNull() ? json::Value("") : user.at(0)},
+                                 {"updatedAt", backend::ToIsoTime(user.at(1).AsLong())},
+                                 {"totalAmount", user.at(2).AsLong()}}));
+    }
+    goods.Set("goods" + std::to_string(kind) + "UserList", std::move(users));
+  }
+  return goods;
+}
+
+UnixMillis GuildArgument(Call& call) {
+  const UnixMillis guild = call.args.Id("guild");
+  if (!call.database.QueryRow("SELECT 1 FROM guilds WHERE id = ?", {guild})) {
+    throw Refusal(status::kNotFound, "no such guild");
+  }
+  return guild;
+}
+
+void Enlist(Call& call, UnixMillis guild, const char* position) {
+  if (call.database.Execute("INSERT INTO guild_members VALUES (?, ?, ?, ?) ON CONFLICT DO NOTHING",
+                            {call.account, guild, position, call.now}) == 0) {
+    throw Refusal(status::kPreconditionFailed, "the account belongs to a guild");
+  }
+  call.database.Execute("DELETE FROM guild_applicants WHERE account_id = ?", {call.account});
+  call.database.Execute(
+      "UPDATE accounts SET guild_name = (SELECT name FROM guilds WHERE id = ?) WHERE id = ?",
+      {guild, call.account});
+}
+
+Reply OwnGuild(Call& call) {
+  return Ok(json::Object({{"guild", TypedGuild(call.database, OwnMembership(call).guild)}}));
+}
+
+Reply OwnGoods(Call& call) {
+  return Ok(json::Object({{"goods", GoodsOf(call.database, OwnMembership(call).guild)}}));
+}
+
+Reply GoodsById(Call& call) {
+  return Ok(json::Object({{"goods", GoodsOf(call.database, GuildArgument(call))}}));
+}
+
+Reply List(Call& call) {
+  json::Value rows = json::Array();
+  for (const Database::Row& guild : call.database.Query("SELECT id FROM guilds ORDER BY id DESC LIMIT ?",
+                                                        {call.args.Int("limit", 1, kMaxListed)})) {
+    rows.Append(TypedGuild(call.database, guild.at(0).AsLong()));
+  }
+  return Ok(json::Object({{"rows", std::move(rows)}}));
+}
+
+Reply Info(Call& call) {
+  return Ok(json::Object({{"guild", TypedGuild(call.database, GuildArgument(call))}}));
+}
+
+Reply IdByName(Call& call) {
+  const json::Value id = call.database.QueryValue("SELECT id FROM guilds WHERE name_key = ?",
+                                                  {NameKey(call.args.Text("name", kMaxNameBytes))});
+  if (id.IsNull()) throw Refusal(status::kNotFound, "no such guild");
+  return Ok(json::Object({{"guildInDate", backend::ToIsoTime(id.AsLong())}}));
+}
+
+Reply Create(Call& call) {
+  const std::string& name = call.args.Text("name", kMaxNameBytes);
+  call.args.Int("goodsCount", 3, 3);
+  const std::string& country = call.args.Text("country", 16);
+  json::Value columns = DefaultColumns();
+  const json::Value sent = ReadColumns(call.args.Object("columns"));
+  for (const auto& [column, value] : sent.members()) columns.Set(column, value);
+  if (!IsGuildName(name)) throw Refusal(status::kPreconditionFailed, "not a guildName");
+  if (NicknameOf(call.database, call.account).empty()) throw Refusal(status::kForbidden, "no nickname");
+  if (MembershipOf(call.database, call.account)) {
+    throw Refusal(status::kPreconditionFailed, "the account belongs to a guild");
+  }
+
+  const UnixMillis guild = NewId(call, "SELECT MAX(id) FROM guilds WHERE id BETWEEN ? AND ?");
+  if (call.database.Execute("INSERT INTO guilds VALUES (?, ?, ?, ?, ?, 0, ?, ?) ON CONFLICT DO NOTHING",
+                            {guild, name, NameKey(name), call.account, columns.Dump(), country, call.now}) ==
+      0) {
+    throw Refusal(status::kConflict, "the name is taken");
+  }
+  for (int kind = 1; kind <= 3; ++kind) {
+    call.database.Execute("INSERT INTO guild_goods VALUES (?, ?, 0, ?)", {guild, kind, call.now});
+  }
+  Enlist(call, guild, kMaster);
+  return Ok(json::Object({{"guildInDate", backend::ToIsoTime(guild)}}));
+}
+
+Reply ImmediateAcceptance(Call& call) {
+  const bool accept = call.args.Bool("accept");
+  const Membership own = OwnMembership(call);
+  if (own.position != kMaster) throw Refusal(status::kForbidden, "only the master");
+  call.database.Execute("UPDATE guilds SET immediate = ? WHERE id = ?", {accept ? 1 : 0, own.guild});
+  return NoContent();
+}
+
+Reply Modify(Call& call) {
+  const json::Value changes = ReadColumns(call.args.Object("columns"));
+  const Membership own = OwnMembership(call);
+  for (const auto& [name, value] : changes.members()) {
+    if (!MayWrite(own.position, ColumnNamed(name).writer)) {
+      throw Refusal(status::kForbidden, "the role may not write " + name);
+    }
+  }
+  json::Value columns =
+      json::Parse(call.database.QueryValue("SELECT columns FROM guilds WHERE id = ?", {own.guild}).AsText());
+  for (const auto& [name, value] : changes.members()) columns.Set(name, value);
+  call.database.Execute("UPDATE guilds SET columns = ? WHERE id = ?", {columns.Dump(), own.guild});
+  return NoContent();
+}
+
+Reply Apply(Call& call) {
+  const UnixMillis guild = GuildArgument(call);
+  if (MembershipOf(call.database, call.account)) {
+    throw Refusal(status::kPreconditionFailed, "the account belongs to a guild");
+  }
+  const auto row = call.database.QueryRow("SELECT columns, immediate FROM guilds WHERE id = ?", {guild});
+  const json::Value columns = json::Parse(row->at(0).AsText());
+  if (columns.Get("joinMethod", 0).AsLong() == 2) throw Refusal(status::kPreconditionFailed, "closed");
+  const std::int64_t members =
+      call.database.QueryValue("SELECT COUNT(*) FROM guild_members WHERE guild_id = ?", {guild}).AsLong();
+  if (members >= CapacityOf(Total(call.database, guild, 1))) {
+    throw Refusal(status::kPreconditionFailed, "full");
+  }
+  if (row->at(1).AsInt() != 0) {
+    Enlist(call, guild, kMember);
+    return Ok(json::Object({{"joined", true}}));
+  }
+  if (call.database.Execute("INSERT INTO guild_applicants VALUES (?, ?, ?) ON CONFLICT DO NOTHING",
+                            {guild, call.account, call.now}) == 0) {
+    throw Refusal(status::kConflict, "applied already");
+  }
+  return Ok(json::Object({{"joined", false}}));
+}
+
+// The goods that a guild board ranks.
+int BoardGoods(Call& call) {
+  const json::Value* goods = Rules()["boards"].Find(call.args.Text("board"));
+  if (goods == nullptr) throw Refusal(status::kBadRequest, "no such board");
+  return goods->AsInt();
+}
+
+Reply UpdateGoods(Call& call) {
+  const int goods = call.args.Int("goods", 1, 3);
+  if (BoardGoods(call) != goods) throw Refusal(status::kBadRequest, "the board ranks other goods");
+  const bool give = call.args.Bool("give");
+  const int amount = call.args.Int("amount", 0, std::numeric_limits<std::int32_t>::max());
+  const Membership own = OwnMembership(call);
+  if (amount == 0) return NoContent();
+  if (give) {
+    call.database.Execute(
+        "UPDATE guild_goods SET total = total + ?, reached_at = ? WHERE guild_id = ? AND goods = ?",
+        {amount, call.now, own.guild, goods});
+    call.database.Execute(
+        "INSERT INTO guild_contributions VALUES (?, ?, ?, ?, ?) ON CONFLICT (guild_id, goods, account_id) DO "
+        "UPDATE SET amount = guild_contributions.amount + excluded.amount, updated_at = excluded.updated_at",
+        {own.guild, goods, call.account, amount, call.now});
+    return NoContent();
+  }
+  if (own.position != kMaster) throw Refusal(status::kForbidden, "only the master spends");
+  if (call.database.Execute(
+          "UPDATE guild_goods SET total = total - ?, reached_at = ? WHERE guild_id = ? AND goods = ? AND "
+          "total >= ?",
+          {amount, call.now, own.guild, goods, amount}) == 0) {
+    throw Refusal(status::kPreconditionRequired, "more than the guild holds");
+  }
+  return NoContent();
+}
+
+json::Value BoardRow(const Database::Row& row, std::int64_t rank) {
+  return json::Object({{"rank", std::to_string(rank)},
+                       {"guildInDate", backend::ToIsoTime(row.at(0).AsLong())},
+                       {"guildName", row.at(1)},
+                       {"score", row.at(2).AsLong()}});
+}
+
+Reply Place(Call& call) {
+  const int goods = BoardGoods(call);
+  const UnixMillis guild = call.args.Id("guild");
+  const auto own = call.database.QueryRow(
+      "SELECT g.guild_id, n.name, g.total, g.reached_at FROM guild_goods g JOIN guilds n ON n.id = "
+      "g.guild_id "
+      "WHERE g.guild_id = ? AND g.goods = ?",
+      {guild, goods});
+  if (!own) throw Refusal(status::kNotFound, "no entry");
+  const std::int64_t total = own->at(2).AsLong(), reached = own->at(3).AsLong();
+  const std::int64_t ahead = call.database
+                                 .QueryValue(
+                                     "SELECT COUNT(*) FROM guild_goods WHERE goods = ? AND (total > ? OR "
+                                     "(total = ? AND (reached_at < ? "
+                                     "OR (reached_at = ? AND guild_id < ?))))",
+                                     {goods, total, total, reached, reached, guild})
+                                 .AsLong();
+  return Ok(json::Object({{"rows", json::Array({BoardRow(*own, ahead + 1)})}}));
+}
+
+Reply Page(Call& call) {
+  const int goods = BoardGoods(call);
+  const int limit = call.args.Int("limit", 1, kMaxListed);
+  const int offset = call.args.Int("offset", 0, std::numeric_limits<int>::max());
+  json::Value rows = json::Array();
+  std::int64_t rank = offset;
+  for (const Database::Row& row : call.database.Query(
+           "SELECT g.guild_id, n.name, g.total FROM guild_goods g JOIN guilds n ON n.id = g.guild_id WHERE "
+           "g.goods = ? ORDER BY g.total DESC, g.reached_at, g.guild_id LIMIT ? OFFSET ?",
+           {goods, limit, offset})) {
+    rows.Append(BoardRow(row, ++rank));
+  }
+  return Ok(json::Object({{"rows", std::move(rows)}}));
+}
+
+}  // namespace
+
+void AddGuildRoutes(Routes& routes) {
+  using enum Route::Access;
+  using enum Route::Effect;
+  namespace call = backend::call;
+  routes[call::kOwnGuild] = {SignedIn, Reads, OwnGuild};
+  routes[call::kOwnGuildGoods] = {SignedIn, Reads, OwnGoods};
+  routes[call::kGuildGoods] = {SignedIn, Reads, GoodsById};
+  routes[call::kGuildList] = {SignedIn, Reads, List};
+  routes[call::kGuildInfo] = {SignedIn, Reads, Info};
+  routes[call::kGuildIdByName] = {SignedIn, Reads, IdByName};
+  routes[call::kCreateGuild] = {SignedIn, Writes, Create};
+  routes[call::kGuildImmediateAcceptance] = {SignedIn, Writes, ImmediateAcceptance};
+  routes[call::kModifyGuild] = {SignedIn, Writes, Modify};
+  routes[call::kApplyToGuild] = {SignedIn, Writes, Apply};
+  routes[call::kUpdateGuildGoods] = {SignedIn, Writes, UpdateGoods};
+  routes[call::kGuildPlace] = {SignedIn, Reads, Place};
+  routes[call::kGuildPage] = {SignedIn, Reads, Page};
+}
+
+std::optional<std::string> GuildOf(Database& database, AccountId account) {
+  const auto membership = MembershipOf(database, account);
+  if (!membership) return std::nullopt;
+  return backend::ToIsoTime(membership->guild);
 }
 
 }  // namespace server

@@ -183,6 +183,44 @@ constexpr const char* kMigrations[] = {
       reported_at BIGINT NOT NULL);
     CREATE INDEX chat_reports_of_reporter ON chat_reports (reporter_id, reported_at);
     )",
+    // 11: guilds, their members and applicants, and their three goods with each member's share
+    R"(
+    CREATE TABLE guilds (
+      id BIGINT PRIMARY KEY,
+      name TEXT NOT NULL,
+      name_key TEXT NOT NULL UNIQUE,
+      master_id BIGINT NOT NULL REFERENCES accounts,
+      columns TEXT NOT NULL,
+      immediate INTEGER NOT NULL,
+      country TEXT NOT NULL,
+      created_at BIGINT NOT NULL);
+    CREATE TABLE guild_members (
+      account_id BIGINT PRIMARY KEY REFERENCES accounts,
+      guild_id BIGINT NOT NULL REFERENCES guilds,
+      position TEXT NOT NULL,
+      joined_at BIGINT NOT NULL);
+    CREATE INDEX guild_members_of_guild ON guild_members (guild_id, position);
+    CREATE TABLE guild_applicants (
+      guild_id BIGINT NOT NULL REFERENCES guilds,
+      account_id BIGINT NOT NULL REFERENCES accounts,
+      applied_at BIGINT NOT NULL,
+      PRIMARY KEY (guild_id, account_id));
+    CREATE INDEX guild_applicants_of_account ON guild_applicants (account_id);
+    CREATE TABLE guild_goods (
+      guild_id BIGINT NOT NULL REFERENCES guilds,
+      goods INTEGER NOT NULL,
+      total BIGINT NOT NULL,
+      reached_at BIGINT NOT NULL,
+      PRIMARY KEY (guild_id, goods));
+    CREATE INDEX guild_goods_by_rank ON guild_goods (goods, total, reached_at, guild_id);
+    CREATE TABLE guild_contributions (
+      guild_id BIGINT NOT NULL REFERENCES guilds,
+      goods INTEGER NOT NULL,
+      account_id BIGINT NOT NULL REFERENCES accounts,
+      amount BIGINT NOT NULL,
+      updated_at BIGINT NOT NULL,
+      PRIMARY KEY (guild_id, goods, account_id));
+    )",
 };
 
 std::string InDialect(std::string script, const Database& database) {

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/backend/calls.h"
+
+// The calls of the guild service. A guild is known by its id ("inDate"), a member by the account's. Guild
+// objects carry the game's own columns ("symbol", "notice", "introduce", "guildLog", "rewardBreakdown",
+// "levelLimt", "combatPowerLimit", "joinMethod") beside the service's: "inDate", "guildName",
+// "masterNickname", "masterInDate", "memberCount" and "viceMasterList" (a list of maps with an "inDate"). All
+// are typed cells.
+namespace backend {
+
+// Body: "guild". 412 when the account belongs to no guild.
+Request GetMyGuildInfo();
+// Body: "goods" with "totalGoods1Amount" to "totalGoods3Amount", and "goods1UserList" to "goods3UserList",
+// each a list of {"nickname", "updatedAt", "totalAmount"}. 412 without a guild.
+Request GetMyGuildGoods();
+// The same of any guild. 404 for an unknown one.
+Request GetGuildGoodsById(std::string_view guildId);
+// Body: "rows", up to `limit` guilds (newest first), each a guild object.
+Request GetGuildList(int limit);
+// Body: "guild". 404 for an unknown one.
+Request GetGuildInfoById(std::string_view guildId);
+// Body: "guildInDate". 404 when no guild has that name.
+Request GetGuildIdByName(std::string_view name);
+// `columns` are the game's columns of the guild, typed as a table row is written. 200 with "guildInDate".
+// 409: the name is taken; 412 with "guildName" in the message: the name is not one a guild may have; 412
+// otherwise: the caller already belongs to a guild; 403: the caller has no nickname yet.
+Request CreateGuild(std::string_view name, int goodsCount, const Params& columns, std::string_view country);
+// Only the master. 204; 412 without a guild; 403 for another role.
+Request SetImmediateAcceptance(bool accept);
+// Sets the given game columns. 204; 412 without a guild; 403 when the caller's role may not write one of
+// them; 400 for a column that is not the game's.
+Request ModifyGuild(const Params& columns);
+// 200 with "joined" (true when accepted at once). 412: the caller belongs to a guild, or the guild is closed
+// or full; 409: the caller has applied to it already; 404
+// for an unknown guild.
+Request ApplyToGuild(std::string_view guildId);
+// Gives to (adds) or spends (subtracts) one of the caller's guild's goods, and ranks the guild on `board`,
+// which must rank that goods. Only the master spends. 204; 428 when spending more than the guild holds; 412
+// without a guild; 403 for a spend by another role.
+Request UpdateGuildGoods(std::string_view board, int goods, bool give, std::int32_t amount);
+// Body: "rows", the guild's entry: {"rank", "guildInDate", "guildName", "score"}. 404 when it has none.
+Request GetGuildPlace(std::string_view board, std::string_view guildId);
+// Body: "rows", `limit` entries from the `offset`th on.
+Request GetGuildPage(std::string_view board, int limit, int offset);
+
+}  // namespace backend
