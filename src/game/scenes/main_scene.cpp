@@ -36,6 +36,7 @@
 #include "game/equipment_growth/reinforcement/reinforce_manager.h"
 #include "game/equipment_growth/runes/rune_exchange_manager.h"
 #include "game/equipment_growth/runes/rune_manager.h"
+#include "game/guild/donation/guild_donation_manager.h"
 #include "game/guild/my_guild_manager.h"
 #include "game/inventory/bag/bag_screen.h"
 #include "game/inventory/drop_item_alert.h"
@@ -251,6 +252,7 @@ void BuildMainScene(engine::Object& scene) {
   scene.AddChildWith<PassPackageManager>("PassPackageManager");
   scene.AddChildWith<AdProducts>("AdProducts");
   scene.AddChildWith<MyGuildManager>("MyGuildManager");
+  scene.AddChildWith<GuildDonationManager>("GuildDonationManager");
   scene.AddChildWith<PVPManager>("PVPManager");
 
   // The growth of equipment.
