@@ -36,8 +36,11 @@
 #include "game/equipment_growth/reinforcement/reinforce_manager.h"
 #include "game/equipment_growth/runes/rune_exchange_manager.h"
 #include "game/equipment_growth/runes/rune_manager.h"
+#include "game/guild/directory/guild_manager.h"
 #include "game/guild/donation/guild_donation_manager.h"
 #include "game/guild/my_guild_manager.h"
+#include "game/guild/settings/guild_notice.h"
+#include "game/guild/settings/guild_setting.h"
 #include "game/inventory/bag/bag_screen.h"
 #include "game/inventory/drop_item_alert.h"
 #include "game/inventory/goods_manager.h"
@@ -253,6 +256,9 @@ void BuildMainScene(engine::Object& scene) {
   scene.AddChildWith<AdProducts>("AdProducts");
   scene.AddChildWith<MyGuildManager>("MyGuildManager");
   scene.AddChildWith<GuildDonationManager>("GuildDonationManager");
+  scene.AddChildWith<GuildManager>("GuildManager");
+  scene.AddChildWith<GuildSetting>("GuildSetting");
+  scene.AddChildWith<GuildNotice>("GuildNotice");
   scene.AddChildWith<PVPManager>("PVPManager");
 
   // The growth of equipment.
