@@ -27,6 +27,13 @@ class MyGuildManager : public engine::Manager<MyGuildManager> {
   // Reads the player's guild from the service again; `loading` shows the busy overlay meanwhile. When the
   // service answers that the player is no member (412), it calls `ChatManager::GuildLost` with the old name.
   void GetMyGuild(bool /*loading*/) {}
+  // Loads the applicant list again (the applicant window's rows and the applicant dot). Built with the
+  // member list, in guild/members.
+  void GetGuildRequest();
+  // The leave button: asks first, then `GuildQuit`.
+  void GuildQuitButton();
+  void GuildQuit();
+
   // The player's rank in it: 4 master, 3 vice master; below for a member or none.
   int mystatus = 0;
 };

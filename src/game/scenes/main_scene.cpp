@@ -38,6 +38,8 @@
 #include "game/equipment_growth/runes/rune_manager.h"
 #include "game/guild/directory/guild_manager.h"
 #include "game/guild/donation/guild_donation_manager.h"
+#include "game/guild/members/guild_member_manager.h"
+#include "game/guild/members/guild_request_manager.h"
 #include "game/guild/my_guild_manager.h"
 #include "game/guild/settings/guild_notice.h"
 #include "game/guild/settings/guild_setting.h"
@@ -259,6 +261,8 @@ void BuildMainScene(engine::Object& scene) {
   scene.AddChildWith<GuildManager>("GuildManager");
   scene.AddChildWith<GuildSetting>("GuildSetting");
   scene.AddChildWith<GuildNotice>("GuildNotice");
+  scene.AddChildWith<GuildMemberManager>("GuildMemberManager");
+  scene.AddChildWith<GuildRequestManager>("GuildRequestManager");
   scene.AddChildWith<PVPManager>("PVPManager");
 
   // The growth of equipment.
