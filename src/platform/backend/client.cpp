@@ -70,6 +70,8 @@ void Client::Listen(std::string event, CallbackOwner owner,
   listeners_.push_back({std::move(event), owner, std::move(listener)});
 }
 
+int Client::connectionCount() const { return channel_->transport().ConnectionCount(); }
+
 bool Client::IsIdle() const {
   return direct_.empty() && queue_.unprocessed_.empty() && queue_.finished_.empty() && assets_->IsIdle();
 }

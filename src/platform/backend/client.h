@@ -60,6 +60,8 @@ class Client final : public engine::Service {
   void Listen(std::string event, CallbackOwner owner, std::function<void(const json::Value&)> listener);
 
   RequestQueue& queue() { return queue_; }
+  // Grows each time the line to the service is made anew; whatever it pushed in between is lost.
+  int connectionCount() const;
   AssetCatalog& assets() { return *assets_; }
   // No request is under way, and no callback is waiting to run.
   bool IsIdle() const;

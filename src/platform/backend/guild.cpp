@@ -51,4 +51,40 @@ Request GetGuildPage(std::string_view board, int limit, int offset) {
   return {call::kGuildPage, json::Object({{"board", board}, {"limit", limit}, {"offset", offset}})};
 }
 
+Request GetGuildApplicants(int limit) { return {call::kGuildApplicants, json::Object({{"limit", limit}})}; }
+
+Request ApproveApplicant(std::string_view accountId) {
+  return {call::kApproveApplicant, json::Object({{"account", accountId}})};
+}
+
+Request RejectApplicant(std::string_view accountId) {
+  return {call::kRejectApplicant, json::Object({{"account", accountId}})};
+}
+
+Request NominateMaster(std::string_view accountId) {
+  return {call::kNominateMaster, json::Object({{"account", accountId}})};
+}
+
+Request NominateViceMaster(std::string_view accountId) {
+  return {call::kNominateViceMaster, json::Object({{"account", accountId}})};
+}
+
+Request ReleaseViceMaster(std::string_view accountId) {
+  return {call::kReleaseViceMaster, json::Object({{"account", accountId}})};
+}
+
+Request ExpelMember(std::string_view accountId) {
+  return {call::kExpelMember, json::Object({{"account", accountId}})};
+}
+
+Request WithdrawGuild() { return {call::kWithdrawGuild, json::Object()}; }
+
+Request GetGuildMembers(std::string_view guildId, int limit) {
+  return {call::kGuildMembers, json::Object({{"guild", guildId}, {"limit", limit}})};
+}
+
+Request GetGuildsAround(std::string_view board, int around) {
+  return {call::kGuildsAround, json::Object({{"board", board}, {"around", around}})};
+}
+
 }  // namespace backend

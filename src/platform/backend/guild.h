@@ -47,4 +47,44 @@ Request GetGuildPlace(std::string_view board, std::string_view guildId);
 // Body: "rows", `limit` entries from the `offset`th on.
 Request GetGuildPage(std::string_view board, int limit, int offset);
 
+// ---- Members, roles and applications. An account is named by its id ("inDate"). Each refuses with 412 when
+// the caller belongs to no guild, and with 403 when the caller's role may not do it.
+
+// Only the master or a vice master. Body: "rows", up to `limit` (at most 100) accounts that applied to the
+// caller's guild, the earliest first, each {"inDate", "nickname"}.
+Request GetGuildApplicants(int limit);
+// Only the master or a vice master: the applicant becomes a member. 204; 412 also when the account no longer
+// applies to the caller's guild (it was rejected, or it joined a guild meanwhile) or when the guild is full.
+Request ApproveApplicant(std::string_view accountId);
+// Only the master or a vice master: the application is dropped. 204; 412 also when the account does not apply
+// to the caller's guild.
+Request RejectApplicant(std::string_view accountId);
+// Only the master: the member becomes the master, and the caller a plain member. 204; 412 also when the
+// account is not a member of the caller's guild; 400 for the caller's own id.
+Request NominateMaster(std::string_view accountId);
+// Only the master: the member becomes a vice master. 204 (also for one who is already); 412 also when the
+// account is not a member of the caller's guild or the guild has its three vice masters; 400 for the caller's
+// own id.
+Request NominateViceMaster(std::string_view accountId);
+// Only the master: the vice master becomes a plain member. 204 (also for one who is already); 412 also when
+// the account is not a member of the caller's guild; 400 for the caller's own id.
+Request ReleaseViceMaster(std::string_view accountId);
+// Only the master or a vice master, and only of a plain member: the member leaves the guild. 204; 412 also
+// when the account is not a member of the caller's guild; 403 also for expelling the master or a vice master;
+// 400 for the caller's own id.
+Request ExpelMember(std::string_view accountId);
+// The caller leaves the guild. A master can leave only as the last member, and that ends the guild: its name,
+// its goods and its places on the boards are gone. 204; 412 without a guild; 400 for a master while other
+// members remain (appoint another master first).
+Request WithdrawGuild();
+// Body: "rows", up to `limit` (at most 100) members of the guild: the master, the vice masters, then the
+// others, each in the order in which they joined; each {"gamerInDate", "nickname", "position" ("master",
+// "viceMaster" or "member"), "totalGoods1Amount" (the fame that member gave)}. 404 for an unknown guild. A
+// member's characters are its public "Character" rows (`GetRowsOf("Character", gamerInDate, 6)`).
+Request GetGuildMembers(std::string_view guildId, int limit);
+// Body: "rows", the caller's guild's entry on `board` with up to `around` (1 to 10) entries ahead of it and
+// behind it, in the board's order, each {"rank", "guildInDate", "guildName", "score"}. 412 without a guild;
+// 404 when the guild has no entry on that board.
+Request GetGuildsAround(std::string_view board, int around);
+
 }  // namespace backend

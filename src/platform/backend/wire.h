@@ -110,6 +110,17 @@ inline constexpr char kApplyToGuild[] = "guild.apply";
 inline constexpr char kUpdateGuildGoods[] = "guild.updateGoods";
 inline constexpr char kGuildPlace[] = "guild.place";
 inline constexpr char kGuildPage[] = "guild.page";
+inline constexpr char kConnectNotifications[] = "notify.connect";
+inline constexpr char kGuildApplicants[] = "guild.applicants";
+inline constexpr char kApproveApplicant[] = "guild.approve";
+inline constexpr char kRejectApplicant[] = "guild.reject";
+inline constexpr char kNominateMaster[] = "guild.nominateMaster";
+inline constexpr char kNominateViceMaster[] = "guild.nominateVice";
+inline constexpr char kReleaseViceMaster[] = "guild.releaseVice";
+inline constexpr char kExpelMember[] = "guild.expel";
+inline constexpr char kWithdrawGuild[] = "guild.withdraw";
+inline constexpr char kGuildMembers[] = "guild.members";
+inline constexpr char kGuildsAround[] = "guild.around";
 }  // namespace call
 
 }  // namespace backend
