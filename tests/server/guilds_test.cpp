@@ -197,13 +197,17 @@ TEST_P(GuildService, GoodsRankTheGuildsOnTheirBoardsAndOnlyTheMasterSpends) {
   EXPECT_EQ(page[1]["rank"].AsText(), "2");
   EXPECT_EQ(ask(c, GetGuildPage("guild-fame", 10, 1)).body["rows"][0]["guildName"].AsText(), "Second");
   EXPECT_EQ(ask(c, GetGuildPlace("guild-fame", second)).body["rows"][0]["rank"].AsText(), "2");
-  EXPECT_EQ(ask(c, GetGuildPlace("guild-league", second)).body["rows"][0]["rank"].AsText(), "2");
+  EXPECT_EQ(ask(c, GetGuildPlace("guild-league", first)).body["rows"][0]["rank"].AsText(), "1");
+  EXPECT_EQ(ask(c, GetGuildPlace("guild-league", second)).status, 404) << "none of that goods, no entry";
+  EXPECT_EQ(ask(c, GetGuildPage("guild-league", 10, 0)).body["rows"].size(), 1);
   EXPECT_EQ(ask(c, GetGuildPlace("guild-fame", ToIsoTime(kStart - 1))).status, 404);
 
   EXPECT_EQ(ask(c, UpdateGuildGoods("guild-fame", 1, false, 45)).status, 403) << "a member spends nothing";
   EXPECT_EQ(ask(a, UpdateGuildGoods("guild-fame", 1, false, 46)).status, 428) << "more than it holds";
-  EXPECT_EQ(ask(a, UpdateGuildGoods("guild-fame", 1, false, 45)).status, 204);
+  EXPECT_EQ(ask(a, UpdateGuildGoods("guild-fame", 1, false, 44)).status, 204);
   EXPECT_EQ(ask(c, GetGuildPlace("guild-fame", first)).body["rows"][0]["rank"].AsText(), "2");
+  EXPECT_EQ(ask(a, UpdateGuildGoods("guild-fame", 1, false, 1)).status, 204);
+  EXPECT_EQ(ask(c, GetGuildPlace("guild-fame", first)).status, 404) << "spent all: off the board";
   EXPECT_EQ(ask(a, UpdateGuildGoods("guild-fame", 2, true, 1)).status, 400) << "that board ranks fame";
   EXPECT_EQ(ask(a, UpdateGuildGoods("nowhere", 1, true, 1)).status, 400);
   EXPECT_EQ(ask(a, UpdateGuildGoods("guild-fame", 1, true, -1)).status, 400);

@@ -83,7 +83,7 @@ Request WithdrawGuild();
 // member's characters are its public "Character" rows (`GetRowsOf("Character", gamerInDate, 6)`).
 Request GetGuildMembers(std::string_view guildId, int limit);
 // Body: "rows", the caller's guild's entry on `board` with up to `around` (1 to 10) entries ahead of it and
-// behind it, in the board's order, each {"rank", "guildInDate", "guildName", "score"}. 412 without a guild;
+// behind it, in the board's order, each as `GetGuildPlace` gives it. 412 without a guild;
 // 404 when the guild has no entry on that board.
 Request GetGuildsAround(std::string_view board, int around);
 

@@ -68,13 +68,14 @@ Reply FindUser(Call& call) {
 
 // What anyone may know of an account.
 Reply UserInfo(Call& call) {
-  const auto found = call.database.QueryRow("SELECT nickname, guild_name FROM accounts WHERE id = ?",
-                                            {call.args.Id("account")});
+  const AccountId account = call.args.Id("account");
+  const auto found = call.database.QueryRow("SELECT nickname FROM accounts WHERE id = ?", {account});
   if (!found) throw Refusal(status::kNotFound, "no such account");
+  const std::optional<std::string> guild = GuildNameOf(call.database, account);
   return Ok(json::Object(
       {{"row", json::Object({{"inDate", call.args.Text("account")},
                              {"nickname", found->at(0).IsNull() ? json::Value("") : found->at(0)},
-                             {"guildName", found->at(1)}})}}));
+                             {"guildName", guild ? json::Value(*guild) : json::Value()}})}}));
 }
 
 }  // namespace

@@ -82,6 +82,8 @@ std::vector<json::Value> ChatReports(Database& database, int limit);
 void AddGuildRoutes(Routes& routes);
 // The id of the account's guild; nothing for an account without one.
 std::optional<std::string> GuildOf(Database& database, AccountId account);
+// The name of the account's guild; nothing for an account without one.
+std::optional<std::string> GuildNameOf(Database& database, AccountId account);
 
 // assets.cpp
 void AddAssetRoutes(Routes& routes);

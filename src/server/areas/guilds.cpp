@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "platform/backend/cell.h"
+#include "platform/backend/notifications.h"
 #include "platform/content/content.h"
 #include "platform/text/text.h"
 #include "server/areas/areas.h"
@@ -11,6 +12,8 @@ namespace server {
 namespace {
 
 constexpr int kMaxListed = 100;
+constexpr int kMaxViceMasters = 3;
+constexpr int kMaxAround = 10;
 constexpr std::size_t kMaxNameBytes = 64;
 constexpr std::size_t kMaxGuildTextBytes = 4096;
 constexpr char kMaster[] = "master";
@@ -135,6 +138,10 @@ std::int64_t Total(Database& database, UnixMillis guild, int goods) {
   return total.IsNull() ? 0 : total.AsLong();
 }
 
+std::int64_t MemberCount(Database& database, UnixMillis guild) {
+  return database.QueryValue("SELECT COUNT(*) FROM guild_members WHERE guild_id = ?", {guild}).AsLong();
+}
+
 // The guild as its plain columns, before they are typed; none for an unknown guild.
 std::optional<json::Value> GuildObject(Database& database, UnixMillis guild) {
   const auto row = database.QueryRow("SELECT name, master_id, columns FROM guilds WHERE id = ?", {guild});
@@ -147,8 +154,7 @@ std::optional<json::Value> GuildObject(Database& database, UnixMillis guild) {
   object.Set("guildName", row->at(0).AsText());
   object.Set("masterInDate", backend::ToIsoTime(master));
   object.Set("masterNickname", NicknameOf(database, master));
-  object.Set("memberCount",
-             database.QueryValue("SELECT COUNT(*) FROM guild_members WHERE guild_id = ?", {guild}).AsLong());
+  object.Set("memberCount", MemberCount(database, guild));
   json::Value vices = json::Array();
   for (const Database::Row& vice : database.Query(
            "SELECT account_id FROM guild_members WHERE guild_id = ? AND position = ? ORDER BY joined_at",
@@ -191,15 +197,58 @@ UnixMillis GuildArgument(Call& call) {
   return guild;
 }
 
-void Enlist(Call& call, UnixMillis guild, const char* position) {
+// Refuses a guild that has all the members its level holds.
+void RequireRoom(Database& database, UnixMillis guild) {
+  if (MemberCount(database, guild) >= CapacityOf(Total(database, guild, 1))) {
+    throw Refusal(status::kPreconditionFailed, "full");
+  }
+}
+
+// The account joins the guild, and its applications elsewhere are dropped.
+void Enlist(Call& call, AccountId account, UnixMillis guild, const char* position) {
   if (call.database.Execute("INSERT INTO guild_members VALUES (?, ?, ?, ?) ON CONFLICT DO NOTHING",
-                            {call.account, guild, position, call.now}) == 0) {
+                            {account, guild, position, call.now}) == 0) {
     throw Refusal(status::kPreconditionFailed, "the account belongs to a guild");
   }
-  call.database.Execute("DELETE FROM guild_applicants WHERE account_id = ?", {call.account});
-  call.database.Execute(
-      "UPDATE accounts SET guild_name = (SELECT name FROM guilds WHERE id = ?) WHERE id = ?",
-      {guild, call.account});
+  call.database.Execute("DELETE FROM guild_applicants WHERE account_id = ?", {account});
+}
+
+// The master and the vice masters, who hear of each application.
+void TellOfficers(Call& call, UnixMillis guild, const char* event) {
+  for (const Database::Row& officer :
+       call.database.Query("SELECT account_id FROM guild_members WHERE guild_id = ? AND position IN (?, ?)",
+                           {guild, kMaster, kViceMaster})) {
+    call.pushes.push_back({officer.at(0).AsLong(), event});
+  }
+}
+
+Membership OwnOfficer(Call& call) {
+  const Membership own = OwnMembership(call);
+  if (!MayWrite(own.position, Writer::Officer))
+    throw Refusal(status::kForbidden, "only the master or a vice");
+  return own;
+}
+
+Membership OwnMaster(Call& call) {
+  const Membership own = OwnMembership(call);
+  if (own.position != kMaster) throw Refusal(status::kForbidden, "only the master");
+  return own;
+}
+
+// The account that the call names, which must be another member of the caller's guild.
+struct Target {
+  AccountId account;
+  std::string position;
+};
+
+Target OtherMember(Call& call, const Membership& own) {
+  const AccountId account = call.args.Id("account");
+  if (account == call.account) throw Refusal(status::kBadRequest, "the caller's own account");
+  const auto membership = MembershipOf(call.database, account);
+  if (!membership || membership->guild != own.guild) {
+    throw Refusal(status::kPreconditionFailed, "not a member of the guild");
+  }
+  return {account, membership->position};
 }
 
 Reply OwnGuild(Call& call) {
@@ -256,7 +305,7 @@ Reply Create(Call& call) {
   for (int kind = 1; kind <= 3; ++kind) {
     call.database.Execute("INSERT INTO guild_goods VALUES (?, ?, 0, ?)", {guild, kind, call.now});
   }
-  Enlist(call, guild, kMaster);
+  Enlist(call, call.account, guild, kMaster);
   return Ok(json::Object({{"guildInDate", backend::ToIsoTime(guild)}}));
 }
 
@@ -291,20 +340,137 @@ Reply Apply(Call& call) {
   const auto row = call.database.QueryRow("SELECT columns, immediate FROM guilds WHERE id = ?", {guild});
   const json::Value columns = json::Parse(row->at(0).AsText());
   if (columns.Get("joinMethod", 0).AsLong() == 2) throw Refusal(status::kPreconditionFailed, "closed");
-  const std::int64_t members =
-      call.database.QueryValue("SELECT COUNT(*) FROM guild_members WHERE guild_id = ?", {guild}).AsLong();
-  if (members >= CapacityOf(Total(call.database, guild, 1))) {
-    throw Refusal(status::kPreconditionFailed, "full");
-  }
+  RequireRoom(call.database, guild);
   if (row->at(1).AsInt() != 0) {
-    Enlist(call, guild, kMember);
+    Enlist(call, call.account, guild, kMember);
     return Ok(json::Object({{"joined", true}}));
   }
   if (call.database.Execute("INSERT INTO guild_applicants VALUES (?, ?, ?) ON CONFLICT DO NOTHING",
                             {guild, call.account, call.now}) == 0) {
     throw Refusal(status::kConflict, "applied already");
   }
+  TellOfficers(call, guild, backend::notification::kGuildAppliedEvent);
   return Ok(json::Object({{"joined", false}}));
+}
+
+Reply Applicants(Call& call) {
+  const int limit = call.args.Int("limit", 1, kMaxListed);
+  const Membership own = OwnOfficer(call);
+  json::Value rows = json::Array();
+  for (const Database::Row& row : call.database.Query(
+           "SELECT p.account_id, a.nickname FROM guild_applicants p JOIN accounts a ON a.id = p.account_id "
+           "WHERE p.guild_id = ? ORDER BY p.applied_at, p.account_id LIMIT ?",
+           {own.guild, limit})) {
+    rows.Append(backend::Cell::WriteRow(
+        json::Object({{"inDate", backend::ToIsoTime(row.at(0).AsLong())},
+                      {"nickname", row.at(1).IsNull() ? json::Value("") : row.at(1)}})));
+  }
+  return Ok(json::Object({{"rows", std::move(rows)}}));
+}
+
+// Takes the application of the account that the call names out of the caller's guild's list.
+AccountId TakeApplication(Call& call, const Membership& own) {
+  const AccountId account = call.args.Id("account");
+  if (call.database.Execute("DELETE FROM guild_applicants WHERE guild_id = ? AND account_id = ?",
+                            {own.guild, account}) == 0) {
+    throw Refusal(status::kPreconditionFailed, "no such application");
+  }
+  return account;
+}
+
+Reply Approve(Call& call) {
+  const Membership own = OwnOfficer(call);
+  const AccountId account = TakeApplication(call, own);
+  RequireRoom(call.database, own.guild);
+  Enlist(call, account, own.guild, kMember);
+  call.pushes.push_back({account, backend::notification::kGuildApprovedEvent});
+  return NoContent();
+}
+
+Reply Reject(Call& call) {
+  const AccountId account = TakeApplication(call, OwnOfficer(call));
+  call.pushes.push_back({account, backend::notification::kGuildRejectedEvent});
+  return NoContent();
+}
+
+void SetPosition(Call& call, AccountId account, const char* position) {
+  call.database.Execute("UPDATE guild_members SET position = ? WHERE account_id = ?", {position, account});
+}
+
+Reply NominateMaster(Call& call) {
+  const Membership own = OwnMaster(call);
+  const Target target = OtherMember(call, own);
+  SetPosition(call, call.account, kMember);
+  SetPosition(call, target.account, kMaster);
+  call.database.Execute("UPDATE guilds SET master_id = ? WHERE id = ?", {target.account, own.guild});
+  return NoContent();
+}
+
+Reply NominateVice(Call& call) {
+  const Membership own = OwnMaster(call);
+  const Target target = OtherMember(call, own);
+  if (target.position == kViceMaster) return NoContent();
+  if (call.database
+          .QueryValue("SELECT COUNT(*) FROM guild_members WHERE guild_id = ? AND position = ?",
+                      {own.guild, kViceMaster})
+          .AsLong() >= kMaxViceMasters) {
+    throw Refusal(status::kPreconditionFailed, "the guild has its vice masters");
+  }
+  SetPosition(call, target.account, kViceMaster);
+  return NoContent();
+}
+
+Reply ReleaseVice(Call& call) {
+  const Target target = OtherMember(call, OwnMaster(call));
+  SetPosition(call, target.account, kMember);
+  return NoContent();
+}
+
+Reply Expel(Call& call) {
+  const Target target = OtherMember(call, OwnOfficer(call));
+  if (target.position != kMember) throw Refusal(status::kForbidden, "only a plain member is expelled");
+  call.database.Execute("DELETE FROM guild_members WHERE account_id = ?", {target.account});
+  return NoContent();
+}
+
+// A master leaves last, and the guild ends with its master: its name is free again and its goods are gone
+// from the boards.
+Reply Withdraw(Call& call) {
+  const Membership own = OwnMembership(call);
+  if (own.position == kMaster) {
+    if (MemberCount(call.database, own.guild) > 1) {
+      throw Refusal(status::kBadRequest, "the master leaves last");
+    }
+    for (const char* statement :
+         {"DELETE FROM guild_applicants WHERE guild_id = ?",
+          "DELETE FROM guild_contributions WHERE guild_id = ?", "DELETE FROM guild_goods WHERE guild_id = ?",
+          "DELETE FROM guild_members WHERE guild_id = ?"}) {
+      call.database.Execute(statement, {own.guild});
+    }
+    call.database.Execute("DELETE FROM guilds WHERE id = ?", {own.guild});
+    return NoContent();
+  }
+  call.database.Execute("DELETE FROM guild_members WHERE account_id = ?", {call.account});
+  return NoContent();
+}
+
+Reply Members(Call& call) {
+  const UnixMillis guild = GuildArgument(call);
+  const int limit = call.args.Int("limit", 1, kMaxListed);
+  json::Value rows = json::Array();
+  for (const Database::Row& row : call.database.Query(
+           "SELECT m.account_id, a.nickname, m.position, COALESCE(c.amount, 0) FROM guild_members m "
+           "JOIN accounts a ON a.id = m.account_id LEFT JOIN guild_contributions c ON c.guild_id = "
+           "m.guild_id AND c.goods = 1 AND c.account_id = m.account_id WHERE m.guild_id = ? ORDER BY "
+           "CASE m.position WHEN ? THEN 0 WHEN ? THEN 1 ELSE 2 END, m.joined_at, m.account_id LIMIT ?",
+           {guild, kMaster, kViceMaster, limit})) {
+    rows.Append(
+        backend::Cell::WriteRow(json::Object({{"gamerInDate", backend::ToIsoTime(row.at(0).AsLong())},
+                                              {"nickname", row.at(1).IsNull() ? json::Value("") : row.at(1)},
+                                              {"position", row.at(2)},
+                                              {"totalGoods1Amount", row.at(3).AsLong()}})));
+  }
+  return Ok(json::Object({{"rows", std::move(rows)}}));
 }
 
 // The goods that a guild board ranks.
@@ -348,40 +514,68 @@ json::Value BoardRow(const Database::Row& row, std::int64_t rank) {
                        {"score", row.at(2).AsLong()}});
 }
 
-Reply Place(Call& call) {
-  const int goods = BoardGoods(call);
-  const UnixMillis guild = call.args.Id("guild");
-  const auto own = call.database.QueryRow(
+// A guild is on a board while it holds some of the goods that the board ranks: a new guild, one that spent
+// all, and every guild after a season's end have no entry.
+struct Entry {
+  std::int64_t rank;
+  Database::Row row;
+};
+
+std::optional<Entry> EntryOf(Database& database, int goods, UnixMillis guild) {
+  const auto own = database.QueryRow(
       "SELECT g.guild_id, n.name, g.total, g.reached_at FROM guild_goods g JOIN guilds n ON n.id = "
-      "g.guild_id "
-      "WHERE g.guild_id = ? AND g.goods = ?",
+      "g.guild_id WHERE g.guild_id = ? AND g.goods = ? AND g.total > 0",
       {guild, goods});
-  if (!own) throw Refusal(status::kNotFound, "no entry");
+  if (!own) return std::nullopt;
   const std::int64_t total = own->at(2).AsLong(), reached = own->at(3).AsLong();
-  const std::int64_t ahead = call.database
+  const std::int64_t ahead = database
                                  .QueryValue(
                                      "SELECT COUNT(*) FROM guild_goods WHERE goods = ? AND (total > ? OR "
                                      "(total = ? AND (reached_at < ? "
                                      "OR (reached_at = ? AND guild_id < ?))))",
                                      {goods, total, total, reached, reached, guild})
                                  .AsLong();
-  return Ok(json::Object({{"rows", json::Array({BoardRow(*own, ahead + 1)})}}));
+  return Entry{ahead + 1, *own};
+}
+
+json::Value PageRows(Database& database, int goods, std::int64_t limit, std::int64_t offset) {
+  json::Value rows = json::Array();
+  std::int64_t rank = offset;
+  for (const Database::Row& row : database.Query(
+           "SELECT g.guild_id, n.name, g.total FROM guild_goods g JOIN guilds n ON n.id = g.guild_id WHERE "
+           "g.goods = ? AND g.total > 0 ORDER BY g.total DESC, g.reached_at, g.guild_id LIMIT ? OFFSET ?",
+           {goods, limit, offset})) {
+    rows.Append(BoardRow(row, ++rank));
+  }
+  return rows;
+}
+
+Reply Place(Call& call) {
+  const int goods = BoardGoods(call);
+  const auto entry = EntryOf(call.database, goods, call.args.Id("guild"));
+  if (!entry) throw Refusal(status::kNotFound, "no entry");
+  return Ok(json::Object({{"rows", json::Array({BoardRow(entry->row, entry->rank)})}}));
 }
 
 Reply Page(Call& call) {
   const int goods = BoardGoods(call);
   const int limit = call.args.Int("limit", 1, kMaxListed);
   const int offset = call.args.Int("offset", 0, std::numeric_limits<int>::max());
-  json::Value rows = json::Array();
-  std::int64_t rank = offset;
-  for (const Database::Row& row : call.database.Query(
-           "SELECT g.guild_id, n.name, g.total FROM guild_goods g JOIN guilds n ON n.id = g.guild_id WHERE "
-           "g.goods = ? ORDER BY g.total DESC, g.reached_at, g.guild_id LIMIT ? OFFSET ?",
-           {goods, limit, offset})) {
-    rows.Append(BoardRow(row, ++rank));
-  }
-  return Ok(json::Object({{"rows", std::move(rows)}}));
+  return Ok(json::Object({{"rows", PageRows(call.database, goods, limit, offset)}}));
 }
+
+Reply Around(Call& call) {
+  const int goods = BoardGoods(call);
+  const int around = call.args.Int("around", 1, kMaxAround);
+  const auto entry = EntryOf(call.database, goods, OwnMembership(call).guild);
+  if (!entry) throw Refusal(status::kNotFound, "no entry");
+  const std::int64_t first = std::max<std::int64_t>(1, entry->rank - around);
+  return Ok(
+      json::Object({{"rows", PageRows(call.database, goods, entry->rank + around - first + 1, first - 1)}}));
+}
+
+// Pushes reach a device once it has shown its token on this line, which the call does.
+Reply ConnectNotifications(Call&) { return NoContent(); }
 
 }  // namespace
 
@@ -402,12 +596,31 @@ void AddGuildRoutes(Routes& routes) {
   routes[call::kUpdateGuildGoods] = {SignedIn, Writes, UpdateGoods};
   routes[call::kGuildPlace] = {SignedIn, Reads, Place};
   routes[call::kGuildPage] = {SignedIn, Reads, Page};
+  routes[call::kGuildApplicants] = {SignedIn, Reads, Applicants};
+  routes[call::kApproveApplicant] = {SignedIn, Writes, Approve};
+  routes[call::kRejectApplicant] = {SignedIn, Writes, Reject};
+  routes[call::kNominateMaster] = {SignedIn, Writes, NominateMaster};
+  routes[call::kNominateViceMaster] = {SignedIn, Writes, NominateVice};
+  routes[call::kReleaseViceMaster] = {SignedIn, Writes, ReleaseVice};
+  routes[call::kExpelMember] = {SignedIn, Writes, Expel};
+  routes[call::kWithdrawGuild] = {SignedIn, Writes, Withdraw};
+  routes[call::kGuildMembers] = {SignedIn, Reads, Members};
+  routes[call::kGuildsAround] = {SignedIn, Reads, Around};
+  routes[call::kConnectNotifications] = {SignedIn, Reads, ConnectNotifications};
 }
 
 std::optional<std::string> GuildOf(Database& database, AccountId account) {
   const auto membership = MembershipOf(database, account);
   if (!membership) return std::nullopt;
   return backend::ToIsoTime(membership->guild);
+}
+
+std::optional<std::string> GuildNameOf(Database& database, AccountId account) {
+  const json::Value name = database.QueryValue(
+      "SELECT g.name FROM guild_members m JOIN guilds g ON g.id = m.guild_id WHERE m.account_id = ?",
+      {account});
+  if (name.IsNull()) return std::nullopt;
+  return name.AsText();
 }
 
 }  // namespace server
