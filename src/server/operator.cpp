@@ -200,6 +200,12 @@ int Operator::EndSeason(const std::string& board) {
   return entries;
 }
 
+int Operator::EndGuildSeason() {
+  int guilds = 0;
+  Write([&] { guilds = server::EndGuildSeason(database_, service_.Now()); });
+  return guilds;
+}
+
 void Operator::Block(const std::string& account, const std::string& reason) {
   Write([&] {
     database_.Execute("UPDATE accounts SET blocked_reason = ? WHERE id = ?", {reason, Resolve(account)});

@@ -101,6 +101,9 @@ class Operator {
 
   // Empties the board, which the game takes for the start of a new season. Returns how many entries it held.
   int EndSeason(const std::string& board);
+  // Ends the guild season: the league points and the war score of every guild, and each member's share of
+  // them, are gone, so that no guild has an entry on those boards. Returns how many guilds had one.
+  int EndGuildSeason();
 
   void Block(const std::string& account, const std::string& reason);
   void Unblock(const std::string& account);

@@ -329,4 +329,37 @@ TEST_P(GuildMembers, RacesKeepOneGuildForAnAccountAndNeverPassTheCapacity) {
   }
 }
 
+TEST_P(GuildMembers, TheGuildSeasonsEndTakesEveryGuildOffTheLeagueAndWarBoardsAndKeepsTheFame) {
+  Guilds guilds(service.service());
+  const Player a = guilds.SignUp("Alpha"), b = guilds.SignUp("Beta"), c = guilds.SignUp("Gamma");
+  const std::string first = guilds.Found(a, "First");
+  const std::string second = guilds.Found(b, "Second");
+  guilds.Found(c, "Third");
+  for (const Player* p : {&a, &b}) {
+    ASSERT_EQ(guilds(*p, UpdateGuildGoods("guild-fame", 1, true, 500)), 204);
+    ASSERT_EQ(guilds(*p, UpdateGuildGoods("guild-league", 3, true, 20)), 204);
+  }
+  ASSERT_EQ(guilds(a, UpdateGuildGoods("guild-war", 2, true, 90)), 204);
+
+  EXPECT_EQ(operate.EndGuildSeason(), 2) << "the third was on neither board";
+  for (const char* board : {"guild-league", "guild-war"}) {
+    EXPECT_EQ(guilds(a, GetGuildPlace(board, first)), 404) << board;
+    EXPECT_EQ(guilds(a, GetGuildsAround(board, 10)), 404) << board;
+    EXPECT_EQ(guilds.Answer(a, GetGuildPage(board, 10, 0)).body["rows"].size(), 0u) << board;
+  }
+  const json::Value goods = guilds.Answer(a, GetMyGuildGoods()).body["goods"];
+  EXPECT_EQ(goods["totalGoods1Amount"].AsLong(), 500);
+  EXPECT_EQ(goods["goods1UserList"].size(), 1u);
+  EXPECT_EQ(goods["totalGoods2Amount"].AsLong(), 0);
+  EXPECT_EQ(goods["totalGoods3Amount"].AsLong(), 0);
+  EXPECT_EQ(goods["goods2UserList"].size(), 0u) << "the members' shares go with the season";
+  EXPECT_EQ(goods["goods3UserList"].size(), 0u);
+  EXPECT_EQ(guilds.Answer(a, GetGuildPlace("guild-fame", second)).body["rows"][0]["rank"].AsText(), "2");
+
+  // The new season's first points enter the guild again, from nothing.
+  ASSERT_EQ(guilds(b, UpdateGuildGoods("guild-league", 3, true, 5)), 204);
+  EXPECT_EQ(guilds.Answer(a, GetGuildPlace("guild-league", second)).body["rows"][0]["score"].AsLong(), 5);
+  EXPECT_EQ(operate.EndGuildSeason(), 1);
+}
+
 }  // namespace

@@ -84,6 +84,8 @@ void AddGuildRoutes(Routes& routes);
 std::optional<std::string> GuildOf(Database& database, AccountId account);
 // The name of the account's guild; nothing for an account without one.
 std::optional<std::string> GuildNameOf(Database& database, AccountId account);
+// Takes every guild off the league and war boards. Returns how many guilds were on either.
+int EndGuildSeason(Database& database, UnixMillis now);
 
 // assets.cpp
 void AddAssetRoutes(Routes& routes);

@@ -624,3 +624,21 @@ std::optional<std::string> GuildNameOf(Database& database, AccountId account) {
 }
 
 }  // namespace server
+
+namespace server {
+
+int EndGuildSeason(Database& database, UnixMillis now) {
+  const json::Value& boards = Rules()["boards"];
+  const int league = boards["guild-league"].AsInt(), war = boards["guild-war"].AsInt();
+  const int guilds = static_cast<int>(
+      database
+          .QueryValue("SELECT COUNT(DISTINCT guild_id) FROM guild_goods WHERE goods IN (?, ?) AND total > 0",
+                      {league, war})
+          .AsLong());
+  database.Execute("UPDATE guild_goods SET total = 0, reached_at = ? WHERE goods IN (?, ?)",
+                   {now, league, war});
+  database.Execute("DELETE FROM guild_contributions WHERE goods IN (?, ?)", {league, war});
+  return guilds;
+}
+
+}  // namespace server

@@ -237,9 +237,12 @@ class Program {
   }
 
   void DescribeSeasons() {
-    CLI::App& end =
-        Add(AddGroup("season", "The leaderboards' seasons"), "end", "Empty a board",
-            [this](Operator& operate) { fmt::print("{} entries removed\n", operate.EndSeason(name_)); });
+    CLI::App& seasons = AddGroup("season", "The leaderboards' seasons");
+    Add(seasons, "guilds", "End the guild season: the league points and war scores of every guild",
+        [](Operator& operate) { fmt::print("{} guilds taken off the boards\n", operate.EndGuildSeason()); });
+    CLI::App& end = Add(seasons, "end", "Empty a board", [this](Operator& operate) {
+      fmt::print("{} entries removed\n", operate.EndSeason(name_));
+    });
     end.add_option("board", name_, "Its id, such as sky-tower")->required();
   }
 
