@@ -22,7 +22,18 @@ class MyGuildManager : public engine::Manager<MyGuildManager> {
   std::vector<GuildBenefitAbility> guildBenefitAbilitys{{}};
   int myGuildLevel = 0;
   bool userGuildExist = false;
+  // The guild's id; empty without a guild.
+  std::string myGuildIndate;
   std::string myGuildName;
+
+  // The level that `fame` has reached by `levels`, and how far into it, 0 to 1.
+  struct LevelOfFame {
+    int level = 0;
+    double fill = 0;
+  };
+  static LevelOfFame LevelFromFame(const std::vector<int>& /*levels*/, std::int64_t /*fame*/) {  // UNBUILT
+    return {};
+  }
 
   // Reads the player's guild from the service again; `loading` shows the busy overlay meanwhile. When the
   // service answers that the player is no member (412), it calls `ChatManager::GuildLost` with the old name.

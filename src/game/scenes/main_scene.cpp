@@ -43,6 +43,7 @@
 #include "game/guild/my_guild_manager.h"
 #include "game/guild/settings/guild_notice.h"
 #include "game/guild/settings/guild_setting.h"
+#include "game/guild/war/guild_war_manager.h"
 #include "game/inventory/bag/bag_screen.h"
 #include "game/inventory/drop_item_alert.h"
 #include "game/inventory/goods_manager.h"
@@ -263,6 +264,7 @@ void BuildMainScene(engine::Object& scene) {
   scene.AddChildWith<GuildNotice>("GuildNotice");
   scene.AddChildWith<GuildMemberManager>("GuildMemberManager");
   scene.AddChildWith<GuildRequestManager>("GuildRequestManager");
+  scene.AddChildWith<GuildWarManager>("GuildWarManager");
   scene.AddChildWith<PVPManager>("PVPManager");
 
   // The growth of equipment.

@@ -1,0 +1,199 @@
+#include "game/guild/my_guild_manager.h"
+#include "game/guild/war/guild_war_manager.h"
+#include "game/guild/war/guild_war_map.h"
+#include "game/save/data_manager.h"
+#include "game/shell/hub/alert_manager.h"
+#include "game/shell/hub/game_system.h"
+#include "game/tables/progress/level_dbs.h"
+#include "platform/backend/client.h"
+#include "platform/backend/guild.h"
+#include "platform/content/content.h"
+#include "platform/json/value.h"
+#include "platform/storage/storage.h"
+#include "server/local/faults.h"
+#include "server/local/local_service.h"
+#include "server/operator.h"
+#include "support/mode_test.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kLastTime = "GuildWarLastTime";
+constexpr int kStage = 7;
+constexpr int kFame = 900;
+
+class GuildWar : public support::ModeTest {
+ protected:
+  void SetUp() override {
+    ModeTest::SetUp();
+    const backend::Reply founded = backend::Client::instance().Call(
+        backend::CreateGuild("불꽃길드", 3, {{"symbol", 0}, {"joinMethod", 0}}, "KR"));
+    ASSERT_TRUE(founded.IsSuccess()) << founded.status;
+    MyGuildManager::instance().myGuildIndate = founded.body["guildInDate"].AsText();
+    // Some fame, the guild's first goods, from which a row of the board reads its level.
+    const backend::Reply fame =
+        backend::Client::instance().Call(backend::UpdateGuildGoods(FameBoard(), 1, true, kFame));
+    ASSERT_TRUE(fame.IsSuccess()) << fame.status;
+  }
+  static std::string FameBoard() {
+    const json::Value settings = content::Settings("guild");
+    for (const json::Member& board : settings["boards"].members())
+      if (board.value.AsInt() == 1) return board.name;
+    return {};
+  }
+
+  static GuildWarManager& war() { return GuildWarManager::instance(); }
+  static GuildWarMap& run() { return *GuildWarMap::Running(); }
+  static bool EntryStored() { return storage::KeyExists(DataManager::instance().familySaveFile, kLastTime); }
+  // The guild's score on the war's board; -1 without an entry.
+  static std::int64_t BoardScore() {
+    const backend::Reply place = backend::Client::instance().Call(
+        backend::GetGuildPlace(war().rankUUID, MyGuildManager::instance().myGuildIndate));
+    return place.IsSuccess() ? place.body["rows"].items().at(0)["score"].AsLong() : -1;
+  }
+  std::size_t Logged(const std::string& title) {
+    game.WaitForReplies();
+    return game.server().Operate().PlayLog({.title = title}).size();
+  }
+
+  void OpenLobby() {
+    war().Open();
+    game.WaitForReplies();
+    game.WaitUntil([&] { return game.Reachable("guildWar/enter"); }, 5, "the lobby");
+  }
+  void Enter(std::string_view button) {
+    game.Tap(button);
+    game.WaitUntil([] { return GuildWarMap::Running() && !player().allStop; }, 15, "the war");
+  }
+  void KillFor(int kills) {
+    const std::int32_t target = run().score + kills * run().currentStage;
+    driver::KillUntil(
+        game,
+        [&] {
+          player().ability.currentHp = player().ability.maxHp;
+          return run().score >= target;
+        },
+        60);
+  }
+  void GiveUp() {
+    game.Tap("hud/mode/exit");
+    game.Tap("confirm/ok");
+  }
+  void Leave() {
+    game.WaitUntil([&] { return game.Reachable("guildWarResult/leave"); }, 10, "the result");
+    game.Tap("guildWarResult/leave");
+    ExpectBackOnTheFieldBehindTheLobby();
+  }
+  void ExpectBackOnTheFieldBehindTheLobby() {
+    driver::WaitForField(game);
+    game.WaitUntil([&] { return game.Reachable("guildWar/enter"); }, 10, "the lobby again");
+    game.WaitForReplies();
+    EXPECT_EQ(modes().currentDungeonType, DungeonType::없음);
+    EXPECT_TRUE(maps().currentMapInfo) << "the field came back";
+    EXPECT_EQ(player().findEnemyDistance, 150);
+    EXPECT_FALSE(player().deathOn || player().allStop);
+    EXPECT_FALSE(game.Visible("hud/guildWarRecord"));
+  }
+};
+
+TEST_F(GuildWar, PracticeUploadsNothingACountedRunAddsKillsTimesStageOnceAndTheDayIsUsedUntilFive) {
+  OpenLobby();
+  EXPECT_EQ(game.Text("guildWar/t_Count"), "1 / 1");
+  EXPECT_EQ(game.Text("guildWar/t_Rank"), Localize("GuildWar_1")) << "no entry on the board yet";
+  EXPECT_EQ(game.Text("guildWar/t_Score"), "0");
+
+  // The stage: the same one again is refused without a question; 7 is asked and taken.
+  game.Tap("guildWar/stage");
+  game.Tap("guildWarStage/ok");
+  EXPECT_EQ(LastToast(), Localize("FarmingField_11"));
+  game.Tap("guildWarStage/keypad/key/15");
+  game.Tap("guildWarStage/keypad/key/7");
+  game.Tap("guildWarStage/ok");
+  game.Tap("confirm/ok");
+  EXPECT_EQ(LastToast(), Localize("GuildWar_6", kStage));
+  EXPECT_EQ(war().currentStage, kStage);
+  EXPECT_EQ(storage::Load(DataManager::instance().playrecordSaveFile, "GuildWarStage", 0), kStage);
+  EXPECT_EQ(game.Text("guildWar/t_Stage"), Localize("MagicGrant_7", kStage));
+
+  // Practice: its kills score, and nothing of it is kept.
+  Enter("guildWar/practice");
+  EXPECT_EQ(MapManager::instance().t_ThemeName.text, Localize("GuildWar_18"));
+  EXPECT_EQ(game.Text("hud/guildWarRecord/t_TimeCount"), Localize("GuildWar_16", 0, 180));
+  KillFor(3);
+  EXPECT_EQ(game.Text("hud/guildWarRecord/t_ScoreRecord"), std::to_string(run().score));
+  GiveUp();
+  EXPECT_EQ(game.Text("guildWarResult/t_ClearScore"),
+            Localize("GuildWar_15", GameSystem::ToLargeNumber(run().score)));
+  EXPECT_FALSE(war().isPractice);
+  Leave();
+  EXPECT_EQ(BoardScore(), -1);
+  EXPECT_FALSE(EntryStored());
+  EXPECT_EQ(Logged("길드 대전 종료_연습"), 1u);
+  EXPECT_EQ(game.Text("guildWar/t_Count"), "1 / 1");
+
+  // The counted run: the exit question is open when the clock runs out. The time-out settles it, closes the
+  // question, and the score reaches the board once.
+  Enter("guildWar/enter");
+  EXPECT_EQ(MapManager::instance().t_ThemeName.text, Localize("GuildWar_17"));
+  KillFor(4);
+  game.Tap("hud/mode/exit");
+  ASSERT_TRUE(GameSystem::instance().alertManager.buttonAlert_on);
+  // The character is kept standing until the clock runs out.
+  const auto standing = [] {
+    player().ability.currentHp = player().ability.maxHp;
+    return run().settled();
+  };
+  game.WaitUntil(standing, 200, "the time-out");
+  game.WaitForReplies();
+  const std::int32_t score = run().score;
+  EXPECT_GE(score, 4 * kStage);
+  EXPECT_EQ(score % kStage, 0) << "each kill scores the stage";
+  EXPECT_EQ(run().timeCount, 180);
+  EXPECT_FALSE(GameSystem::instance().alertManager.buttonAlert_on);
+  EXPECT_EQ(game.Text("guildWarResult/t_ClearTime"), Localize("GuildWar_14", 180));
+  EXPECT_EQ(BoardScore(), score);
+  war().ExitOK();
+  war().Clear();
+  game.WaitForReplies();
+  EXPECT_EQ(BoardScore(), score) << "settled once";
+  EXPECT_EQ(Logged("길드 대전 종료"), 1u);
+  Leave();
+  EXPECT_EQ(game.Text("guildWar/t_Count"), "0 / 1");
+  EXPECT_EQ(game.Text("guildWar/t_Rank"), Localize("GuildWar_3", 1));
+  EXPECT_EQ(game.Text("guildWar/t_Score"), GameSystem::TranslateNumber(score));
+  const text::DateTime next{2027, 1, 14, 5};
+  EXPECT_EQ(storage::Load<text::DateTime>(DataManager::instance().familySaveFile, kLastTime), next);
+
+  // The board's pages: the guild on top, and the player's share.
+  ASSERT_TRUE(game.Visible("guildWar/topPage/rows/0"));
+  EXPECT_EQ(game.Text("guildWar/topPage/rows/0/t_GuildName"), "불꽃길드");
+  const int level = MyGuildManager::LevelFromFame(GuildExpDB::instance().guildExpList, kFame).level;
+  EXPECT_EQ(game.Text("guildWar/topPage/rows/0/t_Level"), "Lv. " + std::to_string(level)) << "from the fame";
+  game.Tap("guildWar/tabs/states");
+  game.WaitForReplies();
+  game.Tap("guildWar/tabs/states");
+  game.WaitForReplies();
+  ASSERT_EQ(game.Get<ui::ListBase>("guildWar/statesPage/rows").size(), 1) << "one set of rows";
+  EXPECT_EQ(game.Text("guildWar/statesPage/rows/0/t_Nickname"), DataManager::instance().familyName);
+  EXPECT_EQ(game.Text("guildWar/statesPage/rows/0/t_Score"), GameSystem::Comma_Set(score));
+
+  // Again the same day: refused; practice is still free.
+  game.Tap("guildWar/enter");
+  EXPECT_EQ(LastToast(), Localize("GuildWar_10"));
+  EXPECT_FALSE(modes().run);
+  Enter("guildWar/practice");
+  GiveUp();
+  Leave();
+  EXPECT_EQ(BoardScore(), score);
+
+  // At five the next day the entry is back.
+  game.server().SetTime(next.AddHours(-9).UnixMilliseconds() + 60'000);
+  war().Close();
+  OpenLobby();
+  EXPECT_EQ(game.Text("guildWar/t_Count"), "1 / 1");
+  Enter("guildWar/enter");
+  EXPECT_EQ(MapManager::instance().t_ThemeName.text, Localize("GuildWar_17"));
+}
+
+}  // namespace
+}  // namespace game
