@@ -1,6 +1,7 @@
 #include "game/guild/my_guild_manager.h"
 #include "game/guild/war/guild_war_manager.h"
 #include "game/guild/war/guild_war_map.h"
+#include "game/progression/quests/quest_manager.h"
 #include "game/save/data_manager.h"
 #include "game/shell/hub/alert_manager.h"
 #include "game/shell/hub/game_system.h"
@@ -193,6 +194,78 @@ TEST_F(GuildWar, PracticeUploadsNothingACountedRunAddsKillsTimesStageOnceAndTheD
   EXPECT_EQ(game.Text("guildWar/t_Count"), "1 / 1");
   Enter("guildWar/enter");
   EXPECT_EQ(MapManager::instance().t_ThemeName.text, Localize("GuildWar_17"));
+}
+
+TEST_F(GuildWar, ADeathUnderTheExitQuestionSettlesOnceAndTheFallenRiseOnTheField) {
+  OpenLobby();
+  Enter("guildWar/enter");
+  KillFor(2);
+  const std::int32_t score = run().score;
+  game.Tap("hud/mode/exit");
+  Fall();
+  game.WaitUntil([] { return run().settled(); }, 10, "the settlement");
+  game.WaitForReplies();
+  EXPECT_TRUE(run().death);
+  EXPECT_FALSE(GameSystem::instance().alertManager.buttonAlert_on) << "the question went with the settlement";
+  EXPECT_FALSE(modes().exitButton.active());
+  EXPECT_EQ(BoardScore(), score);
+  EXPECT_EQ(Logged("길드 대전 종료"), 1u);
+  Leave();
+  EXPECT_EQ(BoardScore(), score);
+  EXPECT_TRUE(EntryStored());
+}
+
+TEST_F(GuildWar, AFailedUploadLeavesWithoutAResultAndKeepsTheDay) {
+  OpenLobby();
+  Enter("guildWar/enter");
+  KillFor(1);
+  game.network().On(backend::call::kUpdateGuildGoods).Fail(500);
+  GiveUp();
+  ExpectBackOnTheFieldBehindTheLobby();
+  EXPECT_FALSE(game.Visible("guildWarResult/leave"));
+  EXPECT_EQ(BoardScore(), -1);
+  EXPECT_FALSE(EntryStored());
+  EXPECT_EQ(game.Text("guildWar/t_Count"), "1 / 1");
+}
+
+TEST_F(GuildWar, EntryIsRefusedInTheFullAutomaticModeBelowFamilyLevelFiftyAndFromThreeToFive) {
+  OpenLobby();
+  const auto koreaAt = [](int hour, int minute) {
+    return text::DateTime{2027, 1, 14, hour, minute}.AddHours(-9).UnixMilliseconds();
+  };
+  struct Case {
+    std::function<void()> arrange;
+    std::string_view toast;
+    bool practiceToo;
+  };
+  DataManager& data = DataManager::instance();
+  const int levels = data.totalLevel;
+  for (const Case& c : {
+           Case{[] { QuestManager::instance().fullAutoQuest = true; }, "GuildWar_7", true},
+           Case{[&] { data.totalLevel = GuildWarManager::kFamilyLevel - 1; }, "GuildWar_8", true},
+           Case{[&] { game.server().SetTime(koreaAt(3, 0)); }, "GuildWar_9", true},
+           Case{[&] { game.server().SetTime(koreaAt(4, 59)); }, "GuildWar_9", true},
+           Case{[&] {
+                  war().lastJoinTime = text::DateTime{2027, 1, 20, 5};
+                },
+                "GuildWar_10", false},
+       }) {
+    c.arrange();
+    game.Tap("guildWar/enter");
+    EXPECT_EQ(LastToast(), Localize(c.toast));
+    game.Tap("guildWar/practice");
+    if (c.practiceToo) EXPECT_EQ(LastToast(), Localize(c.toast));
+    game.Step();
+    EXPECT_EQ(modes().currentDungeonType == DungeonType::길드대전, !c.practiceToo) << c.toast;
+    if (modes().run) {
+      GiveUp();
+      Leave();
+    }
+    QuestManager::instance().fullAutoQuest = false;
+    data.totalLevel = levels;
+    game.server().SetTime(koreaAt(12, 0));
+    war().lastJoinTime = {};
+  }
 }
 
 }  // namespace
