@@ -33,8 +33,9 @@ void NotificationClient::Connect() {
   if (state_ != State::Off) return;
   state_ = State::Connecting;
   connection_ = client_.connectionCount();
-  client_.Send(ConnectNotifications(), *this, [this](const Reply& reply) {
-    if (state_ != State::Connecting) return;
+  client_.Send(ConnectNotifications(), *this, [this, attempt = ++attempt_](const Reply& reply) {
+    // A reply to a connection that was ended meanwhile.
+    if (state_ != State::Connecting || attempt != attempt_) return;
     const bool success = reply.IsSuccess();
     state_ = success ? State::Connected : State::Off;
     connection_ = client_.connectionCount();

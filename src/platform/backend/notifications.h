@@ -70,6 +70,7 @@ class NotificationClient final : public engine::Service, public engine::Owner {
   Client& client_;
   State state_ = State::Off;
   int connection_ = 0;
+  int attempt_ = 0;
 
   std::mutex mutex_;
   std::condition_variable wake_;
