@@ -8,6 +8,7 @@
 #include "platform/backend/boards.h"
 #include "platform/backend/calls.h"
 #include "platform/backend/client.h"
+#include "platform/backend/guild.h"
 #include "platform/content/content.h"
 #include "server/database/database.h"
 #include "server/local/faults.h"
@@ -58,8 +59,10 @@ TEST_F(RankingsSlow, TwoSavesFillTheBoardsAndARowOpensTheOtherProfile) {
   driver::Game rival({.sameServerAs = &game});
   rival.EnterMainScene(2);
   const std::string rivalFamily = backend::Client::instance().nickname();
-  game.server().service().database().Execute("UPDATE accounts SET guild_name = ? WHERE nickname = ?",
-                                             {"붉은달", rivalFamily});
+  // The rival's guild, which the boards show beside its name.
+  ASSERT_TRUE(backend::Client::instance()
+                  .Call(backend::CreateGuild("붉은달", 3, {{"symbol", 0}, {"joinMethod", 0}}, "KR"))
+                  .IsSuccess());
   Dress(rival);
   Save(rival);
   Save(rival);

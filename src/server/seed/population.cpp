@@ -10,6 +10,7 @@
 
 #include "platform/backend/private_file.h"
 #include "platform/content/content.h"
+#include "platform/text/text.h"
 #include "server/areas/areas.h"
 #include "server/first_start.h"
 
@@ -41,8 +42,21 @@ constexpr std::array<const char*, 14> kFamilyLast = {"늑대", "매",   "여우"
                                                      "창",   "날개", "눈꽃", "숲",     "강",   "산",   "비"};
 constexpr std::array<const char*, 18> kSyllables = {"아", "린", "하", "준", "서", "윤", "도", "연", "민",
                                                     "지", "예", "은", "수", "호", "태", "빈", "유", "현"};
-// Guilds that the made-up accounts belong to, as rivals on the boards.
-constexpr std::array<const char*, 5> kGuilds = {"새벽의맹세", "붉은달", "검은서리", "황금사자", "은빛바람"};
+// The rival guilds of the made-up accounts, with what their masters wrote.
+constexpr std::array<const char*, Population::kGuilds> kGuildNames = {
+    "새벽의맹세", "붉은달",   "검은서리", "황금사자", "은빛바람", "푸른방패",
+    "천둥매",     "달빛기사", "노을여우", "서리늑대", "별빛창",   "고요한숲"};
+constexpr std::array<const char*, 4> kNotices = {"매일 출석 부탁드려요", "길드전 참여 필수!",
+                                                 "리그 포인트 모읍시다", "즐겁게 함께해요"};
+constexpr std::array<const char*, 4> kIntroductions = {"초보 환영, 함께 성장해요",
+                                                       "상위권을 노리는 길드입니다", "느긋하게 즐기는 길드",
+                                                       "매일 접속하는 분 환영"};
+constexpr char kSeededGuildsSetting[] = "seeded_guilds";
+constexpr int kMinGuildMembers = 3;
+constexpr int kMaxGuildMembers = 8;
+// Of each guild's members, this many are the strongest of the population, so that every guild has some the
+// league can fight.
+constexpr int kStrongPerGuild = 2;
 
 using Rng = std::mt19937;
 
@@ -236,12 +250,113 @@ backend::UnixMillis FreeId(Database& database, const char* taken, backend::UnixM
 
 std::string Iso(backend::UnixMillis time) { return backend::ToIsoTime(time); }
 
+// Each goods of a guild, shared out among its members as their contributions.
+void GiveGoods(Database& database, Rng& rng, backend::UnixMillis guild, int goods, std::int64_t total,
+               const std::vector<backend::UnixMillis>& members, backend::UnixMillis now) {
+  database.Execute("INSERT INTO guild_goods VALUES (?, ?, ?, ?)",
+                   {guild, goods, total, now - Roll(rng, 1, 72) * backend::kHour});
+  std::vector<std::int64_t> shares(members.size(), 0);
+  for (std::int64_t left = total; left > 0;) {
+    const std::int64_t part = std::min<std::int64_t>(left, Roll(rng, 1, 1 + static_cast<int>(total / 8)));
+    shares[Roll(rng, 0, static_cast<int>(members.size()) - 1)] += part;
+    left -= part;
+  }
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    if (shares[i] == 0) continue;
+    database.Execute("INSERT INTO guild_contributions VALUES (?, ?, ?, ?, ?)",
+                     {guild, goods, members[i], shares[i], now - Roll(rng, 1, 72) * backend::kHour});
+  }
+}
+
+// The rival guilds, of made-up accounts that belong to none. Returns how many it founded.
+int SeedGuilds(Database& database, backend::UnixMillis now) {
+  if (!ReadSetting(database, kSeededGuildsSetting).empty()) return 0;
+  Rng rng(kRandomSeed + 1);
+  struct Candidate {
+    backend::UnixMillis id;
+    int level;
+  };
+  std::vector<Candidate> free;
+  for (const Database::Row& row : database.Query(
+           "SELECT a.id, r.content FROM accounts a JOIN game_rows r ON r.owner_id = a.id AND r.table_name = "
+           "'Ranking' WHERE a.memo = ? AND NOT EXISTS (SELECT 1 FROM guild_members m WHERE m.account_id = "
+           "a.id) ORDER BY a.id",
+           {kMemo})) {
+    free.push_back({row[0].AsLong(), json::Parse(row[1].AsText()).Get("CharacterLevel", 1).AsInt()});
+  }
+  std::ranges::stable_sort(free, std::ranges::greater(), &Candidate::level);
+  const std::size_t strong = std::min(free.size(), kGuildNames.size() * kStrongPerGuild);
+  std::shuffle(free.begin() + static_cast<std::ptrdiff_t>(strong), free.end(), rng);
+
+  // The strongest are dealt out first, one to each guild in turn; the others then fill the guilds up.
+  std::vector<std::vector<backend::UnixMillis>> members(kGuildNames.size());
+  std::vector<int> sizes;
+  for (std::size_t g = 0; g < kGuildNames.size(); ++g)
+    sizes.push_back(Roll(rng, kMinGuildMembers, kMaxGuildMembers));
+  std::size_t next = 0;
+  for (std::size_t round = 0; round < kStrongPerGuild; ++round)
+    for (std::size_t g = 0; g < kGuildNames.size() && next < free.size(); ++g)
+      members[g].push_back(free[next++].id);
+  for (std::size_t g = 0; g < kGuildNames.size(); ++g)
+    while (std::ssize(members[g]) < sizes[g] && next < free.size()) members[g].push_back(free[next++].id);
+
+  const json::Value rules = content::Settings("guild");
+  const json::Value& levels = rules["guildExpList"];
+  const int perLevel = rules["membersPerLevel"].AsInt();
+  int founded = 0;
+  backend::UnixMillis id = now - 60 * backend::kDay;
+  for (std::size_t g = 0; g < kGuildNames.size(); ++g) {
+    const std::string name = kGuildNames[g];
+    // A player may have taken the name.
+    if (members[g].empty() ||
+        database.QueryRow("SELECT 1 FROM guilds WHERE name_key = ?", {text::ToLower(name)}))
+      continue;
+    id = FreeId(database, "SELECT 1 FROM guilds WHERE id = ?", id + Roll(rng, 1, 48) * backend::kHour);
+    // Open, by approval, or closed; a master lets the open ones in at once.
+    const int joinMethod = g % 4 == 3 ? 1 : g == kGuildNames.size() - 1 ? 2 : 0;
+    const json::Value columns =
+        json::Object({{"symbol", Roll(rng, 0, 4)},
+                      {"notice", kNotices[Roll(rng, 0, kNotices.size() - 1)]},
+                      {"introduce", kIntroductions[Roll(rng, 0, kIntroductions.size() - 1)]},
+                      {"guildLog", ""},
+                      {"rewardBreakdown", ""},
+                      {"levelLimt", 0},
+                      {"combatPowerLimit", 0},
+                      {"joinMethod", joinMethod}});
+    database.Execute(
+        "INSERT INTO guilds VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+        {id, name, text::ToLower(name), members[g][0], columns.Dump(), joinMethod == 0 ? 1 : 0, "KR", id});
+    for (std::size_t m = 0; m < members[g].size(); ++m) {
+      const char* position = m == 0 ? "master" : m <= members[g].size() / 4 ? "viceMaster" : "member";
+      database.Execute(
+          "INSERT INTO guild_members VALUES (?, ?, ?, ?)",
+          {members[g][m], id, position, id + static_cast<backend::UnixMillis>(m) * backend::kHour});
+    }
+    // Fame enough for its members, and a level or a few more.
+    const int needed = (static_cast<int>(members[g].size()) + perLevel - 1) / perLevel;
+    const int level = std::min<int>(static_cast<int>(levels.size()), needed + Roll(rng, 0, 4));
+    const std::int64_t floor = levels[level - 1].AsLong();
+    const std::int64_t ceiling =
+        level < static_cast<int>(levels.size()) ? levels[level].AsLong() - 1 : floor + 5000;
+    GiveGoods(database, rng, id, 1, floor + Roll(rng, 0, static_cast<int>(ceiling - floor)), members[g], now);
+    GiveGoods(database, rng, id, 2, Roll(rng, 200, 6000), members[g], now);
+    GiveGoods(database, rng, id, 3, 5 * Roll(rng, 10, 400), members[g], now);
+    ++founded;
+  }
+  WriteSetting(database, kSeededGuildsSetting, std::to_string(founded));
+  return founded;
+}
+
 }  // namespace
 
 bool Population::IsSeeded(Database& database) { return !ReadSetting(database, kSeededSetting).empty(); }
 
 int Population::Seed(Database& database, backend::UnixMillis now) {
-  if (IsSeeded(database)) return 0;
+  // A population seeded before it had guilds gets them now.
+  if (IsSeeded(database)) {
+    SeedGuilds(database, now);
+    return 0;
+  }
   const Catalogue catalogue;
   Rng rng(kRandomSeed);
 
@@ -264,10 +379,9 @@ int Population::Seed(Database& database, backend::UnixMillis now) {
     next =
         FreeId(database, "SELECT 1 FROM accounts WHERE id = ?", next + Roll(rng, 1, 60) * backend::kMinute);
     const backend::UnixMillis id = next;
-    const int guild = Roll(rng, 0, static_cast<int>(kGuilds.size()));
-    database.Execute(
-        "INSERT INTO accounts (id, memo, nickname, guild_name) VALUES (?, ?, ?, ?)",
-        {id, kMemo, family, guild < std::ssize(kGuilds) ? json::Value(kGuilds[guild]) : json::Value()});
+    // Once the guild it named beside the account; the draw stays, so that the rest of the history does.
+    Roll(rng, 0, 5);
+    database.Execute("INSERT INTO accounts (id, memo, nickname) VALUES (?, ?, ?)", {id, kMemo, family});
     ++made;
 
     const int characters = Roll(rng, 1, kMaxCharacters);
@@ -338,6 +452,7 @@ int Population::Seed(Database& database, backend::UnixMillis now) {
     WriteChart(database, kHallOfFameChart, rows);
   }
   WriteSetting(database, kSeededSetting, std::to_string(made));
+  SeedGuilds(database, now);
   return made;
 }
 
