@@ -38,6 +38,7 @@
 #include "game/equipment_growth/runes/rune_manager.h"
 #include "game/guild/directory/guild_manager.h"
 #include "game/guild/donation/guild_donation_manager.h"
+#include "game/guild/league/guild_pvp_ranking_manager.h"
 #include "game/guild/members/guild_member_manager.h"
 #include "game/guild/members/guild_request_manager.h"
 #include "game/guild/my_guild_manager.h"
@@ -265,6 +266,7 @@ void BuildMainScene(engine::Object& scene) {
   scene.AddChildWith<GuildMemberManager>("GuildMemberManager");
   scene.AddChildWith<GuildRequestManager>("GuildRequestManager");
   scene.AddChildWith<GuildWarManager>("GuildWarManager");
+  scene.AddChildWith<GuildPVPRankingManager>("GuildPVPRankingManager");
   scene.AddChildWith<PVPManager>("PVPManager");
 
   // The growth of equipment.

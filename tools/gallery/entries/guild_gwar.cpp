@@ -2,6 +2,7 @@
 #include "driver/story.h"
 #include "gallery/gallery.h"
 #include "game/combat/player/player_controller.h"
+#include "game/guild/league/guild_pvp_ranking_manager.h"
 #include "game/guild/my_guild_manager.h"
 #include "game/guild/war/guild_war_manager.h"
 #include "game/guild/war/guild_war_map.h"
@@ -67,6 +68,22 @@ GALLERY(guild_war) {
   game.WaitForReplies();
   stage.Shoot("board", 1);
   game.Tap("guildWar/tabs/states");
+  game.WaitForReplies();
+  stage.Shoot("members", 1);
+}
+
+GALLERY(guild_league_ranking) {
+  game.EnterMainScene();
+  game.Wait(2);
+  while (game::BackStack::Count() > 0) game.Back();
+  Found(stage.chinese() ? "霜雪公会" : "서리길드");
+  game::GuildPVPRankingManager& ranking = game::GuildPVPRankingManager::instance();
+  ranking.RankingUpdate(1205);
+  game.WaitForReplies();
+  ranking.Open();
+  game.WaitForReplies();
+  stage.Shoot("top", 1);
+  game.Tap("guildLeagueRanking/tabs/states");
   game.WaitForReplies();
   stage.Shoot("members", 1);
 }

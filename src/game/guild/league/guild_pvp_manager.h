@@ -17,6 +17,10 @@ class GuildPVPManager : public engine::Manager<GuildPVPManager> {
   void Result(bool /*victory*/, bool /*remote*/) {}  // UNBUILT
   // Hides the guilds' names on the fight screen that the arena shares.
   void HideGuildNames() {}  // UNBUILT
+  // Redraws the lobby, with the guild's points as its standings show them.
+  void Refresh() {}  // UNBUILT
+  // A new season: no victories and no defeats; the day's matches stay. Saves the record.
+  void ResetSeasonRecord() {}  // UNBUILT
 
   // The fighters of the running fight, by side.
   PVPTeamList redTeamPlayers, blueTeamPlayers;

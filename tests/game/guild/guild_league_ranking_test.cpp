@@ -1,0 +1,97 @@
+#include "game/guild/league/guild_pvp_ranking_manager.h"
+#include "game/guild/my_guild_manager.h"
+#include "game/save/data_manager.h"
+#include "game/shell/hub.h"
+#include "game/shell/hub/game_system.h"
+#include "platform/backend/client.h"
+#include "platform/backend/guild.h"
+#include "platform/ui/list.h"
+#include "server/local/faults.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+class GuildLeagueRanking : public support::MainSceneTest {
+ protected:
+  void SetUp() override {
+    MainSceneTest::SetUp();
+    const backend::Reply founded = backend::Client::instance().Call(
+        backend::CreateGuild("서리길드", 3, {{"symbol", 1}, {"joinMethod", 0}}, "KR"));
+    ASSERT_TRUE(founded.IsSuccess()) << founded.status;
+    MyGuildManager::instance().myGuildIndate = founded.body["guildInDate"].AsText();
+  }
+
+  static GuildPVPRankingManager& ranking() { return GuildPVPRankingManager::instance(); }
+  int Rows(std::string_view page) {
+    return game.Get<ui::ListBase>(fmt::format("guildLeagueRanking/{}/rows", page)).size();
+  }
+};
+
+TEST_F(GuildLeagueRanking, PointsGivenReachTheBoardItsTopListAndTheMembersShares) {
+  ranking().GetMyRanking(true);
+  game.WaitForReplies();
+  EXPECT_EQ(ranking().t_Rank.text, Localize("GuildWar_1")) << "no entry: a new season";
+  EXPECT_EQ(ranking().t_Score.text, "0");
+  EXPECT_NE(LastToast(), Localize("GuildWar_2"));
+
+  ranking().RankingUpdate(1200);
+  ranking().RankingUpdate(5);
+  game.WaitForReplies();
+  ranking().Open();
+  game.WaitForReplies();
+  EXPECT_EQ(ranking().t_Rank.text, Localize("GuildWar_3", 1));
+  EXPECT_EQ(ranking().t_Score.text, "1,205") << "with digit grouping, which the lobby reads";
+  ASSERT_EQ(Rows("topPage"), 1);
+  EXPECT_TRUE(game.Visible("guildLeagueRanking/topPage/rows/0"));
+  EXPECT_EQ(game.Text("guildLeagueRanking/topPage/rows/0/t_GuildName"), "서리길드");
+  EXPECT_EQ(game.Text("guildLeagueRanking/topPage/rows/0/t_score"), "1,205");
+
+  game.Tap("guildLeagueRanking/tabs/states");
+  game.WaitForReplies();
+  ASSERT_EQ(Rows("statesPage"), 1);
+  EXPECT_EQ(game.Text("guildLeagueRanking/statesPage/rows/0/t_Nickname"), DataManager::instance().familyName);
+  EXPECT_EQ(game.Text("guildLeagueRanking/statesPage/rows/0/t_Score"), "1,205");
+  EXPECT_THAT(game.Text("guildLeagueRanking/statesPage/rows/0/t_TIme"),
+              testing::MatchesRegex("2027-01-13 12:[0-9][0-9]:[0-9][0-9]"))
+      << "in Korea";
+
+  // An empty page leaves the rows that are there; a failed one too.
+  game.Tap("guildLeagueRanking/tabs/top");
+  game.WaitForReplies();
+  backend::Reply empty;
+  empty.status = 200;
+  empty.body = json::Object({{"rows", json::Array()}});
+  game.network().On(backend::call::kGuildPage).Answer(empty);
+  ranking().GetRanking();
+  game.WaitForReplies();
+  EXPECT_EQ(Rows("topPage"), 1);
+  game.network().On(backend::call::kGuildPage).Fail(500);
+  ranking().GetRanking();
+  game.WaitForReplies();
+  EXPECT_EQ(Rows("topPage"), 1);
+}
+
+TEST_F(GuildLeagueRanking, OfSeveralEntriesTheFirstIsShownAndAFailedPlaceIsToldApartFromNone) {
+  backend::Reply two;
+  two.status = 200;
+  two.body = json::Object(
+      {{"rows",
+        json::Array(
+            {json::Object({{"rank", "3"}, {"guildInDate", "a"}, {"guildName", "A"}, {"score", 40}}),
+             json::Object({{"rank", "4"}, {"guildInDate", "b"}, {"guildName", "B"}, {"score", 30}})})}});
+  game.network().On(backend::call::kGuildPlace).Answer(two);
+  ranking().GetMyRanking(true);
+  game.WaitForReplies();
+  EXPECT_EQ(std::tuple(ranking().t_Rank.text, ranking().t_Score.text),
+            std::tuple(Localize("GuildWar_3", 3), "40"));
+
+  game.network().On(backend::call::kGuildPlace).Fail(500);
+  ranking().GetMyRanking(true);
+  game.WaitForReplies();
+  EXPECT_EQ(LastToast(), Localize("GuildWar_2"));
+  EXPECT_EQ(ranking().t_Score.text, "40") << "kept";
+}
+
+}  // namespace
+}  // namespace game
