@@ -1,6 +1,9 @@
+#include <fmt/format.h>
+
 #include "game/guild/my_guild_manager.h"
 #include "game/guild/war/guild_war_manager.h"
 #include "game/guild/war/guild_war_map.h"
+#include "game/inventory/count_keypad.h"
 #include "game/progression/quests/quest_manager.h"
 #include "game/save/data_manager.h"
 #include "game/shell/hub/alert_manager.h"
@@ -266,6 +269,38 @@ TEST_F(GuildWar, EntryIsRefusedInTheFullAutomaticModeBelowFamilyLevelFiftyAndFro
     game.server().SetTime(koreaAt(12, 0));
     war().lastJoinTime = {};
   }
+}
+
+TEST_F(GuildWar, TheStageKeypadStopsAtSixDigitsAndAtAMillionAndEachNumberHasItsRecommendedPower) {
+  OpenLobby();
+  game.Tap("guildWar/stage");
+  const auto typed = [&] { return game.Text("guildWarStage/keypad/t_Number"); };
+  const auto press = [&](int code) { game.Tap(fmt::format("guildWarStage/keypad/key/{}", code)); };
+  EXPECT_EQ(typed(), "1") << "the current stage";
+  press(CountKeypad::kClear);
+  for (const int digit : {1, 2, 3, 4, 5, 6, 7}) press(digit);
+  EXPECT_EQ(typed(), "123456") << "six digits and no more";
+  const std::string power = game.Text("guildWarStage/t_ChangeRecom_CP");
+  press(CountKeypad::kErase);
+  EXPECT_EQ(typed(), "12345");
+  EXPECT_NE(game.Text("guildWarStage/t_ChangeRecom_CP"), power) << "redrawn for the number shown";
+  press(CountKeypad::kMaximum);
+  EXPECT_EQ(typed(), "1000000");
+  press(CountKeypad::kPlusOne);
+  EXPECT_EQ(typed(), "1000000");
+  game.Slide("guildWarStage/keypad/slider", 999'500);
+  press(CountKeypad::kPlusThousand);
+  EXPECT_EQ(typed(), "1000000");
+  press(CountKeypad::kClear);
+  press(7);
+  press(CountKeypad::kErase);
+  EXPECT_EQ(typed(), "0");
+  game.Tap("guildWarStage/ok");
+  EXPECT_EQ(LastToast(), Localize("FarmingField_12"));
+  game.Back();
+  game.Wait(1);
+  EXPECT_FALSE(game.Visible("guildWarStage/ok"));
+  EXPECT_EQ(war().currentStage, 1);
 }
 
 }  // namespace
