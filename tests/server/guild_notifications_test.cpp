@@ -62,6 +62,22 @@ struct Player {
   std::vector<std::string> lines;
 };
 
+// The service's line, which a test can drop: the next frame sees a new connection.
+class DroppableLine final : public Transport {
+ public:
+  DroppableLine(std::unique_ptr<Transport> line, int& drops) : line_(std::move(line)), drops_(drops) {}
+  void Send(const std::string& frame) override { line_->Send(frame); }
+  std::vector<std::string> Receive() override { return line_->Receive(); }
+  void Wait(double seconds) override { line_->Wait(seconds); }
+  void Advance(double seconds) override { line_->Advance(seconds); }
+  double Now() const override { return line_->Now(); }
+  int ConnectionCount() const override { return line_->ConnectionCount() + drops_; }
+
+ private:
+  std::unique_ptr<Transport> line_;
+  int& drops_;
+};
+
 enum class Engine { Sqlite, Postgres };
 
 class GuildNotifications : public testing::TestWithParam<Engine> {
@@ -149,6 +165,28 @@ TEST_P(GuildNotifications, AConnectionBeforeSignInIsRefusedAndReportedAsSuch) {
   EXPECT_THAT(nobody.Take(), ElementsAre("authorized 0 401"));
   EXPECT_FALSE(nobody.notifications->connected());
   EXPECT_TRUE(nobody.offThread);
+}
+
+TEST_P(GuildNotifications, ALostConnectionIsReportedAndMadeAgain) {
+  int drops = 0;
+  support::TempFolder lines;
+  fixtures::Device device(
+      [&] { return std::make_unique<DroppableLine>(service.Connect(lines.path()), drops); });
+  Player lee{device, "Lee"};
+  lee.notifications->Connect();
+  lee.Pump();
+  EXPECT_THAT(lee.Take(), ElementsAre("authorized 1"));
+
+  ++drops;
+  lee.Pump();
+  EXPECT_THAT(lee.Take(), ElementsAre("disconnected the connection was lost", "authorized 1"));
+  EXPECT_TRUE(lee.notifications->connected());
+  const std::string guild =
+      lee.device.Call(CreateGuild("Ember", 3, kByApproval, "KR")).body["guildInDate"].AsText();
+  jun.device.Call(ApplyToGuild(guild));
+  PumpAll();
+  lee.Pump();
+  EXPECT_THAT(lee.Take(), ElementsAre("applied"));
 }
 
 }  // namespace
