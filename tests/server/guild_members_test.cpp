@@ -270,7 +270,7 @@ TEST_P(GuildMembers, RacesKeepOneGuildForAnAccountAndNeverPassTheCapacity) {
     server::Options options = service.service().options();
     options.logFailure = [](const std::string&) {};
     server::Service own(options);
-    for (int round = 0; round < 3 * kRounds; ++round) {
+    for (int round = 0; round < 4 * kRounds; ++round) {
       start.arrive_and_wait();
       replies[side] = Ask(own, *callers[side], requests[side]);
       done.arrive_and_wait();
@@ -326,6 +326,15 @@ TEST_P(GuildMembers, RacesKeepOneGuildForAnAccountAndNeverPassTheCapacity) {
     const int before = count(b) + count(c);
     EXPECT_EQ(race(d, ApplyToGuild(second), d, ApplyToGuild(third_guild)), 1) << round;
     EXPECT_EQ(count(b) + count(c), before + 1) << round;
+
+    // Two accounts join an open guild with one place left at once.
+    while (count(c) < 4) {
+      const Player more = guilds.SignUp("G" + n + "x" + std::to_string(count(c)));
+      guilds(more, ApplyToGuild(third_guild));
+    }
+    const Player e = guilds.SignUp("E" + n), f = guilds.SignUp("Q" + n);
+    EXPECT_EQ(race(e, ApplyToGuild(third_guild), f, ApplyToGuild(third_guild)), 1) << round;
+    EXPECT_EQ(count(c), 5) << round;
   }
 }
 
