@@ -276,7 +276,8 @@ class Program {
   }
 
   void DescribeSeed() {
-    Add(app_, "seed", "Add about a hundred made-up players, for the arena, the boards and the hall of fame",
+    Add(app_, "seed",
+        "Add about a hundred made-up players, for the arena, the boards, the hall of fame and the guilds",
         [](Operator& operate) {
           const int made = operate.SeedPopulation();
           if (made == 0) return fmt::print("the made-up accounts are there already\n");
