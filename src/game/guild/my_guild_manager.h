@@ -4,7 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "game/characters/level/level_limit_item.h"
+#include "game/shell/hub/main_menu.h"
 #include "platform/engine/object.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/list.h"
+
+namespace backend {
+struct Reply;
+class Cell;
+}  // namespace backend
 
 namespace game {
 
@@ -14,39 +23,168 @@ struct GuildBenefitAbility {
   std::int64_t mainValue = 0;
 };
 
-// The player's own guild.
-// UNBUILT: only what the totals, the chat, the profile and the boards read.
+// The player's role in the guild. `pickedmember` is never given.
+enum class GuildStatus { none = 0, member = 1, pickedmember = 2, viceMaster = 3, master = 4 };
+
+// One line of the benefits view: what a level gives. Its texts are greyed until the guild reaches it.
+class GuildBenefit : public ui::Panel {
+ public:
+  GuildBenefit(ui::Widget& parent, std::string name);
+
+  // Lit for a level the guild has reached.
+  void SetOn(bool on);
+
+  ui::Text t_Level{*this, "t_Level"};
+  ui::Text t_Shop{*this, "t_Shop"};
+  ui::Text t_Member{*this, "t_Member"};
+  ui::Text t_Ability{*this, "t_Ability"};
+  ui::Image icon{*this, "icon"};
+};
+
+// The player's own guild: whether the account belongs to one, its columns, fame and level, and the player's
+// role, read again from the guild service after every action that may change them. Nothing of it is saved:
+// each start of the main scene asks the service. Its window, guild/MyGuild.qml, is the guild's own page.
 class MyGuildManager : public engine::Manager<MyGuildManager> {
  public:
-  // By guild level. Row 0 is for a player without a guild.
-  std::vector<GuildBenefitAbility> guildBenefitAbilitys{{}};
-  int myGuildLevel = 0;
-  bool userGuildExist = false;
-  // The guild's id; empty without a guild.
-  std::string myGuildIndate;
-  std::string myGuildName;
+  MyGuildManager();
+  ~MyGuildManager() override;
 
-  // The level that `fame` has reached by `levels`, and how far into it, 0 to 1.
+  // Reads the whole guild again; `loading` shows the busy overlay meanwhile. When the service answers that
+  // the player is no member (412) after having been one, it calls `ChatManager::GuildLost` with the old name.
+  void GetMyGuild(bool loading);
+  // Fame, league points, level, benefits and capacity.
+  void GetMyGuildGoods();
+  // The guild's place on the guild ranking board.
+  void GetMyGuildRank();
+  // The guild menu's dots.
+  void NotifyCheck();
+
+  // The main menu's guild button: the directory without a guild, this window with one.
+  void EntryButton();
+  void Open();
+  void Close();
+  bool IsOpen() const { return on_; }
+  void BenefitOpen();
+  void BenefitClose();
+
+  // The panel's buttons, each opening its own window.
+  void MembersButton();
+  void ApplicantsButton();
+  void SettingsButton();
+  void NoticeButton();
+  void IntroduceButton();
+  void DonationButton();
+  void AttendButton();
+  void LeagueButton();
+  void WarButton();
+  void RankingButton();
+  void RewardButton();
+
+  // The applicant list, loaded for a master or vice master by every refresh; the quit button, and leaving
+  // once confirmed. members/guild_membership.cpp.
+  void GetGuildRequest();
+  void GuildQuitButton();
+  void GuildQuit();
+
+  // The level that `fame` has reached by `levels` (entry i: the fame at which level i + 1 begins), and how
+  // far it is into that level, 0 to 1. Past the table's last entry the level is the table's length, the bar
+  // full.
   struct LevelOfFame {
     int level = 0;
     double fill = 0;
   };
-  static LevelOfFame LevelFromFame(const std::vector<int>& /*levels*/, std::int64_t /*fame*/) {  // UNBUILT
-    return {};
-  }
+  static LevelOfFame LevelFromFame(const std::vector<int>& levels, std::int64_t fame);
 
-  // Reads the player's guild from the service again; `loading` shows the busy overlay meanwhile. When the
-  // service answers that the player is no member (412), it calls `ChatManager::GuildLost` with the old name.
-  void GetMyGuild(bool /*loading*/) {}
-  // Loads the applicant list again (the applicant window's rows and the applicant dot). Built with the
-  // member list, in guild/members.
-  void GetGuildRequest();
-  // The leave button: asks first, then `GuildQuit`.
-  void GuildQuitButton();
-  void GuildQuit();
+  // By guild level. Row 0 is for a player without a guild.
+  std::vector<GuildBenefitAbility> guildBenefitAbilitys{{}};
 
-  // The player's rank in it: 4 master, 3 vice master; below for a member or none.
-  int mystatus = 0;
+  bool userGuildExist = false;
+  std::string myGuildIndate;
+  std::string myGuildName;
+  // "memberCount" as the service sent it.
+  std::string myGuildMemeberCount;
+  int myGuildLevel = 0;
+  // Fame, the guild's goods 1, and its league points, goods 3.
+  std::int64_t guild_Goods = 0;
+  std::int64_t guild_Goods3 = 0;
+  int levelLimit = 0;
+  std::int64_t combaPowerLimit = 0;
+  int joinMethod = 0;
+  std::string guildMasterIndate;
+  std::vector<std::string> viceMaster_indates;
+  // The player's role; `GuildStatus` as a number, which the profile view compares.
+  int mystatus = static_cast<int>(GuildStatus::none);
+  std::string rewardLog;
+  std::string rewardTime;
+
+  // Donations a day of each kind, and the master reward's lock; read by the donation window.
+  const int limitofDay;
+  const int rewardLockTime;
+  const std::string rewardSaveKey;
+  // The board of the guilds' fame.
+  const std::string rankingUUID;
+
+  MenuEntry entry{"guild", [this] { EntryButton(); }};
+  // The gate of the guild's windows.
+  LevelLimitItem levelLimitItem;
+
+  ui::Panel popup;
+  ui::Button closeButton{popup, "close", [this] { Close(); }};
+  ui::Image symbol{popup, "symbol"};
+  ui::Text t_Rank{popup, "t_Rank"};
+  ui::Text t_GuildName{popup, "t_GuildName"};
+  ui::Text t_Master{popup, "t_Master"};
+  ui::Text t_Level{popup, "t_Level"};
+  ui::Image expBar{popup, "expBar"};
+  ui::Text t_Exp{popup, "t_Exp"};
+  ui::Text t_MemberCount{popup, "t_MemberCount"};
+  ui::Text t_Fame{popup, "t_Fame"};
+  ui::Text t_Notice{popup, "t_Notice"};
+  ui::Text t_Introduce{popup, "t_Introduce"};
+  ui::Text t_GuildLog{popup, "t_GuildLog"};
+  ui::Text t_RewardLog{popup, "t_RewardLog"};
+
+  ui::Button membersButton{popup, "members", [this] { MembersButton(); }};
+  ui::Button applicantsButton{popup, "applicants", [this] { ApplicantsButton(); }};
+  // The applicant dot.
+  ui::Panel requsetAlert{applicantsButton, "alert", ui::kHidden};
+  ui::Button settingButton{popup, "settings", [this] { SettingsButton(); }};
+  ui::Button noticeButton{popup, "notice", [this] { NoticeButton(); }};
+  ui::Button introduceButton{popup, "introduce", [this] { IntroduceButton(); }};
+  ui::Button donationButton{popup, "donation", [this] { DonationButton(); }};
+  ui::Button attendButton{popup, "attend", [this] { AttendButton(); }};
+  // The attendance dot.
+  ui::Panel notify{attendButton, "alert", ui::kHidden};
+  ui::Button leagueButton{popup, "league", [this] { LeagueButton(); }};
+  ui::Button warButton{popup, "war", [this] { WarButton(); }};
+  ui::Button rankingButton{popup, "ranking", [this] { RankingButton(); }};
+  ui::Button benefitButton{popup, "benefits", [this] { BenefitOpen(); }};
+  ui::Button rewardButton{popup, "reward", [this] { RewardButton(); }};
+  ui::Button rewardLockButton{popup, "rewardLock", {}, ui::kHidden};
+  ui::Text t_RewardLockTime{rewardLockButton, "t_Time"};
+  ui::Button quitButton{popup, "quit", [this] { GuildQuitButton(); }};
+  ui::Text t_Quit{quitButton, "t_Label"};
+
+  // The benefits view.
+  ui::Panel benefitPopup;
+  ui::Button benefitClose{benefitPopup, "close", [this] { BenefitClose(); }};
+  ui::List<GuildBenefit> guildBenefits{benefitPopup, "rows"};
+
+ private:
+  void OnCreated() override;
+  void OnFirstFrame() override;
+  void OnMyGuild(const backend::Reply& reply, bool loading);
+  void OnGuildLost();
+  void ShowGuild(const backend::Cell& guild);
+  void ShowRole();
+  void ShowLevel();
+  void ShowBenefits();
+  // Which of the two windows a player of this standing sees: the directory's own switch, and this window
+  // gives way to the directory once the player has no guild.
+  void SwitchWindows(bool inGuild);
+
+  bool on_ = false;
+  bool benefitOn_ = false;
 };
 
 }  // namespace game

@@ -38,10 +38,12 @@
 #include "game/equipment_growth/runes/rune_manager.h"
 #include "game/guild/directory/guild_manager.h"
 #include "game/guild/donation/guild_donation_manager.h"
+#include "game/guild/league/guild_pvp_manager.h"
 #include "game/guild/league/guild_pvp_ranking_manager.h"
 #include "game/guild/members/guild_member_manager.h"
 #include "game/guild/members/guild_request_manager.h"
 #include "game/guild/my_guild_manager.h"
+#include "game/guild/ranking/guild_ranking_manager.h"
 #include "game/guild/settings/guild_notice.h"
 #include "game/guild/settings/guild_setting.h"
 #include "game/guild/war/guild_war_manager.h"
@@ -265,8 +267,10 @@ void BuildMainScene(engine::Object& scene) {
   scene.AddChildWith<GuildNotice>("GuildNotice");
   scene.AddChildWith<GuildMemberManager>("GuildMemberManager");
   scene.AddChildWith<GuildRequestManager>("GuildRequestManager");
+  scene.AddChildWith<GuildPVPManager>("GuildPVPManager");
   scene.AddChildWith<GuildWarManager>("GuildWarManager");
   scene.AddChildWith<GuildPVPRankingManager>("GuildPVPRankingManager");
+  scene.AddChildWith<GuildRankingManager>("GuildRankingManager");
   scene.AddChildWith<PVPManager>("PVPManager");
 
   // The growth of equipment.

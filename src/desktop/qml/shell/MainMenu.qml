@@ -75,6 +75,7 @@ Item {
                 MenuTile { widget: entries.achievements; icon: "icon/trophy/gold"; slug: "Achievement_Title" }
                 MenuTile { widget: entries.events; icon: "icon/party-popper/gold"; slug: "Event_Title" }
                 MenuTile { widget: entries.monsterBook; icon: "icon/evil-book/purple"; slug: "MonsterBook_Title" }
+                MenuTile { widget: entries.guild; icon: "icon/winged-shield/gold"; slug: "GuildMine_Title" }
                 MenuTile { widget: entries.ranking; icon: "icon/podium-winner/gold"; slug: "Hub_Ranking" }
                 MenuTile { widget: entries.hallOfFame; icon: "icon/laurel-crown/gold"; slug: "Hub_HallOfFame" }
                 MenuTile { widget: entries.shop; icon: "icon/shop/gold"; slug: "Shop_Title" }

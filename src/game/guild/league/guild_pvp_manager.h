@@ -10,6 +10,8 @@ namespace game {
 // The guild league.
 class GuildPVPManager : public engine::Manager<GuildPVPManager> {
  public:
+  // Opens the league's lobby.
+  void Open() {}  // UNBUILT
   // The live value of "GuildPVPRecord": victories, defeats, today's matches and the start of that day, joined
   // by "/".
   std::string RecordText() const { return {}; }  // UNBUILT

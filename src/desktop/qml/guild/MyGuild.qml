@@ -1,0 +1,134 @@
+import kit
+
+// The player's own guild: its standing on the left, its texts in the middle, the ways into its windows on the
+// right.
+GameScreen {
+    slug: "GuildMine_Title"
+    close: panel.close
+    opaque: true
+
+    component Line: GameRow {
+        property string slug
+        property QtObject value
+
+        spacing: 16
+
+        GameText { slug: parent.slug; tone: Theme.muted; size: Theme.small; Layout.maximumWidth: 170 }
+        GameText { widget: parent.value; bold: true }
+    }
+    component Board: GameCard {
+        property QtObject content
+
+        kind: "well"
+        spacing: 6
+        Layout.fillHeight: true
+
+        GameText { widget: parent.content; size: Theme.small; wrap: true; Layout.fillHeight: true; verticalAlignment: Text.AlignTop }
+    }
+
+    GameRow {
+        anchors.fill: parent
+        spacing: 24
+
+        GameCard {
+            highlighted: true
+            spacing: 18
+            Layout.fillWidth: false
+            Layout.preferredWidth: 560
+            Layout.fillHeight: true
+
+            GameRow {
+                spacing: 24
+
+                GameImage {
+                    picture: "skin/round/navy"
+                    size: 150
+                    Layout.fillWidth: false
+
+                    GameImage { anchors.centerIn: parent; widget: panel.symbol; size: 104 }
+                }
+                GameColumn {
+                    spacing: 6
+
+                    GameText { widget: panel.t_GuildName; size: Theme.title; bold: true; tone: Theme.gold }
+                    GameText { widget: panel.t_Level; size: Theme.large; bold: true }
+                }
+            }
+            GameBar { widget: panel.expBar; label: panel.t_Exp; tone: Theme.experience; implicitHeight: 44 }
+            GameDivider {}
+            Line { slug: "GuildMine_Rank"; value: panel.t_Rank }
+            Line { slug: "GuildMine_Master"; value: panel.t_Master }
+            Line { slug: "GuildMine_Members"; value: panel.t_MemberCount }
+            Line { slug: "GuildMine_Fame"; value: panel.t_Fame }
+            GameSpacer { Layout.fillHeight: true }
+            GameButton { widget: panel.benefits; slug: "GuildMine_Benefits"; kind: "secondary"; icon: "icon/winged-shield/gold" }
+            GameButton { widget: panel.quit; label: panel.quit.t_Label; kind: "danger" }
+        }
+        GameColumn {
+            spacing: 16
+            Layout.fillHeight: true
+
+            GameRow {
+                spacing: 16
+                Layout.fillHeight: true
+
+                GameColumn {
+                    spacing: 8
+                    Layout.fillHeight: true
+
+                    GameRow {
+                        GameTitle { slug: "GuildMine_Notice" }
+                        GameButton { widget: panel.notice; slug: "GuildMine_WriteNotice"; kind: "plain"; icon: "icon/quill-ink/white"; Layout.maximumWidth: 260 }
+                    }
+                    Board { content: panel.t_Notice }
+                }
+                GameColumn {
+                    spacing: 8
+                    Layout.fillHeight: true
+
+                    GameRow {
+                        GameTitle { slug: "GuildMine_Introduce" }
+                        GameButton { widget: panel.introduce; slug: "GuildMine_WriteIntroduce"; kind: "plain"; icon: "icon/quill-ink/white"; Layout.maximumWidth: 260 }
+                    }
+                    Board { content: panel.t_Introduce }
+                }
+            }
+            GameRow {
+                spacing: 16
+                Layout.fillHeight: true
+
+                GameColumn {
+                    spacing: 8
+                    Layout.fillHeight: true
+
+                    GameTitle { slug: "GuildMine_Log" }
+                    Board { content: panel.t_GuildLog }
+                }
+                GameColumn {
+                    spacing: 8
+                    Layout.fillHeight: true
+
+                    GameTitle { slug: "GuildMine_RewardLog" }
+                    Board { content: panel.t_RewardLog }
+                }
+            }
+        }
+        GameColumn {
+            spacing: 12
+            Layout.fillWidth: false
+            Layout.preferredWidth: 380
+            Layout.alignment: Qt.AlignTop
+
+            GameButton { widget: panel.members; slug: "GuildMine_MemberList"; kind: "secondary"; icon: "icon/three-friends/white" }
+            GameButton { widget: panel.applicants; slug: "GuildMine_Applicants"; kind: "secondary"; icon: "icon/envelope/white" }
+            GameButton { widget: panel.settings; slug: "GuildMine_Settings"; kind: "secondary"; icon: "icon/gears/white" }
+            GameButton { widget: panel.donation; slug: "GuildMine_Donation"; icon: "icon/two-coins/white" }
+            GameButton { widget: panel.attend; slug: "GuildMine_Attend"; kind: "secondary"; icon: "icon/calendar/white" }
+            GameButton { widget: panel.league; slug: "GuildMine_League"; kind: "secondary"; icon: "icon/crossed-swords/white" }
+            GameButton { widget: panel.war; slug: "GuildMine_War"; kind: "secondary"; icon: "icon/castle/white" }
+            GameButton { widget: panel.ranking; slug: "GuildMine_Ranking"; kind: "secondary"; icon: "icon/podium-winner/white" }
+            GameButton { widget: panel.reward; slug: "GuildMine_Reward"; kind: "special"; icon: "icon/present/white" }
+            GameButton { widget: panel.rewardLock; label: panel.rewardLock.t_Time; kind: "plain"; icon: "icon/padlock/slate" }
+        }
+    }
+}

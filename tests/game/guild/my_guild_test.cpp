@@ -1,0 +1,210 @@
+#include "game/characters/totals/ability_manager.h"
+#include "game/guild/my_guild_manager.h"
+#include "game/save/data_manager.h"
+#include "game/shell/localization/localize.h"
+#include "game/tables/progress/level_dbs.h"
+#include "platform/backend/client.h"
+#include "platform/backend/guild.h"
+#include "platform/backend/wire.h"
+#include "server/database/database.h"
+#include "server/local/faults.h"
+#include "server/local/local_service.h"
+#include "support/game_test.h"
+
+// The player's own guild as the guild service tells it: standing, role, level from fame, and losing it.
+namespace game {
+namespace {
+
+using backend::Params;
+
+TEST(GuildLevel, FollowsTheFameTableAndStaysFullPastItsEnd) {
+  const std::vector<int> table{0, 300, 800, 1500};
+  struct Case {
+    std::int64_t fame;
+    int level;
+    double fill;
+  };
+  for (const Case& step :
+       {Case{0, 1, 0}, Case{150, 1, 0.5}, Case{299, 1, 299.0 / 300}, Case{300, 2, 0}, Case{800, 3, 0},
+        Case{1499, 3, 699.0 / 700}, Case{1500, 4, 1}, Case{4'000'000'000, 4, 1}}) {
+    const MyGuildManager::LevelOfFame reached = MyGuildManager::LevelFromFame(table, step.fame);
+    EXPECT_EQ(reached.level, step.level) << step.fame;
+    EXPECT_DOUBLE_EQ(reached.fill, step.fill) << step.fame;
+  }
+}
+
+class MyGuild : public support::MainSceneTest {
+ protected:
+  void SetUp() override {
+    MainSceneTest::SetUp();
+    game.Wait(1);  // the first refresh, which finds no guild
+    DataManager::instance().totalLevel = 20;
+  }
+  MyGuildManager& guild() { return MyGuildManager::instance(); }
+  backend::Reply Ask(backend::Request request) {
+    return backend::Client::instance().Call(std::move(request));
+  }
+  void Found(std::string_view name, std::int64_t combatPowerLimit = 0) {
+    const Params columns{{"symbol", 1},
+                         {"notice", "모두 환영"},
+                         {"introduce", "소개"},
+                         {"guildLog", ""},
+                         {"rewardBreakdown", ""},
+                         {"levelLimt", 40},
+                         {"combatPowerLimit", combatPowerLimit},
+                         {"joinMethod", 1}};
+    ASSERT_TRUE(Ask(backend::CreateGuild(name, 3, columns, "KR")).IsSuccess());
+  }
+  void Refresh() {
+    guild().GetMyGuild(false);
+    game.WaitForReplies();
+    game.Wait(0.1);
+  }
+  void Execute(const std::string& sql, const std::string& nickname) {
+    game.server().service().database().Execute(sql.c_str(), {nickname});
+  }
+  std::string nickname() { return backend::Client::instance().nickname(); }
+};
+
+TEST_F(MyGuild, AFoundedGuildIsReadWithItsMasterAndItsSettings) {
+  EXPECT_FALSE(guild().userGuildExist);
+  EXPECT_EQ(guild().mystatus, static_cast<int>(GuildStatus::none));
+  // Larger than 32 bits: the whole refresh used to stop at it, before the role was set.
+  Found("달빛기사", 5'000'000'000);
+  Refresh();
+
+  EXPECT_TRUE(guild().userGuildExist);
+  EXPECT_EQ(guild().myGuildName, "달빛기사");
+  EXPECT_FALSE(guild().myGuildIndate.empty());
+  EXPECT_EQ(guild().combaPowerLimit, 5'000'000'000);
+  EXPECT_EQ(guild().levelLimit, 40);
+  EXPECT_EQ(guild().joinMethod, 1);
+  EXPECT_EQ(guild().mystatus, static_cast<int>(GuildStatus::master));
+  EXPECT_EQ(guild().guildMasterIndate, backend::Client::instance().accountId());
+  EXPECT_EQ(guild().myGuildLevel, 1);
+  EXPECT_EQ(guild().t_MemberCount.text, "1/5");
+  EXPECT_EQ(guild().t_Level.text, "Lv 1");
+  EXPECT_EQ(guild().t_Exp.text, "0.00%");
+  EXPECT_EQ(guild().t_Notice.text, "모두 환영");
+  EXPECT_EQ(guild().t_Quit.text, Localize("Guild_41"));
+  EXPECT_EQ(guild().t_Rank.text, Localize("Illusion_23", "1"));
+
+  game.Tap("hud/top/menu/open");
+  game.Tap("mainMenu/entries/guild");
+  EXPECT_TRUE(game.Visible("myGuild"));
+  for (const char* button : {"members", "applicants", "settings", "notice", "introduce", "donation", "attend",
+                             "league", "war", "ranking", "reward", "quit", "benefits"})
+    EXPECT_TRUE(game.Visible(std::string("myGuild/") + button)) << button;
+  game.Back();
+  EXPECT_FALSE(game.Visible("myGuild"));
+}
+
+TEST_F(MyGuild, TheRoleDecidesWhichButtonsShow) {
+  Found("은빛서약");
+  struct Case {
+    const char* position;
+    GuildStatus role;
+    bool settings, editors;
+    const char* quit;
+  };
+  const std::string own = nickname();
+  driver::Game rival({.sameServerAs = &game});
+  rival.EnterMainScene(2);
+  const std::string other = backend::Client::instance().nickname();
+  game.app().MakeCurrent();
+  for (const Case& step : {Case{"viceMaster", GuildStatus::viceMaster, false, true, "Guild_42"},
+                           Case{"member", GuildStatus::member, false, false, "Guild_42"}}) {
+    // Another account leads the guild now, and the player holds this position.
+    Execute("UPDATE guild_members SET position = '" + std::string(step.position) +
+                "' WHERE account_id = (SELECT id FROM accounts WHERE nickname = ?)",
+            own);
+    Execute("UPDATE guilds SET master_id = (SELECT id FROM accounts WHERE nickname = ?)", other);
+    Refresh();
+    EXPECT_EQ(guild().mystatus, static_cast<int>(step.role)) << step.position;
+    EXPECT_EQ(guild().settingButton.active(), step.settings) << step.position;
+    EXPECT_EQ(guild().noticeButton.active(), step.editors) << step.position;
+    EXPECT_EQ(guild().introduceButton.active(), step.editors) << step.position;
+    EXPECT_EQ(guild().applicantsButton.active(), step.editors) << step.position;
+    EXPECT_FALSE(guild().rewardButton.active()) << step.position;
+    EXPECT_EQ(guild().t_Quit.text, Localize(step.quit)) << step.position;
+  }
+}
+
+TEST_F(MyGuild, FameSetsTheLevelTheCapacityAndTheBenefits) {
+  Found("별의노래");
+  const std::vector<int>& table = GuildExpDB::instance().guildExpList;
+  ASSERT_GE(table.size(), 4u);
+  // Fame equal to an entry begins the next level.
+  ASSERT_TRUE(Ask(backend::UpdateGuildGoods("guild-fame", 1, true, table[3])).IsSuccess());
+  Refresh();
+  EXPECT_EQ(guild().guild_Goods, table[3]);
+  EXPECT_EQ(guild().myGuildLevel, 4);
+  EXPECT_EQ(guild().t_MemberCount.text, "1/20");
+  for (int row = 0; row < guild().guildBenefits.size(); ++row) {
+    EXPECT_EQ(guild().guildBenefits[row].t_Level.tint.r, row < 4 ? 1.0f : 0.5f) << row;
+  }
+
+  // Past the table's end the guild stays at its top level, with the bar full.
+  ASSERT_TRUE(Ask(backend::UpdateGuildGoods("guild-fame", 1, true, table.back())).IsSuccess());
+  Refresh();
+  EXPECT_EQ(guild().myGuildLevel, static_cast<int>(table.size()));
+  EXPECT_EQ(guild().expBar.fill, 1.0f);
+  EXPECT_EQ(guild().t_Exp.text, "100.00%");
+}
+
+TEST_F(MyGuild, LosingTheGuildDropsItsBenefitsAndTellsTheChatOnce) {
+  guild().guildBenefitAbilitys = {{}, {.expValue = 0, .mainValue = 500}};
+  AbilityManager::instance().SetAll();
+  const auto attack = [] {
+    const DataManager& data = DataManager::instance();
+    return data.characters.at(data.currentSlotNumber).abilitys[Code(Item_Ability_Type::공격력)];
+  };
+  const std::int64_t alone = attack();
+  Found("잃은깃발");
+  Refresh();
+  EXPECT_GT(attack(), alone);
+  game.Tap("hud/top/menu/open");
+  game.Tap("mainMenu/entries/guild");
+  ASSERT_TRUE(game.Visible("myGuild"));
+
+  Execute("DELETE FROM guild_members WHERE account_id = (SELECT id FROM accounts WHERE nickname = ?)",
+          nickname());
+  Refresh();
+  EXPECT_FALSE(guild().userGuildExist);
+  EXPECT_EQ(guild().myGuildLevel, 0);
+  EXPECT_TRUE(guild().myGuildName.empty());
+  EXPECT_EQ(guild().mystatus, static_cast<int>(GuildStatus::none));
+  EXPECT_EQ(attack(), alone);
+  EXPECT_EQ(LastToast(), Localize("Chat_10", "잃은깃발"));
+  EXPECT_FALSE(game.Visible("myGuild")) << "the guild's window gives way to the directory";
+
+  // A guildless player's refresh tells nothing.
+  game.Wait(5);
+  ASSERT_FALSE(game.Visible("toast"));
+  Refresh();
+  EXPECT_FALSE(game.Visible("toast"));
+}
+
+TEST_F(MyGuild, AnotherFailureKeepsWhatTheLastAnswerSaid) {
+  Found("흐린하늘");
+  Refresh();
+  game.network().On(backend::call::kOwnGuild).Fail(500);
+  Refresh();
+  EXPECT_FALSE(guild().userGuildExist);
+  EXPECT_EQ(guild().myGuildName, "흐린하늘");
+  EXPECT_EQ(guild().myGuildLevel, 1);
+  EXPECT_EQ(guild().mystatus, static_cast<int>(GuildStatus::master));
+}
+
+TEST_F(MyGuild, TheEntryIsGatedByTheFamilyLevel) {
+  DataManager::instance().totalLevel = 19;
+  Found("닫힌문");
+  Refresh();
+  game.Tap("hud/top/menu/open");
+  game.Tap("mainMenu/entries/guild");
+  EXPECT_FALSE(game.Visible("myGuild"));
+  EXPECT_EQ(LastToast(), Localize("Guild_10", 20));
+}
+
+}  // namespace
+}  // namespace game
