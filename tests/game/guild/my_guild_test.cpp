@@ -87,7 +87,7 @@ TEST_F(MyGuild, AFoundedGuildIsReadWithItsMasterAndItsSettings) {
   EXPECT_EQ(guild().t_Exp.text, "0.00%");
   EXPECT_EQ(guild().t_Notice.text, "모두 환영");
   EXPECT_EQ(guild().t_Quit.text, Localize("Guild_41"));
-  EXPECT_EQ(guild().t_Rank.text, Localize("Illusion_23", "1"));
+  EXPECT_EQ(guild().t_Rank.text, Localize("Guild_40")) << "no fame, no place on the board";
 
   game.Tap("hud/top/menu/open");
   game.Tap("mainMenu/entries/guild");
@@ -140,6 +140,7 @@ TEST_F(MyGuild, FameSetsTheLevelTheCapacityAndTheBenefits) {
   EXPECT_EQ(guild().guild_Goods, table[3]);
   EXPECT_EQ(guild().myGuildLevel, 4);
   EXPECT_EQ(guild().t_MemberCount.text, "1/20");
+  EXPECT_EQ(guild().t_Rank.text, Localize("Illusion_23", "1"));
   for (int row = 0; row < guild().guildBenefits.size(); ++row) {
     EXPECT_EQ(guild().guildBenefits[row].t_Level.tint.r, row < 4 ? 1.0f : 0.5f) << row;
   }
