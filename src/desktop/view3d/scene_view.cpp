@@ -9,6 +9,7 @@
 #include "desktop/pictures/pictures.h"
 #include "desktop/view3d/frame_composer.h"
 #include "desktop/view3d/frame_painter.h"
+#include "desktop/view3d/mesh.h"
 #include "platform/engine/camera.h"
 #include "platform/ui/controls.h"
 
@@ -17,6 +18,8 @@ namespace {
 
 constexpr int kSamples = 4;
 constexpr float kLeastRenderScale = 0.25f;
+// Not a power of two, as a preview seldom is: the driver compiles those apart.
+constexpr QSize kRehearsalSize{36, 36};
 
 class SceneRenderer : public QQuickFramebufferObject::Renderer {
  public:
@@ -39,12 +42,44 @@ class SceneRenderer : public QQuickFramebufferObject::Renderer {
 
   void render() override {
     if (frame_) painter_.Paint(*frame_);
+    if (world_ && frame_ && !rehearsed_ && ++pictures_ > 1 && ShowsFigures(*frame_)) RehearsePreview();
     QQuickOpenGLUtils::resetOpenGLState();
+  }
+
+  // Characters and such, which previews show.
+  static bool ShowsFigures(const Frame& frame) {
+    return std::ranges::any_of(frame.figures, [](const Figure& figure) { return !figure.mesh->scenery; });
+  }
+
+  // A driver that draws on the processor compiles its programs anew for a multisampled target, and once more
+  // for resolving it: on a preview's first showing, that took longer than all else. The world's own figures,
+  // drawn small into such a target that is then resolved as a preview's is, have that done ahead, once in a
+  // window's life and past its first picture.
+  void RehearsePreview() {
+    rehearsed_ = true;
+    Frame rehearsal = *frame_;
+    std::erase_if(rehearsal.figures, [](const Figure& figure) { return figure.mesh->scenery; });
+    rehearsal.clearColor = engine::Color{0, 0, 0, 0};
+    rehearsal.size = kRehearsalSize;
+    QOpenGLFramebufferObjectFormat format;
+    format.setAttachment(QOpenGLFramebufferObject::Depth);
+    format.setSamples(kSamples);
+    QOpenGLFramebufferObject sampled(kRehearsalSize, format);
+    QOpenGLFramebufferObject resolved(kRehearsalSize);
+    sampled.bind();
+    auto* gl = QOpenGLContext::currentContext()->functions();
+    gl->glViewport(0, 0, kRehearsalSize.width(), kRehearsalSize.height());
+    painter_.Paint(rehearsal);
+    QOpenGLFramebufferObject::blitFramebuffer(&resolved, &sampled);
+    framebufferObject()->bind();
+    gl->glViewport(0, 0, framebufferObject()->width(), framebufferObject()->height());
   }
 
   const bool world_;
   FramePainter painter_;
   std::shared_ptr<const Frame> frame_;
+  int pictures_ = 0;
+  bool rehearsed_ = false;
 };
 
 FrameComposer& ComposerOf(engine::App& app, const QQmlEngine& layouts) {
