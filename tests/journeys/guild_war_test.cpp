@@ -33,11 +33,13 @@ class GuildWar : public support::ModeTest {
     const backend::Reply founded = backend::Client::instance().Call(
         backend::CreateGuild("불꽃길드", 3, {{"symbol", 0}, {"joinMethod", 0}}, "KR"));
     ASSERT_TRUE(founded.IsSuccess()) << founded.status;
-    MyGuildManager::instance().myGuildIndate = founded.body["guildInDate"].AsText();
     // Some fame, the guild's first goods, from which a row of the board reads its level.
     const backend::Reply fame =
         backend::Client::instance().Call(backend::UpdateGuildGoods(FameBoard(), 1, true, kFame));
     ASSERT_TRUE(fame.IsSuccess()) << fame.status;
+    MyGuildManager::instance().GetMyGuild(false);
+    game.WaitForReplies();
+    ASSERT_EQ(MyGuildManager::instance().myGuildIndate, founded.body["guildInDate"].AsText());
   }
   static std::string FameBoard() {
     const json::Value settings = content::Settings("guild");
@@ -60,8 +62,10 @@ class GuildWar : public support::ModeTest {
     return game.server().Operate().PlayLog({.title = title}).size();
   }
 
+  // Through the main menu's guild entry and the guild's war button.
   void OpenLobby() {
-    war().Open();
+    if (!MyGuildManager::instance().IsOpen()) driver::OpenLobby(game, "guild");
+    game.Tap("myGuild/war");
     game.WaitForReplies();
     game.WaitUntil([&] { return game.Reachable("guildWar/enter"); }, 5, "the lobby");
   }
@@ -171,8 +175,9 @@ TEST_F(GuildWar, PracticeUploadsNothingACountedRunAddsKillsTimesStageOnceAndTheD
   // The board's pages: the guild on top, and the player's share.
   ASSERT_TRUE(game.Visible("guildWar/topPage/rows/0"));
   EXPECT_EQ(game.Text("guildWar/topPage/rows/0/t_GuildName"), "불꽃길드");
-  const int level = MyGuildManager::LevelFromFame(GuildExpDB::instance().guildExpList, kFame).level;
-  EXPECT_EQ(game.Text("guildWar/topPage/rows/0/t_Level"), "Lv. " + std::to_string(level)) << "from the fame";
+  const std::vector<int>& levels = GuildExpDB::instance().guildExpList;
+  ASSERT_TRUE(levels.at(2) <= kFame && kFame < levels.at(3)) << "the fame is of level 3";
+  EXPECT_EQ(game.Text("guildWar/topPage/rows/0/t_Level"), "Lv. 3") << "from the fame";
   game.Tap("guildWar/tabs/states");
   game.WaitForReplies();
   game.Tap("guildWar/tabs/states");

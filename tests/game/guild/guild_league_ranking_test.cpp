@@ -19,7 +19,8 @@ class GuildLeagueRanking : public support::MainSceneTest {
     const backend::Reply founded = backend::Client::instance().Call(
         backend::CreateGuild("서리길드", 3, {{"symbol", 1}, {"joinMethod", 0}}, "KR"));
     ASSERT_TRUE(founded.IsSuccess()) << founded.status;
-    MyGuildManager::instance().myGuildIndate = founded.body["guildInDate"].AsText();
+    MyGuildManager::instance().GetMyGuild(false);
+    game.WaitForReplies();
   }
 
   static GuildPVPRankingManager& ranking() { return GuildPVPRankingManager::instance(); }

@@ -21,10 +21,10 @@ void KeepStanding() {
   ability.currentHp = ability.maxHp;
 }
 
-void Found(const std::string& name) {
-  const backend::Reply founded = backend::Client::instance().Call(
-      backend::CreateGuild(name, 3, {{"symbol", 2}, {"joinMethod", 0}}, "KR"));
-  game::MyGuildManager::instance().myGuildIndate = founded.body["guildInDate"].AsText();
+void Found(driver::Game& game, const std::string& name) {
+  backend::Client::instance().Call(backend::CreateGuild(name, 3, {{"symbol", 2}, {"joinMethod", 0}}, "KR"));
+  game::MyGuildManager::instance().GetMyGuild(false);
+  game.WaitForReplies();
 }
 
 }  // namespace
@@ -35,11 +35,12 @@ GALLERY(guild_war) {
   game.Wait(2);
   while (game::BackStack::Count() > 0) game.Back();
   game.server().Operate().SeedPopulation();
-  Found(stage.chinese() ? "烈焰公会" : "불꽃길드");
+  Found(game, stage.chinese() ? "烈焰公会" : "불꽃길드");
   game::GuildWarManager& war = game::GuildWarManager::instance();
   war.currentStage = 1250;
 
-  war.Open();
+  driver::OpenLobby(game, "guild");
+  game.Tap("myGuild/war");
   game.WaitForReplies();
   stage.Shoot("lobby", 1);
   game.Tap("guildWar/stage");
@@ -76,7 +77,7 @@ GALLERY(guild_league_ranking) {
   game.EnterMainScene();
   game.Wait(2);
   while (game::BackStack::Count() > 0) game.Back();
-  Found(stage.chinese() ? "霜雪公会" : "서리길드");
+  Found(game, stage.chinese() ? "霜雪公会" : "서리길드");
   game::GuildPVPRankingManager& ranking = game::GuildPVPRankingManager::instance();
   ranking.RankingUpdate(1205);
   game.WaitForReplies();

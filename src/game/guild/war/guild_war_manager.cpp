@@ -13,7 +13,6 @@
 #include "game/save/debug.h"
 #include "game/shell/hub.h"
 #include "game/shell/hub/game_system.h"
-#include "game/shell/hub/whole_screen.h"
 #include "game/shell/loading/loading_manager.h"
 #include "game/shell/server/log_manager.h"
 #include "game/shell/server/server_time_manager.h"
@@ -85,18 +84,18 @@ bool GuildWarManager::IsOpen() const { return screens_->popup.on; }
 
 void GuildWarManager::Open() {
   if (!Lobby::OutsideAnyMode()) return Toast("Boss_29");
+  // The lobby lies over the guild's own window, which the way back from a run opens again beneath it.
+  MyGuildManager& guild = MyGuildManager::instance();
+  if (!guild.IsOpen()) guild.Open();
+  if (!guild.IsOpen()) return;
   Screens& s = *screens_;
   if (!s.popup.on) BackStack::PushBackStack(this, &GuildWarManager::Close);
-  CloseMainMenu();
   s.popup.Open();
-  ShowField(false);
   s.tabs.TapSelect(s.topTab);
 }
 
 void GuildWarManager::Close() {
-  Screens& s = *screens_;
-  if (s.popup.on) ShowField(true);
-  s.popup.Close();
+  screens_->popup.Close();
   BackStack::NormalPopBackStack(this, &GuildWarManager::Close);
 }
 
@@ -311,11 +310,12 @@ void GuildWarManager::ShowRecordPanel(bool shown) { screens_->recordPopup.SetAct
 
 void GuildWarManager::CloseForRun() {
   Screens& s = *screens_;
-  if (!s.popup.on) return;
-  s.popup.DirectClose();
-  s.popup.on = false;
-  ShowField(true);
-  BackStack::NormalPopBackStack(this, &GuildWarManager::Close);
+  if (s.popup.on) {
+    s.popup.DirectClose();
+    s.popup.on = false;
+    BackStack::NormalPopBackStack(this, &GuildWarManager::Close);
+  }
+  MyGuildManager::instance().Close();
 }
 
 // The board.
