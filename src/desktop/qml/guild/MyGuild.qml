@@ -8,22 +8,22 @@ GameScreen {
     opaque: true
 
     component Line: GameRow {
-        property string slug
-        property QtObject value
+        property string caption
+        property QtObject shown
 
         spacing: 16
 
-        GameText { slug: parent.slug; tone: Theme.muted; size: Theme.small; Layout.maximumWidth: 170 }
-        GameText { widget: parent.value; bold: true }
+        GameText { slug: caption; tone: Theme.muted; size: Theme.small; Layout.maximumWidth: 170 }
+        GameText { widget: shown; bold: true }
     }
     component Board: GameCard {
-        property QtObject content
+        property QtObject shown
 
         kind: "well"
         spacing: 6
         Layout.fillHeight: true
 
-        GameText { widget: parent.content; size: Theme.small; wrap: true; Layout.fillHeight: true; verticalAlignment: Text.AlignTop }
+        GameText { widget: shown; size: Theme.small; wrap: true; Layout.fillHeight: true; verticalAlignment: Text.AlignTop }
     }
 
     GameRow {
@@ -56,10 +56,10 @@ GameScreen {
             }
             GameBar { widget: panel.expBar; label: panel.t_Exp; tone: Theme.experience; implicitHeight: 44 }
             GameDivider {}
-            Line { slug: "GuildMine_Rank"; value: panel.t_Rank }
-            Line { slug: "GuildMine_Master"; value: panel.t_Master }
-            Line { slug: "GuildMine_Members"; value: panel.t_MemberCount }
-            Line { slug: "GuildMine_Fame"; value: panel.t_Fame }
+            Line { caption: "GuildMine_Rank"; shown: panel.t_Rank }
+            Line { caption: "GuildMine_Master"; shown: panel.t_Master }
+            Line { caption: "GuildMine_Members"; shown: panel.t_MemberCount }
+            Line { caption: "GuildMine_Fame"; shown: panel.t_Fame }
             GameSpacer { Layout.fillHeight: true }
             GameButton { widget: panel.benefits; slug: "GuildMine_Benefits"; kind: "secondary"; icon: "icon/winged-shield/gold" }
             GameButton { widget: panel.quit; label: panel.quit.t_Label; kind: "danger" }
@@ -80,7 +80,7 @@ GameScreen {
                         GameTitle { slug: "GuildMine_Notice" }
                         GameButton { widget: panel.notice; slug: "GuildMine_WriteNotice"; kind: "plain"; icon: "icon/quill-ink/white"; Layout.maximumWidth: 260 }
                     }
-                    Board { content: panel.t_Notice }
+                    Board { shown: panel.t_Notice }
                 }
                 GameColumn {
                     spacing: 8
@@ -90,7 +90,7 @@ GameScreen {
                         GameTitle { slug: "GuildMine_Introduce" }
                         GameButton { widget: panel.introduce; slug: "GuildMine_WriteIntroduce"; kind: "plain"; icon: "icon/quill-ink/white"; Layout.maximumWidth: 260 }
                     }
-                    Board { content: panel.t_Introduce }
+                    Board { shown: panel.t_Introduce }
                 }
             }
             GameRow {
@@ -102,14 +102,14 @@ GameScreen {
                     Layout.fillHeight: true
 
                     GameTitle { slug: "GuildMine_Log" }
-                    Board { content: panel.t_GuildLog }
+                    Board { shown: panel.t_GuildLog }
                 }
                 GameColumn {
                     spacing: 8
                     Layout.fillHeight: true
 
                     GameTitle { slug: "GuildMine_RewardLog" }
-                    Board { content: panel.t_RewardLog }
+                    Board { shown: panel.t_RewardLog }
                 }
             }
         }
