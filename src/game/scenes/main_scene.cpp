@@ -40,6 +40,7 @@
 #include "game/guild/donation/guild_donation_manager.h"
 #include "game/guild/league/guild_pvp_manager.h"
 #include "game/guild/league/guild_pvp_ranking_manager.h"
+#include "game/guild/members/guild_appoint.h"
 #include "game/guild/members/guild_member_manager.h"
 #include "game/guild/members/guild_request_manager.h"
 #include "game/guild/my_guild_manager.h"
@@ -271,6 +272,7 @@ void BuildMainScene(engine::Object& scene) {
   scene.AddChildWith<GuildWarManager>("GuildWarManager");
   scene.AddChildWith<GuildPVPRankingManager>("GuildPVPRankingManager");
   scene.AddChildWith<GuildRankingManager>("GuildRankingManager");
+  scene.AddChildWith<GuildAppoint>("GuildAppoint");
   scene.AddChildWith<PVPManager>("PVPManager");
 
   // The growth of equipment.

@@ -1,17 +1,61 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "game/guild/members/guild_member_item.h"
+#include "game/shell/hub.h"
+#include "platform/engine/handle.h"
 #include "platform/engine/object.h"
+#include "platform/ui/list.h"
+
+namespace backend {
+struct Reply;
+}
 
 namespace game {
 
 // The guild's member list: each member's levels, combat power, role, fame given and last activity; a row
-// opens that account's profile, where the master appoints and the master or a vice master expels.
+// opens that account's profile, where the master appoints and the master or a vice master expels
+// (`GuildAppoint`). guild/GuildMembers.qml lays it out.
 class GuildMemberManager : public engine::Manager<GuildMemberManager> {
  public:
-  // Opens the member window on its first page and loads the list.
-  void Open() {}  // UNBUILT
-  // Loads the list again.
-  void GetGuildMember() {}  // UNBUILT
+  GuildMemberManager();
+
+  // Opens the window on its first page and loads the list.
+  void Open();
+  void Close();
+  // Loads the list again: always the first `memberListCount` members, whatever the page.
+  void GetGuildMember();
+  void FirstKeyInit();
+  void PrevButton();
+  void NextButton();
+
+  // The row of that account, or null.
+  GuildMemberItem* RowOf(const std::string& indate) const;
+  // Takes an expelled member's row away.
+  void RemoveRow(const std::string& indate);
+
+  // Scene values: the role pictures (member, vice master, master), the connection pictures (away, recently
+  // active), and how much is read.
+  const std::vector<std::string> status, connectStatus;
+  const int memberListCount, characterRows, membersPerPage;
+
+  int page = 0, previsPage = 0;
+  std::string firstKey;
+  // The player's own row of the last list, while it lasts.
+  engine::Handle<GuildMemberItem> myMemberItem;
+
+  PopupController_Blur popup{Windows(), "guildMembers", "guild/GuildMembers.qml"};
+  ui::Button closeButton{popup, "close", [this] { Close(); }};
+  ui::List<GuildMemberItem> guildMemberContent{popup, "members"};
+  ui::Button prevButton{popup, "prev", [this] { PrevButton(); }};
+  ui::Button nextButton{popup, "next", [this] { NextButton(); }};
+
+ private:
+  void OnMembers(const backend::Reply& reply);
+
+  int loads_ = 0;
 };
 
 }  // namespace game

@@ -1,0 +1,25 @@
+import QtQuick
+import kit
+
+// The accounts that asked to join: approve or reject each; a row opens the account's profile.
+GameWindow {
+    slug: "GuildApplicants_Title"
+    frameWidth: 1400
+    frameHeight: 900
+
+    GameList {
+        widget: panel.applicants
+        Layout.fillHeight: true
+        spacing: 8
+        emptySlug: "GuildApplicants_None"
+
+        GameListRow {
+            widget: row
+            implicitHeight: 104
+
+            GuildAccountRow { account: row; Layout.fillWidth: true }
+            GameButton { widget: row.refuse; slug: "GuildApplicants_Refuse"; kind: "plain"; implicitWidth: 200 }
+            GameButton { widget: row.accept; slug: "GuildApplicants_Accept"; kind: "confirm"; implicitWidth: 200 }
+        }
+    }
+}
