@@ -1,0 +1,444 @@
+#include "support/guild_members_test.h"
+
+#include "game/guild/members/guild_appoint.h"
+#include "game/guild/members/guild_member_item.h"
+#include "game/guild/members/guild_member_manager.h"
+#include "game/guild/members/guild_request_manager.h"
+#include "game/shell/localization/localize.h"
+#include "game/social/profile/other_player_manager.h"
+#include "platform/backend/cell.h"
+#include "platform/backend/wire.h"
+#include "server/local/faults.h"
+#include "server/local/local_service.h"
+
+// The member list, the applicants, appointments, expulsion and leaving, against the game's own service.
+namespace game {
+namespace {
+
+using GuildMembers = support::GuildMembersTest;
+
+constexpr std::int64_t kMinute = 60'000, kHour = 60 * kMinute;
+
+TEST(GuildLastActivity, ShowsMinutesHoursOrDaysAndGreysAllButJustNow) {
+  struct Case {
+    std::int64_t elapsed;
+    LastActivity shown;
+  };
+  const Case cases[] = {
+      {5 * kMinute, {1, "Guild_22", 0, false}},  {10 * kMinute, {1, "Guild_23", 10, true}},
+      {30 * kMinute, {1, "Guild_23", 30, true}}, {60 * kMinute, {0, "Guild_25", 1, true}},
+      {90 * kMinute, {0, "Guild_25", 2, true}},  {23 * kHour, {0, "Guild_25", 23, true}},
+      {36 * kHour, {0, "Guild_24", 2, true}},    {24 * 10 * kHour, {0, "Guild_24", 10, true}},
+  };
+  for (const Case& c : cases) {
+    const LastActivity shown = LastActivityOf(c.elapsed);
+    EXPECT_EQ(shown.picture, c.shown.picture) << c.elapsed;
+    EXPECT_EQ(shown.slug, c.shown.slug) << c.elapsed;
+    EXPECT_EQ(shown.number, c.shown.number) << c.elapsed;
+    EXPECT_EQ(shown.grey, c.shown.grey) << c.elapsed;
+  }
+}
+
+// A reply of the member list, each {id, nickname, position}, with one fame given each.
+backend::Reply MemberList(const std::vector<std::array<std::string, 3>>& members) {
+  json::Value rows = json::Array();
+  for (const auto& [id, nickname, position] : members) {
+    rows.Append(backend::Cell::WriteRow(json::Object(
+        {{"gamerInDate", id}, {"nickname", nickname}, {"position", position}, {"totalGoods1Amount", 1}})));
+  }
+  backend::Reply reply;
+  reply.body = json::Object({{"rows", std::move(rows)}});
+  return reply;
+}
+
+class GuildMembersOfOne : public GuildMembers {
+ protected:
+  void SetUp() override {
+    GuildMembers::SetUp();
+    Found(game);
+    Join(jun, game);
+  }
+  GuildMemberManager& members() {
+    game.app();
+    return GuildMemberManager::instance();
+  }
+  GuildMemberItem& RowOf(driver::Game& player) {
+    GuildMemberItem* row = members().RowOf(AccountOf(player));
+    if (row == nullptr) throw std::runtime_error("no row of " + NicknameOf(player));
+    return *row;
+  }
+  void OpenMembers() {
+    game.app();
+    GuildMemberManager::instance().Open();
+    game.WaitForReplies();
+  }
+  // Opens the profile of Jun's row, as the master or vice master sees it.
+  void OpenJun() {
+    OpenMembers();
+    const int at = members().guildMemberContent.IndexOf(RowOf(jun));
+    game.Tap("guildMembers/members/" + std::to_string(at));
+    game.Wait(0.3);
+  }
+  int Sent(std::string_view call) { return game.network().Count(call); }
+};
+
+TEST_F(GuildMembersOfOne, RowsShowRoleContributionLevelsAndActivityAndOwnRowOpensNothing) {
+  Give(jun, 1, 40);
+  OpenMembers();
+  ASSERT_EQ(members().guildMemberContent.size(), 2);
+  GuildMemberItem& master = RowOf(game);
+  GuildMemberItem& member = RowOf(jun);
+  EXPECT_TRUE(master.active());
+  EXPECT_EQ(members().myMemberItem.get(), &master);
+  EXPECT_EQ(master.t_Role.text, Localize("GuildAppoint_2"));
+  EXPECT_EQ(master.user.grade, 3);
+  EXPECT_EQ(member.t_Role.text, Localize("GuildAppoint_0"));
+  EXPECT_EQ(member.t_Contribution.text, "40");
+  EXPECT_EQ(member.t_FamilyName.text, NicknameOf(jun));
+  // Both have one character of level 1, saved a moment ago.
+  EXPECT_EQ(member.t_Level.text, "1");
+  EXPECT_EQ(member.t_Connection.text, Localize("Guild_22"));
+  EXPECT_EQ(member.rolePicture.picture, members().status.at(0));
+  EXPECT_EQ(master.rolePicture.picture, members().status.at(2));
+
+  game.Tap("guildMembers/members/0");
+  EXPECT_EQ(LastToast(), Localize("Guild_26"));
+  EXPECT_FALSE(OtherPlayerManager::instance().on);
+}
+
+TEST_F(GuildMembersOfOne, AnAccountWithoutCharacterRowsShowsNoLevelsAfterTheNotice) {
+  game.app();
+  const std::string junId = AccountOf(jun);
+  game.app();
+  game.network()
+      .On(backend::call::kRows)
+      .When([junId](const backend::Request& sent) {
+        const json::Value* owner = sent.args.Find("owner");
+        return owner != nullptr && owner->IsText() && owner->AsText() == junId;
+      })
+      .Answer(MemberList({}))
+      .Always();
+  OpenMembers();
+  EXPECT_EQ(LastToast(), Localize("Guild_21"));
+  EXPECT_EQ(RowOf(jun).t_Level.text, "0");
+  EXPECT_EQ(RowOf(jun).t_CombatPower.text, "0");
+  EXPECT_TRUE(RowOf(jun).active());
+}
+
+TEST_F(GuildMembersOfOne, AFailedListShowsItsNoticeAndEndsTheOverlay) {
+  game.app();
+  game.network().On(backend::call::kGuildMembers).Fail(500);
+  OpenMembers();
+  EXPECT_EQ(LastToast(), Localize("Guild_28"));
+  EXPECT_EQ(members().guildMemberContent.size(), 0);
+  EXPECT_FALSE(Busy());
+}
+
+TEST_F(GuildMembersOfOne, PagesOfFiveCountTheMembersAndReloadTheFirstHundred) {
+  game.app();
+  Guild(game).myGuildMemeberCount = "12";
+  OpenMembers();
+  const int before = Sent(backend::call::kGuildMembers);
+  game.Tap("guildMembers/next");
+  game.WaitForReplies();
+  game.Tap("guildMembers/next");
+  game.WaitForReplies();
+  EXPECT_EQ(members().page, 2);
+  EXPECT_EQ(Sent(backend::call::kGuildMembers), before + 2);
+  game.Tap("guildMembers/next");
+  EXPECT_EQ(LastToast(), Localize("Guild_30"));
+  EXPECT_EQ(members().page, 2);
+  for (int back = 0; back < 3; ++back) {
+    game.Tap("guildMembers/prev");
+    game.WaitForReplies();
+  }
+  EXPECT_EQ(LastToast(), Localize("Guild_29"));
+  EXPECT_EQ(members().page, 0);
+  EXPECT_EQ(Sent(backend::call::kGuildMembers), before + 4);
+  for (const backend::Request& sent : game.network().Sent(backend::call::kGuildMembers))
+    EXPECT_EQ(sent.args["limit"].AsInt(), 100);
+}
+
+TEST_F(GuildMembersOfOne, TheMasterAppointsAViceMasterAndBackAndTheRolesFollowTheService) {
+  OpenJun();
+  ASSERT_TRUE(OtherPlayerManager::instance().on);
+  EXPECT_EQ(game.Text("profile/t_Title"), Localize("Guild_27", NicknameOf(jun)));
+  ASSERT_TRUE(game.Visible("profile/appoint"));
+  ASSERT_TRUE(game.Visible("profile/expel"));
+
+  game.Tap("profile/appoint");
+  EXPECT_EQ(game.Text("guildAppoint/t_Role"), Localize("GuildAppoint_0"));
+  game.Tap("guildAppoint/appoint");
+  EXPECT_EQ(LastToast(), Localize("GuildAppoint_5")) << "a member made a member";
+  // Right runs member, vice master, master, member; left the other way.
+  game.Tap("guildAppoint/right");
+  game.Tap("guildAppoint/right");
+  EXPECT_EQ(game.Text("guildAppoint/t_Role"), Localize("GuildAppoint_2"));
+  game.Tap("guildAppoint/right");
+  EXPECT_EQ(game.Text("guildAppoint/t_Role"), Localize("GuildAppoint_0"));
+  game.Tap("guildAppoint/left");
+  EXPECT_EQ(game.Text("guildAppoint/t_Role"), Localize("GuildAppoint_2"));
+  game.Tap("guildAppoint/left");
+  EXPECT_EQ(game.Text("guildAppoint/t_Role"), Localize("GuildAppoint_1"));
+
+  game.Tap("guildAppoint/appoint");
+  game.Tap("confirm/ok");
+  game.WaitForReplies();
+  EXPECT_EQ(LastToast(), Localize("GuildAppoint_14", NicknameOf(jun)));
+  EXPECT_EQ(RowOf(jun).t_Role.text, Localize("GuildAppoint_1"));
+  EXPECT_FALSE(GuildAppoint::instance().popup.on);
+  EXPECT_EQ(Guild(game).viceMaster_indates, std::vector{AccountOf(jun)});
+  Refresh(jun);
+  EXPECT_EQ(Guild(jun).mystatus, static_cast<int>(GuildStatus::viceMaster));
+
+  // A vice master is not expelled; the role goes first.
+  game.app();
+  game.Tap("profile/expel");
+  EXPECT_EQ(LastToast(), Localize("GuildAppoint_16"));
+  EXPECT_EQ(Sent(backend::call::kExpelMember), 0);
+  game.Tap("profile/appoint");
+  EXPECT_EQ(game.Text("guildAppoint/t_Role"), Localize("GuildAppoint_1"));
+  game.Tap("guildAppoint/appoint");
+  EXPECT_EQ(LastToast(), Localize("GuildAppoint_8"));
+  game.Tap("guildAppoint/left");
+  game.Tap("guildAppoint/appoint");
+  game.Tap("confirm/ok");
+  game.WaitForReplies();
+  EXPECT_EQ(LastToast(), Localize("GuildAppoint_12", NicknameOf(jun)));
+  EXPECT_TRUE(Guild(game).viceMaster_indates.empty());
+  Refresh(jun);
+  EXPECT_EQ(Guild(jun).mystatus, static_cast<int>(GuildStatus::member));
+}
+
+TEST_F(GuildMembersOfOne, WithThreeViceMastersAFourthIsRefusedWithoutARequest) {
+  game.app();
+  Guild(game).viceMaster_indates = {"a", "b", "c"};
+  OpenJun();
+  game.Tap("profile/appoint");
+  game.Tap("guildAppoint/right");
+  game.Tap("guildAppoint/appoint");
+  EXPECT_EQ(LastToast(), Localize("GuildAppoint_9"));
+  EXPECT_EQ(Sent(backend::call::kNominateViceMaster), 0);
+}
+
+TEST_F(GuildMembersOfOne, PassingTheMastershipMakesTheFormerMasterAPlainMember) {
+  OpenJun();
+  game.Tap("profile/appoint");
+  game.Tap("guildAppoint/left");
+  game.Tap("guildAppoint/appoint");
+  game.Tap("confirm/ok");
+  game.WaitForReplies();
+  EXPECT_EQ(LastToast(), Localize("GuildAppoint_15", NicknameOf(jun)));
+  EXPECT_EQ(RowOf(jun).t_Role.text, Localize("GuildAppoint_2"));
+  EXPECT_EQ(RowOf(game).t_Role.text, Localize("GuildAppoint_0"));
+  EXPECT_FALSE(game.Visible("profile/appoint"));
+  EXPECT_FALSE(game.Visible("profile/expel"));
+  EXPECT_EQ(Guild(game).mystatus, static_cast<int>(GuildStatus::member));
+  EXPECT_TRUE(Guild(game).viceMaster_indates.empty());
+  Refresh(jun);
+  EXPECT_EQ(Guild(jun).mystatus, static_cast<int>(GuildStatus::master));
+}
+
+TEST_F(GuildMembersOfOne, AFailedAppointmentShowsItsNoticeAndClosesThePopup) {
+  OpenJun();
+  game.network().On(backend::call::kNominateViceMaster).Fail(412);
+  game.Tap("profile/appoint");
+  game.Tap("guildAppoint/right");
+  game.Tap("guildAppoint/appoint");
+  game.Tap("confirm/ok");
+  game.WaitForReplies();
+  EXPECT_EQ(LastToast(), Localize("GuildAppoint_13"));
+  EXPECT_FALSE(GuildAppoint::instance().popup.on);
+  EXPECT_FALSE(Busy());
+  EXPECT_EQ(RowOf(jun).t_Role.text, Localize("GuildAppoint_0"));
+}
+
+TEST_F(GuildMembersOfOne, AnExpelledMemberIsToldByWhisperAndLosesTheGuild) {
+  OpenJun();
+  game.Tap("profile/expel");
+  game.Tap("confirm/ok");
+  game.WaitForReplies();
+  EXPECT_EQ(LastToast(), Localize("GuildAppoint_19", NicknameOf(jun)));
+  EXPECT_FALSE(OtherPlayerManager::instance().on);
+  EXPECT_EQ(members().RowOf(AccountOf(jun)), nullptr);
+  EXPECT_EQ(game.network().Sent(backend::call::kChatWhisper).size(), 1u);
+  Settle(2);
+  EXPECT_FALSE(Guild(jun).userGuildExist);
+  EXPECT_EQ(Guild(jun).myGuildLevel, 0);
+}
+
+TEST_F(GuildMembersOfOne, AFailedExpulsionKeepsTheRowAndSendsNoWhisper) {
+  OpenJun();
+  game.network().On(backend::call::kExpelMember).Fail(403);
+  game.Tap("profile/expel");
+  game.Tap("confirm/ok");
+  game.WaitForReplies();
+  EXPECT_EQ(LastToast(), Localize("GuildAppoint_20"));
+  EXPECT_NE(members().RowOf(AccountOf(jun)), nullptr);
+  EXPECT_TRUE(game.network().Sent(backend::call::kChatWhisper).empty());
+  EXPECT_FALSE(Busy());
+}
+
+class GuildApplicants : public GuildMembers {
+ protected:
+  void SetUp() override {
+    GuildMembers::SetUp();
+    Found(game);
+    Apply(jun, game);
+    Refresh(game);
+  }
+  GuildRequestManager& requests() {
+    game.app();
+    return GuildRequestManager::instance();
+  }
+  void OpenApplicants() {
+    game.app();
+    GuildRequestManager::instance().Open();
+    game.WaitForReplies();
+  }
+};
+
+TEST_F(GuildApplicants, TheDotShowsAnApplicantWhoseApprovalCountsAMember) {
+  EXPECT_TRUE(Guild(game).requsetAlert.active());
+  OpenApplicants();
+  ASSERT_EQ(requests().requestContent.size(), 1);
+  GuildRequestItem& row = requests().requestContent[0];
+  EXPECT_EQ(row.t_FamilyName.text, NicknameOf(jun));
+  EXPECT_EQ(row.t_Level.text, "1");
+
+  game.Tap("guildApplicants/applicants/0");
+  game.Wait(0.3);
+  EXPECT_TRUE(OtherPlayerManager::instance().on);
+  EXPECT_FALSE(game.Visible("profile/appoint")) << "an applicant's profile has no guild buttons";
+  game.Back();
+  game.Wait(0.3);
+
+  game.Tap("guildApplicants/applicants/0/accept");
+  game.WaitForReplies();
+  EXPECT_EQ(LastToast(), NicknameOf(jun) + Localize("Guild_32"));
+  EXPECT_EQ(Guild(game).myGuildMemeberCount, "2");
+  EXPECT_EQ(requests().requestContent.size(), 0);
+  EXPECT_FALSE(Guild(game).requsetAlert.active());
+  Refresh(jun);
+  EXPECT_TRUE(Guild(jun).userGuildExist);
+}
+
+TEST_F(GuildApplicants, RejectingDropsTheApplicationAndA412IsTold) {
+  OpenApplicants();
+  game.Tap("guildApplicants/applicants/0/refuse");
+  game.WaitForReplies();
+  EXPECT_EQ(LastToast(), Localize("Guild_35", NicknameOf(jun)));
+  EXPECT_EQ(requests().requestContent.size(), 0);
+  Refresh(jun);
+  EXPECT_FALSE(Guild(jun).userGuildExist);
+
+  // Jun applies again, and meanwhile withdraws: the master's approval is refused.
+  Apply(jun, game);
+  OpenApplicants();
+  game.network().On(backend::call::kApproveApplicant).Fail(412);
+  game.Tap("guildApplicants/applicants/0/accept");
+  game.WaitForReplies();
+  EXPECT_EQ(LastToast(), Localize("Guild_33"));
+  EXPECT_FALSE(Busy());
+  EXPECT_EQ(Guild(game).myGuildMemeberCount, "1");
+}
+
+TEST_F(GuildApplicants, OfTwoLoadsUnderWayOnlyTheLatestFillsTheList) {
+  game.app();
+  // The guild's refresh and the window each ask for the list.
+  Guild(game).GetGuildRequest();
+  OpenApplicants();
+  EXPECT_EQ(requests().requestContent.size(), 1);
+  EXPECT_FALSE(Busy());
+}
+
+TEST_F(GuildApplicants, AFullGuildRefusesEveryApprovalWithoutARequest) {
+  game.app();
+  Guild(game).myGuildMemeberCount = "5";
+  OpenApplicants();
+  game.Tap("guildApplicants/applicants/0/accept");
+  EXPECT_EQ(LastToast(), Localize("Guild_34"));
+  EXPECT_EQ(game.network().Count(backend::call::kApproveApplicant), 0);
+}
+
+TEST_F(GuildApplicants, AFailedListTurnsTheDotOff) {
+  game.app();
+  game.network().On(backend::call::kGuildApplicants).Fail(500);
+  OpenApplicants();
+  EXPECT_EQ(LastToast(), Localize("Guild_51"));
+  EXPECT_FALSE(Guild(game).requsetAlert.active());
+  EXPECT_FALSE(Busy());
+}
+
+class GuildLeaving : public GuildMembers {
+ protected:
+  void SetUp() override {
+    GuildMembers::SetUp();
+    Found(game);
+  }
+  void Leave(driver::Game& player) {
+    Guild(player).GuildQuitButton();
+    player.Tap("confirm/ok");
+    player.WaitForReplies();
+  }
+};
+
+TEST_F(GuildLeaving, AMemberLeavesAndTheGuildChannelWithIt) {
+  Join(jun, game);
+  Leave(jun);
+  EXPECT_EQ(jun.Text("toast/t_Content"), Localize("Guild_48"));
+  EXPECT_FALSE(Guild(jun).userGuildExist);
+  EXPECT_TRUE(Guild(jun).myGuildName.empty());
+  EXPECT_EQ(Guild(jun).mystatus, static_cast<int>(GuildStatus::none));
+  Refresh(game);
+  EXPECT_EQ(Guild(game).myGuildMemeberCount, "1");
+}
+
+TEST_F(GuildLeaving, TheLastMasterEmptiesTheBoardsAndEndsTheGuild) {
+  Give(game, 1, 300);
+  Give(game, 3, 20);
+  Refresh(game);
+  Leave(game);
+  EXPECT_EQ(LastToast(), Localize("Guild_47"));
+  EXPECT_FALSE(Guild(game).userGuildExist);
+  const std::vector<backend::Request> spent = game.network().Sent(backend::call::kUpdateGuildGoods);
+  ASSERT_EQ(spent.size(), 4u) << "two gifts, two spends";
+  EXPECT_EQ(spent[2].args["amount"].AsInt(), 300);
+  EXPECT_EQ(spent[3].args["amount"].AsInt(), 20);
+}
+
+// A refused withdrawal, or a refused second spend, gives back what the master spent.
+TEST_F(GuildLeaving, AMasterWhoseLeavingFailsGetsTheSpentGoodsBack) {
+  Join(jun, game);
+  Give(game, 1, 300);
+  Give(game, 3, 20);
+  Refresh(game);
+  Leave(game);
+  EXPECT_EQ(LastToast(), Localize("Guild_49")) << "others remain";
+  EXPECT_TRUE(Guild(game).userGuildExist);
+  EXPECT_EQ(Goods(game, 1), 300);
+  EXPECT_EQ(Goods(game, 3), 20);
+
+  game.network().On(backend::call::kUpdateGuildGoods).After(1).Fail(500);
+  Leave(game);
+  EXPECT_EQ(LastToast(), Localize("Guild_46"));
+  EXPECT_EQ(Goods(game, 1), 300);
+  EXPECT_EQ(Goods(game, 3), 20);
+  EXPECT_EQ(game.network().Count(backend::call::kWithdrawGuild), 1);
+
+  game.network().On(backend::call::kUpdateGuildGoods).Fail(428);
+  Leave(game);
+  EXPECT_EQ(LastToast(), Localize("Guild_45"));
+  EXPECT_EQ(Goods(game, 1), 300);
+}
+
+TEST_F(GuildLeaving, LeavingWithoutAGuildIsTold) {
+  game.network().On(backend::call::kWithdrawGuild).Fail(412);
+  Guild(game).mystatus = static_cast<int>(GuildStatus::member);
+  Leave(game);
+  EXPECT_EQ(LastToast(), Localize("Guild_50"));
+  EXPECT_FALSE(Busy());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,121 @@
+#include "support/guild_members_test.h"
+
+#include "game/guild/members/guild_member_manager.h"
+#include "game/guild/my_guild_manager.h"
+#include "game/save/data_manager.h"
+#include "game/shell/localization/localize.h"
+#include "game/social/chat/chat_manager.h"
+#include "game/social/profile/other_player_manager.h"
+
+// Two players: one founds a guild that asks for approval, the other applies; the master approves, makes the
+// member a vice master, takes the role back and expels; the expelled player is told, and loses the guild's
+// benefits and its chat.
+namespace game {
+namespace {
+
+using GuildMembersJourney = support::GuildMembersTest;
+
+void OpenMyGuild(driver::Game& player) {
+  player.app();
+  DataManager::instance().totalLevel = 20;
+  player.Tap("hud/top/menu/open");
+  player.Tap("mainMenu/entries/guild");
+  player.WaitForReplies();
+}
+
+// The row of that account in the member window.
+std::string MemberRow(const std::string& account) {
+  GuildMemberManager& members = GuildMemberManager::instance();
+  GuildMemberItem* row = members.RowOf(account);
+  if (row == nullptr) throw std::runtime_error("no member row of " + account);
+  return "guildMembers/members/" + std::to_string(members.guildMemberContent.IndexOf(*row));
+}
+
+void Appoint(driver::Game& master, const std::string& arrow) {
+  master.Tap("profile/appoint");
+  master.Tap("guildAppoint/" + arrow);
+  master.Tap("guildAppoint/appoint");
+  master.Tap("confirm/ok");
+  master.WaitForReplies();
+}
+
+std::int64_t Attack() {
+  const DataManager& data = DataManager::instance();
+  return data.characters.at(data.currentSlotNumber).abilitys[Code(Item_Ability_Type::공격력)];
+}
+
+TEST_F(GuildMembersJourney, FoundApproveAppointDemoteExpel) {
+  // A first level that shows in the totals.
+  Guild(jun).guildBenefitAbilitys = {{}, {.expValue = 0, .mainValue = 500}};
+  const std::int64_t alone = Attack();
+  Found(game);
+  const std::string junId = AccountOf(jun), junName = NicknameOf(jun);
+
+  Apply(jun, game);
+  Settle();
+  Refresh(jun);
+  EXPECT_FALSE(Guild(jun).userGuildExist) << "the guild asks for approval";
+
+  // The master approves from the applicant window.
+  OpenMyGuild(game);
+  game.Tap("myGuild/applicants");
+  game.WaitForReplies();
+  EXPECT_TRUE(Guild(game).requsetAlert.active());
+  game.Tap("guildApplicants/applicants/0/accept");
+  game.WaitForReplies();
+  EXPECT_EQ(LastToast(), junName + Localize("Guild_32"));
+  game.Back();
+  game.Wait(0.5);
+
+  Settle(1);
+  Refresh(jun);
+  ASSERT_TRUE(Guild(jun).userGuildExist);
+  EXPECT_EQ(Guild(jun).mystatus, static_cast<int>(GuildStatus::member));
+  ChatManager::instance().JoinGuildChannel();
+  Settle(1);
+  jun.app();
+  EXPECT_TRUE(ChatManager::instance().curGuildChannel.has_value());
+  EXPECT_GT(Attack(), alone);
+
+  // Vice master, and back to member, from the member's profile.
+  game.app();
+  game.Tap("myGuild/members");
+  game.WaitForReplies();
+  game.Tap(MemberRow(junId));
+  game.Wait(0.3);
+  ASSERT_TRUE(OtherPlayerManager::instance().on);
+  Appoint(game, "right");
+  EXPECT_EQ(LastToast(), Localize("GuildAppoint_14", junName));
+  Refresh(jun);
+  EXPECT_EQ(Guild(jun).mystatus, static_cast<int>(GuildStatus::viceMaster));
+  game.app();
+  Appoint(game, "left");
+  EXPECT_EQ(LastToast(), Localize("GuildAppoint_12", junName));
+  Refresh(jun);
+  EXPECT_EQ(Guild(jun).mystatus, static_cast<int>(GuildStatus::member));
+
+  // The expulsion, and the whisper that makes the other game read its guild again.
+  game.app();
+  game.Tap("profile/expel");
+  game.Tap("confirm/ok");
+  game.WaitForReplies();
+  EXPECT_EQ(LastToast(), Localize("GuildAppoint_19", junName));
+  EXPECT_EQ(GuildMemberManager::instance().RowOf(junId), nullptr);
+  Settle(2);
+  jun.app();
+  EXPECT_EQ(jun.Text("toast/t_Content"), Localize("Chat_10", Guild(game).myGuildName));
+  EXPECT_FALSE(Guild(jun).userGuildExist);
+  EXPECT_EQ(Guild(jun).myGuildLevel, 0);
+  jun.app();
+  EXPECT_EQ(Attack(), alone);
+  // The guild's chat refuses a line.
+  jun.Tap("hud/chatBar/open");
+  jun.Wait(0.3);
+  jun.Tap("chat/popup/tabs/guild");
+  jun.Type("chat/popup/guild/beGuild/message", "안녕하세요");
+  jun.Tap("chat/popup/guild/beGuild/send");
+  EXPECT_EQ(jun.Text("toast/t_Content"), Localize("Chat_21"));
+}
+
+}  // namespace
+}  // namespace game
