@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 
 #include "platform/backend/cell.h"
@@ -82,6 +83,17 @@ const GameColumn& ColumnNamed(std::string_view name) {
   throw Refusal(status::kBadRequest, "no such guild column");
 }
 
+// A guild's texts are written in lines (the donation log keeps one line a donation), so a line break is the
+// one control character that they may hold.
+const std::string& GuildText(const json::Value& sent, const std::string& name) {
+  const json::Value& value = sent[name];
+  const auto isControl = [](unsigned char byte) { return byte < ' ' && byte != '\n'; };
+  if (!value.IsText() || value.AsText().size() > kMaxGuildTextBytes ||
+      std::ranges::any_of(value.AsText(), isControl))
+    throw Refusal(status::kBadRequest, "bad " + name);
+  return value.AsText();
+}
+
 // The checked values of the game's columns that the call sends.
 json::Value ReadColumns(const json::Value& sent) {
   const Arguments args(sent);
@@ -89,7 +101,7 @@ json::Value ReadColumns(const json::Value& sent) {
   for (const auto& [name, value] : sent.members()) {
     const GameColumn& column = ColumnNamed(name);
     columns.Set(name, column.number ? json::Value(args.Long(name, 0, column.highest))
-                                    : json::Value(args.TextOrEmpty(name, kMaxGuildTextBytes)));
+                                    : json::Value(GuildText(sent, name)));
   }
   return columns;
 }
