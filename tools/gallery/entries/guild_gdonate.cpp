@@ -1,5 +1,4 @@
 #include "gallery/gallery.h"
-#include "game/guild/donation/guild_donation_manager.h"
 #include "game/guild/my_guild_manager.h"
 #include "game/inventory/goods_manager.h"
 #include "game/save/data_manager.h"
@@ -23,22 +22,27 @@ GALLERY(guild_donation) {
   wallet.Goods_Increase(Goods::GuildToken, 3, true);
   storage::Save(DataManager::instance().familySaveFile, "DonationCount_2", 7);
 
-  GuildDonationManager& donation = GuildDonationManager::instance();
-  donation.DonationOpen();
+  DataManager::instance().totalLevel = 20;
+  game.Wait(3);
+  game.Tap("hud/top/menu/open");
+  game.Tap("mainMenu/entries/guild");
+  game.WaitForReplies();
+  game.Tap("myGuild/donation");
   game.Slide("guildDonation/kinds/0/slider", 4);
   game.Slide("guildDonation/kinds/1/slider", 3);
   stage.Shoot("donation");
   game.Tap("guildDonation/kinds/1/donate");
   game.WaitForReplies();
-  donation.DonationOpen();
-  stage.Shoot("donation-after");
+  stage.Shoot("guild-log", 3);
+  game.Tap("myGuild/donation");
+  stage.Shoot("donation-after", 3);
   game.Back();
   game.Wait(0.5);
 
-  donation.AttendOpen();
+  game.Tap("myGuild/attend");
   stage.Shoot("attendance");
   game.Tap("guildAttend/attend");
-  game.Wait(0.5);
-  donation.AttendOpen();
+  game.Wait(3);
+  game.Tap("myGuild/attend");
   stage.Shoot("attended");
 }
