@@ -101,14 +101,11 @@ void LayoutLoader::Incubator::statusChanged(Status status) {
     return;
   }
   // The component is not needed any more; the incubator goes with the next event, not from inside its call.
-  // Making the layout left much garbage, and a collection soon due: made now, in a frame with time to spare,
-  // it no longer falls on the frame that first shows the layout.
   QMetaObject::invokeMethod(
       &loader_,
       [&loader = loader_] {
         loader.incubator_.reset();
         loader.early_.reset();
-        qmlEngine(&loader)->collectGarbage();
       },
       Qt::QueuedConnection);
 }
