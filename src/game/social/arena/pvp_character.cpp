@@ -42,4 +42,21 @@ void PVPCharacter::SetSkills(const backend::Cell& row) {
   shortcutSkills = skills.ShortcutText();
 }
 
+std::optional<PVPCharacter> PVPCharacter::Strongest(const std::vector<backend::Cell>& rows) {
+  std::optional<PVPCharacter> best;
+  for (const backend::Cell& row : rows) {
+    std::optional<PVPCharacter> read = FromRow(row);
+    if (read && read->combatpower > (best ? best->combatpower : 0)) best = std::move(read);
+  }
+  return best;
+}
+
+void PVPCharacter::SetSkillsFrom(const std::vector<backend::Cell>& rows) {
+  for (const backend::Cell& row : rows) {
+    const backend::Cell* nickname = row.Find("Nickname");
+    if (!nickname || !nickname->IsText() || nickname->AsText() != name) continue;
+    return SetSkills(row);
+  }
+}
+
 }  // namespace game

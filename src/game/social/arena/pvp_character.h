@@ -48,8 +48,13 @@ struct PVPCharacter {
   // From a "Character" row, checked by the reader of other accounts' rows. Nothing for a row that does not
   // read; the skills are none until `SetSkills`.
   static std::optional<PVPCharacter> FromRow(const backend::Cell& row);
+  // The strongest character of an account's "Character" rows, of equals the first; nothing when none reads
+  // or none has a combat power above 0.
+  static std::optional<PVPCharacter> Strongest(const std::vector<backend::Cell>& rows);
   // From the character's "Skill" row.
   void SetSkills(const backend::Cell& row);
+  // From the first of an account's "Skill" rows that is this character's, when there is one.
+  void SetSkillsFrom(const std::vector<backend::Cell>& rows);
 };
 
 }  // namespace game

@@ -67,13 +67,18 @@ void PVPManager::EnterMatch() {
   Screens& s = *screens_;
   lobbyWaits_ = s.popup.on;
   if (s.popup.on) s.popup.DirectClose();
-  s.actionBar.Show();
-  s.exitButton.Show();
+  ShowFightScreen(true);
+}
+
+void PVPManager::ShowFightScreen(bool shown) {
+  Screens& s = *screens_;
+  s.actionBar.SetActive(shown);
+  s.exitButton.SetActive(shown);
+  if (!shown) s.countDownPanel.Hide();
 }
 
 void PVPManager::AfterMatch() {
-  screens_->actionBar.Hide();
-  screens_->countDownPanel.Hide();
+  ShowFightScreen(false);
   Start(BackToLobby());
 }
 

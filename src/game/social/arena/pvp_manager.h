@@ -99,6 +99,9 @@ class PVPManager : public engine::Manager<PVPManager> {
   // The text of the start countdown, and its panel.
   ui::Text& t_CountDown();
   ui::Panel& countDownPanel();
+  // The fight's screen that the guild league shares: the HUD and the way out; hiding also hides the
+  // countdown.
+  void ShowFightScreen(bool shown);
   // The match has loaded: the lobby makes way, and comes back after it.
   void EnterMatch();
   // The match has gone; the field is being restored.

@@ -24,6 +24,7 @@ namespace {
 constexpr double kFirstBeat = 0.3, kBeat = 0.7;
 constexpr int kCountFrom = 5;
 constexpr float kPunch = 0.2f, kPunchSeconds = 0.15f;
+constexpr int kFightSeconds = PVPMap::kSeconds;
 
 PVPManager& Arena() { return PVPManager::instance(); }
 
@@ -37,15 +38,6 @@ std::vector<int> OwnSkillLevels(const std::string& skillFile, PlayerClass player
 }
 
 std::string HairColorText(engine::Color color) { return fmt::format("{}/{}/{}", color.r, color.g, color.b); }
-
-void SwitchScreen(bool match) {
-  GameSystem& hub = GameSystem::instance();
-  for (ui::Canvas* field : {&hub.mainCanvas, &hub.healthBarCanvas, &hub.joyStickCanvas,
-                            &hub.controllerUICanvas, &hub.menuCanvas_B})
-    field->enabled = !match;
-  hub.pvpCanvas.enabled = match;
-  hub.lightGroup.SetActive(!match);
-}
 
 void ShowParty(bool shown) {
   Party::SetVisible(shown);
@@ -64,31 +56,24 @@ bool PVPTimeOutVictory(float redRatio, float blueRatio, double playerDamage, dou
   return redRatio == blueRatio && playerDamage >= enemyDamage;
 }
 
-PVPMap::PVPMap() { DungeonManager::instance().pvpMap = this; }
+namespace duel {
 
-void PVPMap::Set() {
-  PVPManager& arena = Arena();
+void SwitchScreen(bool fight) {
+  GameSystem& hub = GameSystem::instance();
+  for (ui::Canvas* field : {&hub.mainCanvas, &hub.healthBarCanvas, &hub.joyStickCanvas,
+                            &hub.controllerUICanvas, &hub.menuCanvas_B})
+    field->enabled = !fight;
+  hub.pvpCanvas.enabled = fight;
+  hub.lightGroup.SetActive(!fight);
+  ShowParty(!fight);
+}
+
+PVPController& SpawnOwn(engine::Object& scene, int slot, int healthMultiple, PVPActionBar& hud) {
   DataManager& data = DataManager::instance();
-  const int slot = arena.characterSlot;
   const DataManager::Character_Info& own = data.characters.at(slot);
-  const PVPCharacter& rival = arena.currentEnemy;
-  PVPActionBar& hud = arena.actionBar();
-  const engine::MapScene& map = object().Get<engine::MapScene>();
-  playerSpawnPoint = map.Point("playerSpawnPoint");
-  enemySpawnPoint = map.Point("enemySpawnPoint");
-
-  arena.EnterMatch();
-  SwitchScreen(true);
-  ShowParty(false);
-  MapManager::instance().t_ThemeName.text = "PVP";
-  MapManager::instance().SetMapName("PVP");
-
-  PVPController& red =
-      PVPController::Spawn(object(), PVPTeam::RED, &hud.redTeamHealthBar, &hud.redTeamManaBar);
+  PVPController& red = PVPController::Spawn(scene, PVPTeam::RED, &hud.redTeamHealthBar, &hud.redTeamManaBar);
   red.allStop = true;
-  player = red;
-  const int health = PVPHealthMultiple(own.level, rival.level);
-  red.ability.healthMultiple = health;
+  red.ability.healthMultiple = healthMultiple;
   red.ability.Init(own.abilitys);
 
   hud.t_RedNickname.text = data.familyName + " " + own.name;
@@ -104,8 +89,87 @@ void PVPMap::Set() {
   const std::string shortcuts = storage::Load<std::string>(skills, "SkillShortcuts", "");
   const std::vector<int> levels = OwnSkillLevels(skills, static_cast<PlayerClass>(own._class));
   red.skillOperator.LoadSkills(shortcuts, levels, &hud);
+  return red;
+}
 
-  Place(red, playerSpawnPoint);
+PVPController& SpawnRival(engine::Object& scene, const PVPCharacter& rival, int healthMultiple,
+                          PVPActionBar& hud) {
+  PVPController& blue =
+      PVPController::Spawn(scene, PVPTeam::BLUE, &hud.blueTeamHealthBar, &hud.blueTeamManaBar);
+  blue.allStop = true;
+  blue.ability.healthMultiple = healthMultiple;
+  blue.ability.Init(rival.abilitys);
+
+  hud.t_BlueNickname.text = rival.familyName + " " + rival.name;
+  hud.t_BlueCombatPower.text = GameSystem::TranslateNumber(static_cast<double>(rival.combatpower));
+
+  blue.Set(rival.gender, rival._class, rival.classGrade, rival.hairCode, rival.hairColor, rival.headCode);
+  const engine::Color hair = TryReadHairColor(rival.hairColor).value_or(engine::Color{0, 0, 0, 1});
+  blue.CharacterViewSet(rival.gender, rival.s_items, rival.wingView, rival.costumeCode, rival.hairCode,
+                        rival.headCode, hair.WithAlpha(1));
+  blue.skillOperator.LoadSkills(rival.shortcutSkills, rival.skillLevels, &hud);
+  return blue;
+}
+
+void Place(PVPController& fighter, engine::Vec3 point, engine::Vec3 other) {
+  // Each faces the other; the fighter takes its navigation agent along.
+  fighter.Place(point, engine::LookRotation(other - point));
+}
+
+engine::Routine CountDown(ui::Panel* box, ui::Text* text) {
+  co_await engine::Seconds(kFirstBeat);
+  box->Show();
+  for (int count = kCountFrom; count >= 0; --count) {
+    text->text = count > 0 ? std::to_string(count) : "FIGHT!";
+    text->scale = ui::Vec2(1);
+    text->Punch(text->scale, ui::Vec2(kPunch), kPunchSeconds);
+    co_await engine::Seconds(kBeat);
+  }
+  box->Hide();
+}
+
+engine::Routine Clock(ui::Text* clock) {
+  for (int left = kFightSeconds; left >= 0; --left) {
+    clock->text = std::to_string(left);
+    co_await engine::Seconds(1);
+  }
+}
+
+void Release(std::initializer_list<engine::Handle<PVPController>> fighters, bool released) {
+  for (const engine::Handle<PVPController>& fighter : fighters)
+    if (fighter) fighter->allStop = !released;
+}
+
+void DestroyFighters(PVPTeamList& red, PVPTeamList& blue) {
+  for (PVPTeamList* team : {&red, &blue}) {
+    for (const engine::Handle<PVPController>& fighter : *team)
+      if (fighter) fighter->object().Destroy();
+    team->clear();
+  }
+}
+
+}  // namespace duel
+
+PVPMap::PVPMap() { DungeonManager::instance().pvpMap = this; }
+
+void PVPMap::Set() {
+  PVPManager& arena = Arena();
+  DataManager& data = DataManager::instance();
+  const DataManager::Character_Info& own = data.characters.at(arena.characterSlot);
+  PVPActionBar& hud = arena.actionBar();
+  const engine::MapScene& map = object().Get<engine::MapScene>();
+  playerSpawnPoint = map.Point("playerSpawnPoint");
+  enemySpawnPoint = map.Point("enemySpawnPoint");
+
+  arena.EnterMatch();
+  duel::SwitchScreen(true);
+  MapManager::instance().t_ThemeName.text = "PVP";
+  MapManager::instance().SetMapName("PVP");
+
+  const int health = PVPHealthMultiple(own.level, arena.currentEnemy.level);
+  PVPController& red = duel::SpawnOwn(object(), arena.characterSlot, health, hud);
+  player = red;
+  duel::Place(red, playerSpawnPoint, enemySpawnPoint);
   arena.redTeamPlayers.push_back(player);
   CameraController& camera = CameraController::instance();
   camera.target = red.object();
@@ -123,48 +187,15 @@ void PVPMap::Set() {
 
 void PVPMap::EnemySpawn(int healthMultiple) {
   PVPManager& arena = Arena();
-  const PVPCharacter& rival = arena.currentEnemy;
-  PVPActionBar& hud = arena.actionBar();
-  PVPController& blue =
-      PVPController::Spawn(object(), PVPTeam::BLUE, &hud.blueTeamHealthBar, &hud.blueTeamManaBar);
-  blue.allStop = true;
+  PVPController& blue = duel::SpawnRival(object(), arena.currentEnemy, healthMultiple, arena.actionBar());
   enemy = blue;
-  blue.ability.healthMultiple = healthMultiple;
-  blue.ability.Init(rival.abilitys);
-
-  hud.t_BlueNickname.text = rival.familyName + " " + rival.name;
-  hud.t_BlueCombatPower.text = GameSystem::TranslateNumber(static_cast<double>(rival.combatpower));
-
-  blue.Set(rival.gender, rival._class, rival.classGrade, rival.hairCode, rival.hairColor, rival.headCode);
-  const engine::Color hair = TryReadHairColor(rival.hairColor).value_or(engine::Color{0, 0, 0, 1});
-  blue.CharacterViewSet(rival.gender, rival.s_items, rival.wingView, rival.costumeCode, rival.hairCode,
-                        rival.headCode, hair.WithAlpha(1));
-  blue.skillOperator.LoadSkills(rival.shortcutSkills, rival.skillLevels, &hud);
-
-  Place(blue, enemySpawnPoint);
+  duel::Place(blue, enemySpawnPoint, playerSpawnPoint);
   arena.blueTeamPlayers.push_back(enemy);
 }
 
-void PVPMap::Place(PVPController& fighter, engine::Vec3 point) {
-  // Each faces the other; the fighter takes its navigation agent along.
-  const engine::Vec3 other = point == playerSpawnPoint ? enemySpawnPoint : playerSpawnPoint;
-  fighter.Place(point, engine::LookRotation(other - point));
-}
-
 engine::Routine PVPMap::CountDown() {
-  PVPManager& arena = Arena();
-  ui::Text& text = arena.t_CountDown();
-  co_await engine::Seconds(kFirstBeat);
-  arena.countDownPanel().Show();
-  for (int count = kCountFrom; count >= 0; --count) {
-    text.text = count > 0 ? std::to_string(count) : "FIGHT!";
-    text.scale = ui::Vec2(1);
-    text.Punch(text.scale, ui::Vec2(kPunch), kPunchSeconds);
-    co_await engine::Seconds(kBeat);
-  }
-  arena.countDownPanel().Hide();
-  for (const engine::Handle<PVPController>& fighter : {player, enemy})
-    if (fighter) fighter->allStop = false;
+  co_await duel::CountDown(&Arena().countDownPanel(), &Arena().t_CountDown());
+  duel::Release({player, enemy}, true);
   _TimeCount = Start(TimeCount());
 }
 
@@ -175,13 +206,8 @@ void PVPMap::StopCountDown() {
 }
 
 engine::Routine PVPMap::TimeCount() {
-  ui::Text& clock = Arena().actionBar().t_Time;
-  for (int left = kSeconds; left >= 0; --left) {
-    clock.text = std::to_string(left);
-    co_await engine::Seconds(1);
-  }
-  for (const engine::Handle<PVPController>& fighter : {player, enemy})
-    if (fighter) fighter->allStop = true;
+  co_await duel::Clock(&Arena().actionBar().t_Time);
+  duel::Release({player, enemy}, false);
   const float red = player ? player->ability.GetHPRatio() : 0;
   const float blue = enemy ? enemy->ability.GetHPRatio() : 0;
   Arena().Result(PVPTimeOutVictory(red, blue, playerDamage, enemyDamage), false);
@@ -200,15 +226,10 @@ void PVPMap::OnLeave() {
   PVPManager& arena = Arena();
   StopCountDown();
   StopTimeCount();
-  SwitchScreen(false);
-  ShowParty(true);
+  duel::SwitchScreen(false);
   GameSystem::instance().touchLock.Hide();
   CameraController::instance().target = PlayerController::instance().object();
-  for (PVPTeamList* team : {&arena.redTeamPlayers, &arena.blueTeamPlayers}) {
-    for (const engine::Handle<PVPController>& fighter : *team)
-      if (fighter) fighter->object().Destroy();
-    team->clear();
-  }
+  duel::DestroyFighters(arena.redTeamPlayers, arena.blueTeamPlayers);
   arena.isProgress = false;
   arena.AfterMatch();
 }

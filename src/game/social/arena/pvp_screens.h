@@ -111,6 +111,7 @@ struct PVPManager::Screens {
   ui::Text t_ArenaPoint{ClearPopup, "t_ArenaPoint"};
   ui::Panel arenaPoint{ClearPopup, "arenaPoint"};
   ui::Panel guildToken{ClearPopup, "guildToken", ui::kHidden};
+  ui::Text t_GuildToken{ClearPopup, "t_GuildToken"};
   ui::Text t_AutoStartAlert{ClearPopup, "t_AutoStartAlert"};
   ui::Button leave{ClearPopup, "leave", [this] { arena.LeaveDungeon(); }};
 };

@@ -131,12 +131,7 @@ void PVPManager::OnOpponentRows(const backend::Reply& reply) {
     DataManager::instance().ErrorCodeCheck(reply);
     return FailSearch("PVP_8");
   }
-  // The account's strongest character; of equals the first.
-  std::optional<PVPCharacter> best;
-  for (const backend::Cell& row : reply.Rows()) {
-    std::optional<PVPCharacter> read = PVPCharacter::FromRow(row);
-    if (read && read->combatpower > (best ? best->combatpower : 0)) best = std::move(read);
-  }
+  std::optional<PVPCharacter> best = PVPCharacter::Strongest(reply.Rows());
   if (!best) return FailSearch("PVP_8");
   currentEnemy = std::move(*best);
   AskSkills();
@@ -157,12 +152,7 @@ bool PVPManager::OnSkillRows(const backend::Reply& reply) {
     FailSearch("PVP_7");
     return false;
   }
-  for (const backend::Cell& row : reply.Rows()) {
-    const backend::Cell* name = row.Find("Nickname");
-    if (!name || !name->IsText() || name->AsText() != currentEnemy.name) continue;
-    currentEnemy.SetSkills(row);
-    break;
-  }
+  currentEnemy.SetSkillsFrom(reply.Rows());
   return true;
 }
 

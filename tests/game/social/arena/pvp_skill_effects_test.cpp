@@ -128,7 +128,6 @@ TEST_F(ArenaEffects, AHomingAreaChasesTheFightersOfTheRunningFight) {
 
   // A guild league fight, whose lists are empty: the area stays where it is.
   engine::Object& league = room->AddChild("league");
-  league.Add<GuildPVPManager>();
   DungeonManager::instance().guildPVPMap = league.Add<GuildPVPMap>();
   DungeonManager::instance().pvpMap = nullptr;
   const engine::Vec3 still = area.object().position();

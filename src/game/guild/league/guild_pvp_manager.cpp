@@ -1,0 +1,429 @@
+#include "game/guild/league/guild_pvp_manager.h"
+
+#include "game/combat/player/player_controller.h"
+#include "game/guild/league/guild_pvp_map.h"
+#include "game/guild/league/guild_pvp_ranking_manager.h"
+#include "game/guild/league/guild_pvp_rules.h"
+#include "game/guild/league/guild_pvp_screens.h"
+#include "game/guild/my_guild_manager.h"
+#include "game/inventory/goods_manager.h"
+#include "game/save/data_manager.h"
+#include "game/save/debug.h"
+#include "game/shell/hub.h"
+#include "game/shell/hub/alert_manager.h"
+#include "game/shell/hub/game_system.h"
+#include "game/shell/hub/whole_screen.h"
+#include "game/shell/server/log_manager.h"
+#include "game/shell/server/server_time_manager.h"
+#include "game/shell/widgets/back_stack.h"
+#include "game/social/arena/pvp_controller.h"
+#include "game/social/arena/pvp_manager.h"
+#include "game/social/ranking/dungeon_ranking_manager.h"
+#include "game/world/maps/map_manager.h"
+#include "platform/content/content.h"
+#include "platform/storage/storage.h"
+#include "platform/text/number.h"
+
+namespace game {
+namespace {
+
+constexpr double kAutoSeconds = 5;
+constexpr int kLeaveSeconds = 5;
+constexpr const char* kRecordKey = "GuildPVPRecord";
+constexpr const char* kStatusKey = "guildPVPStatus";
+constexpr const char* kSlotPreference = "Guild_PVP_CharacterSlot";
+constexpr const char* kAutoPreference = "GuildPVPAuto";
+constexpr ui::Color kGrey{0.5f, 0.5f, 0.5f, 1};
+
+const std::string& AccountFile() { return DataManager::instance().familySaveFile; }
+
+GuildPVPMap* RunningFight() { return DungeonManager::instance().guildPVPMap.get(); }
+
+// The guild's league points, as the league board's own place shows them.
+std::int64_t GuildPoints() {
+  std::string score = GuildPVPRankingManager::instance().t_Score.text;
+  std::erase(score, ',');
+  return text::TryParseLong(score).value_or(0);
+}
+
+}  // namespace
+
+GuildPVPManager::GuildPVPManager() : screens_(std::make_unique<Screens>(*this)) {
+  matchControl = screens_->settings["matchControl"].AsBool();
+  DungeonManager::DefineMode<GuildPVPMap>(DungeonType::길드PVP);
+}
+
+GuildPVPManager::~GuildPVPManager() = default;
+
+GuildPVPManager::Screens::Screens(GuildPVPManager& league)
+    : league(league),
+      settings(content::Settings("guild_league")),
+      popup(Windows(), "guildLeague", "guild/GuildLeague.qml"),
+      charSettingPopup(Windows(), "guildLeagueFighters", "social/arena/ArenaFighters.qml"),
+      characterSettings(charSettingPopup, "rows", kSlotCount),
+      autoPopup(Windows(), "guildLeagueAuto", "social/arena/ArenaAuto.qml"),
+      guildNames(GameSystem::instance().pvpCanvas, "guildLeagueNames", "guild/GuildLeagueNames.qml",
+                 ui::kHidden),
+      ClearPopup(Windows(), "guildLeagueResult", "social/arena/ArenaResult.qml") {
+  for (const json::Value& tier : settings["tiers"].items()) {
+    tierConditions.push_back(tier["points"].AsLong());
+    tierName.push_back(tier["name"].AsText());
+    tierSprites.push_back(tier["icon"].AsText());
+  }
+  for (CharacterSetting& row : characterSettings) fighters.Add(row.toggle);
+  fighters.allowNone = true;
+  // Guild names are the players' own words.
+  for (ui::Text* name : {&t_GuildName, &t_RedGuildName, &t_BlueGuildName}) name->markup = false;
+}
+
+PVPActionBar& GuildPVPManager::actionBar() { return PVPManager::instance().actionBar(); }
+
+void GuildPVPManager::OnFirstFrame() {
+  if (storage::KeyExists(AccountFile(), kRecordKey)) {
+    try {
+      const GuildPVPRecord record =
+          GuildPVPRecord::Parse(storage::Load<std::string>(AccountFile(), kRecordKey));
+      victory_Season = record.victories;
+      defeat_Season = record.defeats;
+      matchingCount = record.matches;
+      initTime = record.dayStart;
+    } catch (const std::exception& error) {
+      // Only this lobby writes the record; one that does not read starts the season again.
+      Debug::Log(error.what());
+    }
+  }
+  if (storage::KeyExists(storage::kPreferences, kSlotPreference)) {
+    const int slot = storage::Load(storage::kPreferences, kSlotPreference, -1);
+    const auto& characters = DataManager::instance().characters;
+    if (slot >= 0 && slot < std::ssize(characters) && !characters[slot].name.empty() &&
+        characters[slot].level >= kFighterLevel) {
+      characterSlot = slot;
+      screens_->characterSettings[slot].toggle.SetSilently(true);
+    } else {
+      storage::DeleteKey(storage::kPreferences, kSlotPreference);
+    }
+  }
+  auto_ = storage::Load(storage::kPreferences, kAutoPreference, false);
+  screens_->autoCheckMark.SetActive(auto_);
+}
+
+std::string GuildPVPManager::RecordText() const {
+  return GuildPVPRecord{victory_Season, defeat_Season, matchingCount, initTime}.ToText();
+}
+
+void GuildPVPManager::ResetSeasonRecord() {
+  victory_Season = 0;
+  defeat_Season = 0;
+  SaveRecord();
+}
+
+void GuildPVPManager::SaveRecord() { storage::Save(AccountFile(), kRecordKey, RecordText()); }
+
+bool GuildPVPManager::LobbyShown() const { return screens_->popup.on; }
+
+void GuildPVPManager::Open() {
+  Screens& s = *screens_;
+  if (!s.popup.on) BackStack::PushBackStack(this, &GuildPVPManager::Close);
+  ShowField(false);
+  s.popup.Open();
+  s.defaultTap.Select(TapMenu::kAtOnce);
+  // The guild's place on the league board redraws the lobby with its points.
+  GuildPVPRankingManager::instance().GetMyRanking(true);
+  Refresh();
+}
+
+void GuildPVPManager::Close() {
+  Screens& s = *screens_;
+  AutoMatchingCancel();
+  if (s.popup.on) ShowField(true);
+  s.popup.Close();
+  BackStack::NormalPopBackStack(this, &GuildPVPManager::Close);
+}
+
+int GuildPVPManager::GetTier(std::int64_t points) const {
+  int tier = 0;
+  for (int i = 0; i < std::ssize(screens_->tierConditions); ++i)
+    if (points >= screens_->tierConditions[i]) tier = i;
+  return tier;
+}
+
+std::string GuildPVPManager::GetTierName(std::int64_t points) const {
+  return Localize(screens_->tierName.at(GetTier(points)));
+}
+
+void GuildPVPManager::Refresh() {
+  Screens& s = *screens_;
+  s.t_MySeasonRecord.text = Localize("PVP_13", victory_Season, defeat_Season);
+  const std::int64_t points = GuildPoints();
+  s.t_TierName.text = GetTierName(points);
+  s.tierIcon.picture = s.tierSprites.at(GetTier(points));
+  s.t_GuildName.text = MyGuildManager::instance().myGuildName;
+  const GuildPVPRankingManager& standings = GuildPVPRankingManager::instance();
+  s.t_Rank.text = standings.t_Rank.text;
+  s.t_Points.text = standings.t_Score.text;
+  s.t_RemainingCount.text =
+      std::to_string(kMatchesPerDay - matchingCount) + " / " + std::to_string(kMatchesPerDay);
+  const bool open = matchingCount < kMatchesPerDay;
+  if (open) {
+    const bool free = matchingCount < kFreeMatches;
+    s.t_ConsomeAmount.text = free ? Localize("PVP_2") : std::to_string(kMatchPrice);
+    s.priceIcon.SetActive(!free);
+  }
+  s.matchingButton.SetActive(open && !matchControl);
+  s.matchButton.SetActive(open && matchControl);
+  s.lockButton.SetActive(!open);
+  const auto& fighter = DataManager::instance().characters.at(characterSlot);
+  s.t_Fighter.text = s.fighters.selected() >= 0 ? "Lv." + std::to_string(fighter.level) + " " + fighter.name
+                                                : Localize("PVP_FighterNone");
+  TimeCheck();
+}
+
+void GuildPVPManager::TimeCheck() {
+  text::DateTime now;
+  try {
+    now = ServerTimeManager::instance().GetServerTimeNow();
+  } catch (const std::exception& error) {
+    // Without the server's clock the day stays as it is; the next redraw asks again.
+    return Debug::Log(error.what());
+  }
+  const bool stored = storage::KeyExists(AccountFile(), kRecordKey);
+  const bool sameDay = now < GuildPVPDayEnd(initTime);
+  if (matchingCount <= 0) {
+    if (stored && sameDay) return;
+    initTime = GuildPVPDayStart(now);
+    return SaveRecord();
+  }
+  if (sameDay) return;
+  matchingCount = 0;
+  initTime = GuildPVPDayStart(now);
+  SaveRecord();
+  Refresh();
+}
+
+void GuildPVPManager::MatchingButton() {
+  Screens& s = *screens_;
+  if (!matchControl) return Toast(kUnfinishedNotice);
+  // The arena's checks, which the search itself does not make.
+  if (isProgress) return Toast("Additional_342");
+  if (PlayerController::instance().fighting) return Toast("PVP_3");
+  if (matchingCount > kMatchesPerDay - 1) return Toast("PVP_4");
+  if (s.fighters.selected() < 0) {
+    Toast("PVP_5");
+    return CharacterSettingOpen();
+  }
+  if (matchingCount >= kFreeMatches && GoodsManager::instance().GetGoods(Goods::Diamond) < kMatchPrice)
+    return Toast("Artifact_8");
+  _Matching();
+}
+
+// ---- The fighter
+
+void GuildPVPManager::CharacterSettingOpen() {
+  Screens& s = *screens_;
+  const auto& characters = DataManager::instance().characters;
+  for (int i = 0; i < s.characterSettings.size(); ++i) {
+    CharacterSetting& row = s.characterSettings[i];
+    const auto& character = characters.at(i);
+    if (character.name.empty() || character.level == 0) {
+      row.t_Nickname.tint = kGrey;
+      row.t_Nickname.text = Localize("PVP_15");
+      row.t_CombatPower.text = "0";
+      row.toggle.SetSilently(false);
+      row.toggle.Hide();
+      continue;
+    }
+    row.t_Nickname.tint = engine::kWhite;
+    row.t_Nickname.text = "Lv." + std::to_string(character.level) + " " + character.name;
+    row.t_CombatPower.text = GameSystem::Comma_Set(static_cast<double>(character.combatpower));
+    const bool fights = character.level >= kFighterLevel;
+    if (!fights) row.toggle.SetSilently(false);
+    row.toggle.SetActive(fights);
+  }
+  if (!s.charSettingPopup.on) BackStack::PushBackStack(this, &GuildPVPManager::CharacterSettingSave);
+  s.charSettingPopup.Open();
+}
+
+void GuildPVPManager::CharacterSettingSave() {
+  Screens& s = *screens_;
+  const int chosen = s.fighters.selected();
+  if (chosen >= 0) {
+    characterSlot = chosen;
+    storage::Save(storage::kPreferences, kSlotPreference, chosen);
+  } else if (storage::KeyExists(storage::kPreferences, kSlotPreference)) {
+    storage::DeleteKey(storage::kPreferences, kSlotPreference);
+  }
+  CharacterSettingClose();
+  Refresh();
+}
+
+void GuildPVPManager::CharacterSettingClose() {
+  screens_->charSettingPopup.Close();
+  BackStack::NormalPopBackStack(this, &GuildPVPManager::CharacterSettingSave);
+}
+
+// ---- Automatic matching
+
+void GuildPVPManager::AutoProgress() {
+  auto_ = !auto_;
+  screens_->autoCheckMark.SetActive(auto_);
+  storage::Save(storage::kPreferences, kAutoPreference, auto_);
+}
+
+void GuildPVPManager::AutoMatching() {
+  Screens& s = *screens_;
+  if (!s.popup.on) return;
+  autoMatching = true;
+  if (!s.autoPopup.on) BackStack::PushBackStack(this, &GuildPVPManager::AutoMatchingCancel);
+  s.autoPopup.Open();
+  s.autoSlider.fill = 0;
+  s.t_AutoSlider.text = Localize("PVP_9", 5);
+  s.autoProgress = s.autoPopup
+                       .Animate(kAutoSeconds,
+                                [this](float progress) {
+                                  Screens& s = *screens_;
+                                  s.autoSlider.fill = progress;
+                                  s.t_AutoSlider.text = Localize("PVP_9", 5 - static_cast<int>(progress * 5));
+                                })
+                       .OnComplete([this] {
+                         CloseAutoPopup();
+                         if (screens_->popup.on) MatchingButton();
+                       });
+}
+
+void GuildPVPManager::CloseAutoPopup() {
+  if (!screens_->autoPopup.on) return;
+  screens_->autoPopup.Close();
+  BackStack::NormalPopBackStack(this, &GuildPVPManager::AutoMatchingCancel);
+}
+
+void GuildPVPManager::AutoMatchingCancel() {
+  screens_->autoProgress.Kill();
+  CloseAutoPopup();
+}
+
+// ---- The fight
+
+void GuildPVPManager::HideGuildNames() {
+  screens_->t_RedGuildName.Hide();
+  screens_->t_BlueGuildName.Hide();
+}
+
+void GuildPVPManager::EnterFight() {
+  Screens& s = *screens_;
+  lobbyWaits_ = s.popup.on;
+  if (s.popup.on) {
+    // The field's camera and screens come back first: the fight's screen takes their place.
+    ShowField(true);
+    s.popup.DirectClose();
+    BackStack::NormalPopBackStack(this, &GuildPVPManager::Close);
+  }
+  PVPManager::instance().ShowFightScreen(true);
+  s.guildNames.Show();
+}
+
+void GuildPVPManager::AfterFight() {
+  PVPManager::instance().ShowFightScreen(false);
+  screens_->guildNames.Hide();
+  Start(BackToLobby());
+}
+
+engine::Routine GuildPVPManager::BackToLobby() {
+  // This starts inside the way back, before the framework holds it.
+  co_await engine::NextFrame();
+  co_await engine::Until(
+      [] { return !DungeonManager::instance().leaving() && !MapManager::instance().isMapLoading; });
+  // The fight's scene goes at the end of the frame in which the way back ends.
+  co_await engine::NextFrame();
+  if (!std::exchange(lobbyWaits_, false)) co_return;
+  Screens& s = *screens_;
+  if (!s.popup.on) BackStack::PushBackStack(this, &GuildPVPManager::Close);
+  ShowField(false);
+  s.popup.Open();
+  s.defaultTap.Select(TapMenu::kAtOnce);
+  Refresh();
+  if (auto_) AutoMatching();
+}
+
+void GuildPVPManager::Exit() {
+  GuildPVPMap* fight = RunningFight();
+  if (fight && fight->end) return;
+  GameSystem::instance().alertManager.ButtonAlert(
+      Localize("PVP_10"), {}, [this] { ExitOK(); }, Localize("PVP_11"));
+}
+
+void GuildPVPManager::ExitOK() {
+  for (const auto& team : {&redTeamPlayers, &blueTeamPlayers})
+    for (const engine::Handle<PVPController>& fighter : *team)
+      if (fighter) fighter->allStop = true;
+  if (GuildPVPMap* fight = RunningFight()) fight->StopTimeCount();
+  Result(false, false);
+}
+
+void GuildPVPManager::Result(bool victory, bool remote) {
+  Screens& s = *screens_;
+  GuildPVPMap* fight = remote ? nullptr : RunningFight();
+  if (fight) {
+    if (fight->end) return;
+    fight->end = true;
+    // A fight decided during its start countdown never begins.
+    fight->StopCountDown();
+  }
+  AlertManager& alert = GameSystem::instance().alertManager;
+  if (alert.buttonAlert_on && alert.alertName == Localize("PVP_10")) alert.Cancel();
+
+  const int points = victory ? kVictoryPoints : kDefeatPoints;
+  const std::int64_t tokens = victory ? kVictoryTokens : kDefeatTokens;
+  if (victory) {
+    ++victory_Season;
+  } else {
+    ++defeat_Season;
+  }
+  if (!remote) {
+    s.clearBackground.picture = victory ? "skin/rays/gold" : "skin/rays/slate";
+    s.t_ClearTitle.text = Localize(victory ? "PVP_12" : "PVP_14");
+    s.t_ReaguePoint.text = GuildPVPRankingManager::instance().t_Score.text +
+                           (victory ? "(<color=#35DB21>+20</color>)" : "(<color=#35DB21>+5</color>)");
+    s.t_SeasonRecord.text = Localize("PVP_13", victory_Season, defeat_Season);
+    s.t_GuildToken.text = GameSystem::Comma_Set(
+        static_cast<double>(GoodsManager::instance().GetGoods(Goods::GuildToken) + tokens));
+    s.arenaPoint.Hide();
+    s.guildToken.Show();
+  }
+  GoodsManager::instance().Goods_Increase(Goods::GuildToken, tokens, true);
+  SaveRecord();
+  GuildPVPRankingManager::instance().RankingUpdate(points);
+  if (!remote) {
+    if (!s.ClearPopup.on) BackStack::PushBackStack(this, &GuildPVPManager::LeaveDungeon);
+    s.ClearPopup.Open();
+  }
+  LogManager::InsertLog("길드 PVP 종료", {{"적 정보", currentEnemy.familyName + " " + currentEnemy.name},
+                                          {"결과", victory ? "승리" : "패배"}});
+  storage::Save(AccountFile(), kStatusKey, 0);
+  DataManager::instance().GuildPVPSave_End();
+  if (remote) return;
+  DungeonRankingManager::instance().OnlyGetMyRank(DungeonRankingType::PVP, false);
+  autoLeave.Stop();
+  autoLeave = Start(AutoLeave());
+}
+
+engine::Routine GuildPVPManager::AutoLeave() {
+  for (int left = kLeaveSeconds; left > 0; --left) {
+    screens_->t_AutoStartAlert.text = Localize("PVP_16", left);
+    co_await engine::Seconds(1);
+  }
+  screens_->t_AutoStartAlert.text = Localize("PVP_16", 0);
+  LeaveDungeon();
+}
+
+void GuildPVPManager::LeaveDungeon() {
+  Screens& s = *screens_;
+  if (s.ClearPopup.on) {
+    s.ClearPopup.Close();
+    BackStack::NormalPopBackStack(this, &GuildPVPManager::LeaveDungeon);
+  }
+  // This may be the countdown itself, which ends here.
+  if (GuildPVPMap* fight = RunningFight()) fight->LeaveDungeon();
+  autoLeave.Stop();
+}
+
+}  // namespace game

@@ -1,0 +1,342 @@
+#include "game/guild/league/guild_pvp_manager.h"
+#include "game/guild/league/guild_pvp_map.h"
+#include "game/guild/league/guild_pvp_ranking_manager.h"
+#include "game/guild/league/guild_pvp_rules.h"
+#include "game/guild/my_guild_manager.h"
+#include "game/inventory/goods_manager.h"
+#include "game/save/data_manager.h"
+#include "game/shell/hub/alert_manager.h"
+#include "game/shell/hub/game_system.h"
+#include "game/shell/server/server_time_manager.h"
+#include "game/social/arena/pvp_ability.h"
+#include "game/social/arena/pvp_controller.h"
+#include "game/social/arena/pvp_manager.h"
+#include "platform/backend/calls.h"
+#include "platform/backend/client.h"
+#include "platform/backend/guild.h"
+#include "platform/backend/wire.h"
+#include "platform/storage/storage.h"
+#include "server/local/faults.h"
+#include "server/local/local_service.h"
+#include "server/operator.h"
+#include "support/mode_test.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kRivalGuild = "Rival";
+constexpr const char* kRivalGuildId = "2026-01-01T00:00:00.000Z";
+
+json::Value GuildRow(const std::string& id, const std::string& name) {
+  return json::Object({{"rank", "1"}, {"guildInDate", id}, {"guildName", name}, {"score", 0}});
+}
+
+backend::Reply Rows(std::initializer_list<json::Value> rows) {
+  backend::Reply reply;
+  reply.body = json::Object({{"rows", json::Array(rows)}});
+  return reply;
+}
+
+// A member of a guild with the player's own, in a world of other players whose guilds the search is told of.
+class GuildLeague : public support::ModeTest {
+ protected:
+  void SetUp() override {
+    ModeTest::SetUp();
+    game.server().Operate().SeedPopulation();
+    const backend::Reply founded =
+        backend::Client::instance().Call(backend::CreateGuild("Hearth", 3, backend::Params{}, "KR"));
+    ASSERT_TRUE(founded.IsSuccess()) << founded.ToString();
+    MyGuildManager& own = MyGuildManager::instance();
+    own.userGuildExist = true;
+    own.myGuildName = "Hearth";
+    own.myGuildIndate = founded.body["guildInDate"].AsText();
+    rivalMember = AnyOtherAccount();
+  }
+
+  static GuildPVPManager& league() { return GuildPVPManager::instance(); }
+  static std::int64_t Goods(Goods kind) { return GoodsManager::instance().GetGoods(kind); }
+  static const std::string& AccountFile() { return DataManager::instance().familySaveFile; }
+  static int Status() { return storage::Load(AccountFile(), "guildPVPStatus", 0); }
+  static GuildPVPRecord Record() {
+    return GuildPVPRecord::Parse(storage::Load<std::string>(AccountFile(), "GuildPVPRecord"));
+  }
+  static void MakeStrong() {
+    auto& totals = DataManager::instance().characters.at(0).abilitys;
+    totals[Code(Item_Ability_Type::공격력)] = 1'000'000'000;
+    totals[Code(Item_Ability_Type::체력)] = 1'000'000'000;
+  }
+  // A seeded account of another family, whose characters the search can read.
+  static std::string AnyOtherAccount() {
+    const backend::Reply reply =
+        backend::Client::instance().Call(backend::GetRowsBetween("Character", "Level", 50, 1000, 10));
+    for (const backend::Cell& row : reply.Rows()) {
+      const backend::Cell* family = row.Find("FamilyName");
+      if (family && family->AsText() != DataManager::instance().familyName)
+        return row.Find("owner_inDate")->AsText();
+    }
+    return {};
+  }
+  // The board names the own guild and one rival, whose only member is `member`.
+  void ScriptRival(const std::string& member) {
+    game.network()
+        .On(backend::call::kGuildsAround)
+        .Answer(Rows({GuildRow(MyGuildManager::instance().myGuildIndate, "Hearth"),
+                      GuildRow(kRivalGuildId, kRivalGuild)}))
+        .Always();
+    game.network()
+        .On(backend::call::kGuildMembers)
+        .Answer(Rows({json::Object({{"gamerInDate", member}, {"nickname", "x"}, {"position", "master"}})}))
+        .Always();
+  }
+  void OpenLobby() {
+    league().Open();
+    game.WaitForReplies();
+    game.WaitUntil([&] { return game.Visible("guildLeague/popup/lobby/match"); }, 5, "the lobby");
+  }
+  void ChooseFighter() {
+    game.Tap("guildLeague/popup/lobby/fighter");
+    game.Tap("guildLeagueFighters/rows/0/toggle");
+    game.Tap("guildLeagueFighters/ok");
+  }
+  void StartFight() {
+    game.Tap("guildLeague/popup/lobby/match");
+    game.WaitUntil([] { return modes().guildPVPMap || !league().isProgress; }, 30, "the search");
+    ASSERT_TRUE(modes().guildPVPMap) << LastToast();
+    game.WaitUntil([] { return !LoadingManager::instance().on; }, 30, "the fight");
+  }
+  void WaitForLobby() {
+    game.WaitUntil([&] { return game.Visible("guildLeague/popup/lobby/match") && !modes().guildPVPMap; }, 60,
+                   "the lobby again");
+  }
+
+  std::string rivalMember;
+};
+
+TEST_F(GuildLeague, TheMatchControlChecksFirst_AWinPaysTwoTokens_AndTheFightLeavesByItself) {
+  ASSERT_FALSE(rivalMember.empty());
+  ScriptRival(rivalMember);
+  MakeStrong();
+  OpenLobby();
+  EXPECT_EQ(game.Text("guildLeague/popup/lobby/t_RemainingCount"), "10 / 10");
+  EXPECT_FALSE(game.Visible("guildLeague/popup/lobby/matching")) << "the scene's match control stands in";
+  EXPECT_EQ(Record().matches, 0) << "the first redraw writes the record";
+
+  // Without a fighter the match control asks for one.
+  game.Tap("guildLeague/popup/lobby/match");
+  EXPECT_EQ(LastToast(), Localize("PVP_5"));
+  EXPECT_FALSE(league().isProgress);
+  game.Tap("guildLeagueFighters/rows/0/toggle");
+  EXPECT_FALSE(game.Visible("guildLeagueFighters/rows/1/toggle")) << "an empty slot cannot fight";
+  game.Tap("guildLeagueFighters/ok");
+  EXPECT_EQ(storage::Load(storage::kPreferences, "Guild_PVP_CharacterSlot", -1), 0);
+
+  const std::int64_t tokens = Goods(Goods::GuildToken);
+  StartFight();
+  EXPECT_EQ(Status(), 1);
+  EXPECT_EQ(Record().matches, 1);
+  EXPECT_EQ(league().currentEnemy.ownerIndate, rivalMember);
+  EXPECT_EQ(game.Text("guildLeagueNames/t_RedGuildName"), "Hearth");
+  EXPECT_EQ(game.Text("guildLeagueNames/t_BlueGuildName"), kRivalGuild);
+  ASSERT_EQ(league().redTeamPlayers.size(), 1u);
+  EXPECT_EQ(
+      league().redTeamPlayers.at(0)->ability.healthMultiple,
+      GuildPVPHealthMultiple(DataManager::instance().characters.at(0).level, league().currentEnemy.level));
+
+  game.WaitUntil([&] { return game.Visible("guildLeagueResult/leave"); }, 60, "the result");
+  EXPECT_EQ(game.Text("guildLeagueResult/t_ClearTitle"), Localize("PVP_12"));
+  EXPECT_EQ(game.Text("guildLeagueResult/t_ReaguePoint"), "0(<color=#35DB21>+20</color>)");
+  EXPECT_TRUE(game.Visible("guildLeagueResult/t_GuildToken"));
+  EXPECT_FALSE(game.Visible("guildLeagueResult/arenaPoint"));
+  EXPECT_EQ(Goods(Goods::GuildToken), tokens + 2);
+  EXPECT_EQ(Status(), 0);
+  EXPECT_EQ(Record().victories, 1);
+
+  WaitForLobby();
+  EXPECT_FALSE(league().isProgress);
+  EXPECT_TRUE(league().redTeamPlayers.empty() && league().blueTeamPlayers.empty());
+  EXPECT_FALSE(GameSystem::instance().touchLock.active());
+  EXPECT_EQ(game.Text("guildLeague/popup/lobby/t_RemainingCount"), "9 / 10");
+  EXPECT_EQ(game.Text("guildLeague/popup/lobby/t_MySeasonRecord"), Localize("PVP_13", 1, 0));
+}
+
+TEST_F(GuildLeague, EverySearchThatFindsNoFightSaysWhyAndEndsTheSearch) {
+  OpenLobby();
+  ChooseFighter();
+  server::Faults& net = game.network();
+  const std::string own = MyGuildManager::instance().myGuildIndate;
+  struct Case {
+    const char* what;
+    std::function<void()> script;
+    const char* notice;
+  };
+  const std::vector<Case> cases{
+      {"the league board fails", [&] { net.On(backend::call::kGuildsAround).Fail(500); }, "PVP_6"},
+      {"no entry on either board", [&] { net.On(backend::call::kGuildsAround).Fail(404).Times(2); },
+       "Additional_398"},
+      {"only the own guild around",
+       [&] { net.On(backend::call::kGuildsAround).Answer(Rows({GuildRow(own, "Hearth")})).Times(2); },
+       "Additional_398"},
+      {"the fame board fails",
+       [&] {
+         net.On(backend::call::kGuildsAround).Fail(404);
+         net.On(backend::call::kGuildsAround).Fail(500);
+       },
+       "PVP_6"},
+      {"the member list fails",
+       [&] {
+         net.On(backend::call::kGuildMembers).Fail(500);
+         ScriptRival(rivalMember);
+       },
+       "PVP_6"},
+      {"an unreadable guild row",
+       [&] {
+         net.On(backend::call::kGuildsAround).Answer(Rows({json::Object({{"guildInDate", 7}})}));
+       },
+       "PVP_6"},
+      {"the member has no character", [&] { ScriptRival("2020-01-01T00:00:00.000Z"); }, "PVP_8"},
+      {"the characters cannot be read",
+       [&] {
+         ScriptRival(rivalMember);
+         net.On(backend::call::kRows).Fail(500);
+       },
+       "PVP_8"},
+      {"the skills cannot be read",
+       [&] {
+         ScriptRival(rivalMember);
+         net.On(backend::call::kRows).After(1).Fail(500);
+       },
+       "PVP_7"},
+  };
+  for (const Case& c : cases) {
+    net.Clear();
+    c.script();
+    game.Tap("guildLeague/popup/lobby/match");
+    game.WaitForReplies();
+    game.Wait(0.5);
+    EXPECT_EQ(LastToast(), Localize(c.notice)) << c.what;
+    EXPECT_FALSE(league().isProgress) << c.what;
+    EXPECT_FALSE(LoadingManager::instance().on) << c.what;
+    EXPECT_FALSE(modes().guildPVPMap) << c.what;
+    EXPECT_EQ(league().matchingCount, 0) << c.what;
+  }
+  net.Clear();
+  // Without an entry on the league board the neighbours come from the fame board, ten places each way.
+  net.On(backend::call::kGuildsAround).Fail(404).Times(2);
+  game.Tap("guildLeague/popup/lobby/match");
+  game.WaitForReplies();
+  const std::vector<backend::Request> asked = net.Sent(backend::call::kGuildsAround);
+  ASSERT_GE(asked.size(), 2u);
+  EXPECT_EQ(asked.at(asked.size() - 2).args["board"].AsText(),
+            GuildPVPRankingManager::instance().rankingUUID);
+  EXPECT_EQ(asked.back().args["around"].AsInt(), 10);
+}
+
+TEST_F(GuildLeague, TheSixthMatchCostsDiamondsAndWithoutThemIsFoughtUncounted) {
+  ScriptRival(rivalMember);
+  OpenLobby();
+  ChooseFighter();
+  league().matchingCount = GuildPVPManager::kFreeMatches;
+  league().Refresh();
+  EXPECT_EQ(game.Text("guildLeague/popup/lobby/t_ConsomeAmount"), "100");
+  EXPECT_EQ(game.Text("guildLeague/popup/lobby/t_RemainingCount"), "5 / 10");
+
+  GoodsManager& wallet = GoodsManager::instance();
+  wallet.Goods_Decrease(Goods::Diamond, Goods(Goods::Diamond), true);
+  wallet.Goods_Increase(Goods::Diamond, 99, true);
+  game.Tap("guildLeague/popup/lobby/match");
+  EXPECT_EQ(LastToast(), Localize("Artifact_8")) << "the match control is the gate";
+  EXPECT_FALSE(league().isProgress);
+  // Past the gate, a fight found with 99 diamonds takes place and counts for nothing.
+  league()._Matching();
+  game.WaitUntil([] { return modes().guildPVPMap && !LoadingManager::instance().on; }, 30, "the fight");
+  EXPECT_EQ(league().matchingCount, 5);
+  EXPECT_EQ(Goods(Goods::Diamond), 99);
+  modes().guildPVPMap->Exit();
+  GameSystem::instance().alertManager.OK();
+  game.Tap("guildLeagueResult/leave");
+  WaitForLobby();
+
+  wallet.Goods_Increase(Goods::Diamond, 1, true);
+  StartFight();
+  EXPECT_EQ(league().matchingCount, 6);
+  EXPECT_EQ(Record().matches, 6);
+  EXPECT_EQ(Goods(Goods::Diamond), 0);
+
+  league().matchingCount = GuildPVPManager::kMatchesPerDay;
+  league().Refresh();
+  EXPECT_EQ(game.Text("guildLeague/popup/lobby/t_RemainingCount"), "0 / 10");
+}
+
+TEST_F(GuildLeague, GivingUpInTheCountdownStopsItAndLeavingLiftsTheTouchLock) {
+  ScriptRival(rivalMember);
+  OpenLobby();
+  ChooseFighter();
+  game.Tap("guildLeague/popup/lobby/match");
+  game.WaitUntil([] { return modes().guildPVPMap && !LoadingManager::instance().on; }, 30, "the fight");
+  ASSERT_TRUE(modes().guildPVPMap);
+  const std::int64_t tokens = Goods(Goods::GuildToken);
+  game.Tap("arenaMatch/exit");
+  EXPECT_TRUE(GameSystem::instance().alertManager.buttonAlert_on);
+  GameSystem::instance().alertManager.OK();
+  EXPECT_EQ(game.Text("guildLeagueResult/t_ClearTitle"), Localize("PVP_14"));
+  EXPECT_EQ(game.Text("guildLeagueResult/t_ReaguePoint"), "0(<color=#35DB21>+5</color>)");
+  EXPECT_EQ(Goods(Goods::GuildToken), tokens + 1);
+  EXPECT_EQ(Record().defeats, 1);
+  // A second result for the same fight is not taken.
+  league().Result(true, false);
+  EXPECT_EQ(Record().victories, 0);
+  // The countdown never ends in a fight behind the result.
+  game.Wait(4.5);
+  ASSERT_TRUE(modes().guildPVPMap);
+  EXPECT_FALSE(PVPManager::instance().countDownPanel().active());
+  for (const auto& fighter : league().redTeamPlayers) EXPECT_TRUE(fighter->allStop);
+
+  // A fighter that fell just before the way out had locked the screen.
+  GameSystem::instance().touchLock.Show();
+  WaitForLobby();
+  EXPECT_FALSE(GameSystem::instance().touchLock.active());
+  EXPECT_FALSE(league().isProgress);
+}
+
+TEST_F(GuildLeague, AFightLeftUnfinishedIsSettledSilentlyAsOneLoss) {
+  storage::Save(AccountFile(), "guildPVPStatus", 1);
+  const std::int64_t tokens = Goods(Goods::GuildToken);
+  league().Result(false, true);
+  EXPECT_EQ(Status(), 0);
+  EXPECT_EQ(Goods(Goods::GuildToken), tokens + 1);
+  EXPECT_EQ(Record().defeats, 1);
+  EXPECT_FALSE(game.Visible("guildLeagueResult/leave"));
+  EXPECT_FALSE(league().autoLeave);
+}
+
+TEST_F(GuildLeague, WithoutTheSceneMatchControlTheButtonOnlyGivesItsNotice) {
+  league().matchControl = false;
+  league().Open();
+  game.WaitForReplies();
+  EXPECT_TRUE(game.Visible("guildLeague/popup/lobby/matching"));
+  EXPECT_FALSE(game.Visible("guildLeague/popup/lobby/match"));
+  game.Tap("guildLeague/popup/lobby/matching");
+  EXPECT_EQ(LastToast(), GuildPVPManager::kUnfinishedNotice);
+  EXPECT_FALSE(league().isProgress);
+  EXPECT_EQ(game.network().Count(backend::call::kGuildsAround), 0);
+}
+
+TEST_F(GuildLeague, TheRecordAndTheFighterAreReadAtStartAndTheCountResetsAtFive) {
+  const text::DateTime now = ServerTimeManager::instance().GetServerTimeNow();
+  const GuildPVPRecord yesterday{4, 2, 7, GuildPVPDayStart(now).AddDays(-1)};
+  storage::Save(AccountFile(), "GuildPVPRecord", yesterday.ToText());
+  storage::Save(storage::kPreferences, "Guild_PVP_CharacterSlot", 3);
+  game.Restart();
+  game.EnterMainScene();
+  game.Wait(2);
+  EXPECT_FALSE(storage::KeyExists(storage::kPreferences, "Guild_PVP_CharacterSlot")) << "slot 3 is empty";
+  EXPECT_EQ(league().victory_Season, 4);
+  EXPECT_EQ(league().matchingCount, 7);
+  league().Refresh();
+  EXPECT_EQ(league().matchingCount, 0) << "yesterday's matches come back";
+  EXPECT_EQ(Record().victories, 4);
+  EXPECT_EQ(Record().dayStart, GuildPVPDayStart(now));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,79 @@
+#include "driver/modes.h"
+#include "driver/story.h"
+#include "gallery/gallery.h"
+#include "game/guild/league/guild_pvp_manager.h"
+#include "game/guild/my_guild_manager.h"
+#include "game/save/data_manager.h"
+#include "platform/backend/calls.h"
+#include "platform/backend/client.h"
+#include "platform/backend/guild.h"
+#include "platform/backend/wire.h"
+#include "server/local/faults.h"
+#include "server/local/local_service.h"
+#include "server/operator.h"
+
+namespace {
+
+backend::Reply Rows(std::initializer_list<json::Value> rows) {
+  backend::Reply reply;
+  reply.body = json::Object({{"rows", json::Array(rows)}});
+  return reply;
+}
+
+}  // namespace
+
+GALLERY(guild_league) {
+  game.EnterMainScene();
+  game.server().Operate().SeedPopulation();
+  driver::ReachLevel(60);
+  game.Wait(4);
+
+  // A guild of the player's own, and a rival beside it on the board whose member is a seeded player.
+  backend::Client& client = backend::Client::instance();
+  const backend::Reply founded = client.Call(backend::CreateGuild("새벽별", 3, backend::Params{}, "KR"));
+  game::MyGuildManager& own = game::MyGuildManager::instance();
+  own.userGuildExist = true;
+  own.myGuildName = "새벽별";
+  own.myGuildIndate = founded.body["guildInDate"].AsText();
+  std::string member;
+  for (const backend::Cell& row :
+       client.Call(backend::GetRowsBetween("Character", "Level", 50, 1000, 10)).Rows()) {
+    if (row.Find("FamilyName")->AsText() != game::DataManager::instance().familyName)
+      member = row.Find("owner_inDate")->AsText();
+  }
+  game.network()
+      .On(backend::call::kGuildsAround)
+      .Answer(Rows({json::Object({{"guildInDate", own.myGuildIndate}, {"guildName", "새벽별"}}),
+                    json::Object({{"guildInDate", "2026-01-01T00:00:00.000Z"}, {"guildName", "붉은달"}})}))
+      .Always();
+  game.network()
+      .On(backend::call::kGuildMembers)
+      .Answer(Rows({json::Object({{"gamerInDate", member}})}))
+      .Always();
+
+  game::GuildPVPManager::instance().Open();
+  game.WaitForReplies();
+  stage.Shoot("lobby", 1);
+
+  game.Tap("guildLeague/popup/lobby/fighter");
+  game.Tap("guildLeagueFighters/rows/0/toggle");
+  stage.Shoot("fighters", 1);
+  game.Tap("guildLeagueFighters/ok");
+
+  // Far stronger than anyone seeded, so that the fight is won.
+  auto& totals = game::DataManager::instance().characters.at(0).abilitys;
+  totals[Code(game::Item_Ability_Type::공격력)] = 1'000'000'000;
+  totals[Code(game::Item_Ability_Type::체력)] = 1'000'000'000;
+  game.Tap("guildLeague/popup/lobby/auto");
+  game.Tap("guildLeague/popup/lobby/match");
+  game.WaitUntil([&] { return game.Visible("arenaMatch/countDown/t_CountDown"); }, 30, "the countdown");
+  game.Wait(1);
+  stage.Shoot("countdown", 0);
+  game.WaitUntil([&] { return game.Visible("guildLeagueResult/leave"); }, 60, "the result");
+  stage.Shoot("result", 1);
+
+  game.WaitUntil([&] { return game.Visible("guildLeagueAuto/cancel"); }, 20, "the next fight's countdown");
+  game.Wait(1.5);
+  stage.Shoot("auto", 0);
+  game.Tap("guildLeagueAuto/cancel");
+}
