@@ -48,7 +48,7 @@ GALLERY(guild_league) {
       .Always();
   game.network()
       .On(backend::call::kGuildMembers)
-      .Answer(Rows({json::Object({{"gamerInDate", member}})}))
+      .Answer(Rows({json::Object({{"gamerInDate", json::Object({{"S", member}})}})}))
       .Always();
 
   game::GuildPVPManager::instance().Open();

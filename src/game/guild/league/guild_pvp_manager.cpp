@@ -340,6 +340,8 @@ engine::Routine GuildPVPManager::BackToLobby() {
   ShowField(false);
   s.popup.Open();
   s.defaultTap.Select(TapMenu::kAtOnce);
+  // The fight's points are on the board by now, or their upload has given up; the place redraws the lobby.
+  GuildPVPRankingManager::instance().GetMyRanking(false);
   Refresh();
   if (auto_) AutoMatching();
 }

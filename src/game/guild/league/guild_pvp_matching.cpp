@@ -113,7 +113,10 @@ void GuildPVPManager::OnGuildsAround(const backend::Reply& reply, bool random) {
 void GuildPVPManager::OnMembers(const backend::Reply& reply) {
   if (!reply.IsSuccess()) return FailSearch("PVP_6");
   std::vector<std::string> members;
-  for (const json::Value& row : RowsOf(reply)) members.push_back(row["gamerInDate"].AsText());
+  for (const backend::Cell& row : reply.Rows()) {
+    const backend::Cell* id = row.Find("gamerInDate");
+    if (id && id->IsText()) members.push_back(id->AsText());
+  }
   // A guild always has its master; a list without one is a reply that cannot be used.
   if (members.empty()) return FailSearch("PVP_6");
   Client().Enqueue(backend::GetRowsOf(kCharacterTable, AnyOf(members), kRowsPerRead), *this,

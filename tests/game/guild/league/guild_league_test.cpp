@@ -85,7 +85,7 @@ class GuildLeague : public support::ModeTest {
         .Always();
     game.network()
         .On(backend::call::kGuildMembers)
-        .Answer(Rows({json::Object({{"gamerInDate", member}, {"nickname", "x"}, {"position", "master"}})}))
+        .Answer(Rows({json::Object({{"gamerInDate", json::Object({{"S", member}})}})}))
         .Always();
   }
   void OpenLobby() {
