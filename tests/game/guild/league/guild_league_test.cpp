@@ -298,6 +298,43 @@ TEST_F(GuildLeague, GivingUpInTheCountdownStopsItAndLeavingLiftsTheTouchLock) {
   EXPECT_FALSE(league().isProgress);
 }
 
+TEST_F(GuildLeague, EachSearchStartsFromAnEmptySnapshot) {
+  ScriptRival(rivalMember);
+  OpenLobby();
+  ChooseFighter();
+  // The first opponent's skill row gives it shortcuts.
+  StartFight();
+  const std::string first = league().currentEnemy.shortcutSkills;
+  ASSERT_NE(first.find_first_of("0123456789"), std::string::npos) << first;
+  game.Tap("arenaMatch/exit");
+  GameSystem::instance().alertManager.OK();
+  game.Tap("guildLeagueResult/leave");
+  WaitForLobby();
+
+  // The next one has no skill row: it fights without shortcuts, not with the last one's.
+  game.network().On(backend::call::kRows).After(1).Answer(Rows({}));
+  StartFight();
+  EXPECT_EQ(league().currentEnemy.shortcutSkills.find_first_of("0123456789"), std::string::npos)
+      << league().currentEnemy.shortcutSkills;
+}
+
+TEST_F(GuildLeague, TheTierIsTheHighestWhoseThresholdThePointsReach) {
+  ui::Text& score = GuildPVPRankingManager::instance().t_Score;
+  struct Case {
+    const char* points;
+    const char* tier;
+  };
+  for (const Case& c : std::initializer_list<Case>{{"0", "GuildPVP_Tier_0"},
+                                                   {"499", "GuildPVP_Tier_0"},
+                                                   {"500", "GuildPVP_Tier_1"},
+                                                   {"1,500", "GuildPVP_Tier_2"},
+                                                   {"123,456", "GuildPVP_Tier_5"}}) {
+    score.text = c.points;
+    league().Refresh();
+    EXPECT_EQ(game.Text("guildLeague/popup/lobby/t_TierName"), Localize(c.tier)) << c.points;
+  }
+}
+
 TEST_F(GuildLeague, AFightLeftUnfinishedIsSettledSilentlyAsOneLoss) {
   storage::Save(AccountFile(), "guildPVPStatus", 1);
   const std::int64_t tokens = Goods(Goods::GuildToken);
