@@ -71,6 +71,13 @@ TEST_F(GuildLeagueRanking, PointsGivenReachTheBoardItsTopListAndTheMembersShares
   ranking().GetRanking();
   game.WaitForReplies();
   EXPECT_EQ(Rows("topPage"), 1);
+
+  // A row whose guild cannot be read is made, and never shown.
+  game.network().On(backend::call::kGuildInfo).Fail(500);
+  ranking().GetRanking();
+  game.WaitForReplies();
+  ASSERT_EQ(Rows("topPage"), 1);
+  EXPECT_FALSE(game.Visible("guildLeagueRanking/topPage/rows/0"));
 }
 
 TEST_F(GuildLeagueRanking, OfSeveralEntriesTheFirstIsShownAndAFailedPlaceIsToldApartFromNone) {
