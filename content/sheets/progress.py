@@ -1,12 +1,13 @@
 """The sheets of levels, stats, guild levels, daily missions and achievements."""
+import json
+
 import atlas
 import world_curves
 from bestiary import BOSSES, ENEMIES_PER_THEME
-from sheetkit import NONE, text
+from sheetkit import CONTENT, NONE, text
 
 STAT_COLUMNS = 5
 TIER_COLUMNS = 10
-UNREACHABLE_FAME = 2_000_000_000  # A guild's level is found by the first entry above its fame.
 # The other two stats are named like abilities, which have their texts already.
 STAT_NAMES = {"힘": "力量", "민첩": "敏捷", "지혜": "智慧", "행운": "幸运"}
 
@@ -123,7 +124,8 @@ def _achievement_row(index, tab, title_kr, title_zh, about_kr, about_zh, goals, 
 
 
 def sheets():
-    fame = [*map(world_curves.guild_fame, range(world_curves.GUILD_LEVELS)), UNREACHABLE_FAME]
+    # The guild service's own table, so that both count a guild's level and room alike.
+    fame = json.loads((CONTENT / "settings" / "guild.json").read_text(encoding="utf-8"))["guildExpList"]
     return {
         "Exp_DB": [{"필요 경험치": total, "지급 스킬포인트": world_curves.skill_points(level)}
                    for level, total in enumerate(world_curves.TOTAL_EXP)],

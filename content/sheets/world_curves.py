@@ -179,10 +179,9 @@ def side_quest_kills(level):
     return tidy(10 + kills_per_level(level))
 
 
-# --- Theme growth and guilds ---
+# --- Theme growth ---
 
 GROWTH_LEVELS = 200
-GUILD_LEVELS = 20
 
 
 def growth_exp(theme, level):
@@ -193,10 +192,6 @@ def growth_bonus(ability, theme, level):
     if ability in BARE_HERO or ability == "마나":
         return round(curves.OPTION_STEP[ability] / 5 * (theme + 1) * level)
     return round(curves.OPTION_STEP[ability] / 10 * level)
-
-
-def guild_fame(levels_gained):
-    return tidy(150 * levels_gained ** 2.5)
 
 
 def tidy(number):

@@ -1,5 +1,5 @@
 """Builds the sheets that the game downloads: the game tables, and the text sheet Text_DB."""
-# reads: sheets text world
+# reads: sheets text world settings
 import importlib
 import shutil
 import sys

@@ -77,6 +77,7 @@ void GuildBenefit::SetOn(bool on) {
   for (ui::Widget* line : {static_cast<ui::Widget*>(&t_Level), static_cast<ui::Widget*>(&t_Member),
                            static_cast<ui::Widget*>(&t_Ability), static_cast<ui::Widget*>(&icon)})
     line->tint = tone;
+  icon.alpha = on ? 1.0f : 0.5f;
   // The shop line keeps its colour and only fades.
   t_Shop.alpha = on ? 1.0f : 0.5f;
 }
@@ -133,11 +134,14 @@ void MyGuildManager::OnFirstFrame() {
 
 // ---- Loading
 
-void MyGuildManager::GetMyGuild(bool loading) {
+void MyGuildManager::GetMyGuild(bool loading, std::function<void()> then) {
   if (loading) LoadingManager::instance().Loading_On();
   GuildManager::instance().RemoveGuildList();
   backend::Client::instance().Enqueue(backend::GetMyGuildInfo(), this,
-                                      [this, loading](const Reply& reply) { OnMyGuild(reply, loading); });
+                                      [this, loading, then = std::move(then)](const Reply& reply) {
+                                        OnMyGuild(reply, loading);
+                                        if (then) then();
+                                      });
 }
 
 void MyGuildManager::OnMyGuild(const Reply& reply, bool loading) {

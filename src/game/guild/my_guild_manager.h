@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,8 @@ class MyGuildManager : public engine::Manager<MyGuildManager> {
 
   // Reads the whole guild again; `loading` shows the busy overlay meanwhile. When the service answers that
   // the player is no member (412) after having been one, it calls `ChatManager::GuildLost` with the old name.
-  void GetMyGuild(bool loading);
+  // `then` runs once the answer has been taken in.
+  void GetMyGuild(bool loading, std::function<void()> then = {});
   // Fame, league points, level, benefits and capacity.
   void GetMyGuildGoods();
   // The guild's place on the guild ranking board.

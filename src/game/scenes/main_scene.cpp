@@ -44,6 +44,7 @@
 #include "game/guild/members/guild_member_manager.h"
 #include "game/guild/members/guild_request_manager.h"
 #include "game/guild/my_guild_manager.h"
+#include "game/guild/notifications/notification_manager.h"
 #include "game/guild/ranking/guild_ranking_manager.h"
 #include "game/guild/settings/guild_notice.h"
 #include "game/guild/settings/guild_setting.h"
@@ -273,6 +274,7 @@ void BuildMainScene(engine::Object& scene) {
   scene.AddChildWith<GuildPVPRankingManager>("GuildPVPRankingManager");
   scene.AddChildWith<GuildRankingManager>("GuildRankingManager");
   scene.AddChildWith<GuildAppoint>("GuildAppoint");
+  scene.AddChildWith<NotificationManager>("NotificationManager");
   scene.AddChildWith<PVPManager>("PVPManager");
 
   // The growth of equipment.

@@ -61,8 +61,8 @@ GameScreen {
             Line { caption: "GuildMine_Members"; shown: panel.t_MemberCount }
             Line { caption: "GuildMine_Fame"; shown: panel.t_Fame }
             GameSpacer { Layout.fillHeight: true }
-            GameButton { widget: panel.benefits; slug: "GuildMine_Benefits"; kind: "secondary"; icon: "icon/winged-shield/gold" }
-            GameButton { widget: panel.quit; label: panel.quit.t_Label; kind: "danger" }
+            GameButton { widget: panel.benefits; slug: "GuildMine_Benefits"; kind: "secondary"; icon: "icon/winged-shield/gold"; Layout.fillWidth: true }
+            GameButton { widget: panel.quit; label: panel.quit.t_Label; kind: "danger"; Layout.fillWidth: true }
         }
         GameColumn {
             spacing: 16
@@ -75,6 +75,8 @@ GameScreen {
                 GameColumn {
                     spacing: 8
                     Layout.fillHeight: true
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
 
                     GameRow {
                         GameTitle { slug: "GuildMine_Notice" }
@@ -85,6 +87,8 @@ GameScreen {
                 GameColumn {
                     spacing: 8
                     Layout.fillHeight: true
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
 
                     GameRow {
                         GameTitle { slug: "GuildMine_Introduce" }
@@ -100,6 +104,8 @@ GameScreen {
                 GameColumn {
                     spacing: 8
                     Layout.fillHeight: true
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
 
                     GameTitle { slug: "GuildMine_Log" }
                     Board { shown: panel.t_GuildLog }
@@ -107,6 +113,8 @@ GameScreen {
                 GameColumn {
                     spacing: 8
                     Layout.fillHeight: true
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
 
                     GameTitle { slug: "GuildMine_RewardLog" }
                     Board { shown: panel.t_RewardLog }
@@ -119,16 +127,16 @@ GameScreen {
             Layout.preferredWidth: 380
             Layout.alignment: Qt.AlignTop
 
-            GameButton { widget: panel.members; slug: "GuildMine_MemberList"; kind: "secondary"; icon: "icon/three-friends/white" }
-            GameButton { widget: panel.applicants; slug: "GuildMine_Applicants"; kind: "secondary"; icon: "icon/envelope/white" }
-            GameButton { widget: panel.settings; slug: "GuildMine_Settings"; kind: "secondary"; icon: "icon/gears/white" }
-            GameButton { widget: panel.donation; slug: "GuildMine_Donation"; icon: "icon/two-coins/white" }
-            GameButton { widget: panel.attend; slug: "GuildMine_Attend"; kind: "secondary"; icon: "icon/calendar/white" }
-            GameButton { widget: panel.league; slug: "GuildMine_League"; kind: "secondary"; icon: "icon/crossed-swords/white" }
-            GameButton { widget: panel.war; slug: "GuildMine_War"; kind: "secondary"; icon: "icon/castle/white" }
-            GameButton { widget: panel.ranking; slug: "GuildMine_Ranking"; kind: "secondary"; icon: "icon/podium-winner/white" }
-            GameButton { widget: panel.reward; slug: "GuildMine_Reward"; kind: "special"; icon: "icon/present/white" }
-            GameButton { widget: panel.rewardLock; label: panel.rewardLock.t_Time; kind: "plain"; icon: "icon/padlock/slate" }
+            GameButton { widget: panel.members; slug: "GuildMine_MemberList"; kind: "secondary"; icon: "icon/three-friends/white"; Layout.fillWidth: true }
+            GameButton { widget: panel.applicants; slug: "GuildMine_Applicants"; kind: "secondary"; icon: "icon/envelope/white"; Layout.fillWidth: true }
+            GameButton { widget: panel.settings; slug: "GuildMine_Settings"; kind: "secondary"; icon: "icon/gears/white"; Layout.fillWidth: true }
+            GameButton { widget: panel.donation; slug: "GuildMine_Donation"; icon: "icon/two-coins/white"; Layout.fillWidth: true }
+            GameButton { widget: panel.attend; slug: "GuildMine_Attend"; kind: "secondary"; icon: "icon/calendar/white"; Layout.fillWidth: true }
+            GameButton { widget: panel.league; slug: "GuildMine_League"; kind: "secondary"; icon: "icon/crossed-swords/white"; Layout.fillWidth: true }
+            GameButton { widget: panel.war; slug: "GuildMine_War"; kind: "secondary"; icon: "icon/castle/white"; Layout.fillWidth: true }
+            GameButton { widget: panel.ranking; slug: "GuildMine_Ranking"; kind: "secondary"; icon: "icon/podium-winner/white"; Layout.fillWidth: true }
+            GameButton { widget: panel.reward; slug: "GuildMine_Reward"; kind: "special"; icon: "icon/present/white"; Layout.fillWidth: true }
+            GameButton { widget: panel.rewardLock; label: panel.rewardLock.t_Time; kind: "plain"; icon: "icon/padlock/slate"; Layout.fillWidth: true }
         }
     }
 }
