@@ -77,6 +77,9 @@ void Atlas::Clear() {
   glyphs_.clear();
   cursor_ = {kGap, kGap};
   shelfHeight_ = 0;
+  // Every picture stored later copies the atlas away from the frames that still hold it, and has the driver
+  // take all of it again: the few sprites of effects are painted in one go at each fresh start.
+  for (const QString& name : SpriteNames()) sprites_[name] = Store(PaintSprite(name));
 }
 
 Cell Atlas::Store(const QImage& picture) {

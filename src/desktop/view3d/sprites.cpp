@@ -112,4 +112,10 @@ QImage PaintSprite(const QString& name) {
   return known ? picture : QImage();
 }
 
+const QStringList& SpriteNames() {
+  static const QStringList names = {"glow",  "dot",   "shadow", "fade",  "star",  "flare", "puff",
+                                    "shard", "flame", "leaf",   "arrow", "cross", "runes", "solid"};
+  return names;
+}
+
 }  // namespace desktop

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "desktop/view3d/atlas.h"
 #include "desktop/view3d/effect_recipe.h"
 #include "desktop/view3d/frame_composer.h"
 #include "desktop/view3d/piece.h"
 #include "desktop/view3d/portrait.h"
 #include "desktop/view3d/pose.h"
+#include "desktop/view3d/sprites.h"
 #include "platform/content/content.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/camera.h"
@@ -86,6 +88,29 @@ TEST_F(CompositionTest, EveryModelThatAnEffectUsesExists) {
           << file;
     }
   }
+}
+
+TEST(AtlasTest, TheSpritesOfEffectsAreReadyAtTheStartAndAfterEachFreshOne) {
+  Atlas atlas([](const QString&, QSize size) {
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    return picture;
+  });
+  const auto unchangedBy = [&](const std::function<void()>& ask) {
+    const qint64 before = atlas.image().cacheKey();
+    ask();
+    return atlas.image().cacheKey() == before;
+  };
+  EXPECT_TRUE(unchangedBy([&] {
+    for (const QString& name : SpriteNames()) atlas.Sprite(name);
+  }));
+  // Pictures fill it until it starts afresh.
+  for (int picture = 0; picture < 400; ++picture) {
+    atlas.Sprite(QString("icon/%1").arg(picture));
+    atlas.MakeRoom();
+  }
+  EXPECT_FALSE(unchangedBy([&] { atlas.Sprite("icon/0"); })) << "it never started afresh";
+  EXPECT_TRUE(unchangedBy([&] { atlas.Sprite("runes"); }));
 }
 
 TEST(PortraitTest, ShowsTheChosenPartsFromTheFrontOnAClearBackground) {
