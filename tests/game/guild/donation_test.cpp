@@ -7,6 +7,7 @@
 #include "game/save/data_manager.h"
 #include "game/shell/loading/loading_manager.h"
 #include "game/shell/localization/localize.h"
+#include "game/shell/server/server_time_manager.h"
 #include "platform/backend/cell.h"
 #include "platform/backend/client.h"
 #include "platform/backend/guild.h"
@@ -51,6 +52,7 @@ class GuildDonations : public support::MainSceneTest {
  protected:
   void SetUp() override {
     MainSceneTest::SetUp();
+    game.Wait(1);  // the first refresh, which finds no guild
     const backend::Params columns{{"symbol", 0},           {"notice", ""},          {"introduce", ""},
                                   {"guildLog", ""},        {"rewardBreakdown", ""}, {"levelLimt", 0},
                                   {"combatPowerLimit", 0}, {"joinMethod", 0}};
@@ -279,6 +281,51 @@ TEST_F(GuildDonations, AttendanceGivesItsRewardOnceADayAndOpensAgainAfterMidnigh
   EXPECT_EQ(Stored("AttendToday"), 0);
   game.Tap("guildAttend/attend");
   EXPECT_EQ(Held(Goods::GuildPoint), points + 20);
+}
+
+TEST_F(GuildDonations, TheMastersRewardIsLockedForItsTimeAfterTheLastOne) {
+  DataManager::instance().totalLevel = 20;
+  const auto openWindow = [&] {
+    game.Tap("hud/top/menu/open");
+    game.Tap("mainMenu/entries/guild");
+    game.Wait(0.5);
+  };
+  const auto closeWindow = [&] {
+    game.Back();
+    game.Wait(0.5);
+  };
+  const text::DateTime now = ServerTimeManager::DeviceTimeInKorea();
+
+  // An hour of the lock is left.
+  guild().rewardTime = now.AddSeconds(3600 - guild().rewardLockTime).ToStored();
+  openWindow();
+  EXPECT_FALSE(game.Visible("myGuild/reward"));
+  ASSERT_TRUE(game.Visible("myGuild/rewardLock"));
+  const std::string first = game.Text("myGuild/rewardLock/t_Time");
+  EXPECT_THAT(first, testing::StartsWith("00:59:")) << first;
+  game.Wait(2);
+  EXPECT_LT(game.Text("myGuild/rewardLock/t_Time"), first);
+  closeWindow();
+  const std::string stopped = game.Text("myGuild/rewardLock/t_Time");
+  game.Wait(2);
+  EXPECT_EQ(game.Text("myGuild/rewardLock/t_Time"), stopped) << "closing the window stops the count";
+
+  // Two seconds left: the lock gives way to the button.
+  guild().rewardTime =
+      ServerTimeManager::DeviceTimeInKorea().AddSeconds(2 - guild().rewardLockTime).ToStored();
+  openWindow();
+  EXPECT_TRUE(game.Visible("myGuild/rewardLock"));
+  game.Wait(3);
+  EXPECT_FALSE(game.Visible("myGuild/rewardLock"));
+  game.Tap("myGuild/reward");
+  EXPECT_EQ(LastToast(), Localize("Guild_58"));
+  closeWindow();
+
+  // Never given.
+  guild().rewardTime.clear();
+  openWindow();
+  EXPECT_TRUE(game.Visible("myGuild/reward"));
+  EXPECT_FALSE(game.Visible("myGuild/rewardLock"));
 }
 
 }  // namespace
