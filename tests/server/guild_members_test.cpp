@@ -224,6 +224,50 @@ TEST_P(GuildMembers, AMemberLeavesAndAMasterLeavesLastWhichEndsTheGuild) {
   EXPECT_EQ(guilds(waiting, GetMyGuildInfo()), 200) << "the name is free again";
 }
 
+// The game spends a leaving master's goods first, and gives them back when the service then refuses the
+// leaving: what comes back is the guild's, so the members' shares still make the totals.
+TEST_P(GuildMembers, WhatARefusedMasterGivesBackIsTheGuildsAgainAndNoShareOfTheMasters) {
+  Guilds guilds(service.service());
+  const Player master = guilds.SignUp("Master");
+  const Player member = guilds.SignUp("Member");
+  const std::string guild = guilds.Found(master, "Ember");
+  guilds(member, ApplyToGuild(guild));
+  ASSERT_EQ(guilds(master, ApproveApplicant(member.id)), 204);
+  ASSERT_EQ(guilds(member, UpdateGuildGoods("guild-fame", 1, true, 40)), 204);
+  ASSERT_EQ(guilds(master, UpdateGuildGoods("guild-league", 3, true, 20)), 204);
+  ASSERT_EQ(guilds(member, UpdateGuildGoods("guild-league", 3, true, 7)), 204);
+  const auto shares = [&](int goods) {
+    const json::Value all = guilds.Answer(member, GetMyGuildGoods()).body["goods"];
+    std::vector<std::string> lines{
+        std::to_string(all["totalGoods" + std::to_string(goods) + "Amount"].AsLong())};
+    for (const json::Value& user : all["goods" + std::to_string(goods) + "UserList"].items())
+      lines.push_back(user["nickname"].AsText() + " " + std::to_string(user["totalAmount"].AsLong()));
+    return lines;
+  };
+
+  EXPECT_EQ(guilds(master, UpdateGuildGoods("guild-fame", 1, false, 40)), 204);
+  EXPECT_EQ(guilds(master, UpdateGuildGoods("guild-league", 3, false, 27)), 204);
+  EXPECT_EQ(guilds(master, GetGuildPlace("guild-fame", guild)), 404) << "off the boards while it leaves";
+  ASSERT_EQ(guilds(master, WithdrawGuild()), 400) << "a member remains";
+  EXPECT_EQ(guilds(master, UpdateGuildGoods("guild-fame", 1, true, 40)), 204);
+  EXPECT_EQ(guilds(master, UpdateGuildGoods("guild-league", 3, true, 27)), 204);
+
+  EXPECT_THAT(guilds.Members(member, guild), ElementsAre("Master master 0", "Member member 40"));
+  EXPECT_THAT(shares(1), ElementsAre("40", "Member 40"));
+  EXPECT_THAT(shares(3), ElementsAre("27", "Master 20", "Member 7"));
+  EXPECT_EQ(guilds.Answer(member, GetGuildPlace("guild-fame", guild)).body["rows"][0]["score"].AsLong(), 40);
+
+  // Past what was spent, and after a refused spend, the master gives as any member does.
+  EXPECT_EQ(guilds(master, UpdateGuildGoods("guild-fame", 1, true, 5)), 204);
+  EXPECT_EQ(guilds(master, UpdateGuildGoods("guild-fame", 1, false, 46)), 428);
+  EXPECT_EQ(guilds(master, UpdateGuildGoods("guild-fame", 1, true, 1)), 204);
+  EXPECT_THAT(shares(1), ElementsAre("46", "Member 40", "Master 6"));
+  // A member's gift never pays back a master's spend.
+  EXPECT_EQ(guilds(master, UpdateGuildGoods("guild-league", 3, false, 10)), 204);
+  EXPECT_EQ(guilds(member, UpdateGuildGoods("guild-league", 3, true, 10)), 204);
+  EXPECT_THAT(shares(3), ElementsAre("27", "Master 20", "Member 17"));
+}
+
 TEST_P(GuildMembers, GuildsAroundOnesOwnAreTheBoardsNeighboursInOrder) {
   Guilds guilds(service.service());
   std::vector<Player> masters;

@@ -77,13 +77,17 @@ TEST_P(GuildService, AFoundedGuildHasItsColumnsItsMasterAndItsName) {
                                          {"Em ber", 412, true},
                                          {"Em-ber", 412, true},
                                          {"123456789", 412, true},
+                                         {std::string(40 * 3, 'x'), 412, true},
                                          {"불꽃", 200, false},
                                          {"炎之", 412, false}}) {
     const Reply reply = jun.Call(Found(c.name));
     EXPECT_EQ(reply.status, c.status) << c.name;
     EXPECT_EQ(reply.message.find("guildName") != std::string::npos, c.aboutTheName) << c.name;
   }
-  EXPECT_EQ(jun.Status(GetGuildIdByName("Nowhere")), 404);
+  // A search finds no guild, rather than failing, for what no guild can be named.
+  for (const std::string& typed :
+       {std::string("Nowhere"), std::string(), std::string("Ember "), std::string(300, 'E')})
+    EXPECT_EQ(jun.Status(GetGuildIdByName(typed)), 404) << typed;
   EXPECT_EQ(jun.Status(GetGuildInfoById(ToIsoTime(kStart - 1))), 404);
   EXPECT_EQ(jun.Status(CreateGuild("Third", 3, {{"colour", 1}}, "KR")), 400);
   EXPECT_EQ(jun.Status(CreateGuild("Third", 3, {{"joinMethod", 3}}, "KR")), 400);

@@ -15,7 +15,8 @@ namespace {
 constexpr int kMaxListed = 100;
 constexpr int kMaxViceMasters = 3;
 constexpr int kMaxAround = 10;
-constexpr std::size_t kMaxNameBytes = 64;
+// What a player may type as a name, before the name's own rules; longer is refused as a request.
+constexpr std::size_t kMaxNameBytes = 1024;
 constexpr std::size_t kMaxGuildTextBytes = 4096;
 constexpr char kMaster[] = "master";
 constexpr char kViceMaster[] = "viceMaster";
@@ -288,9 +289,12 @@ Reply Info(Call& call) {
   return Ok(json::Object({{"guild", TypedGuild(call.database, GuildArgument(call))}}));
 }
 
+// What a player typed in the search: a text that no guild may have names no guild.
 Reply IdByName(Call& call) {
-  const json::Value id = call.database.QueryValue("SELECT id FROM guilds WHERE name_key = ?",
-                                                  {NameKey(call.args.Text("name", kMaxNameBytes))});
+  const std::string& name = call.args.TextOrEmpty("name", kMaxNameBytes);
+  const json::Value id = IsGuildName(name) ? call.database.QueryValue(
+                                                 "SELECT id FROM guilds WHERE name_key = ?", {NameKey(name)})
+                                           : json::Value();
   if (id.IsNull()) throw Refusal(status::kNotFound, "no such guild");
   return Ok(json::Object({{"guildInDate", backend::ToIsoTime(id.AsLong())}}));
 }
@@ -315,7 +319,8 @@ Reply Create(Call& call) {
     throw Refusal(status::kConflict, "the name is taken");
   }
   for (int kind = 1; kind <= 3; ++kind) {
-    call.database.Execute("INSERT INTO guild_goods VALUES (?, ?, 0, ?)", {guild, kind, call.now});
+    call.database.Execute("INSERT INTO guild_goods (guild_id, goods, total, reached_at) VALUES (?, ?, 0, ?)",
+                          {guild, kind, call.now});
   }
   Enlist(call, call.account, guild, kMaster);
   return Ok(json::Object({{"guildInDate", backend::ToIsoTime(guild)}}));
@@ -492,6 +497,9 @@ int BoardGoods(Call& call) {
   return goods->AsInt();
 }
 
+// A master spends the guild's goods only on leaving, and gives back what was spent when the leaving is
+// refused. What comes back is the guild's again, as it was: no share of the master's, and the guild keeps its
+// place among equal totals. A master's give beyond what was spent is a gift like any member's.
 Reply UpdateGoods(Call& call) {
   const int goods = call.args.Int("goods", 1, 3);
   if (BoardGoods(call) != goods) throw Refusal(status::kBadRequest, "the board ranks other goods");
@@ -499,21 +507,35 @@ Reply UpdateGoods(Call& call) {
   const int amount = call.args.Int("amount", 0, std::numeric_limits<std::int32_t>::max());
   const Membership own = OwnMembership(call);
   if (amount == 0) return NoContent();
+  const bool master = own.position == kMaster;
   if (give) {
+    const std::int64_t spent =
+        master ? call.database
+                     .QueryValue("SELECT spent FROM guild_goods WHERE guild_id = ? AND goods = ?",
+                                 {own.guild, goods})
+                     .AsLong()
+               : 0;
+    const std::int64_t back = std::min<std::int64_t>(amount, spent), gift = amount - back;
+    if (back > 0) {
+      call.database.Execute(
+          "UPDATE guild_goods SET total = total + ?, spent = spent - ? WHERE guild_id = ? AND goods = ?",
+          {back, back, own.guild, goods});
+    }
+    if (gift == 0) return NoContent();
     call.database.Execute(
         "UPDATE guild_goods SET total = total + ?, reached_at = ? WHERE guild_id = ? AND goods = ?",
-        {amount, call.now, own.guild, goods});
+        {gift, call.now, own.guild, goods});
     call.database.Execute(
         "INSERT INTO guild_contributions VALUES (?, ?, ?, ?, ?) ON CONFLICT (guild_id, goods, account_id) DO "
         "UPDATE SET amount = guild_contributions.amount + excluded.amount, updated_at = excluded.updated_at",
-        {own.guild, goods, call.account, amount, call.now});
+        {own.guild, goods, call.account, gift, call.now});
     return NoContent();
   }
-  if (own.position != kMaster) throw Refusal(status::kForbidden, "only the master spends");
+  if (!master) throw Refusal(status::kForbidden, "only the master spends");
   if (call.database.Execute(
-          "UPDATE guild_goods SET total = total - ?, reached_at = ? WHERE guild_id = ? AND goods = ? AND "
+          "UPDATE guild_goods SET total = total - ?, spent = spent + ? WHERE guild_id = ? AND goods = ? AND "
           "total >= ?",
-          {amount, call.now, own.guild, goods, amount}) == 0) {
+          {amount, amount, own.guild, goods, amount}) == 0) {
     throw Refusal(status::kPreconditionRequired, "more than the guild holds");
   }
   return NoContent();
@@ -647,7 +669,7 @@ int EndGuildSeason(Database& database, UnixMillis now) {
           .QueryValue("SELECT COUNT(DISTINCT guild_id) FROM guild_goods WHERE goods IN (?, ?) AND total > 0",
                       {league, war})
           .AsLong());
-  database.Execute("UPDATE guild_goods SET total = 0, reached_at = ? WHERE goods IN (?, ?)",
+  database.Execute("UPDATE guild_goods SET total = 0, spent = 0, reached_at = ? WHERE goods IN (?, ?)",
                    {now, league, war});
   database.Execute("DELETE FROM guild_contributions WHERE goods IN (?, ?)", {league, war});
   return guilds;

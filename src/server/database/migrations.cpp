@@ -221,6 +221,10 @@ constexpr const char* kMigrations[] = {
       updated_at BIGINT NOT NULL,
       PRIMARY KEY (guild_id, goods, account_id));
     )",
+    // 12: what a leaving master has spent of each goods, which is the guild's again if the leaving fails
+    R"(
+    ALTER TABLE guild_goods ADD COLUMN spent BIGINT NOT NULL DEFAULT 0;
+    )",
 };
 
 std::string InDialect(std::string script, const Database& database) {

@@ -253,7 +253,7 @@ std::string Iso(backend::UnixMillis time) { return backend::ToIsoTime(time); }
 // Each goods of a guild, shared out among its members as their contributions.
 void GiveGoods(Database& database, Rng& rng, backend::UnixMillis guild, int goods, std::int64_t total,
                const std::vector<backend::UnixMillis>& members, backend::UnixMillis now) {
-  database.Execute("INSERT INTO guild_goods VALUES (?, ?, ?, ?)",
+  database.Execute("INSERT INTO guild_goods (guild_id, goods, total, reached_at) VALUES (?, ?, ?, ?)",
                    {guild, goods, total, now - Roll(rng, 1, 72) * backend::kHour});
   std::vector<std::int64_t> shares(members.size(), 0);
   for (std::int64_t left = total; left > 0;) {
