@@ -190,6 +190,14 @@ TEST_F(GuildDonations, AShortWalletOrAFailedUpdatePaysNothingAndCountsNothing) {
   EXPECT_EQ(Fame(), 0);
   EXPECT_TRUE(donation().IsDonationOpen());
   EXPECT_FALSE(Busy());
+
+  // Without the server's time nothing is asked of the guild.
+  game.network().On(backend::call::kServerTime).Fail(500);
+  game.Tap(Card(1, "donate"));
+  game.WaitForReplies();
+  EXPECT_EQ(game.network().Sent(backend::call::kUpdateGuildGoods).size(), 1u) << "only the failed one before";
+  EXPECT_EQ(Held(Goods::GuildToken), 1);
+  EXPECT_FALSE(Busy());
 }
 
 TEST_F(GuildDonations, TheLogKeepsItsLastLinesAndAFailedLogWriteLeavesTheDonationStanding) {
