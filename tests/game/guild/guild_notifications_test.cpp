@@ -68,7 +68,7 @@ TEST_F(GuildNotifications, AnApprovalLoadsTheNewGuildJoinsItsChatAndNamesIt) {
 
 TEST_F(GuildNotifications, ARejectionIsToldWithoutAGuild) {
   NotificationManager::OnRejected();
-  EXPECT_EQ(LastToast(), Localize("GuildMine_Rejected"));
+  EXPECT_EQ(LastToast(), Localize("GuildMine_Rejected", ""));
   EXPECT_FALSE(guild().userGuildExist);
 }
 

@@ -68,7 +68,8 @@ void NotificationManager::OnApproved() {
 }
 
 void NotificationManager::OnRejected() {
-  if (MyGuildManager::find()) Toast("GuildMine_Rejected");
+  // The notification names no guild: a player without one sees the notice without a name.
+  if (const MyGuildManager* guild = MyGuildManager::find()) Toast("GuildMine_Rejected", guild->myGuildName);
 }
 
 }  // namespace game
