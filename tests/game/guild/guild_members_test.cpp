@@ -418,6 +418,10 @@ TEST_F(GuildLeaving, AMasterWhoseLeavingFailsGetsTheSpentGoodsBack) {
   EXPECT_TRUE(Guild(game).userGuildExist);
   EXPECT_EQ(Goods(game, 1), 300);
   EXPECT_EQ(Goods(game, 3), 20);
+  // What came back is the guild's again: the master's share is what the master gave.
+  const json::Value goods = Ask(game, backend::GetMyGuildGoods()).body["goods"];
+  ASSERT_EQ(goods["goods1UserList"].size(), 1);
+  EXPECT_EQ(goods["goods1UserList"][0]["totalAmount"].AsLong(), 300);
 
   game.network().On(backend::call::kUpdateGuildGoods).After(1).Fail(500);
   Leave(game);
