@@ -23,7 +23,8 @@ Request GetGuildGoodsById(std::string_view guildId);
 Request GetGuildList(int limit);
 // Body: "guild". 404 for an unknown one.
 Request GetGuildInfoById(std::string_view guildId);
-// Body: "guildInDate". 404 when no guild has that name.
+// Body: "guildInDate". 404 when no guild has that name, also for a text that no guild may have (an empty
+// one).
 Request GetGuildIdByName(std::string_view name);
 // `columns` are the game's columns of the guild, typed as a table row is written. 200 with "guildInDate".
 // 409: the name is taken; 412 with "guildName" in the message: the name is not one a guild may have; 412
@@ -39,8 +40,9 @@ Request ModifyGuild(const Params& columns);
 // for an unknown guild.
 Request ApplyToGuild(std::string_view guildId);
 // Gives to (adds) or spends (subtracts) one of the caller's guild's goods, and ranks the guild on `board`,
-// which must rank that goods. Only the master spends. 204; 428 when spending more than the guild holds; 412
-// without a guild; 403 for a spend by another role.
+// which must rank that goods. Only the master spends (a leaving master, who empties the boards first), and
+// what that master gives back, up to what was spent, is the guild's again: no share of the master's. 204; 428
+// when spending more than the guild holds; 412 without a guild; 403 for a spend by another role.
 Request UpdateGuildGoods(std::string_view board, int goods, bool give, std::int32_t amount);
 // Body: "rows", the guild's entry: {"rank", "guildInDate", "guildName", "score"}. 404 when it has none.
 Request GetGuildPlace(std::string_view board, std::string_view guildId);
