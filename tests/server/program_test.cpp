@@ -9,6 +9,7 @@
 #include "platform/backend/asset_catalog.h"
 #include "platform/backend/boards.h"
 #include "platform/backend/chat.h"
+#include "platform/backend/guild.h"
 #include "platform/backend/mail.h"
 #include "platform/backend/private_file.h"
 #include "platform/content/content.h"
@@ -242,6 +243,11 @@ TEST_F(ProgramSlow, SubcommandsWorkOnTheDatabaseOfARunningGame) {
   EXPECT_EQ(Operate({"season", "end", "sky-tower"}),
             std::to_string(server::Population::kAccounts + 1) + " entries removed\n");
   EXPECT_EQ(mira.Status(GetOwnBoardEntry("sky-tower")), 404);
+  // The rival guilds' league points and war scores end with the guild season; their fame stays.
+  EXPECT_EQ(Operate({"season", "guilds"}),
+            std::to_string(server::Population::kGuilds) + " guilds taken off the boards\n");
+  EXPECT_EQ(mira.Call(GetGuildPage("guild-league", 100, 0)).body["rows"].size(), 0u);
+  EXPECT_EQ(mira.Call(GetGuildPage("guild-fame", 100, 0)).body["rows"].size(), server::Population::kGuilds);
   // What players report of the chat, for the operator to read.
   Device jun(service);
   jun.SignIn().Call(CreateNickname("Jun"));
