@@ -1,14 +1,18 @@
 #include <fmt/format.h>
 
+#include "game/combat/enemies/enemy_controller.h"
+#include "game/combat/enemies/spawner.h"
 #include "game/guild/my_guild_manager.h"
 #include "game/guild/war/guild_war_manager.h"
 #include "game/guild/war/guild_war_map.h"
+#include "game/guild/war/guild_war_rules.h"
 #include "game/inventory/count_keypad.h"
 #include "game/progression/quests/quest_manager.h"
 #include "game/save/data_manager.h"
 #include "game/shell/hub/alert_manager.h"
 #include "game/shell/hub/game_system.h"
 #include "game/tables/progress/level_dbs.h"
+#include "game/tables/world/enemy_db.h"
 #include "platform/backend/client.h"
 #include "platform/backend/guild.h"
 #include "platform/content/content.h"
@@ -122,10 +126,26 @@ TEST_F(GuildWar, PracticeUploadsNothingACountedRunAddsKillsTimesStageOnceAndTheD
   EXPECT_EQ(war().currentStage, kStage);
   EXPECT_EQ(storage::Load(DataManager::instance().playrecordSaveFile, "GuildWarStage", 0), kStage);
   EXPECT_EQ(game.Text("guildWar/t_Stage"), Localize("MagicGrant_7", kStage));
+  // The last kind sets the recommended power.
+  const std::vector<Enemy>& kinds = war().enemys;
+  ASSERT_GE(kinds.size(), 2u);
+  EXPECT_EQ(game.Text("guildWar/t_Recommend_CP"),
+            GameSystem::TranslateNumber(
+                WarRecommendedPower(EnemyDB::instance().enemys, kStage, std::ssize(kinds))));
 
   // Practice: its kills score, and nothing of it is kept.
   Enter("guildWar/practice");
   EXPECT_EQ(MapManager::instance().t_ThemeName.text, Localize("GuildWar_18"));
+  // The crowd: one enemy a point of the scene, of every kind but the last, the war's soldiers.
+  ASSERT_GT(run().maxSpawnCount, 0);
+  EXPECT_GE(std::ssize(run().enemySpawnPoints), run().maxSpawnCount);
+  const auto& enemies = Spawner::instance().UseList;
+  EXPECT_EQ(std::ssize(enemies), run().maxSpawnCount);
+  for (const auto& enemy : enemies) {
+    const std::ptrdiff_t kind = enemy->info - kinds.data();
+    EXPECT_TRUE(kind >= 0 && kind < std::ssize(kinds) - 1) << kind;
+    EXPECT_EQ(enemy->info->name, Localize("GuildWar_0"));
+  }
   EXPECT_EQ(game.Text("hud/guildWarRecord/t_TimeCount"), Localize("GuildWar_16", 0, 180));
   KillFor(3);
   EXPECT_EQ(game.Text("hud/guildWarRecord/t_ScoreRecord"), std::to_string(run().score));
@@ -157,6 +177,7 @@ TEST_F(GuildWar, PracticeUploadsNothingACountedRunAddsKillsTimesStageOnceAndTheD
   EXPECT_GE(score, 4 * kStage);
   EXPECT_EQ(score % kStage, 0) << "each kill scores the stage";
   EXPECT_EQ(run().timeCount, 180);
+  EXPECT_EQ(game.Text("hud/guildWarRecord/t_TimeCount"), Localize("GuildWar_16", 180, 180));
   EXPECT_FALSE(GameSystem::instance().alertManager.buttonAlert_on);
   EXPECT_EQ(game.Text("guildWarResult/t_ClearTime"), Localize("GuildWar_14", 180));
   EXPECT_EQ(BoardScore(), score);
@@ -214,6 +235,11 @@ TEST_F(GuildWar, ADeathUnderTheExitQuestionSettlesOnceAndTheFallenRiseOnTheField
   game.WaitUntil([] { return run().settled(); }, 10, "the settlement");
   game.WaitForReplies();
   EXPECT_TRUE(run().death);
+  // The clock stopped at the fall, and the result shows its time.
+  const int seconds = run().timeCount;
+  EXPECT_EQ(game.Text("guildWarResult/t_ClearTime"), Localize("GuildWar_14", seconds));
+  game.Wait(2);
+  EXPECT_EQ(run().timeCount, seconds);
   EXPECT_FALSE(GameSystem::instance().alertManager.buttonAlert_on) << "the question went with the settlement";
   EXPECT_FALSE(modes().exitButton.active());
   EXPECT_EQ(BoardScore(), score);
@@ -234,6 +260,19 @@ TEST_F(GuildWar, AFailedUploadLeavesWithoutAResultAndKeepsTheDay) {
   EXPECT_EQ(BoardScore(), -1);
   EXPECT_FALSE(EntryStored());
   EXPECT_EQ(game.Text("guildWar/t_Count"), "1 / 1");
+}
+
+TEST_F(GuildWar, ACountedRunWithoutAKillUploadsNothingAndStillUsesTheDay) {
+  OpenLobby();
+  Enter("guildWar/enter");
+  ASSERT_EQ(run().score, 0);
+  GiveUp();
+  EXPECT_EQ(game.Text("guildWarResult/t_ClearScore"), Localize("GuildWar_15", GameSystem::ToLargeNumber(0)));
+  EXPECT_EQ(Logged("길드 대전 종료"), 1u);
+  Leave();
+  EXPECT_EQ(BoardScore(), -1);
+  EXPECT_TRUE(EntryStored());
+  EXPECT_EQ(game.Text("guildWar/t_Count"), "0 / 1");
 }
 
 TEST_F(GuildWar, EntryIsRefusedInTheFullAutomaticModeBelowFamilyLevelFiftyAndFromThreeToFive) {

@@ -1,12 +1,17 @@
+#include "game/guild/league/guild_pvp_manager.h"
 #include "game/guild/league/guild_pvp_ranking_manager.h"
+#include "game/guild/league/guild_pvp_rules.h"
 #include "game/guild/my_guild_manager.h"
 #include "game/save/data_manager.h"
 #include "game/shell/hub.h"
 #include "game/shell/hub/game_system.h"
 #include "platform/backend/client.h"
 #include "platform/backend/guild.h"
+#include "platform/storage/storage.h"
 #include "platform/ui/list.h"
 #include "server/local/faults.h"
+#include "server/local/local_service.h"
+#include "server/operator.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -99,6 +104,43 @@ TEST_F(GuildLeagueRanking, OfSeveralEntriesTheFirstIsShownAndAFailedPlaceIsToldA
   game.WaitForReplies();
   EXPECT_EQ(LastToast(), Localize("GuildWar_2"));
   EXPECT_EQ(ranking().t_Score.text, "40") << "kept";
+}
+
+TEST_F(GuildLeagueRanking, AGuildOffTheBoardStartsThePlayersSeasonAgainAndKeepsTheDaysMatches) {
+  GuildPVPManager& league = GuildPVPManager::instance();
+  league.Refresh();
+  const auto played = [&] {
+    league.victory_Season = 4;
+    league.defeat_Season = 2;
+    league.matchingCount = 3;
+    storage::Save(DataManager::instance().familySaveFile, "GuildPVPRecord",
+                  GuildPVPRecord{4, 2, 3, league.initTime}.ToText());
+  };
+  const auto record = [] {
+    const GuildPVPRecord stored = GuildPVPRecord::Parse(
+        storage::Load<std::string>(DataManager::instance().familySaveFile, "GuildPVPRecord"));
+    return std::tuple(stored.victories, stored.defeats, stored.matches);
+  };
+  ranking().RankingUpdate(30);
+  game.WaitForReplies();
+  played();
+  ranking().GetMyRanking(true);
+  game.WaitForReplies();
+  EXPECT_EQ(ranking().t_Score.text, "30");
+  EXPECT_EQ(record(), std::tuple(4, 2, 3)) << "the season goes on";
+
+  // The season ends: the board no longer has the guild.
+  ASSERT_GE(game.server().Operate().EndGuildSeason(), 1);
+  const text::DateTime dayStart = league.initTime;
+  ranking().GetMyRanking(true);
+  game.WaitForReplies();
+  EXPECT_EQ(std::tuple(ranking().t_Rank.text, ranking().t_Score.text),
+            std::tuple(Localize("GuildWar_1"), "0"));
+  EXPECT_NE(LastToast(), Localize("GuildWar_2"));
+  EXPECT_EQ(record(), std::tuple(0, 0, 3)) << "the day's matches stay";
+  EXPECT_EQ(std::tuple(league.victory_Season, league.defeat_Season, league.matchingCount),
+            std::tuple(0, 0, 3));
+  EXPECT_EQ(league.initTime, dayStart);
 }
 
 }  // namespace

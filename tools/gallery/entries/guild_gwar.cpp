@@ -25,6 +25,7 @@ void Found(driver::Game& game, const std::string& name) {
   backend::Client::instance().Call(backend::CreateGuild(name, 3, {{"symbol", 2}, {"joinMethod", 0}}, "KR"));
   game::MyGuildManager::instance().GetMyGuild(false);
   game.WaitForReplies();
+  game.Wait(3);  // past the combat power's announcement of the benefits
 }
 
 }  // namespace
