@@ -268,6 +268,32 @@ TEST_P(GuildMembers, WhatARefusedMasterGivesBackIsTheGuildsAgainAndNoShareOfTheM
   EXPECT_THAT(shares(3), ElementsAre("27", "Master 20", "Member 17"));
 }
 
+// Of equal totals the one reached first is ahead, and a spend given back reaches nothing anew.
+TEST_P(GuildMembers, ASpendGivenBackKeepsTheGuildsPlaceAmongEqualTotals) {
+  UnixMillis now = kStart;
+  server::Options options = service.service().options();
+  options.clock = [&now] { return now; };
+  server::Service ticking(options);
+  Guilds guilds(ticking);
+  const Player first = guilds.SignUp("First"), second = guilds.SignUp("Second");
+  const std::string ember = guilds.Found(first, "Ember"), rival = guilds.Found(second, "Rival");
+  const auto place = [&](const std::string& guild) {
+    return guilds.Answer(first, GetGuildPlace("guild-fame", guild)).body["rows"][0]["rank"].AsText();
+  };
+  now += kSecond;
+  ASSERT_EQ(guilds(first, UpdateGuildGoods("guild-fame", 1, true, 10)), 204);
+  now += kSecond;
+  ASSERT_EQ(guilds(second, UpdateGuildGoods("guild-fame", 1, true, 10)), 204);
+  ASSERT_EQ(place(ember), "1");
+  now += kSecond;
+  ASSERT_EQ(guilds(first, UpdateGuildGoods("guild-fame", 1, false, 4)), 204);
+  EXPECT_EQ(place(ember), "2");
+  now += kSecond;
+  ASSERT_EQ(guilds(first, UpdateGuildGoods("guild-fame", 1, true, 4)), 204);
+  EXPECT_EQ(place(ember), "1");
+  EXPECT_EQ(place(rival), "2");
+}
+
 TEST_P(GuildMembers, GuildsAroundOnesOwnAreTheBoardsNeighboursInOrder) {
   Guilds guilds(service.service());
   std::vector<Player> masters;
