@@ -2,6 +2,7 @@
 
 #include "game/guild/members/guild_member_manager.h"
 #include "game/guild/my_guild_manager.h"
+#include "game/inventory/goods_manager.h"
 #include "game/save/data_manager.h"
 #include "game/shell/localization/localize.h"
 #include "game/social/chat/chat_manager.h"
@@ -44,17 +45,53 @@ std::int64_t Attack() {
   return data.characters.at(data.currentSlotNumber).abilitys[Code(Item_Ability_Type::공격력)];
 }
 
+std::int64_t Diamonds() { return GoodsManager::instance().GetGoods(Goods::Diamond); }
+
 TEST_F(GuildMembersJourney, FoundApproveAppointDemoteExpel) {
   // A first level that shows in the totals.
   Guild(jun).guildBenefitAbilitys = {{}, {.expValue = 0, .mainValue = 500}};
   const std::int64_t alone = Attack();
-  Found(game);
   const std::string junId = AccountOf(jun), junName = NicknameOf(jun);
 
-  Apply(jun, game);
+  // The founder pays 500 diamonds in the directory's creation window.
+  game.app();
+  GoodsManager::instance().Goods_Increase(Goods::Diamond, 800, false);
+  const std::int64_t diamonds = Diamonds();
+  OpenMyGuild(game);
+  ASSERT_TRUE(game.Visible("guild/notGuild/create"));
+  game.Tap("guild/notGuild/create");
+  game.Wait(0.3);
+  game.Type("guildCreate/name", "화롯불");
+  game.Tap("guildCreate/ok");
+  game.WaitForReplies();
+  ASSERT_TRUE(Guild(game).userGuildExist) << LastToast();
+  EXPECT_EQ(Diamonds(), diamonds - 500);
+  game.Back();
+  game.Wait(0.5);
+
+  // Applications now wait for approval.
+  OpenMyGuild(game);
+  game.Tap("myGuild/settings");
+  game.Wait(0.3);
+  game.Tap("guildSetting/joinMethodRight");
+  game.Tap("guildSetting/apply");
+  game.WaitForReplies();
+  EXPECT_EQ(Guild(game).joinMethod, 1);
+  game.Wait(0.5);
+  game.Back();
+  game.Wait(0.5);
+
+  // The other player applies from the directory.
+  OpenMyGuild(jun);
+  jun.Type("guild/notGuild/search", "화롯불");
+  jun.Tap("guild/notGuild/searchButton");
+  jun.WaitForReplies();
+  jun.Tap("guild/notGuild/guilds/0/requestButton");
+  jun.WaitForReplies();
   Settle();
-  Refresh(jun);
   EXPECT_FALSE(Guild(jun).userGuildExist) << "the guild asks for approval";
+  jun.Back();
+  jun.Wait(0.5);
 
   // The master approves from the applicant window.
   OpenMyGuild(game);
@@ -67,11 +104,11 @@ TEST_F(GuildMembersJourney, FoundApproveAppointDemoteExpel) {
   game.Back();
   game.Wait(0.5);
 
+  // The approval's notice makes the other game read its guild and join the guild's chat.
   Settle(1);
-  Refresh(jun);
+  jun.WaitForReplies();
   ASSERT_TRUE(Guild(jun).userGuildExist);
   EXPECT_EQ(Guild(jun).mystatus, static_cast<int>(GuildStatus::member));
-  ChatManager::instance().JoinGuildChannel();
   Settle(1);
   jun.app();
   EXPECT_TRUE(ChatManager::instance().curGuildChannel.has_value());
