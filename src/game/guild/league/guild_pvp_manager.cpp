@@ -7,6 +7,7 @@
 #include "game/guild/league/guild_pvp_screens.h"
 #include "game/guild/my_guild_manager.h"
 #include "game/inventory/goods_manager.h"
+#include "game/progression/quests/quest_manager.h"
 #include "game/save/data_manager.h"
 #include "game/save/debug.h"
 #include "game/shell/hub.h"
@@ -20,6 +21,7 @@
 #include "game/social/arena/pvp_manager.h"
 #include "game/social/ranking/dungeon_ranking_manager.h"
 #include "game/world/maps/map_manager.h"
+#include "game/world/modes/lobby.h"
 #include "platform/content/content.h"
 #include "platform/storage/storage.h"
 #include "platform/text/number.h"
@@ -122,6 +124,9 @@ void GuildPVPManager::SaveRecord() { storage::Save(AccountFile(), kRecordKey, Re
 bool GuildPVPManager::LobbyShown() const { return screens_->popup.on; }
 
 void GuildPVPManager::Open() {
+  // As every lobby: not while the quests run by themselves, and not from inside another mode.
+  if (QuestManager::instance().fullAutoQuest) return Toast("Boss_28");
+  if (!Lobby::OutsideAnyMode()) return Toast("Boss_29");
   Screens& s = *screens_;
   if (!s.popup.on) BackStack::PushBackStack(this, &GuildPVPManager::Close);
   ShowField(false);

@@ -4,6 +4,7 @@
 #include "game/guild/league/guild_pvp_rules.h"
 #include "game/guild/my_guild_manager.h"
 #include "game/inventory/goods_manager.h"
+#include "game/progression/quests/quest_manager.h"
 #include "game/save/data_manager.h"
 #include "game/shell/hub/alert_manager.h"
 #include "game/shell/hub/game_system.h"
@@ -11,6 +12,7 @@
 #include "game/social/arena/pvp_ability.h"
 #include "game/social/arena/pvp_controller.h"
 #include "game/social/arena/pvp_manager.h"
+#include "game/world/maps/map_manager.h"
 #include "platform/backend/calls.h"
 #include "platform/backend/client.h"
 #include "platform/backend/guild.h"
@@ -344,6 +346,21 @@ TEST_F(GuildLeague, AFightLeftUnfinishedIsSettledSilentlyAsOneLoss) {
   EXPECT_EQ(Record().defeats, 1);
   EXPECT_FALSE(game.Visible("guildLeagueResult/leave"));
   EXPECT_FALSE(league().autoLeave);
+}
+
+TEST_F(GuildLeague, TheLobbyDoesNotOpenInFullAutomaticQuestsNorInsideAMode) {
+  QuestManager::instance().fullAutoQuest = true;
+  league().Open();
+  EXPECT_EQ(LastToast(), Localize("Boss_28"));
+  EXPECT_FALSE(league().LobbyShown());
+  QuestManager::instance().fullAutoQuest = false;
+  MapManager::instance().isDungeon = true;
+  league().Open();
+  EXPECT_EQ(LastToast(), Localize("Boss_29"));
+  EXPECT_FALSE(league().LobbyShown());
+  MapManager::instance().isDungeon = false;
+  OpenLobby();
+  EXPECT_TRUE(league().LobbyShown());
 }
 
 TEST_F(GuildLeague, WithoutTheSceneMatchControlTheButtonOnlyGivesItsNotice) {
