@@ -275,6 +275,28 @@ TEST_F(GuildWar, ACountedRunWithoutAKillUploadsNothingAndStillUsesTheDay) {
   EXPECT_EQ(game.Text("guildWar/t_Count"), "0 / 1");
 }
 
+TEST_F(GuildWar, OfSeveralEntriesTheOwnPlaceShowsTheLastInUnitsAndAFailedOneIsToldApartFromNone) {
+  OpenLobby();
+  backend::Reply two;
+  two.status = 200;
+  two.body = json::Object(
+      {{"rows",
+        json::Array(
+            {json::Object({{"rank", "3"}, {"guildInDate", "a"}, {"guildName", "A"}, {"score", 40}}),
+             json::Object({{"rank", "4"}, {"guildInDate", "b"}, {"guildName", "B"}, {"score", 123456}})})}});
+  game.network().On(backend::call::kGuildPlace).Answer(two);
+  war().GetMyRanking(true);
+  game.WaitForReplies();
+  EXPECT_EQ(game.Text("guildWar/t_Rank"), Localize("GuildWar_3", 4));
+  EXPECT_EQ(game.Text("guildWar/t_Score"), GameSystem::TranslateNumber(123456));
+
+  game.network().On(backend::call::kGuildPlace).Fail(500);
+  war().GetMyRanking(true);
+  game.WaitForReplies();
+  EXPECT_EQ(LastToast(), Localize("GuildWar_2"));
+  EXPECT_EQ(game.Text("guildWar/t_Rank"), Localize("GuildWar_3", 4)) << "kept";
+}
+
 TEST_F(GuildWar, EntryIsRefusedInTheFullAutomaticModeBelowFamilyLevelFiftyAndFromThreeToFive) {
   OpenLobby();
   const auto koreaAt = [](int hour, int minute) {

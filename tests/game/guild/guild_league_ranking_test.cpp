@@ -76,6 +76,15 @@ TEST_F(GuildLeagueRanking, PointsGivenReachTheBoardItsTopListAndTheMembersShares
   ranking().GetRanking();
   game.WaitForReplies();
   EXPECT_EQ(Rows("topPage"), 1);
+  // One that cannot be read says so, and leaves them as well.
+  backend::Reply unreadable = empty;
+  unreadable.body = json::Object({{"rows", json::Array({json::Object({{"rank", "first"}})})}});
+  game.network().On(backend::call::kGuildPage).Answer(unreadable);
+  ranking().GetRanking();
+  game.WaitForReplies();
+  EXPECT_EQ(LastToast(), Localize("GuildWar_4"));
+  EXPECT_EQ(Rows("topPage"), 1);
+  EXPECT_TRUE(game.Visible("guildLeagueRanking/topPage/rows/0"));
 
   // A row whose guild cannot be read is made, and never shown.
   game.network().On(backend::call::kGuildInfo).Fail(500);
