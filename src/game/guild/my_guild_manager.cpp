@@ -86,8 +86,9 @@ MyGuildManager::MyGuildManager()
     : limitofDay(Settings()["limitofDay"].AsInt()),
       rewardLockTime(Settings()["rewardLockTime"].AsInt()),
       rewardSaveKey(Settings()["rewardSaveKey"].AsText()),
-      rankingUUID(Settings()["rankingUUID"].AsText()),
-      levelLimitItem(entry, LimitLevelType::가문레벨, Settings()["gateLevel"].AsInt()),
+      rankingUUID(GuildRankingManager::FameBoard()),
+      levelLimitItem(entry, LimitLevelType::가문레벨,
+                     content::Settings("guild_gdir")["familyLevelLimit"].AsInt()),
       popup(Windows(), "myGuild", "guild/MyGuild.qml", ui::kHidden),
       benefitPopup(Overlays(), "guildBenefits", "guild/MyGuildBenefits.qml", ui::kHidden) {
   popup.blocking = true;
@@ -330,8 +331,8 @@ void MyGuildManager::SwitchWindows(bool inGuild) {
 }
 
 void MyGuildManager::EntryButton() {
-  if (!userGuildExist) return GuildManager::instance().Open();
-  Open();
+  // The directory's opening gates both windows, and hands a player with a guild on to this one.
+  GuildManager::instance().Open();
 }
 
 void MyGuildManager::Open() {

@@ -4,12 +4,16 @@
 #include "game/save/data_manager.h"
 #include "platform/backend/client.h"
 #include "platform/backend/guild.h"
+#include "server/local/local_service.h"
+#include "server/operator.h"
 
 using namespace game;
 
 // A guild founded by the player, with some fame, its texts and a donation log.
 GALLERY(guild_gmine) {
   game.EnterMainScene();
+  game.server().Operate().SeedPopulation();
+  game.app().MakeCurrent();
   DataManager::instance().totalLevel = 40;
   LevelSystem::instance().RefreshLimits();
   backend::Client& client = backend::Client::instance();
@@ -34,4 +38,12 @@ GALLERY(guild_gmine) {
   stage.Shoot("my-guild");
   game.Tap("myGuild/benefits");
   stage.Shoot("benefits");
+  game.Back();
+  game.Tap("myGuild/ranking");
+  game.WaitForReplies();
+  stage.Shoot("ranking");
+  game.Type("guildRanking/search", "새벽별");
+  game.Tap("guildRanking/searchButton");
+  game.WaitForReplies();
+  stage.Shoot("ranking-search");
 }
