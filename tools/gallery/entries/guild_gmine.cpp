@@ -20,7 +20,7 @@ GALLERY(guild_gmine) {
   const backend::Params columns{{"symbol", 2},
                                 {"notice", "매일 출석하고 기부에 참여해 주세요. 주말에는 길드전이 있습니다."},
                                 {"introduce", "함께 성장하는 길드입니다. 누구나 환영합니다!"},
-                                {"guildLog", "푸른별 가문이 골드 25,000을 기부했습니다."},
+                                {"guildLog", "푸른별 가문이 골드 25,000을 기부했습니다.\n달토끼 가문이 다이아 50개를 기부했습니다."},
                                 {"rewardBreakdown", ""},
                                 {"levelLimt", 30},
                                 {"combatPowerLimit", 0},
