@@ -17,14 +17,15 @@ GALLERY(guild_gmine) {
   DataManager::instance().totalLevel = 40;
   LevelSystem::instance().RefreshLimits();
   backend::Client& client = backend::Client::instance();
-  const backend::Params columns{{"symbol", 2},
-                                {"notice", "매일 출석하고 기부에 참여해 주세요. 주말에는 길드전이 있습니다."},
-                                {"introduce", "함께 성장하는 길드입니다. 누구나 환영합니다!"},
-                                {"guildLog", "푸른별 가문이 골드 25,000을 기부했습니다.\n달토끼 가문이 다이아 50개를 기부했습니다."},
-                                {"rewardBreakdown", ""},
-                                {"levelLimt", 30},
-                                {"combatPowerLimit", 0},
-                                {"joinMethod", 1}};
+  const backend::Params columns{
+      {"symbol", 2},
+      {"notice", "매일 출석하고 기부에 참여해 주세요. 주말에는 길드전이 있습니다."},
+      {"introduce", "함께 성장하는 길드입니다. 누구나 환영합니다!"},
+      {"guildLog", "푸른별 가문이 골드 25,000을 기부했습니다.\n달토끼 가문이 다이아 50개를 기부했습니다."},
+      {"rewardBreakdown", ""},
+      {"levelLimt", 30},
+      {"combatPowerLimit", 0},
+      {"joinMethod", 1}};
   client.Call(backend::CreateGuild("새벽별", 3, columns, "KR"));
   client.Call(backend::UpdateGuildGoods("guild-fame", 1, true, 1200));
   MyGuildManager::instance().GetMyGuild(false);
