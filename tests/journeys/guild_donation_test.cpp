@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "game/guild/donation/guild_donation_manager.h"
+#include "game/guild/members/guild_member_manager.h"
 #include "game/inventory/goods_manager.h"
 #include "game/shell/localization/localize.h"
 #include "game/tables/progress/level_dbs.h"
@@ -78,6 +79,18 @@ TEST_F(GuildDonationJourney, DonateAndAttendThenHourFourAndTheNextDay) {
   EXPECT_EQ(game.Text("myGuild/t_GuildLog"), line) << "as the guild keeps it";
   EXPECT_EQ(wallet.GetGoods(Goods::GuildToken), 0);
   EXPECT_EQ(wallet.GetGoods(Goods::GuildOrders), 1);
+
+  // The member list counts the tokens in the fame that the player has given.
+  game.Tap("myGuild/members");
+  game.WaitForReplies();
+  GuildMemberManager& members = GuildMemberManager::instance();
+  const GuildMemberItem* own = members.RowOf(AccountOf(game));
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(game.Text(fmt::format("guildMembers/members/{}/t_Contribution",
+                                  members.guildMemberContent.IndexOf(*own))),
+            std::to_string(second + 5));
+  game.Tap("guildMembers/close");
+  game.Wait(0.5);
 
   // The day's tokens are given.
   game.Tap("myGuild/donation");

@@ -1,5 +1,8 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "game/guild/donation/donation_rules.h"
 #include "game/guild/donation/guild_donation_manager.h"
 #include "game/guild/my_guild_manager.h"
@@ -15,6 +18,7 @@
 #include "platform/storage/storage.h"
 #include "server/local/faults.h"
 #include "server/local/local_service.h"
+#include "server/operator.h"
 #include "support/game_test.h"
 
 // Donations and attendance of a member of the player's own guild, on the game's own service.
@@ -77,6 +81,13 @@ class GuildDonations : public support::MainSceneTest {
   }
   static std::string GuildLog() {
     return Cell::ReadRow(Client().Call(backend::GetMyGuildInfo()).body["guild"])["guildLog"].AsText();
+  }
+  std::optional<server::PlayLogEntry> LastPlayLog(std::string_view title) {
+    game.WaitForReplies();
+    const auto log = game.server().Operate().PlayLog();
+    const auto found = std::ranges::find(log.rbegin(), log.rend(), title, &server::PlayLogEntry::title);
+    if (found == log.rend()) return std::nullopt;
+    return *found;
   }
   static std::string Card(int kind, std::string_view widget) {
     return fmt::format("guildDonation/kinds/{}/{}", kind, widget);
@@ -151,6 +162,47 @@ TEST_F(GuildDonations, TenGoldDonationsAtOnceEarnAnOrderAndNameTheAmountInTheLog
   EXPECT_EQ(Held(Goods::GuildOrders), orders + 1);
   EXPECT_EQ(Fame(), 10);
   EXPECT_EQ(GuildLog(), Localize("Guild_55", DataManager::instance().familyName, "25,000"));
+  const auto entry = LastPlayLog("길드 기부");
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->values["기부 재화"].AsText(), "골드");
+  EXPECT_EQ(entry->values["기부 횟수"].AsLong(), 10);
+}
+
+TEST_F(GuildDonations, TheButtonsStepWithinTheDaysAllowanceAndAnUndatedCountIsKept) {
+  // Counts from before the date was kept: the date is written with today, and the counts stand.
+  storage::DeleteKey(Account(), "DonationInitTime");
+  storage::Save(Account(), "DonationCount_1", 7);
+  storage::DeleteKey(Account(), "AttendInitTime");
+  storage::Save(Account(), "AttendToday", 1);
+  wallet().Goods_Decrease(Goods::Gold, Held(Goods::Gold), true);
+  wallet().Goods_Increase(Goods::Gold, 5'000, true);
+  Open();
+  EXPECT_EQ(game.Text(Card(0, "t_Count")), "7/10");
+  EXPECT_TRUE(storage::KeyExists(Account(), "DonationInitTime"));
+
+  struct Step {
+    std::string_view button;
+    std::string value, cost;
+    bool affordable;
+  };
+  for (const Step& c : std::vector<Step>{{"plus", "2", "5,000", true},
+                                         {"plus", "3", "7,500", false},
+                                         {"plus", "3", "7,500", false},
+                                         {"minus", "2", "5,000", true},
+                                         {"minus", "1", "2,500", true},
+                                         {"minus", "1", "2,500", true}}) {
+    game.Tap(Card(0, c.button));
+    EXPECT_EQ(game.Text(Card(0, "t_Value")), c.value) << c.button;
+    EXPECT_EQ(game.Text(Card(0, "t_GuildPoint")), c.value);
+    EXPECT_EQ(game.Text(Card(0, "cost/value")), c.cost);
+    EXPECT_EQ(donation().donationCards[0].held.value.tint == engine::kWhite, c.affordable) << c.value;
+  }
+  donation().DonationClose();
+
+  donation().AttendOpen();
+  game.Wait(0.5);
+  EXPECT_TRUE(game.Visible("guildAttend/attendLock")) << "no reset without a date";
+  EXPECT_TRUE(storage::KeyExists(Account(), "AttendInitTime"));
 }
 
 TEST_F(GuildDonations, AShortWalletOrAFailedUpdatePaysNothingAndCountsNothing) {
@@ -267,6 +319,10 @@ TEST_F(GuildDonations, AttendanceGivesItsRewardOnceADayAndOpensAgainAfterMidnigh
   EXPECT_EQ(Held(Goods::Gold), gold + 50'000);
   EXPECT_EQ(Stored("AttendToday"), 1);
   EXPECT_FALSE(donation().IsAttendOpen());
+  game.WaitForReplies();
+  const auto entry = LastPlayLog("길드 출석 체크");
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->values["길드 이름"].AsText(), "화롯불");
 
   donation().AttendOpen();
   game.Wait(0.5);
