@@ -4,10 +4,13 @@
 #include "game/guild/members/guild_member_item.h"
 #include "game/guild/members/guild_member_manager.h"
 #include "game/guild/members/guild_request_manager.h"
+#include "game/shell/hub/game_system.h"
 #include "game/shell/localization/localize.h"
 #include "game/social/profile/other_player_manager.h"
 #include "platform/backend/cell.h"
+#include "platform/backend/iso_time.h"
 #include "platform/backend/wire.h"
+#include "platform/engine/app.h"
 #include "server/local/faults.h"
 #include "server/local/local_service.h"
 
@@ -49,6 +52,50 @@ backend::Reply MemberList(const std::vector<std::array<std::string, 3>>& members
   backend::Reply reply;
   reply.body = json::Object({{"rows", std::move(rows)}});
   return reply;
+}
+
+// Answers every character rows request for that account with two characters: a woman with her wing
+// shown and a costume on, saved `minutesAgo`, and an older one. Both rows count; the latest tells the
+// activity.
+void AnswerCharacters(driver::Game& player, const std::string& account, std::int64_t minutesAgo) {
+  player.app();
+  const std::int64_t now = engine::UtcMilliseconds();
+  json::Value rows = json::Array();
+  rows.Append(
+      backend::Cell::WriteRow(json::Object({{"Nickname", "Lia"},
+                                            {"Class", 1},
+                                            {"Gender", 1},
+                                            {"WingView", 1},
+                                            {"EquipCostume", 0},
+                                            {"Level", 7},
+                                            {"CombatPower", 1200},
+                                            {"updatedAt", backend::ToIsoTime(now - minutesAgo * kMinute)}})));
+  rows.Append(backend::Cell::WriteRow(json::Object({{"Nickname", "Bo"},
+                                                    {"Class", 0},
+                                                    {"Level", 3},
+                                                    {"CombatPower", 34},
+                                                    {"updatedAt", backend::ToIsoTime(now - 50 * kHour)}})));
+  backend::Reply reply;
+  reply.body = json::Object({{"rows", std::move(rows)}});
+  player.network()
+      .On(backend::call::kRows)
+      .When([account](const backend::Request& sent) {
+        const json::Value* owner = sent.args.Find("owner");
+        return owner != nullptr && owner->IsText() && owner->AsText() == account;
+      })
+      .Answer(reply)
+      .Always();
+}
+
+// What the profile opened from a row shows of its first character.
+void ExpectTheWomanWithWingAndCostume() {
+  ASSERT_TRUE(OtherPlayerManager::instance().on);
+  const OtherCharacter& shown = OtherPlayerManager::instance().otherCharacters.at(0);
+  EXPECT_EQ(shown.name, "Lia");
+  EXPECT_EQ(shown.gender, 1);
+  EXPECT_EQ(shown.wingView, 1);
+  EXPECT_EQ(shown.costumeCode, 0);
+  EXPECT_EQ(OtherPlayerManager::instance().otherCharacters.at(1).name, "Bo");
 }
 
 class GuildMembersOfOne : public GuildMembers {
@@ -104,6 +151,22 @@ TEST_F(GuildMembersOfOne, RowsShowRoleContributionLevelsAndActivityAndOwnRowOpen
   game.Tap("guildMembers/members/0");
   EXPECT_EQ(LastToast(), Localize("Guild_26"));
   EXPECT_FALSE(OtherPlayerManager::instance().on);
+}
+
+TEST_F(GuildMembersOfOne, ARowSumsItsCharactersAndItsProfileShowsTheirBodyWingAndCostume) {
+  AnswerCharacters(game, AccountOf(jun), 30);
+  OpenMembers();
+  GuildMemberItem& row = RowOf(jun);
+  EXPECT_EQ(row.t_Level.text, "10");
+  EXPECT_EQ(row.t_CombatPower.text, GameSystem::TranslateNumber(1234));
+  EXPECT_EQ(row.t_Connection.text, Localize("Guild_23", 30));
+  EXPECT_EQ(row.t_Connection.tint, (engine::Color{0.5f, 0.5f, 0.5f, 1}));
+  EXPECT_EQ(row.connectPicture.picture, members().connectStatus.at(1));
+  EXPECT_EQ(RowOf(game).t_Connection.tint, engine::Color{}) << "just now is not greyed";
+
+  game.Tap("guildMembers/members/" + std::to_string(members().guildMemberContent.IndexOf(row)));
+  game.Wait(0.3);
+  ExpectTheWomanWithWingAndCostume();
 }
 
 TEST_F(GuildMembersOfOne, AnAccountWithoutCharacterRowsShowsNoLevelsAfterTheNotice) {
@@ -321,6 +384,19 @@ TEST_F(GuildApplicants, TheDotShowsAnApplicantWhoseApprovalCountsAMember) {
   EXPECT_FALSE(Guild(game).requsetAlert.active());
   Refresh(jun);
   EXPECT_TRUE(Guild(jun).userGuildExist);
+}
+
+TEST_F(GuildApplicants, AnApplicantsRowAndProfileReadTheSameColumnsAsAMembers) {
+  AnswerCharacters(game, AccountOf(jun), 36 * 60);
+  OpenApplicants();
+  ASSERT_EQ(requests().requestContent.size(), 1);
+  GuildRequestItem& row = requests().requestContent[0];
+  EXPECT_EQ(row.t_Level.text, "10");
+  EXPECT_EQ(row.t_Connection.text, Localize("Guild_24", 2));
+  EXPECT_EQ(row.connectPicture.picture, GuildMemberManager::instance().connectStatus.at(0));
+  game.Tap("guildApplicants/applicants/0");
+  game.Wait(0.3);
+  ExpectTheWomanWithWingAndCostume();
 }
 
 TEST_F(GuildApplicants, RejectingDropsTheApplicationAndA412IsTold) {

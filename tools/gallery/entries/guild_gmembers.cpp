@@ -1,8 +1,11 @@
 #include "gallery/gallery.h"
+#include "game/guild/members/guild_member_manager.h"
 #include "game/guild/my_guild_manager.h"
 #include "game/save/data_manager.h"
 #include "platform/backend/client.h"
 #include "platform/backend/guild.h"
+#include "platform/backend/iso_time.h"
+#include "platform/engine/app.h"
 #include "platform/storage/storage.h"
 
 using namespace game;
@@ -75,6 +78,18 @@ GALLERY(guild_gmembers) {
   game.WaitForReplies();
   game.Tap("myGuild/members");
   game.WaitForReplies();
+  // Everybody saved a moment ago; two of them are shown as away for a while, in grey.
+  game.app();
+  const std::int64_t now = engine::UtcMilliseconds();
+  for (const auto& [player, minutes] : {std::pair{&jun, 45}, std::pair{&mina, 5 * 60}}) {
+    player->app();
+    const std::string id = backend::Client::instance().accountId();
+    game.app();
+    if (GuildMemberItem* row = GuildMemberManager::instance().RowOf(id)) {
+      row->user.lastConnection = backend::ToIsoTime(now - std::int64_t{minutes} * 60'000);
+      row->SetUI();
+    }
+  }
   stage.Shoot("members");
   game.Tap("guildMembers/members/2");
   game.WaitForReplies();
