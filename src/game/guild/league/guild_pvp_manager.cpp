@@ -262,7 +262,12 @@ void GuildPVPManager::CharacterSettingSave() {
 }
 
 void GuildPVPManager::CharacterSettingClose() {
-  screens_->charSettingPopup.Close();
+  Screens& s = *screens_;
+  // What was not saved is not chosen: the rows show the saved fighter again, or none.
+  const bool saved = storage::KeyExists(storage::kPreferences, kSlotPreference);
+  for (int i = 0; i < s.characterSettings.size(); ++i)
+    s.characterSettings[i].toggle.SetSilently(saved && i == characterSlot);
+  s.charSettingPopup.Close();
   BackStack::NormalPopBackStack(this, &GuildPVPManager::CharacterSettingSave);
 }
 

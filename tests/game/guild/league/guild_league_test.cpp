@@ -131,6 +131,14 @@ TEST_F(GuildLeague, TheMatchControlChecksFirst_AWinPaysTwoTokens_AndTheFightLeav
   EXPECT_FALSE(game.Visible("guildLeagueFighters/rows/1/toggle")) << "an empty slot cannot fight";
   game.Tap("guildLeagueFighters/ok");
   EXPECT_EQ(storage::Load(storage::kPreferences, "Guild_PVP_CharacterSlot", -1), 0);
+  // A choice closed without saving changes nothing.
+  game.Tap("guildLeague/popup/lobby/fighter");
+  game.Tap("guildLeagueFighters/rows/0/toggle");
+  game.Tap("guildLeagueFighters/close");
+  EXPECT_TRUE(storage::KeyExists(storage::kPreferences, "Guild_PVP_CharacterSlot"));
+  EXPECT_EQ(game.Text("guildLeague/popup/lobby/t_Fighter"),
+            "Lv." + std::to_string(DataManager::instance().characters.at(0).level) + " " +
+                DataManager::instance().characters.at(0).name);
 
   const std::int64_t tokens = Goods(Goods::GuildToken);
   StartFight();
@@ -159,6 +167,33 @@ TEST_F(GuildLeague, TheMatchControlChecksFirst_AWinPaysTwoTokens_AndTheFightLeav
   EXPECT_FALSE(GameSystem::instance().touchLock.active());
   EXPECT_EQ(game.Text("guildLeague/popup/lobby/t_RemainingCount"), "9 / 10");
   EXPECT_EQ(game.Text("guildLeague/popup/lobby/t_MySeasonRecord"), Localize("PVP_13", 1, 0));
+  game.WaitForReplies();
+  const auto logged = game.server().Operate().PlayLog({.title = "길드 PVP 종료"});
+  ASSERT_EQ(logged.size(), 1u);
+  const PVPCharacter& rival = league().currentEnemy;
+  EXPECT_EQ(logged[0].values["적 정보"].AsText(), rival.familyName + " " + rival.name);
+  EXPECT_EQ(logged[0].values["결과"].AsText(), "승리");
+}
+
+TEST_F(GuildLeague, AtTheTimeOutEqualHealthGoesToTheSideThatTookAtLeastAsMuch) {
+  ScriptRival(rivalMember);
+  OpenLobby();
+  ChooseFighter();
+  StartFight();
+  game.WaitUntil([] { return !league().redTeamPlayers.empty() && !league().redTeamPlayers.at(0)->allStop; },
+                 10, "the fight");
+  for (const PVPTeamList* team : {&league().redTeamPlayers, &league().blueTeamPlayers})
+    team->at(0)->allStop = true;
+  // Nobody is hurt, yet the opponent has taken more: at equal health the player loses.
+  GuildPVPMap& fight = *modes().guildPVPMap;
+  fight.playerDamage = 0;
+  fight.enemyDamage = 10;
+  game.WaitUntil([&] { return game.Text("pvpHud/t_Time") == "0"; }, 101, "the clock's end");
+  game.Wait(0.9);
+  EXPECT_FALSE(game.Visible("guildLeagueResult/leave")) << "the 0 stays for a second";
+  game.WaitUntil([&] { return game.Visible("guildLeagueResult/leave"); }, 1, "the time-out");
+  EXPECT_EQ(game.Text("guildLeagueResult/t_ClearTitle"), Localize("PVP_14"));
+  EXPECT_EQ(Record().defeats, 1);
 }
 
 TEST_F(GuildLeague, EverySearchThatFindsNoFightSaysWhyAndEndsTheSearch) {
@@ -263,10 +298,16 @@ TEST_F(GuildLeague, TheSixthMatchCostsDiamondsAndWithoutThemIsFoughtUncounted) {
   EXPECT_EQ(league().matchingCount, 6);
   EXPECT_EQ(Record().matches, 6);
   EXPECT_EQ(Goods(Goods::Diamond), 0);
+  modes().guildPVPMap->Exit();
+  GameSystem::instance().alertManager.OK();
+  game.Tap("guildLeagueResult/leave");
+  WaitForLobby();
 
   league().matchingCount = GuildPVPManager::kMatchesPerDay;
   league().Refresh();
   EXPECT_EQ(game.Text("guildLeague/popup/lobby/t_RemainingCount"), "0 / 10");
+  EXPECT_FALSE(game.Visible("guildLeague/popup/lobby/match"));
+  EXPECT_TRUE(game.Visible("guildLeague/popup/lobby/locked"));
 }
 
 TEST_F(GuildLeague, GivingUpInTheCountdownStopsItAndLeavingLiftsTheTouchLock) {
