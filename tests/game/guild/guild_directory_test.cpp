@@ -1,4 +1,5 @@
 #include "game/guild/directory/guild_manager.h"
+#include "game/world/modes/dungeon_manager.h"
 #include "platform/backend/guild.h"
 #include "support/guild_test.h"
 
@@ -84,6 +85,18 @@ TEST_F(GuildDirectory, TheListShowsTheFirstTenGuildsWithTheirLevelMembersAndJoin
   EXPECT_TRUE(directory().guildListContent[0].active());
   EXPECT_EQ(directory().guildListContent[0].t_Level.text, "");
   EXPECT_EQ(directory().guildListContent[1].t_Level.text, "Lv. 2");
+}
+
+TEST_F(GuildDirectory, TheWindowDoesNotOpenDuringTheGuildWar) {
+  DungeonManager::instance().currentDungeonType = DungeonType::길드대전;
+  game.Tap("hud/top/menu/open");
+  game.Tap("mainMenu/entries/guild");
+  EXPECT_EQ(LastToast(), Localize("Guild_11"));
+  EXPECT_FALSE(directory().on);
+  EXPECT_FALSE(game.Visible("guild/notGuild/create"));
+  DungeonManager::instance().currentDungeonType = DungeonType::없음;
+  game.Tap("mainMenu/entries/guild");
+  EXPECT_TRUE(directory().on);
 }
 
 TEST_F(GuildDirectory, OnlyAPlayerLookingAtTheListWaitsForIt) {
@@ -228,6 +241,8 @@ TEST_F(GuildDirectory, FoundingRefusalsSayWhyAndCostNothing) {
   };
   const Case cases[] = {
       {"EMBER", 0, "", Localize("Guild_15")},
+      // The client lets any length through, and the service refuses it as a name.
+      {"Hearthstones", 0, "", Localize("Additional_382")},
       {"Other", 412, "not a guildName", Localize("Additional_382")},
       {"Other", 412, "the account belongs to a guild", Localize("Guild_16")},
       {"Other", 403, "no nickname", Localize("Guild_17")},
@@ -235,6 +250,7 @@ TEST_F(GuildDirectory, FoundingRefusalsSayWhyAndCostNothing) {
   for (const Case& c : cases) {
     if (c.fault) game.network().On(kCreateGuild).Fail(c.fault, c.message);
     Found(c.name);
+    EXPECT_EQ(directory().guildCreateInput.text, c.name) << "kept as typed";
     EXPECT_EQ(LastToast(), c.toast) << c.name;
     EXPECT_EQ(Diamonds(), 1000) << c.name;
     EXPECT_FALSE(Busy()) << c.name;

@@ -59,7 +59,8 @@ GuildManager::GuildManager()
       createPopup(Windows(), "guildCreate", "guild/GuildCreate.qml") {
   popup.blocking = true;
   search_GuildName.limit = content::Settings("guild")["nameLength"][1].AsInt();
-  guildCreateInput.limit = search_GuildName.limit;
+  // A new guild's name is taken as typed, however long: the service says when it is too long, rather than a
+  // shortened name being founded.
   t_Price.text = GameSystem::Comma_Set(static_cast<double>(kCreatePrice));
   ShowSymbol();
 }
