@@ -40,9 +40,9 @@ TEST_F(GuildDirectoryJourney, FoundAskForApprovalWriteTheNoticeThenFindApplyAndR
   game.Wait(0.5);
   EXPECT_EQ(Diamonds(), before - GuildManager::kCreatePrice);
   ASSERT_TRUE(MyGuildManager::instance().IsOpen()) << "the new guild's own window";
-  EXPECT_EQ(game.Text("myGuild/t_GuildName"), "화롯불");
+  EXPECT_EQ(game.Text("guild/beGuild/pages/myGuild/t_GuildName"), "화롯불");
 
-  game.Tap("myGuild/settings");
+  game.Tap("guild/beGuild/pages/myGuild/settings");
   game.Wait(0.3);
   EXPECT_EQ(game.Text("guildSetting/t_joinMethod"), Localize("Guild_36"));
   game.Tap("guildSetting/joinMethodRight");
@@ -51,13 +51,13 @@ TEST_F(GuildDirectoryJourney, FoundAskForApprovalWriteTheNoticeThenFindApplyAndR
   EXPECT_EQ(LastToast(), Localize("Guild_39"));
   game.Wait(0.5);
 
-  game.Tap("myGuild/notice");
+  game.Tap("guild/beGuild/pages/myGuild/notice");
   game.Wait(0.3);
   game.Type("guildNotice/input", "토요일 밤 9시 길드전");
   game.Tap("guildNotice/write");
   game.WaitForReplies();
   game.Wait(0.5);
-  EXPECT_EQ(game.Text("myGuild/t_Notice"), "토요일 밤 9시 길드전");
+  EXPECT_EQ(game.Text("guild/beGuild/pages/myGuild/t_Notice"), "토요일 밤 9시 길드전");
 
   // The other player finds it by name, and sees that it asks for approval.
   OpenGuildWindow(jun);
@@ -73,7 +73,7 @@ TEST_F(GuildDirectoryJourney, FoundAskForApprovalWriteTheNoticeThenFindApplyAndR
   EXPECT_EQ(jun.Text("toast/t_Content"), Localize("Guild_1", "화롯불"));
   EXPECT_FALSE(MyGuildManager::instance().userGuildExist);
 
-  game.Tap("myGuild/applicants");
+  game.Tap("guild/beGuild/pages/myGuild/applicants");
   game.WaitForReplies();
   game.Tap("guildApplicants/applicants/0/accept");
   game.WaitForReplies();
@@ -85,9 +85,9 @@ TEST_F(GuildDirectoryJourney, FoundAskForApprovalWriteTheNoticeThenFindApplyAndR
   jun.Wait(0.5);
   ASSERT_TRUE(MyGuildManager::instance().userGuildExist);
   EXPECT_TRUE(MyGuildManager::instance().IsOpen()) << "the directory gave way to the guild";
-  EXPECT_FALSE(GuildManager::instance().on);
-  EXPECT_EQ(jun.Text("myGuild/t_Notice"), "토요일 밤 9시 길드전");
-  EXPECT_FALSE(jun.Visible("myGuild/notice")) << "a member writes no notice";
+  EXPECT_FALSE(jun.Visible("guild/notGuild"));
+  EXPECT_EQ(jun.Text("guild/beGuild/pages/myGuild/t_Notice"), "토요일 밤 9시 길드전");
+  EXPECT_FALSE(jun.Visible("guild/beGuild/pages/myGuild/notice")) << "a member writes no notice";
 }
 
 }  // namespace

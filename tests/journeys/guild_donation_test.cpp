@@ -55,12 +55,12 @@ TEST_F(GuildDonationJourney, DonateAndAttendThenHourFourAndTheNextDay) {
   game.Tap("hud/top/menu/open");
   game.Tap("mainMenu/entries/guild");
   game.WaitForReplies();
-  EXPECT_EQ(game.Text("myGuild/t_Level"), "Lv 1");
-  EXPECT_EQ(game.Text("myGuild/t_Rank"), Localize("Illusion_23", "2"));
-  EXPECT_TRUE(game.Visible("myGuild/attend/alert"));
+  EXPECT_EQ(game.Text("guild/beGuild/pages/myGuild/t_Level"), "Lv 1");
+  EXPECT_EQ(game.Text("guild/beGuild/pages/myGuild/t_Rank"), Localize("Illusion_23", "2"));
+  EXPECT_TRUE(game.Visible("guild/beGuild/pages/myGuild/attend/alert"));
 
   // Ten guild tokens: the guild passes the rival and reaches level 2.
-  game.Tap("myGuild/donation");
+  game.Tap("guild/beGuild/pages/myGuild/donation");
   EXPECT_EQ(game.Text(Card(1, "t_Count")), "0/10");
   game.Slide(Card(1, "slider"), 10);
   EXPECT_EQ(game.Text(Card(1, "t_GuildOrders")), "1");
@@ -68,15 +68,15 @@ TEST_F(GuildDonationJourney, DonateAndAttendThenHourFourAndTheNextDay) {
   game.WaitForReplies();
   game.Wait(0.5);
   EXPECT_FALSE(game.Visible("guildDonation"));
-  EXPECT_EQ(game.Text("myGuild/t_Fame"), std::to_string(second + 5));
-  EXPECT_EQ(game.Text("myGuild/t_Level"), "Lv 2");
+  EXPECT_EQ(game.Text("guild/beGuild/pages/myGuild/t_Fame"), std::to_string(second + 5));
+  EXPECT_EQ(game.Text("guild/beGuild/pages/myGuild/t_Level"), "Lv 2");
   EXPECT_GT(Attack(), before) << "the second level's benefit";
   const std::string line = Localize("Guild_56", DataManager::instance().familyName, "10");
-  EXPECT_EQ(game.Text("myGuild/t_GuildLog"), line);
+  EXPECT_EQ(game.Text("guild/beGuild/pages/myGuild/t_GuildLog"), line);
   EXPECT_EQ(Place(game), "1");
   Refresh(game);
-  EXPECT_EQ(game.Text("myGuild/t_Rank"), Localize("Illusion_23", "1"));
-  EXPECT_EQ(game.Text("myGuild/t_GuildLog"), line) << "as the guild keeps it";
+  EXPECT_EQ(game.Text("guild/beGuild/pages/myGuild/t_Rank"), Localize("Illusion_23", "1"));
+  EXPECT_EQ(game.Text("guild/beGuild/pages/myGuild/t_GuildLog"), line) << "as the guild keeps it";
   EXPECT_EQ(wallet.GetGoods(Goods::GuildToken), 0);
   EXPECT_EQ(wallet.GetGoods(Goods::GuildOrders), 1);
 
@@ -93,7 +93,7 @@ TEST_F(GuildDonationJourney, DonateAndAttendThenHourFourAndTheNextDay) {
   game.Wait(0.5);
 
   // The day's tokens are given.
-  game.Tap("myGuild/donation");
+  game.Tap("guild/beGuild/pages/myGuild/donation");
   EXPECT_EQ(game.Text(Card(1, "t_Count")), "10/10");
   game.Tap(Card(1, "donate"));
   game.WaitForReplies();
@@ -103,12 +103,12 @@ TEST_F(GuildDonationJourney, DonateAndAttendThenHourFourAndTheNextDay) {
 
   // Attendance, once.
   const std::int64_t points = wallet.GetGoods(Goods::GuildPoint);
-  game.Tap("myGuild/attend");
+  game.Tap("guild/beGuild/pages/myGuild/attend");
   game.Tap("guildAttend/attend");
   game.Wait(0.5);
   EXPECT_EQ(wallet.GetGoods(Goods::GuildPoint), points + 10);
-  EXPECT_FALSE(game.Visible("myGuild/attend/alert"));
-  game.Tap("myGuild/attend");
+  EXPECT_FALSE(game.Visible("guild/beGuild/pages/myGuild/attend/alert"));
+  game.Tap("guild/beGuild/pages/myGuild/attend");
   EXPECT_FALSE(game.Visible("guildAttend/attend"));
   EXPECT_TRUE(game.Visible("guildAttend/attendLock"));
   game.Tap("guildAttend/close");
@@ -118,12 +118,12 @@ TEST_F(GuildDonationJourney, DonateAndAttendThenHourFourAndTheNextDay) {
   constexpr std::int64_t kDay = 86'400'000, kKorea = 9 * 3'600'000;
   const std::int64_t midnight = (game.utcMilliseconds() + kKorea) / kDay * kDay - kKorea + kDay;
   game.SkipClock(static_cast<double>(midnight + 270 * 60'000 - game.utcMilliseconds()) / 1000);
-  game.Tap("myGuild/donation");
+  game.Tap("guild/beGuild/pages/myGuild/donation");
   EXPECT_EQ(game.Text(Card(1, "t_Count")), "0/10");
   game.Tap(Card(0, "donate"));
   game.WaitForReplies();
   EXPECT_EQ(LastToast(), Localize("Guild_52"));
-  EXPECT_EQ(game.Text("myGuild/t_Fame"), std::to_string(second + 5));
+  EXPECT_EQ(game.Text("guild/beGuild/pages/myGuild/t_Fame"), std::to_string(second + 5));
   EXPECT_TRUE(game.Visible("guildDonation"));
 
   // At five they open again, and so has the attendance since midnight.
@@ -133,9 +133,9 @@ TEST_F(GuildDonationJourney, DonateAndAttendThenHourFourAndTheNextDay) {
   game.WaitForReplies();
   game.Wait(0.5);
   EXPECT_EQ(LastToast(), Localize("Guild_54"));
-  EXPECT_EQ(game.Text("myGuild/t_Fame"), std::to_string(second + 6));
+  EXPECT_EQ(game.Text("guild/beGuild/pages/myGuild/t_Fame"), std::to_string(second + 6));
   EXPECT_EQ(wallet.GetGoods(Goods::Gold), gold - 2'500);
-  game.Tap("myGuild/attend");
+  game.Tap("guild/beGuild/pages/myGuild/attend");
   game.Tap("guildAttend/attend");
   EXPECT_EQ(wallet.GetGoods(Goods::GuildPoint), points + 10 + 1 + 10);
 }

@@ -43,7 +43,7 @@ class GuildLeagueJourney : public support::ModeTest {
   }
   void OpenLobby() {
     driver::OpenLobby(game, "guild");
-    game.Tap("myGuild/league");
+    game.Tap("guild/beGuild/pages/myGuild/league");
     game.WaitForReplies();
     game.WaitUntil([&] { return game.Visible("guildLeague/popup/lobby/match"); }, 5, "the lobby");
   }

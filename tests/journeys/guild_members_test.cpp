@@ -71,7 +71,7 @@ TEST_F(GuildMembersJourney, FoundApproveAppointDemoteExpel) {
 
   // Applications now wait for approval.
   OpenMyGuild(game);
-  game.Tap("myGuild/settings");
+  game.Tap("guild/beGuild/pages/myGuild/settings");
   game.Wait(0.3);
   game.Tap("guildSetting/joinMethodRight");
   game.Tap("guildSetting/apply");
@@ -95,7 +95,7 @@ TEST_F(GuildMembersJourney, FoundApproveAppointDemoteExpel) {
 
   // The master approves from the applicant window.
   OpenMyGuild(game);
-  game.Tap("myGuild/applicants");
+  game.Tap("guild/beGuild/pages/myGuild/applicants");
   game.WaitForReplies();
   EXPECT_TRUE(Guild(game).requsetAlert.active());
   game.Tap("guildApplicants/applicants/0/accept");
@@ -116,7 +116,7 @@ TEST_F(GuildMembersJourney, FoundApproveAppointDemoteExpel) {
 
   // Vice master, and back to member, from the member's profile.
   game.app();
-  game.Tap("myGuild/members");
+  game.Tap("guild/beGuild/pages/myGuild/members");
   game.WaitForReplies();
   game.Tap(MemberRow(junId));
   game.Wait(0.3);

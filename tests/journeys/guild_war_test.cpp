@@ -69,7 +69,7 @@ class GuildWar : public support::ModeTest {
   // Through the main menu's guild entry and the guild's war button.
   void OpenLobby() {
     if (!MyGuildManager::instance().IsOpen()) driver::OpenLobby(game, "guild");
-    game.Tap("myGuild/war");
+    game.Tap("guild/beGuild/pages/myGuild/war");
     game.WaitForReplies();
     game.WaitUntil([&] { return game.Reachable("guildWar/enter"); }, 5, "the lobby");
   }

@@ -89,10 +89,10 @@ MyGuildManager::MyGuildManager()
       rankingUUID(GuildRankingManager::FameBoard()),
       levelLimitItem(entry, LimitLevelType::가문레벨,
                      content::Settings("guild_gdir")["familyLevelLimit"].AsInt()),
-      popup(Windows(), "myGuild", "guild/MyGuild.qml", ui::kHidden),
+      popup(GuildManager::instance().pages, "myGuild", "guild/MyGuild.qml", ui::kHidden),
       benefitPopup(Overlays(), "guildBenefits", "guild/MyGuildBenefits.qml", ui::kHidden) {
-  popup.blocking = true;
   benefitPopup.blocking = true;
+  GuildManager::instance().AttachTab(GuildManager::kMyGuildTab, popup, {});
   for (ui::Text* player : {&t_GuildName, &t_Master, &t_Notice, &t_Introduce, &t_GuildLog, &t_RewardLog})
     player->markup = false;
   guildBenefitAbilitys.clear();
@@ -321,51 +321,15 @@ void MyGuildManager::NotifyCheck() {
 
 // ---- The windows
 
-void MyGuildManager::SwitchWindows(bool inGuild) {
-  GuildManager& directory = GuildManager::instance();
-  directory.ShowPanels(inGuild);
-  if (!inGuild && on_) {
-    Close();
-    directory.Open();
-  }
-}
+void MyGuildManager::SwitchWindows(bool inGuild) { GuildManager::instance().ShowPanels(inGuild); }
 
-void MyGuildManager::EntryButton() {
-  // The directory's opening gates both windows, and hands a player with a guild on to this one.
-  GuildManager::instance().Open();
-}
+void MyGuildManager::EntryButton() { GuildManager::instance().Open(); }
 
-void MyGuildManager::Open() {
-  if (!levelLimitItem.Admits("Guild_10")) return;
-  if (DungeonManager::instance().currentDungeonType == DungeonType::길드대전) return Toast("Guild_11");
-  CloseMainMenu();
-  if (mystatus == static_cast<int>(GuildStatus::master)) GuildDonationManager::instance().RewardTimeRefresh();
-  GameSystem& hub = GameSystem::instance();
-  for (ui::Canvas* canvas : {&hub.mainCanvas, &hub.healthBarCanvas, &hub.menuCanvas_B})
-    canvas->enabled = false;
-  hub.mainCamera.SetEnabled(false);
-  hub.uiCamera.SetEnabled(true);
-  if (!on_) BackStack::PushBackStack(this, &MyGuildManager::Close);
-  on_ = true;
-  popup.Show();
-}
+void MyGuildManager::Open() { GuildManager::instance().Open(); }
 
-void MyGuildManager::Close() {
-  if (!on_) return;
-  on_ = false;
-  BenefitClose();
-  GameSystem& hub = GameSystem::instance();
-  for (ui::Canvas* canvas : {&hub.mainCanvas, &hub.healthBarCanvas, &hub.menuCanvas_B,
-                             &hub.controllerUICanvas, &hub.joyStickCanvas}) {
-    canvas->enabled = true;
-  }
-  hub.mainCamera.SetEnabled(true);
-  hub.uiCamera.SetEnabled(false);
-  if (mystatus == static_cast<int>(GuildStatus::master))
-    GuildDonationManager::instance().RewardTimeCountEnd();
-  popup.Hide();
-  BackStack::NormalPopBackStack(this, &MyGuildManager::Close);
-}
+void MyGuildManager::Close() { GuildManager::instance().Close(); }
+
+bool MyGuildManager::IsOpen() const { return GuildManager::instance().TabShown(GuildManager::kMyGuildTab); }
 
 void MyGuildManager::BenefitOpen() {
   if (benefitOn_) return;

@@ -44,7 +44,8 @@ class GuildBenefit : public ui::Panel {
 
 // The player's own guild: whether the account belongs to one, its columns, fame and level, and the player's
 // role, read again from the guild service after every action that may change them. Nothing of it is saved:
-// each start of the main scene asks the service. Its window, guild/MyGuild.qml, is the guild's own page.
+// each start of the main scene asks the service. guild/MyGuild.qml lays out its page, the guild window's
+// first tab.
 class MyGuildManager : public engine::Manager<MyGuildManager> {
  public:
   MyGuildManager();
@@ -61,11 +62,12 @@ class MyGuildManager : public engine::Manager<MyGuildManager> {
   // The guild menu's dots.
   void NotifyCheck();
 
-  // The main menu's guild button: the directory without a guild, this window with one.
+  // The main menu's guild button: the guild window, which shows the directory without a guild.
   void EntryButton();
+  // The guild window on this page, its first tab; closing closes the window.
   void Open();
   void Close();
-  bool IsOpen() const { return on_; }
+  bool IsOpen() const;
   void BenefitOpen();
   void BenefitClose();
 
@@ -130,8 +132,8 @@ class MyGuildManager : public engine::Manager<MyGuildManager> {
   // The gate of the guild's windows.
   LevelLimitItem levelLimitItem;
 
+  // The guild window's first tab.
   ui::Panel popup;
-  ui::Button closeButton{popup, "close", [this] { Close(); }};
   ui::Image symbol{popup, "symbol"};
   ui::Text t_Rank{popup, "t_Rank"};
   ui::Text t_GuildName{popup, "t_GuildName"};
@@ -181,11 +183,9 @@ class MyGuildManager : public engine::Manager<MyGuildManager> {
   void ShowRole();
   void ShowLevel();
   void ShowBenefits();
-  // Which of the two windows a player of this standing sees: the directory's own switch, and this window
-  // gives way to the directory once the player has no guild.
+  // Which of the guild window's two panels a player of this standing sees.
   void SwitchWindows(bool inGuild);
 
-  bool on_ = false;
   bool benefitOn_ = false;
 };
 

@@ -262,9 +262,10 @@ void BuildMainScene(engine::Object& scene) {
   scene.AddChildWith<IAPManager>("IAPManager");
   scene.AddChildWith<PassPackageManager>("PassPackageManager");
   scene.AddChildWith<AdProducts>("AdProducts");
+  // The guild window comes first: every guild manager puts its page into it.
+  scene.AddChildWith<GuildManager>("GuildManager");
   scene.AddChildWith<MyGuildManager>("MyGuildManager");
   scene.AddChildWith<GuildDonationManager>("GuildDonationManager");
-  scene.AddChildWith<GuildManager>("GuildManager");
   scene.AddChildWith<GuildSetting>("GuildSetting");
   scene.AddChildWith<GuildNotice>("GuildNotice");
   scene.AddChildWith<GuildMemberManager>("GuildMemberManager");

@@ -363,33 +363,34 @@ TEST_F(GuildDonations, TheMastersRewardIsLockedForItsTimeAfterTheLastOne) {
   // An hour of the lock is left.
   guild().rewardTime = now.AddSeconds(3600 - guild().rewardLockTime).ToStored();
   openWindow();
-  EXPECT_FALSE(game.Visible("myGuild/reward"));
-  ASSERT_TRUE(game.Visible("myGuild/rewardLock"));
-  const std::string first = game.Text("myGuild/rewardLock/t_Time");
+  EXPECT_FALSE(game.Visible("guild/beGuild/pages/myGuild/reward"));
+  ASSERT_TRUE(game.Visible("guild/beGuild/pages/myGuild/rewardLock"));
+  const std::string first = game.Text("guild/beGuild/pages/myGuild/rewardLock/t_Time");
   EXPECT_THAT(first, testing::StartsWith("00:59:")) << first;
   game.Wait(2);
-  EXPECT_LT(game.Text("myGuild/rewardLock/t_Time"), first);
+  EXPECT_LT(game.Text("guild/beGuild/pages/myGuild/rewardLock/t_Time"), first);
   closeWindow();
-  const std::string stopped = game.Text("myGuild/rewardLock/t_Time");
+  const std::string stopped = game.Text("guild/beGuild/pages/myGuild/rewardLock/t_Time");
   game.Wait(2);
-  EXPECT_EQ(game.Text("myGuild/rewardLock/t_Time"), stopped) << "closing the window stops the count";
+  EXPECT_EQ(game.Text("guild/beGuild/pages/myGuild/rewardLock/t_Time"), stopped)
+      << "closing the window stops the count";
 
   // Two seconds left: the lock gives way to the button.
   guild().rewardTime =
       ServerTimeManager::DeviceTimeInKorea().AddSeconds(2 - guild().rewardLockTime).ToStored();
   openWindow();
-  EXPECT_TRUE(game.Visible("myGuild/rewardLock"));
+  EXPECT_TRUE(game.Visible("guild/beGuild/pages/myGuild/rewardLock"));
   game.Wait(3);
-  EXPECT_FALSE(game.Visible("myGuild/rewardLock"));
-  game.Tap("myGuild/reward");
+  EXPECT_FALSE(game.Visible("guild/beGuild/pages/myGuild/rewardLock"));
+  game.Tap("guild/beGuild/pages/myGuild/reward");
   EXPECT_EQ(LastToast(), Localize("Guild_58"));
   closeWindow();
 
   // Never given.
   guild().rewardTime.clear();
   openWindow();
-  EXPECT_TRUE(game.Visible("myGuild/reward"));
-  EXPECT_FALSE(game.Visible("myGuild/rewardLock"));
+  EXPECT_TRUE(game.Visible("guild/beGuild/pages/myGuild/reward"));
+  EXPECT_FALSE(game.Visible("guild/beGuild/pages/myGuild/rewardLock"));
 }
 
 }  // namespace

@@ -202,16 +202,20 @@ TEST_F(GuildDirectory, AFoundedGuildIsPaidOpenedJoinedInChatSavedAndShownAsThePl
   EXPECT_EQ(Saves().size(), saves + 1);
   EXPECT_FALSE(Busy());
 
-  // The player's guild takes the directory's place.
+  // The player's guild takes the directory's place in the window, on its first tab.
   EXPECT_TRUE(myGuild().userGuildExist);
   EXPECT_EQ(myGuild().myGuildName, "Ember");
-  EXPECT_FALSE(directory().on);
+  EXPECT_TRUE(directory().on);
   EXPECT_FALSE(game.Visible("guildCreate/ok"));
   EXPECT_FALSE(game.Visible("guild/notGuild/create"));
+  EXPECT_TRUE(game.Visible("guild/beGuild/pages/myGuild/t_GuildName"));
+  EXPECT_TRUE(myGuild().IsOpen());
   game.Back();
   game.Wait(0.5);
+  EXPECT_FALSE(directory().on);
   directory().Open();
-  EXPECT_FALSE(directory().on) << "the guild's own window opens in its place";
+  EXPECT_TRUE(myGuild().IsOpen()) << "the window opens on the guild's own page";
+  EXPECT_FALSE(game.Visible("guild/notGuild"));
 }
 
 TEST_F(GuildDirectory, AFailedOpeningOfANewGuildStillChargesLoadsAndSavesIt) {

@@ -1,4 +1,5 @@
 #include "game/characters/totals/ability_manager.h"
+#include "game/guild/directory/guild_manager.h"
 #include "game/guild/my_guild_manager.h"
 #include "game/save/data_manager.h"
 #include "game/shell/localization/localize.h"
@@ -91,12 +92,16 @@ TEST_F(MyGuild, AFoundedGuildIsReadWithItsMasterAndItsSettings) {
 
   game.Tap("hud/top/menu/open");
   game.Tap("mainMenu/entries/guild");
-  EXPECT_TRUE(game.Visible("myGuild"));
+  EXPECT_TRUE(game.Visible("guild/beGuild/pages/myGuild"));
+  EXPECT_TRUE(GuildManager::instance().tap[GuildManager::kMyGuildTab].on) << "the first tab is chosen";
+  EXPECT_FALSE(game.Visible("guild/notGuild"));
   for (const char* button : {"members", "applicants", "settings", "notice", "introduce", "donation", "attend",
                              "league", "war", "ranking", "reward", "quit", "benefits"})
-    EXPECT_TRUE(game.Visible(std::string("myGuild/") + button)) << button;
+    EXPECT_TRUE(game.Visible(std::string("guild/beGuild/pages/myGuild/") + button)) << button;
   game.Back();
-  EXPECT_FALSE(game.Visible("myGuild"));
+  game.Wait(0.3);
+  EXPECT_FALSE(game.Visible("guild/beGuild/pages/myGuild"));
+  EXPECT_FALSE(GuildManager::instance().IsOpen());
 }
 
 TEST_F(MyGuild, TheRoleDecidesWhichButtonsShow) {
@@ -166,7 +171,7 @@ TEST_F(MyGuild, LosingTheGuildDropsItsBenefitsAndTellsTheChatOnce) {
   EXPECT_GT(attack(), alone);
   game.Tap("hud/top/menu/open");
   game.Tap("mainMenu/entries/guild");
-  ASSERT_TRUE(game.Visible("myGuild"));
+  ASSERT_TRUE(game.Visible("guild/beGuild/pages/myGuild"));
 
   Execute("DELETE FROM guild_members WHERE account_id = (SELECT id FROM accounts WHERE nickname = ?)",
           nickname());
@@ -177,7 +182,8 @@ TEST_F(MyGuild, LosingTheGuildDropsItsBenefitsAndTellsTheChatOnce) {
   EXPECT_EQ(guild().mystatus, static_cast<int>(GuildStatus::none));
   EXPECT_EQ(attack(), alone);
   EXPECT_EQ(LastToast(), Localize("Chat_10", "잃은깃발"));
-  EXPECT_FALSE(game.Visible("myGuild")) << "the guild's window gives way to the directory";
+  EXPECT_FALSE(game.Visible("guild/beGuild/pages/myGuild")) << "the guild's tabs give way to the directory";
+  EXPECT_TRUE(game.Visible("guild/notGuild/guilds"));
 
   // A guildless player's refresh tells nothing.
   game.Wait(5);
@@ -203,7 +209,7 @@ TEST_F(MyGuild, TheEntryIsGatedByTheFamilyLevel) {
   Refresh();
   game.Tap("hud/top/menu/open");
   game.Tap("mainMenu/entries/guild");
-  EXPECT_FALSE(game.Visible("myGuild"));
+  EXPECT_FALSE(game.Visible("guild/beGuild/pages/myGuild"));
   EXPECT_EQ(LastToast(), Localize("Guild_10", 20));
 }
 

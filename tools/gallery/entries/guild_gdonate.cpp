@@ -27,22 +27,22 @@ GALLERY(guild_donation) {
   game.Tap("hud/top/menu/open");
   game.Tap("mainMenu/entries/guild");
   game.WaitForReplies();
-  game.Tap("myGuild/donation");
+  game.Tap("guild/beGuild/pages/myGuild/donation");
   game.Slide("guildDonation/kinds/0/slider", 4);
   game.Slide("guildDonation/kinds/1/slider", 3);
   stage.Shoot("donation");
   game.Tap("guildDonation/kinds/1/donate");
   game.WaitForReplies();
   stage.Shoot("guild-log", 3);
-  game.Tap("myGuild/donation");
+  game.Tap("guild/beGuild/pages/myGuild/donation");
   stage.Shoot("donation-after", 3);
   game.Back();
   game.Wait(0.5);
 
-  game.Tap("myGuild/attend");
+  game.Tap("guild/beGuild/pages/myGuild/attend");
   stage.Shoot("attendance");
   game.Tap("guildAttend/attend");
   game.Wait(3);
-  game.Tap("myGuild/attend");
+  game.Tap("guild/beGuild/pages/myGuild/attend");
   stage.Shoot("attended");
 }

@@ -76,7 +76,7 @@ GALLERY(guild_gmembers) {
   game.Tap("hud/top/menu/open");
   game.Tap("mainMenu/entries/guild");
   game.WaitForReplies();
-  game.Tap("myGuild/members");
+  game.Tap("guild/beGuild/pages/myGuild/members");
   game.WaitForReplies();
   // Everybody saved a moment ago; two of them are shown as away for a while, in grey.
   game.app();
@@ -101,12 +101,12 @@ GALLERY(guild_gmembers) {
   game.Back();
   game.Wait(0.5);
 
-  game.Tap("myGuild/applicants");
+  game.Tap("guild/beGuild/pages/myGuild/applicants");
   game.WaitForReplies();
   stage.Shoot("applicants");
   game.Back();
   game.Wait(0.5);
 
-  game.Tap("myGuild/quit");
+  game.Tap("guild/beGuild/pages/myGuild/quit");
   stage.Shoot("leave");
 }

@@ -37,7 +37,7 @@ GALLERY(guild_gmine) {
   game.Tap("mainMenu/entries/guild");
   game.WaitForReplies();
   stage.Shoot("my-guild");
-  game.Tap("myGuild/benefits");
+  game.Tap("guild/beGuild/pages/myGuild/benefits");
   stage.Shoot("benefits");
   game.Back();
   game.Tap("myGuild/ranking");

@@ -41,7 +41,7 @@ GALLERY(guild_war) {
   war.currentStage = 1250;
 
   driver::OpenLobby(game, "guild");
-  game.Tap("myGuild/war");
+  game.Tap("guild/beGuild/pages/myGuild/war");
   game.WaitForReplies();
   stage.Shoot("lobby", 1);
   game.Tap("guildWar/stage");

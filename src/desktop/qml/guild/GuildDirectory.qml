@@ -1,31 +1,28 @@
 import QtQuick
 import kit
 
-// The guild directory of a player without a guild: the search and the first guilds on the left, founding one
+// The guild window's no-guild panel, the directory: the search and the first guilds on the left, founding one
 // on the right.
-GameScreen {
-    slug: "GuildDirectory_Title"
-    opaque: true
+GameItem {
+    anchors.fill: parent
 
     GameRow {
         anchors.fill: parent
-        anchors.margins: 24
         spacing: 24
 
         GameColumn {
-            widget: panel.notGuild
             Layout.fillHeight: true
             spacing: 16
 
             GameRow {
                 spacing: 16
 
-                GameInput { widget: panel.notGuild.search; slug: "GuildDirectory_Search" }
-                GameButton { widget: panel.notGuild.searchButton; slug: "GuildDirectory_SearchButton"; icon: "icon/magnifying-glass/white"; kind: "secondary"; implicitWidth: 200 }
-                GameIconButton { widget: panel.notGuild.refresh; icon: "icon/cycle/white"; size: 84 }
+                GameInput { widget: panel.search; slug: "GuildDirectory_Search" }
+                GameButton { widget: panel.searchButton; slug: "GuildDirectory_SearchButton"; icon: "icon/magnifying-glass/white"; kind: "secondary"; implicitWidth: 200 }
+                GameIconButton { widget: panel.refresh; icon: "icon/cycle/white"; size: 84 }
             }
             GameList {
-                widget: panel.notGuild.guilds
+                widget: panel.guilds
                 Layout.fillHeight: true
                 spacing: 10
                 emptySlug: "GuildDirectory_Empty"
@@ -34,7 +31,6 @@ GameScreen {
             }
         }
         GameCard {
-            widget: panel.notGuild
             slug: "GuildDirectory_Create"
             icon: "icon/knight-banner/gold"
             Layout.fillWidth: false
@@ -43,7 +39,7 @@ GameScreen {
 
             GameImage { picture: "icon/castle/gold"; size: 200; Layout.alignment: Qt.AlignHCenter }
             GameNote { slug: "GuildDirectory_Note" }
-            GameButton { widget: panel.notGuild.create; slug: "GuildDirectory_Create"; kind: "primary"; Layout.alignment: Qt.AlignHCenter; implicitWidth: 340 }
+            GameButton { widget: panel.create; slug: "GuildDirectory_Create"; kind: "primary"; Layout.alignment: Qt.AlignHCenter; implicitWidth: 340 }
         }
     }
 }

@@ -1,11 +1,9 @@
 import kit
 
-// The player's own guild: its standing on the left, its texts in the middle, the ways into its windows on the
-// right.
-GameScreen {
-    slug: "GuildMine_Title"
-    close: panel.close
-    opaque: true
+// The guild window's first tab, the player's own guild: its standing on the left, its texts in the middle, the
+// ways into its windows on the right.
+GameItem {
+    anchors.fill: parent
 
     component Line: GameRow {
         property string caption

@@ -1,5 +1,6 @@
 #include "game/guild/directory/guild_manager.h"
 
+#include "game/guild/donation/guild_donation_manager.h"
 #include "game/guild/my_guild_manager.h"
 #include "game/inventory/goods_manager.h"
 #include "game/save/data_manager.h"
@@ -55,9 +56,14 @@ int AccountLevel() {
 GuildManager::GuildManager()
     : symbol_Sprites(content::Settings("guild")["symbols"].AsTexts()),
       levelLimit(LimitLevelType::가문레벨, Settings()["familyLevelLimit"].AsInt()),
-      popup(Windows(), "guild", "guild/GuildDirectory.qml", ui::kHidden),
+      popup(Windows(), "guild", "guild/Guild.qml", ui::kHidden),
+      beGuild(popup, "beGuild", "guild/GuildTabs.qml", ui::kHidden),
+      notGuild(popup, "notGuild", "guild/GuildDirectory.qml"),
       createPopup(Windows(), "guildCreate", "guild/GuildCreate.qml") {
   popup.blocking = true;
+  // A tab shows once its page is there.
+  for (TapMenu* tab : {&myGuildTab, &membersTab, &applicantsTab, &rankingTab, &warTab, &leagueTab})
+    tab->Hide();
   search_GuildName.limit = content::Settings("guild")["nameLength"][1].AsInt();
   // A new guild's name is taken as typed, however long: the service says when it is too long, rather than a
   // shortened name being founded.
@@ -67,21 +73,48 @@ GuildManager::GuildManager()
 
 // ---- The window
 
-void GuildManager::Open() {
-  if (!levelLimit.Admits("Guild_10")) return;
-  if (DungeonManager::instance().currentDungeonType == DungeonType::길드대전) return Toast("Guild_11");
-  if (MyGuildManager::instance().userGuildExist) return MyGuildManager::instance().Open();
-  OpenDirectory();
+void GuildManager::AttachTab(int tab, ui::Widget& page, ui::Action shown) {
+  TapMenu& menu = tap[tab];
+  menu.panel = &page;
+  menu.function = std::move(shown);
+  page.Hide();
+  menu.Show();
 }
 
-void GuildManager::OpenDirectory() {
+void GuildManager::Open() { OpenTab(kMyGuildTab); }
+
+bool GuildManager::OpenTab(int tab) {
+  if (!on) {
+    if (!levelLimit.Admits("Guild_10")) return false;
+    if (DungeonManager::instance().currentDungeonType == DungeonType::길드대전) {
+      Toast("Guild_11");
+      return false;
+    }
+    OpenWindow();
+  }
+  if (!beGuild.active()) return false;
+  TapMenu& menu = tap[tab];
+  if (!menu.panel) return false;
+  menu.Select(TapMenu::kAtOnce);
+  return TabShown(tab);
+}
+
+bool GuildManager::TabShown(int tab) const {
+  const TapMenu& menu = tap[tab];
+  return on && beGuild.active() && menu.panel && menu.on && menu.panel->active();
+}
+
+void GuildManager::OpenWindow() {
   CloseMainMenu();
+  MyGuildManager& guild = MyGuildManager::instance();
+  if (guild.mystatus == static_cast<int>(GuildStatus::master))
+    GuildDonationManager::instance().RewardTimeRefresh();
   GameSystem& hub = GameSystem::instance();
   for (ui::Canvas* canvas : {&hub.mainCanvas, &hub.healthBarCanvas, &hub.menuCanvas_B})
     canvas->enabled = false;
   hub.mainCamera.SetEnabled(false);
   hub.uiCamera.SetEnabled(true);
-  if (!on) BackStack::PushBackStack(this, &GuildManager::Close);
+  BackStack::PushBackStack(this, &GuildManager::Close);
   on = true;
   fade_.Complete();
   popup.inert = false;
@@ -94,6 +127,8 @@ void GuildManager::Close() {
   if (!on) return;
   on = false;
   if (createPopup.on) CreateClose();
+  MyGuildManager& guild = MyGuildManager::instance();
+  guild.BenefitClose();
   GameSystem& hub = GameSystem::instance();
   for (ui::Canvas* canvas : {&hub.mainCanvas, &hub.healthBarCanvas, &hub.menuCanvas_B,
                              &hub.controllerUICanvas, &hub.joyStickCanvas}) {
@@ -101,6 +136,8 @@ void GuildManager::Close() {
   }
   hub.mainCamera.SetEnabled(true);
   hub.uiCamera.SetEnabled(false);
+  if (guild.mystatus == static_cast<int>(GuildStatus::master))
+    GuildDonationManager::instance().RewardTimeCountEnd();
   popup.inert = true;
   fade_.Complete();
   fade_ = popup.To(material.alpha, 0, kFadeSeconds).RealTime().OnComplete([this] {
@@ -111,11 +148,11 @@ void GuildManager::Close() {
 }
 
 void GuildManager::ShowPanels(bool inGuild) {
+  const bool joined = inGuild && !beGuild.active();
   notGuild.SetActive(!inGuild);
-  if (!inGuild || !on) return;
-  // Founded or joined while the directory was open: the player's guild takes its place.
-  Close();
-  MyGuildManager::instance().Open();
+  beGuild.SetActive(inGuild);
+  // Founded or joined while the directory was open: the player's guild takes its place, on its first tab.
+  if (joined && on && myGuildTab.panel) myGuildTab.Select(TapMenu::kAtOnce);
 }
 
 // ---- The list and the search

@@ -8,6 +8,7 @@
 #include "game/guild/directory/guild_list_item.h"
 #include "game/shell/localization/localizing_manager.h"
 #include "game/shell/widgets/popup.h"
+#include "game/shell/widgets/tap_menu.h"
 #include "platform/engine/object.h"
 #include "platform/engine/tween.h"
 #include "platform/ui/controls.h"
@@ -19,9 +20,11 @@ struct Reply;
 
 namespace game {
 
-// The guild directory: the guilds to join for a player without one, the search by name, founding a guild with
-// its symbol, and the join buttons of each row. It also keeps the guild symbols that every guild view shows.
-// guild/GuildDirectory.qml and guild/GuildCreate.qml lay it out.
+// The guild window, one whole screen: for a member the guild's tabs (its own page first, the war's fifth),
+// each page its manager's; for a player without a guild the directory: the guilds to join, the search by
+// name, founding a guild with its symbol, and the join buttons of each row. It also keeps the guild symbols
+// that every guild view shows. guild/Guild.qml, guild/GuildTabs.qml, guild/GuildDirectory.qml and
+// guild/GuildCreate.qml lay it out.
 class GuildManager : public engine::Manager<GuildManager> {
  public:
   static constexpr int kListCount = 10;
@@ -29,13 +32,24 @@ class GuildManager : public engine::Manager<GuildManager> {
   static constexpr int kGoodsCount = 3;
   static constexpr int kMinNameLength = 2;
 
+  // The tabs of the in-guild panel, in the strip's order.
+  enum Tab { kMyGuildTab, kMembersTab, kApplicantsTab, kRankingTab, kWarTab, kLeagueTab, kTabCount };
+
   GuildManager();
 
-  // Opens the guild window: the player's guild with one, else the directory, when the player's level allows
-  // it and no guild war runs.
+  // Opens the guild window on its first tab, when the player's level allows it and no guild war runs: the
+  // player's guild with one, else the directory.
   void Open();
+  // Opens the window as Open does, then selects that tab of the in-guild panel. Returns whether the tab
+  // shows.
+  bool OpenTab(int tab);
   void Close();
-  // The my-guild refresh decides which of the two shows: the player's guild, or the directory.
+  bool IsOpen() const { return on; }
+  // Whether that tab's page is the one in sight.
+  bool TabShown(int tab) const;
+  // A tab's page, a panel of `pages` made by its manager, and what the manager shows when the tab is chosen.
+  void AttachTab(int tab, ui::Widget& page, ui::Action shown);
+  // The my-guild refresh decides which of the two panels shows: the player's guild, or the directory.
   void ShowPanels(bool inGuild);
   // The first guilds of the service's list, in place of the rows shown.
   void GetGuildList();
@@ -69,7 +83,18 @@ class GuildManager : public engine::Manager<GuildManager> {
   ui::Panel popup;
   ui::Panel material{popup, "popup"};
   ui::Button closeButton{popup, "close", [this] { Close(); }};
-  ui::Panel notGuild{popup, "notGuild"};
+  // The in-guild panel: the strip of tabs and their pages. A tab shows once its manager has given it a page.
+  ui::Panel beGuild;
+  TapMenuGroup tap{beGuild, "tap"};
+  ui::Panel pages{beGuild, "pages"};
+  TapMenu myGuildTab{tap, "myGuild", nullptr};
+  TapMenu membersTab{tap, "members", nullptr};
+  TapMenu applicantsTab{tap, "applicants", nullptr};
+  TapMenu rankingTab{tap, "ranking", nullptr};
+  TapMenu warTab{tap, "war", nullptr};
+  TapMenu leagueTab{tap, "league", nullptr};
+  // The no-guild panel: the directory.
+  ui::Panel notGuild;
   ui::Input search_GuildName{notGuild, "search"};
   ui::Button searchButton{notGuild, "searchButton", [this] { GuildSearch(); }};
   ui::Button refreshButton{notGuild, "refresh", [this] { GetGuildList(); }};
@@ -87,7 +112,7 @@ class GuildManager : public engine::Manager<GuildManager> {
   ui::Button createConfirm{createPopup, "ok", [this] { CreateGuild(); }};
 
  private:
-  void OpenDirectory();
+  void OpenWindow();
   void ShowSymbol();
   void CreateFailed(const backend::Reply& reply);
   void Founded();
