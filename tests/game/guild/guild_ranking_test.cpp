@@ -65,7 +65,7 @@ TEST_F(GuildRanking, PagesOfTenInBoardOrderAndTheEndsRefuse) {
   const int total = guilds();
   ASSERT_GT(total, GuildRankingManager::kPerPage);
   ASSERT_LE(total, 2 * GuildRankingManager::kPerPage);
-  game.Tap("myGuild/ranking");
+  game.Tap("guild/beGuild/pages/myGuild/ranking");
   Settle();
   EXPECT_THAT(ShownRanks(), testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
   EXPECT_FALSE(ranking().guildRanking[0].indate.empty());
@@ -89,11 +89,11 @@ TEST_F(GuildRanking, PagesOfTenInBoardOrderAndTheEndsRefuse) {
 
   game.Back();
   EXPECT_FALSE(game.Visible("guildRanking"));
-  EXPECT_TRUE(game.Visible("myGuild"));
+  EXPECT_TRUE(game.Visible("guild/beGuild/pages/myGuild"));
 }
 
 TEST_F(GuildRanking, ALeftPageCountsNoneOfItsLateReplies) {
-  game.Tap("myGuild/ranking");
+  game.Tap("guild/beGuild/pages/myGuild/ranking");
   Settle();
   // The first page's guilds answer late; the player moves on meanwhile.
   game.network().On(backend::call::kGuildInfo).Delay(1).Times(GuildRankingManager::kPerPage);
@@ -112,13 +112,13 @@ TEST_F(GuildRanking, ALeftPageCountsNoneOfItsLateReplies) {
 
 TEST_F(GuildRanking, AGuildThatCannotBeReadIsLeftOutOfItsPage) {
   game.network().On(backend::call::kGuildInfo).After(3).Fail(500);
-  game.Tap("myGuild/ranking");
+  game.Tap("guild/beGuild/pages/myGuild/ranking");
   Settle();
   EXPECT_THAT(ShownRanks(), testing::ElementsAre(1, 2, 3, 5, 6, 7, 8, 9, 10));
 }
 
 TEST_F(GuildRanking, ASearchShowsTheGuildsPlaceOrSaysWhyNot) {
-  game.Tap("myGuild/ranking");
+  game.Tap("guild/beGuild/pages/myGuild/ranking");
   Settle();
   const std::string second = ranking().guildRanking[1].guildName;
 

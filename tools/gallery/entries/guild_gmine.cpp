@@ -40,7 +40,7 @@ GALLERY(guild_gmine) {
   game.Tap("guild/beGuild/pages/myGuild/benefits");
   stage.Shoot("benefits");
   game.Back();
-  game.Tap("myGuild/ranking");
+  game.Tap("guild/beGuild/pages/myGuild/ranking");
   game.WaitForReplies();
   stage.Shoot("ranking");
   game.Type("guildRanking/search", "새벽별");
