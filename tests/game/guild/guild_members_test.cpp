@@ -285,6 +285,9 @@ TEST_F(GuildMembersOfOne, WithThreeViceMastersAFourthIsRefusedWithoutARequest) {
 }
 
 TEST_F(GuildMembersOfOne, PassingTheMastershipMakesTheFormerMasterAPlainMember) {
+  // Somebody waits to be let in.
+  game.app();
+  Guild(game).requsetAlert.Show();
   OpenJun();
   game.Tap("profile/appoint");
   game.Tap("guildAppoint/left");
@@ -298,6 +301,7 @@ TEST_F(GuildMembersOfOne, PassingTheMastershipMakesTheFormerMasterAPlainMember) 
   EXPECT_FALSE(game.Visible("profile/expel"));
   EXPECT_EQ(Guild(game).mystatus, static_cast<int>(GuildStatus::member));
   EXPECT_TRUE(Guild(game).viceMaster_indates.empty());
+  EXPECT_FALSE(Guild(game).requsetAlert.active()) << "the applicants are the new master's";
   Refresh(jun);
   EXPECT_EQ(Guild(jun).mystatus, static_cast<int>(GuildStatus::master));
 }

@@ -116,6 +116,9 @@ void GuildAppoint::OnAppointed(const backend::Reply& reply, int chosen) {
       OtherPlayerManager& profile = OtherPlayerManager::instance();
       profile.appointButton.Hide();
       profile.expulsionButton.Hide();
+      // Applicants are no longer a plain member's to see: their dot goes out with the role, or the guild's
+      // menu dot would stay lit for applicants nobody here can answer.
+      MyGuildManager::instance().requsetAlert.Hide();
     }
     MyGuildManager::instance().GetMyGuild(false);
   }
