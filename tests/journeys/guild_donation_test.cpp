@@ -110,7 +110,9 @@ TEST_F(GuildDonationJourney, DonateAndAttendThenHourFourAndTheNextDay) {
   EXPECT_FALSE(game.Visible("guild/beGuild/pages/myGuild/attend/alert"));
   game.Tap("guild/beGuild/pages/myGuild/attend");
   EXPECT_FALSE(game.Visible("guildAttend/attend"));
-  EXPECT_TRUE(game.Visible("guildAttend/attendLock"));
+  game.Tap("guildAttend/attendLock");
+  EXPECT_EQ(LastToast(), Localize("Guild_60"));
+  EXPECT_EQ(wallet.GetGoods(Goods::GuildPoint), points + 10);
   game.Tap("guildAttend/close");
   game.Wait(0.5);
 

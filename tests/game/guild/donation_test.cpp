@@ -328,7 +328,7 @@ TEST_F(GuildDonations, AttendanceGivesItsRewardOnceADayAndOpensAgainAfterMidnigh
   game.Wait(0.5);
   EXPECT_FALSE(game.Visible("guildAttend/attend"));
   EXPECT_TRUE(game.Visible("guildAttend/attendLock"));
-  donation().Attend();
+  game.Tap("guildAttend/attendLock");
   EXPECT_EQ(LastToast(), Localize("Guild_60"));
   EXPECT_EQ(Held(Goods::GuildPoint), points + 10);
   donation().AttendClose();

@@ -112,7 +112,8 @@ class GuildDonationManager : public engine::Manager<GuildDonationManager> {
   ui::Text t_AttendGuildPoint{attendPopup, "t_GuildPoint"};
   ui::Text t_AttendGold{attendPopup, "t_Gold"};
   ui::Button attendButton{attendPopup, "attend", [this] { Attend(); }};
-  ui::Button attendLockButton{attendPopup, "attendLock", {}, ui::kHidden};
+  // Today's attendance is made: a tap says so.
+  ui::Button attendLockButton{attendPopup, "attendLock", [this] { Attend(); }, ui::kHidden};
   AttendTimeCount attendTimeCount{attendPopup, "countdown"};
 
  private:
