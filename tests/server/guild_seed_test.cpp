@@ -64,9 +64,12 @@ TEST_P(GuildSeeding, ALonePlayerFindsADirectoryRankingLeagueAndWarOfRivalGuilds)
     EXPECT_EQ(mira.Call(GetGuildPage(board, 100, 0)).body["rows"].size(), server::Population::kGuilds)
         << board;
   }
-  const int open = std::ranges::count_if(guilds, [](const Cell& g) { return g["joinMethod"].AsInt() == 0; });
-  EXPECT_GT(open, 0);
-  EXPECT_LT(open, server::Population::kGuilds) << "some by approval, one closed";
+  const auto joiningBy = [&](int method) {
+    return std::ranges::count_if(guilds, [&](const Cell& g) { return g["joinMethod"].AsInt() == method; });
+  };
+  EXPECT_GT(joiningBy(0), 0) << "open";
+  EXPECT_GT(joiningBy(1), 0) << "by approval";
+  EXPECT_EQ(joiningBy(2), 1) << "closed";
 
   // Her own guild's first league points meet the rivals around it.
   const std::string own = mira.Call(CreateGuild("Ember", 3, kColumns, "KR")).body["guildInDate"].AsText();

@@ -313,7 +313,7 @@ int SeedGuilds(Database& database, backend::UnixMillis now) {
       continue;
     id = FreeId(database, "SELECT 1 FROM guilds WHERE id = ?", id + Roll(rng, 1, 48) * backend::kHour);
     // Open, by approval, or closed; a master lets the open ones in at once.
-    const int joinMethod = g % 4 == 3 ? 1 : g == kGuildNames.size() - 1 ? 2 : 0;
+    const int joinMethod = g == kGuildNames.size() - 1 ? 2 : g % 4 == 3 ? 1 : 0;
     const json::Value columns =
         json::Object({{"symbol", Roll(rng, 0, 4)},
                       {"notice", kNotices[Roll(rng, 0, kNotices.size() - 1)]},
