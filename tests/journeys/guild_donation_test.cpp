@@ -81,7 +81,7 @@ TEST_F(GuildDonationJourney, DonateAndAttendThenHourFourAndTheNextDay) {
   EXPECT_EQ(wallet.GetGoods(Goods::GuildOrders), 1);
 
   // The member list counts the tokens in the fame that the player has given.
-  game.Tap("myGuild/members");
+  game.Tap("guild/beGuild/pages/myGuild/members");
   game.WaitForReplies();
   GuildMemberManager& members = GuildMemberManager::instance();
   const GuildMemberItem* own = members.RowOf(AccountOf(game));
