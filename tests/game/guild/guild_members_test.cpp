@@ -306,6 +306,34 @@ TEST_F(GuildMembersOfOne, PassingTheMastershipMakesTheFormerMasterAPlainMember) 
   EXPECT_EQ(Guild(jun).mystatus, static_cast<int>(GuildStatus::master));
 }
 
+TEST_F(GuildMembersOfOne, InAProfileAViceMasterIsOfferedOnlyTheExpulsionAndAMemberNothing) {
+  const std::string masterId = AccountOf(game);
+  for (const bool vice : {false, true}) {
+    if (vice) {
+      ASSERT_TRUE(Ask(game, backend::NominateViceMaster(AccountOf(jun))).IsSuccess());
+      Refresh(jun);
+    }
+    jun.app();
+    GuildMemberManager& list = GuildMemberManager::instance();
+    list.Open();
+    jun.WaitForReplies();
+    GuildMemberItem* master = list.RowOf(masterId);
+    ASSERT_NE(master, nullptr);
+    jun.Tap("guildMembers/members/" + std::to_string(list.guildMemberContent.IndexOf(*master)));
+    jun.Wait(0.3);
+    ASSERT_TRUE(OtherPlayerManager::instance().on);
+    EXPECT_FALSE(jun.Visible("profile/appoint")) << vice;
+    EXPECT_EQ(jun.Visible("profile/expel"), vice);
+    if (vice) {
+      jun.Tap("profile/expel");
+      EXPECT_EQ(jun.Text("toast/t_Content"), Localize("GuildAppoint_16"));
+      EXPECT_EQ(jun.network().Count(backend::call::kExpelMember), 0);
+    }
+    jun.Back();
+    jun.Wait(0.3);
+  }
+}
+
 TEST_F(GuildMembersOfOne, AFailedAppointmentShowsItsNoticeAndClosesThePopup) {
   OpenJun();
   game.network().On(backend::call::kNominateViceMaster).Fail(412);
