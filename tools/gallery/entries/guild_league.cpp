@@ -76,4 +76,14 @@ GALLERY(guild_league) {
   game.Wait(1.5);
   stage.Shoot("auto", 0);
   game.Tap("guildLeagueAuto/cancel");
+
+  // The next fight given up during its countdown: the question, and the loss.
+  game.Tap("guildLeague/popup/lobby/auto");
+  game.Tap("guildLeague/popup/lobby/match");
+  game.WaitUntil([&] { return game.Visible("arenaMatch/countDown/t_CountDown"); }, 30, "the countdown");
+  game.Tap("arenaMatch/exit");
+  stage.Shoot("giveup", 1);
+  game.Tap("confirm/ok");
+  game.WaitUntil([&] { return game.Visible("guildLeagueResult/leave"); }, 10, "the loss");
+  stage.Shoot("defeat", 1);
 }

@@ -341,6 +341,48 @@ TEST_F(GuildLeague, GivingUpInTheCountdownStopsItAndLeavingLiftsTheTouchLock) {
   EXPECT_FALSE(league().isProgress);
 }
 
+TEST_F(GuildLeague, AResultLeavesAfterFiveSecondsAndTheAutomaticSwitchStartsTheNextFight) {
+  ScriptRival(rivalMember);
+  OpenLobby();
+  ChooseFighter();
+  game.Tap("guildLeague/popup/lobby/auto");
+  EXPECT_TRUE(game.Visible("guildLeague/popup/lobby/auto/mark"));
+  EXPECT_TRUE(storage::Load(storage::kPreferences, "GuildPVPAuto", false));
+  const auto giveUp = [&] {
+    StartFight();
+    game.Tap("arenaMatch/exit");
+    game.Tap("confirm/ok");
+  };
+
+  giveUp();
+  std::vector<std::string> shown;
+  for (int step = 0; step < 80 && modes().guildPVPMap; ++step) {
+    const std::string line =
+        game.Visible("guildLeagueResult/leave") ? game.Text("guildLeagueResult/t_AutoStartAlert") : "";
+    if (!line.empty() && (shown.empty() || shown.back() != line)) shown.push_back(line);
+    game.Wait(0.1);
+  }
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{Localize("PVP_16", 5), Localize("PVP_16", 4), Localize("PVP_16", 3),
+                                      Localize("PVP_16", 2), Localize("PVP_16", 1), Localize("PVP_16", 0)}));
+  game.WaitUntil([&] { return game.Visible("guildLeagueAuto/cancel"); }, 10, "the next fight's countdown");
+  EXPECT_TRUE(league().autoMatching);
+  game.WaitUntil([] { return modes().guildPVPMap != nullptr; }, 10, "the next fight");
+  EXPECT_FALSE(league().autoMatching) << "a search has begun";
+  EXPECT_EQ(league().matchingCount, 2);
+
+  // Cancelled, the countdown starts nothing.
+  game.WaitUntil([] { return !LoadingManager::instance().on; }, 30, "the fight");
+  game.Tap("arenaMatch/exit");
+  game.Tap("confirm/ok");
+  game.WaitUntil([&] { return game.Visible("guildLeagueAuto/cancel"); }, 15, "the next fight's countdown");
+  game.Tap("guildLeagueAuto/cancel");
+  game.Wait(6);
+  EXPECT_FALSE(modes().guildPVPMap);
+  EXPECT_FALSE(league().isProgress);
+  EXPECT_EQ(league().matchingCount, 2);
+}
+
 TEST_F(GuildLeague, EachSearchStartsFromAnEmptySnapshot) {
   ScriptRival(rivalMember);
   OpenLobby();
