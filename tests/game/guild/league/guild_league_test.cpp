@@ -237,6 +237,14 @@ TEST_F(GuildLeague, EverySearchThatFindsNoFightSaysWhyAndEndsTheSearch) {
          net.On(backend::call::kRows).Fail(500);
        },
        "PVP_8"},
+      {"an unreadable character reply",
+       [&] {
+         ScriptRival(rivalMember);
+         backend::Reply bad;
+         bad.body = json::Object({{"rows", "none"}});
+         net.On(backend::call::kRows).Answer(bad);
+       },
+       "PVP_8"},
       {"the skills cannot be read",
        [&] {
          ScriptRival(rivalMember);
@@ -256,6 +264,11 @@ TEST_F(GuildLeague, EverySearchThatFindsNoFightSaysWhyAndEndsTheSearch) {
     EXPECT_FALSE(modes().guildPVPMap) << c.what;
     EXPECT_EQ(league().matchingCount, 0) << c.what;
   }
+  // Each reply that could not be read, the guild row's and the characters', is in the play log.
+  game.WaitForReplies();
+  const auto logged = game.server().Operate().PlayLog({.title = "Exception"});
+  ASSERT_EQ(logged.size(), 2u);
+  for (const auto& entry : logged) EXPECT_FALSE(entry.values["에러 내용 : "].AsText().empty());
   net.Clear();
   // Without an entry on the league board the neighbours come from the fame board, ten places each way.
   net.On(backend::call::kGuildsAround).Fail(404).Times(2);
