@@ -24,8 +24,13 @@ std::optional<PVPCharacter> PVPCharacter::FromRow(const backend::Cell& row) {
   snapshot.petExist = read->petExist;
   snapshot.currentPet = read->petExist ? read->currentPet : 0;
   snapshot.hairCode = read->hairCode;
-  const engine::Color& hair = read->hairColor;
-  snapshot.hairColor = fmt::format("{}/{}/{}", hair.r, hair.g, hair.b);
+  // The shared reader's white is the profile's default; a fighter whose colour is missing or does not read
+  // has black hair.
+  const backend::Cell* stored = row.Find("HairColor");
+  if (stored && stored->IsText() && TryReadHairColor(stored->AsText())) {
+    const engine::Color& hair = read->hairColor;
+    snapshot.hairColor = fmt::format("{}/{}/{}", hair.r, hair.g, hair.b);
+  }
   snapshot.headCode = read->headCode;
   snapshot.costumeCode = read->costumeCode;
   snapshot.ownerIndate = read->ownerIndate;

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "game/characters/level/level_system.h"
+#include "game/characters/looks/look.h"
 #include "game/inventory/goods_manager.h"
 #include "game/progression/quests/quest_manager.h"
 #include "game/save/data_manager.h"
@@ -471,6 +472,86 @@ TEST_F(ArenaLobby, OnlyTheNextTierInOrderCanBeClaimed) {
     EXPECT_EQ(logged[tier - 1].values["현재 티어"].AsText(),
               arena().GetTierName(arena().TierThreshold(tier)));
   EXPECT_FALSE(game.Get("arena/popup/rewards/alert").active());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The level band's rows are other accounts' own writing: a row that does not read is passed over, and a band
+// of nothing but the player's own rows or rows that do not read ends the search with its notice.
+TEST_F(ArenaLobby, GarbledRowsOfTheBandArePassedOverAndABandWithoutAnyoneToFightSaysWhy) {
+  OpenLobby();
+  ChooseFighter();
+  const std::string& own = DataManager::instance().familyName;
+  const auto typed = [](const json::Value& plain) { return backend::Cell::WriteRow(plain); };
+  const std::vector<json::Value> garbled{
+      typed(json::Object({{"FamilyName", "Other"}, {"Nickname", json::Array()}, {"Class", 0}})),
+      typed(json::Object({{"FamilyName", "Other"}, {"Nickname", "A"}, {"Class", json::Object()}})),
+      typed(json::Object({{"FamilyName", "Other"}, {"Nickname", "A"}, {"Class", 1e12}})),
+      typed(json::Object({{"FamilyName", "Other"}, {"Class", 0}})),
+      typed(json::Object({{"FamilyName", "Other"}, {"Nickname", ""}, {"Class", 0}})),
+      typed(json::Object({{"FamilyName", "Other"}, {"Nickname", "A"}})),
+      typed(json::Object({{"FamilyName", "Other"}, {"Nickname", "A"}, {"Class", 4}})),
+      typed(json::Object({{"FamilyName", "Other"}, {"Nickname", "A"}, {"Class", -1}})),
+      typed(json::Object({{"FamilyName", "Other"}, {"Nickname", "A"}, {"Class", "warrior"}})),
+      typed(json::Object({{"FamilyName", 7}, {"Nickname", 7}, {"Class", 1}})),
+  };
+  const json::Value sound = typed(json::Object({{"FamilyName", "Other"},
+                                                {"Nickname", "Rival"},
+                                                {"Class", 2},
+                                                {"Level", 52},
+                                                {"HairColor", "9/9/9"},
+                                                {"HairCode", 100000},
+                                                {"EquipItemData", "99999,1,0/garbage"},
+                                                {"EquipCostume", -7},
+                                                {"owner_inDate", "2020-01-01T00:00:00.000Z"}}));
+  const auto band = [&](std::vector<json::Value> rows) {
+    json::Value list = json::Array();
+    for (json::Value& row : rows) list.Append(std::move(row));
+    return backend::Reply{200, json::Object({{"rows", std::move(list)}})};
+  };
+  const auto isBand = [](const backend::Request& request) { return request.args.Has("between"); };
+
+  struct Case {
+    const char* what;
+    std::vector<json::Value> rows;
+    const char* toast;
+  };
+  std::vector<json::Value> ownRows(
+      10, typed(json::Object({{"FamilyName", own}, {"Nickname", "Me"}, {"Class", 0}})));
+  for (const Case& c :
+       {Case{"only the player's own rows", ownRows, "PVP_6"}, Case{"no row reads", garbled, "PVP_8"}}) {
+    game.network().Clear();
+    game.network().On(backend::call::kRows).When(isBand).Answer(band(c.rows));
+    game.Tap("arena/popup/matching");
+    game.WaitForReplies();
+    EXPECT_EQ(LastToast(), Localize(c.toast)) << c.what;
+    EXPECT_FALSE(arena().isProgress) << c.what;
+    EXPECT_FALSE(LoadingManager::instance().on) << c.what;
+    EXPECT_FALSE(modes().pvpMap) << c.what;
+    EXPECT_EQ(arena().matchingCount, 0) << c.what;
+  }
+
+  // Among nine rows that do not read, the one that does is the opponent, with the defaults for what it gets
+  // wrong.
+  game.network().Clear();
+  std::vector<json::Value> mixed(garbled.begin(), garbled.end() - 1);
+  mixed.push_back(sound);
+  game.network().On(backend::call::kRows).When(isBand).Answer(band(mixed));
+  game.Tap("arena/popup/matching");
+  WaitForMatch();
+  const PVPCharacter& rival = arena().currentEnemy;
+  EXPECT_EQ(rival.name, "Rival");
+  EXPECT_EQ(rival._class, 2);
+  EXPECT_EQ(rival.hairColor, "0/0/0");
+  EXPECT_EQ(rival.hairCode, 0);
+  EXPECT_EQ(rival.s_items, "");
+  EXPECT_EQ(rival.costumeCode, Look::kNoCostume);
+  EXPECT_EQ(rival.shortcutSkills.find_first_not_of("X/"), std::string::npos) << rival.shortcutSkills;
+  EXPECT_EQ(arena().matchingCount, 1);
 }
 
 }  // namespace
