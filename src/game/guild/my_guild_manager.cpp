@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "game/characters/totals/ability_manager.h"
+#include "game/guild/directory/guild_list_item.h"
 #include "game/guild/directory/guild_manager.h"
 #include "game/guild/donation/guild_donation_manager.h"
 #include "game/guild/league/guild_pvp_manager.h"
@@ -116,7 +117,7 @@ void MyGuildManager::OnCreated() {
     GuildBenefit& row = guildBenefits.Add();
     const GuildBenefitAbility& ability = guildBenefitAbilitys[level];
     row.t_Level.text = Localize("GuildMine_3", level);
-    row.t_Member.text = Localize("GuildMine_4", level * Settings()["membersPerLevel"].AsInt());
+    row.t_Member.text = Localize("GuildMine_4", GuildCapacity(level));
     row.t_Ability.text = Localize("GuildMine_5", PerMille(ability.mainValue), PerMille(ability.expValue));
     const json::Value* shop = rows.items().at(level).Find("shop");
     row.t_Shop.text = shop ? Localize("GuildMine_6", shop->AsInt()) : std::string{};
@@ -171,9 +172,7 @@ void MyGuildManager::OnMyGuild(const Reply& reply, bool loading) {
 void MyGuildManager::ShowGuild(const Cell& guild) {
   myGuildIndate = guild["inDate"].AsText();
   myGuildName = guild["guildName"].AsText();
-  const Cell* picked = guild.Find("symbol");
-  symbol.picture =
-      GuildManager::instance().SymbolPicture(picked && picked->IsNumber() ? picked->NumberText() : "0");
+  symbol.picture = GuildManager::instance().SymbolPicture(GuildSymbol(guild));
   GetMyGuildRank();
 
   t_GuildName.text = myGuildName;
@@ -254,8 +253,7 @@ void MyGuildManager::GetMyGuildGoods() {
     ShowBenefits();
     AbilityManager::instance().SetAll();
     const int members = text::TryParseInt(myGuildMemeberCount).value_or(0);
-    t_MemberCount.text =
-        std::to_string(members) + "/" + std::to_string(myGuildLevel * Settings()["membersPerLevel"].AsInt());
+    t_MemberCount.text = std::to_string(members) + "/" + std::to_string(GuildCapacity(myGuildLevel));
     SwitchWindows(true);
     LoadingManager::instance().Loading_Off();
   });

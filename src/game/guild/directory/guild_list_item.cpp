@@ -21,6 +21,11 @@ int GuildCapacity(int level) {
   return level * membersPerLevel;
 }
 
+std::string GuildSymbol(const backend::Cell& guild) {
+  const backend::Cell* picked = guild.Find("symbol");
+  return picked && picked->IsNumber() ? picked->NumberText() : "0";
+}
+
 GuildListItem::GuildListItem(ui::Widget& parent, std::string name) : Panel(parent, std::move(name)) {
   // All of these are written by other players.
   for (ui::Text* line : {&t_Name, &t_Master, &t_Introduce}) line->markup = false;
@@ -29,9 +34,7 @@ GuildListItem::GuildListItem(ui::Widget& parent, std::string name) : Panel(paren
 void GuildListItem::Read(const backend::Cell& guild) {
   indate = guild["inDate"].AsText();
   guildName = guild["guildName"].AsText();
-  // Another player's guild: a symbol that is no number shows the first one.
-  const backend::Cell* picked = guild.Find("symbol");
-  symbol = picked && picked->IsNumber() ? picked->NumberText() : "0";
+  symbol = GuildSymbol(guild);
   guildMaster = guild["masterNickname"].AsText();
   memberCount = guild["memberCount"].AsInt();
   introduce = guild["introduce"].AsText();

@@ -14,6 +14,9 @@ namespace game {
 
 // How many members a guild of that level holds.
 int GuildCapacity(int level);
+// The "symbol" column of a guild object or list row, as `GuildManager::SymbolPicture` takes it; a symbol that
+// is no number is the first one.
+std::string GuildSymbol(const backend::Cell& guild);
 
 // One guild of the directory or of the guild ranking: its symbol, name, master, level, members and
 // introduction, and the button that its join method allows.

@@ -145,20 +145,6 @@ void GuildPVPRankingManager::GetRanking() {
                                    });
 }
 
-void GuildPVPRankingManager::GetStates() {
-  LoadingManager::instance().Loading_On();
-  backend::Client::instance().Enqueue(backend::GetMyGuildGoods(), this, [this](const backend::Reply& reply) {
-    if (reply.IsSuccess()) {
-      try {
-        ShowContributions(screens_->stateList, reply, kLeagueGoods);
-      } catch (const std::exception& error) {
-        Debug::Log(error.what());
-      }
-    } else {
-      DataManager::instance().ErrorCodeCheck(reply);
-    }
-    LoadingManager::instance().Loading_Off();
-  });
-}
+void GuildPVPRankingManager::GetStates() { LoadContributions(this, screens_->stateList, kLeagueGoods); }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/guild/members/guild_request_manager.h"
 
+#include "game/guild/directory/guild_list_item.h"
 #include "game/guild/my_guild_manager.h"
 #include "game/save/data_manager.h"
 #include "game/save/debug.h"
@@ -19,8 +20,7 @@ MyGuildManager& MyGuild() { return MyGuildManager::instance(); }
 }  // namespace
 
 GuildRequestManager::GuildRequestManager()
-    : applicantListCount(content::Settings("guild_gmembers")["applicantListCount"].AsInt()),
-      membersPerLevel(content::Settings("guild")["membersPerLevel"].AsInt()) {}
+    : applicantListCount(content::Settings("guild_gmembers")["applicantListCount"].AsInt()) {}
 
 void GuildRequestManager::Open() {
   if (!MyGuild().userGuildExist) return;
@@ -79,7 +79,7 @@ void GuildRequestManager::OnApplicants(const backend::Reply& reply) {
 void GuildRequestManager::Accept(const OtherUser& applicant) {
   MyGuildManager& guild = MyGuild();
   const int members = text::TryParseInt(guild.myGuildMemeberCount).value_or(0);
-  if (members >= guild.myGuildLevel * membersPerLevel) return Toast("Guild_34");
+  if (members >= GuildCapacity(guild.myGuildLevel)) return Toast("Guild_34");
   Overlay().Loading_On();
   backend::Client::instance().Enqueue(backend::ApproveApplicant(applicant.indate), this,
                                       [this, name = applicant.familyName](const backend::Reply& reply) {

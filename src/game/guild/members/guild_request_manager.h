@@ -27,8 +27,6 @@ class GuildRequestManager : public engine::Manager<GuildRequestManager> {
   void Refusal(const OtherUser& applicant);
 
   const int applicantListCount;
-  // A guild holds this many members for each level.
-  const int membersPerLevel;
 
   PopupController_Blur popup{Windows(), "guildApplicants", "guild/GuildApplicants.qml"};
   ui::Button closeButton{popup, "close", [this] { Close(); }};

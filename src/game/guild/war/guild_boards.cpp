@@ -1,7 +1,12 @@
 #include "game/guild/war/guild_boards.h"
 
 #include "game/guild/war/guild_war_rows.h"
+#include "game/save/data_manager.h"
+#include "game/save/debug.h"
+#include "game/shell/loading/loading_manager.h"
 #include "game/shell/server/korea_time.h"
+#include "platform/backend/client.h"
+#include "platform/backend/guild.h"
 #include "platform/backend/reply.h"
 #include "platform/text/date_time.h"
 #include "platform/text/number.h"
@@ -57,6 +62,23 @@ void ShowContributions(ui::List<GuildWarListBase>& list, const backend::Reply& r
     row.score = member.amount;
     row.Set();
   }
+}
+
+void LoadContributions(backend::CallbackOwner owner, ui::List<GuildWarListBase>& list, int goods) {
+  LoadingManager::instance().Loading_On();
+  backend::Client::instance().Enqueue(backend::GetMyGuildGoods(), owner,
+                                      [&list, goods](const backend::Reply& reply) {
+                                        if (reply.IsSuccess()) {
+                                          try {
+                                            ShowContributions(list, reply, goods);
+                                          } catch (const std::exception& error) {
+                                            Debug::Log(error.what());
+                                          }
+                                        } else {
+                                          DataManager::instance().ErrorCodeCheck(reply);
+                                        }
+                                        LoadingManager::instance().Loading_Off();
+                                      });
 }
 
 }  // namespace game

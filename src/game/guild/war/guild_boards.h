@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/pending_reply.h"
 #include "platform/ui/list.h"
 
 namespace backend {
@@ -42,5 +43,8 @@ std::vector<GuildContribution> GuildContributions(const backend::Reply& reply, i
 void ShowTopList(ui::List<GuildWarRanking>& list, const backend::Reply& reply);
 // One row a member, in the reply's order.
 void ShowContributions(ui::List<GuildWarListBase>& list, const backend::Reply& reply, int goods);
+// Asks for the own guild's goods behind the busy overlay and shows the members' shares of `goods` in `list`,
+// which `owner` holds.
+void LoadContributions(backend::CallbackOwner owner, ui::List<GuildWarListBase>& list, int goods);
 
 }  // namespace game

@@ -369,20 +369,6 @@ void GuildWarManager::GetMyRanking(bool loading) {
       });
 }
 
-void GuildWarManager::GetStates() {
-  LoadingManager::instance().Loading_On();
-  backend::Client::instance().Enqueue(backend::GetMyGuildGoods(), this, [this](const backend::Reply& reply) {
-    if (reply.IsSuccess()) {
-      try {
-        ShowContributions(screens_->stateList, reply, kWarGoods);
-      } catch (const std::exception& error) {
-        Debug::Log(error.what());
-      }
-    } else {
-      DataManager::instance().ErrorCodeCheck(reply);
-    }
-    LoadingManager::instance().Loading_Off();
-  });
-}
+void GuildWarManager::GetStates() { LoadContributions(this, screens_->stateList, kWarGoods); }
 
 }  // namespace game

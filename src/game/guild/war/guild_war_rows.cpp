@@ -1,5 +1,6 @@
 #include "game/guild/war/guild_war_rows.h"
 
+#include "game/guild/directory/guild_list_item.h"
 #include "game/guild/directory/guild_manager.h"
 #include "game/guild/my_guild_manager.h"
 #include "game/save/data_manager.h"
@@ -21,24 +22,23 @@ GuildWarRanking::GuildWarRanking(ui::Widget& parent, std::string name) : Panel(p
 
 void GuildWarRanking::Set() {
   // The row's own replies go with it, so that a list loaded again takes nothing from the one before.
-  backend::Client::instance().Enqueue(
-      backend::GetGuildInfoById(indate), this, [this](const backend::Reply& reply) {
-        if (!reply.IsSuccess()) return DataManager::instance().ErrorCodeCheck(reply);
-        std::string picked = "0";
-        try {
-          const backend::Cell guild = backend::Cell::ReadRow(reply.body["guild"]);
-          const backend::Cell* cell = guild.Find("symbol");
-          if (cell && cell->IsNumber()) picked = cell->NumberText();
-        } catch (const std::exception& error) {
-          Debug::Log(error.what());
-        }
-        symbol = text::TryParseInt(picked).value_or(0);
-        symbol_Image.picture = GuildManager::instance().SymbolPicture(picked);
-        t_rank.text = Localize("GuildWar_3", rank);
-        t_GuildName.text = guildName;
-        t_score.text = GameSystem::Comma_Set(static_cast<double>(score));
-        GetLevel();
-      });
+  backend::Client::instance().Enqueue(backend::GetGuildInfoById(indate), this,
+                                      [this](const backend::Reply& reply) {
+                                        if (!reply.IsSuccess())
+                                          return DataManager::instance().ErrorCodeCheck(reply);
+                                        std::string picked = "0";
+                                        try {
+                                          picked = GuildSymbol(backend::Cell::ReadRow(reply.body["guild"]));
+                                        } catch (const std::exception& error) {
+                                          Debug::Log(error.what());
+                                        }
+                                        symbol = text::TryParseInt(picked).value_or(0);
+                                        symbol_Image.picture = GuildManager::instance().SymbolPicture(picked);
+                                        t_rank.text = Localize("GuildWar_3", rank);
+                                        t_GuildName.text = guildName;
+                                        t_score.text = GameSystem::Comma_Set(static_cast<double>(score));
+                                        GetLevel();
+                                      });
 }
 
 void GuildWarRanking::GetLevel() {
