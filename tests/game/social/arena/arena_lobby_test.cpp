@@ -482,7 +482,7 @@ namespace {
 
 // The level band's rows are other accounts' own writing: a row that does not read is passed over, and a band
 // of nothing but the player's own rows or rows that do not read ends the search with its notice.
-TEST_F(ArenaLobby, GarbledRowsOfTheBandArePassedOverAndABandWithoutAnyoneToFightSaysWhy) {
+TEST_F(ArenaLobby, GarbledRowsOfTheBandArePassedOverAndASearchWithoutAnyoneToFightSaysWhy) {
   OpenLobby();
   ChooseFighter();
   const std::string& own = DataManager::instance().familyName;
@@ -535,9 +535,23 @@ TEST_F(ArenaLobby, GarbledRowsOfTheBandArePassedOverAndABandWithoutAnyoneToFight
     EXPECT_EQ(arena().matchingCount, 0) << c.what;
   }
 
+  // From the fourth tier, a board on which the player stands alone has nobody to choose either.
+  game.network().Clear();
+  const int points = std::exchange(arena().reaguePoint, 1250);
+  DataManager::instance().DungeonRankingUpdate(static_cast<int>(DungeonRankingType::PVP), false);
+  game.WaitForReplies();
+  const std::size_t asked = game.network().Sent(backend::call::kOwnBoardEntry).size();
+  game.Tap("arena/popup/matching");
+  game.WaitForReplies();
+  EXPECT_EQ(game.network().Sent(backend::call::kOwnBoardEntry).size(), asked + 1);
+  EXPECT_EQ(LastToast(), Localize("PVP_6"));
+  EXPECT_FALSE(arena().isProgress);
+  EXPECT_FALSE(LoadingManager::instance().on);
+  EXPECT_FALSE(modes().pvpMap);
+  arena().reaguePoint = points;
+
   // Among nine rows that do not read, the one that does is the opponent, with the defaults for what it gets
   // wrong.
-  game.network().Clear();
   std::vector<json::Value> mixed(garbled.begin(), garbled.end() - 1);
   mixed.push_back(sound);
   game.network().On(backend::call::kRows).When(isBand).Answer(band(mixed));
