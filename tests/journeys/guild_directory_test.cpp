@@ -73,9 +73,9 @@ TEST_F(GuildDirectoryJourney, FoundAskForApprovalWriteTheNoticeThenFindApplyAndR
   EXPECT_EQ(jun.Text("toast/t_Content"), Localize("Guild_1", "화롯불"));
   EXPECT_FALSE(MyGuildManager::instance().userGuildExist);
 
-  game.Tap("guild/beGuild/pages/myGuild/applicants");
+  game.Tap("guild/beGuild/tap/applicants");
   game.WaitForReplies();
-  game.Tap("guildApplicants/applicants/0/accept");
+  game.Tap("guild/beGuild/pages/applicants/applicants/0/accept");
   game.WaitForReplies();
   Settle(1);
 

@@ -81,15 +81,15 @@ TEST_F(GuildDonationJourney, DonateAndAttendThenHourFourAndTheNextDay) {
   EXPECT_EQ(wallet.GetGoods(Goods::GuildOrders), 1);
 
   // The member list counts the tokens in the fame that the player has given.
-  game.Tap("guild/beGuild/pages/myGuild/members");
+  game.Tap("guild/beGuild/tap/members");
   game.WaitForReplies();
   GuildMemberManager& members = GuildMemberManager::instance();
   const GuildMemberItem* own = members.RowOf(AccountOf(game));
   ASSERT_NE(own, nullptr);
-  EXPECT_EQ(game.Text(fmt::format("guildMembers/members/{}/t_Contribution",
+  EXPECT_EQ(game.Text(fmt::format("guild/beGuild/pages/members/members/{}/t_Contribution",
                                   members.guildMemberContent.IndexOf(*own))),
             std::to_string(second + 5));
-  game.Tap("guildMembers/close");
+  game.Tap("guild/beGuild/tap/myGuild");
   game.Wait(0.5);
 
   // The day's tokens are given.

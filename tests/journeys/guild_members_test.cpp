@@ -29,7 +29,7 @@ std::string MemberRow(const std::string& account) {
   GuildMemberManager& members = GuildMemberManager::instance();
   GuildMemberItem* row = members.RowOf(account);
   if (row == nullptr) throw std::runtime_error("no member row of " + account);
-  return "guildMembers/members/" + std::to_string(members.guildMemberContent.IndexOf(*row));
+  return "guild/beGuild/pages/members/members/" + std::to_string(members.guildMemberContent.IndexOf(*row));
 }
 
 void Appoint(driver::Game& master, const std::string& arrow) {
@@ -95,14 +95,12 @@ TEST_F(GuildMembersJourney, FoundApproveAppointDemoteExpel) {
 
   // The master approves from the applicant window.
   OpenMyGuild(game);
-  game.Tap("guild/beGuild/pages/myGuild/applicants");
+  game.Tap("guild/beGuild/tap/applicants");
   game.WaitForReplies();
   EXPECT_TRUE(Guild(game).requsetAlert.active());
-  game.Tap("guildApplicants/applicants/0/accept");
+  game.Tap("guild/beGuild/pages/applicants/applicants/0/accept");
   game.WaitForReplies();
   EXPECT_EQ(LastToast(), junName + Localize("Guild_32"));
-  game.Back();
-  game.Wait(0.5);
 
   // The approval's notice makes the other game read its guild and join the guild's chat.
   Settle(1);
@@ -114,9 +112,9 @@ TEST_F(GuildMembersJourney, FoundApproveAppointDemoteExpel) {
   EXPECT_TRUE(ChatManager::instance().curGuildChannel.has_value());
   EXPECT_GT(Attack(), alone);
 
-  // Vice master, and back to member, from the member's profile.
+  // Vice master, and back to member, from the member's profile: the window's member tab.
   game.app();
-  game.Tap("guild/beGuild/pages/myGuild/members");
+  game.Tap("guild/beGuild/tap/members");
   game.WaitForReplies();
   game.Tap(MemberRow(junId));
   game.Wait(0.3);

@@ -16,6 +16,11 @@ class GuildMembersTest : public MainSceneTest {
   void SetUp() override {
     MainSceneTest::SetUp();
     jun.EnterMainScene(1);
+    // Both may open the guild window, which their family level gates.
+    for (driver::Game* player : {&game, &jun}) {
+      player->app();
+      game::DataManager::instance().totalLevel = 20;
+    }
     Settle();
     Save(game);
     Save(jun);

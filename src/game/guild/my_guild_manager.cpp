@@ -233,7 +233,10 @@ void MyGuildManager::ShowRole() {
   noticeButton.SetActive(officer);
   introduceButton.SetActive(officer);
   settingButton.SetActive(master);
-  applicantsButton.SetActive(officer);
+  // Only the master and the vice masters see the applicants; a player who loses the right leaves their tab.
+  GuildManager& window = GuildManager::instance();
+  window.applicantsTab.SetActive(officer);
+  if (!officer && window.applicantsTab.on) window.myGuildTab.Select(TapMenu::kAtOnce);
   t_Quit.text = Localize(master ? "Guild_41" : "Guild_42");
 }
 
@@ -344,8 +347,6 @@ void MyGuildManager::BenefitClose() {
   BackStack::NormalPopBackStack(this, &MyGuildManager::BenefitClose);
 }
 
-void MyGuildManager::MembersButton() { GuildMemberManager::instance().Open(); }
-void MyGuildManager::ApplicantsButton() { GuildRequestManager::instance().Open(); }
 void MyGuildManager::SettingsButton() { GuildSetting::instance().Open(); }
 void MyGuildManager::NoticeButton() { GuildNotice::instance().NoticeOpen(); }
 void MyGuildManager::IntroduceButton() { GuildNotice::instance().IntroduceOpen(); }

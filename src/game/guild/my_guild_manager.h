@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/characters/level/level_limit_item.h"
+#include "game/guild/directory/guild_manager.h"
 #include "game/shell/hub/main_menu.h"
 #include "platform/engine/object.h"
 #include "platform/ui/controls.h"
@@ -71,9 +72,7 @@ class MyGuildManager : public engine::Manager<MyGuildManager> {
   void BenefitOpen();
   void BenefitClose();
 
-  // The panel's buttons, each opening its own window.
-  void MembersButton();
-  void ApplicantsButton();
+  // The page's buttons, each opening its window over the guild window, or another tab of it.
   void SettingsButton();
   void NoticeButton();
   void IntroduceButton();
@@ -148,10 +147,8 @@ class MyGuildManager : public engine::Manager<MyGuildManager> {
   ui::Text t_GuildLog{popup, "t_GuildLog"};
   ui::Text t_RewardLog{popup, "t_RewardLog"};
 
-  ui::Button membersButton{popup, "members", [this] { MembersButton(); }};
-  ui::Button applicantsButton{popup, "applicants", [this] { ApplicantsButton(); }};
-  // The applicant dot.
-  ui::Panel requsetAlert{applicantsButton, "alert", ui::kHidden};
+  // The applicant dot, on the applicant tab.
+  ui::Panel& requsetAlert = GuildManager::instance().applicantsTab.alert;
   ui::Button settingButton{popup, "settings", [this] { SettingsButton(); }};
   ui::Button noticeButton{popup, "notice", [this] { NoticeButton(); }};
   ui::Button introduceButton{popup, "introduce", [this] { IntroduceButton(); }};

@@ -123,7 +123,7 @@ class GuildMembersOfOne : public GuildMembers {
   void OpenJun() {
     OpenMembers();
     const int at = members().guildMemberContent.IndexOf(RowOf(jun));
-    game.Tap("guildMembers/members/" + std::to_string(at));
+    game.Tap("guild/beGuild/pages/members/members/" + std::to_string(at));
     game.Wait(0.3);
   }
   int Sent(std::string_view call) { return game.network().Count(call); }
@@ -148,7 +148,7 @@ TEST_F(GuildMembersOfOne, RowsShowRoleContributionLevelsAndActivityAndOwnRowOpen
   EXPECT_EQ(member.rolePicture.picture, members().status.at(0));
   EXPECT_EQ(master.rolePicture.picture, members().status.at(2));
 
-  game.Tap("guildMembers/members/0");
+  game.Tap("guild/beGuild/pages/members/members/0");
   EXPECT_EQ(LastToast(), Localize("Guild_26"));
   EXPECT_FALSE(OtherPlayerManager::instance().on);
 }
@@ -164,7 +164,8 @@ TEST_F(GuildMembersOfOne, ARowSumsItsCharactersAndItsProfileShowsTheirBodyWingAn
   EXPECT_EQ(row.connectPicture.picture, members().connectStatus.at(1));
   EXPECT_EQ(RowOf(game).t_Connection.tint, engine::Color{}) << "just now is not greyed";
 
-  game.Tap("guildMembers/members/" + std::to_string(members().guildMemberContent.IndexOf(row)));
+  game.Tap("guild/beGuild/pages/members/members/" +
+           std::to_string(members().guildMemberContent.IndexOf(row)));
   game.Wait(0.3);
   ExpectTheWomanWithWingAndCostume();
 }
@@ -202,17 +203,17 @@ TEST_F(GuildMembersOfOne, PagesOfFiveCountTheMembersAndReloadTheFirstHundred) {
   Guild(game).myGuildMemeberCount = "12";
   OpenMembers();
   const int before = Sent(backend::call::kGuildMembers);
-  game.Tap("guildMembers/next");
+  game.Tap("guild/beGuild/pages/members/next");
   game.WaitForReplies();
-  game.Tap("guildMembers/next");
+  game.Tap("guild/beGuild/pages/members/next");
   game.WaitForReplies();
   EXPECT_EQ(members().page, 2);
   EXPECT_EQ(Sent(backend::call::kGuildMembers), before + 2);
-  game.Tap("guildMembers/next");
+  game.Tap("guild/beGuild/pages/members/next");
   EXPECT_EQ(LastToast(), Localize("Guild_30"));
   EXPECT_EQ(members().page, 2);
   for (int back = 0; back < 3; ++back) {
-    game.Tap("guildMembers/prev");
+    game.Tap("guild/beGuild/pages/members/prev");
     game.WaitForReplies();
   }
   EXPECT_EQ(LastToast(), Localize("Guild_29"));
@@ -401,14 +402,14 @@ TEST_F(GuildApplicants, TheDotShowsAnApplicantWhoseApprovalCountsAMember) {
   EXPECT_EQ(row.t_FamilyName.text, NicknameOf(jun));
   EXPECT_EQ(row.t_Level.text, "1");
 
-  game.Tap("guildApplicants/applicants/0");
+  game.Tap("guild/beGuild/pages/applicants/applicants/0");
   game.Wait(0.3);
   EXPECT_TRUE(OtherPlayerManager::instance().on);
   EXPECT_FALSE(game.Visible("profile/appoint")) << "an applicant's profile has no guild buttons";
   game.Back();
   game.Wait(0.3);
 
-  game.Tap("guildApplicants/applicants/0/accept");
+  game.Tap("guild/beGuild/pages/applicants/applicants/0/accept");
   game.WaitForReplies();
   EXPECT_EQ(LastToast(), NicknameOf(jun) + Localize("Guild_32"));
   EXPECT_EQ(Guild(game).myGuildMemeberCount, "2");
@@ -426,14 +427,14 @@ TEST_F(GuildApplicants, AnApplicantsRowAndProfileReadTheSameColumnsAsAMembers) {
   EXPECT_EQ(row.t_Level.text, "10");
   EXPECT_EQ(row.t_Connection.text, Localize("Guild_24", 2));
   EXPECT_EQ(row.connectPicture.picture, GuildMemberManager::instance().connectStatus.at(0));
-  game.Tap("guildApplicants/applicants/0");
+  game.Tap("guild/beGuild/pages/applicants/applicants/0");
   game.Wait(0.3);
   ExpectTheWomanWithWingAndCostume();
 }
 
 TEST_F(GuildApplicants, RejectingDropsTheApplicationAndA412IsTold) {
   OpenApplicants();
-  game.Tap("guildApplicants/applicants/0/refuse");
+  game.Tap("guild/beGuild/pages/applicants/applicants/0/refuse");
   game.WaitForReplies();
   EXPECT_EQ(LastToast(), Localize("Guild_35", NicknameOf(jun)));
   EXPECT_EQ(requests().requestContent.size(), 0);
@@ -444,7 +445,7 @@ TEST_F(GuildApplicants, RejectingDropsTheApplicationAndA412IsTold) {
   Apply(jun, game);
   OpenApplicants();
   game.network().On(backend::call::kApproveApplicant).Fail(412);
-  game.Tap("guildApplicants/applicants/0/accept");
+  game.Tap("guild/beGuild/pages/applicants/applicants/0/accept");
   game.WaitForReplies();
   EXPECT_EQ(LastToast(), Localize("Guild_33"));
   EXPECT_FALSE(Busy());
@@ -464,7 +465,7 @@ TEST_F(GuildApplicants, AFullGuildRefusesEveryApprovalWithoutARequest) {
   game.app();
   Guild(game).myGuildMemeberCount = "5";
   OpenApplicants();
-  game.Tap("guildApplicants/applicants/0/accept");
+  game.Tap("guild/beGuild/pages/applicants/applicants/0/accept");
   EXPECT_EQ(LastToast(), Localize("Guild_34"));
   EXPECT_EQ(game.network().Count(backend::call::kApproveApplicant), 0);
 }

@@ -95,9 +95,11 @@ TEST_F(MyGuild, AFoundedGuildIsReadWithItsMasterAndItsSettings) {
   EXPECT_TRUE(game.Visible("guild/beGuild/pages/myGuild"));
   EXPECT_TRUE(GuildManager::instance().tap[GuildManager::kMyGuildTab].on) << "the first tab is chosen";
   EXPECT_FALSE(game.Visible("guild/notGuild"));
-  for (const char* button : {"members", "applicants", "settings", "notice", "introduce", "donation", "attend",
-                             "league", "war", "ranking", "reward", "quit", "benefits"})
+  for (const char* button : {"settings", "notice", "introduce", "donation", "attend", "league", "war",
+                             "ranking", "reward", "quit", "benefits"})
     EXPECT_TRUE(game.Visible(std::string("guild/beGuild/pages/myGuild/") + button)) << button;
+  for (const char* tab : {"myGuild", "members", "applicants"})
+    EXPECT_TRUE(game.Visible(std::string("guild/beGuild/tap/") + tab)) << tab;
   game.Back();
   game.Wait(0.3);
   EXPECT_FALSE(game.Visible("guild/beGuild/pages/myGuild"));
@@ -129,7 +131,7 @@ TEST_F(MyGuild, TheRoleDecidesWhichButtonsShow) {
     EXPECT_EQ(guild().settingButton.active(), step.settings) << step.position;
     EXPECT_EQ(guild().noticeButton.active(), step.editors) << step.position;
     EXPECT_EQ(guild().introduceButton.active(), step.editors) << step.position;
-    EXPECT_EQ(guild().applicantsButton.active(), step.editors) << step.position;
+    EXPECT_EQ(GuildManager::instance().applicantsTab.active(), step.editors) << step.position;
     EXPECT_FALSE(guild().rewardButton.active()) << step.position;
     EXPECT_EQ(guild().t_Quit.text, Localize(step.quit)) << step.position;
   }

@@ -76,7 +76,7 @@ GALLERY(guild_gmembers) {
   game.Tap("hud/top/menu/open");
   game.Tap("mainMenu/entries/guild");
   game.WaitForReplies();
-  game.Tap("guild/beGuild/pages/myGuild/members");
+  game.Tap("guild/beGuild/tap/members");
   game.WaitForReplies();
   // Everybody saved a moment ago; two of them are shown as away for a while, in grey.
   game.app();
@@ -91,20 +91,19 @@ GALLERY(guild_gmembers) {
     }
   }
   stage.Shoot("members");
-  game.Tap("guildMembers/members/2");
+  game.Tap("guild/beGuild/pages/members/members/2");
   game.WaitForReplies();
   stage.Shoot("profile");
   game.Tap("profile/appoint");
   stage.Shoot("appoint");
   game.Back();
   game.Back();
-  game.Back();
   game.Wait(0.5);
 
-  game.Tap("guild/beGuild/pages/myGuild/applicants");
+  game.Tap("guild/beGuild/tap/applicants");
   game.WaitForReplies();
   stage.Shoot("applicants");
-  game.Back();
+  game.Tap("guild/beGuild/tap/myGuild");
   game.Wait(0.5);
 
   game.Tap("guild/beGuild/pages/myGuild/quit");

@@ -2,10 +2,9 @@ import QtQuick
 import kit
 
 // The accounts that asked to join: approve or reject each; a row opens the account's profile.
-GameWindow {
-    slug: "GuildApplicants_Title"
-    frameWidth: 1400
-    frameHeight: 900
+GameColumn {
+    anchors.fill: parent
+    spacing: 16
 
     GameList {
         widget: panel.applicants

@@ -3,10 +3,9 @@ import kit
 
 // The guild's members: role, family name, levels, combat power, fame given and last activity. A row opens
 // the member's profile.
-GameWindow {
-    slug: "GuildMembers_Title"
-    frameWidth: 1400
-    frameHeight: 900
+GameColumn {
+    anchors.fill: parent
+    spacing: 16
 
     GameList {
         widget: panel.members

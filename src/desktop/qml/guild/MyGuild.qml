@@ -125,8 +125,6 @@ GameItem {
             Layout.preferredWidth: 380
             Layout.alignment: Qt.AlignTop
 
-            GameButton { widget: panel.members; slug: "GuildMine_MemberList"; kind: "secondary"; icon: "icon/three-friends/white"; Layout.fillWidth: true }
-            GameButton { widget: panel.applicants; slug: "GuildMine_Applicants"; kind: "secondary"; icon: "icon/envelope/white"; Layout.fillWidth: true }
             GameButton { widget: panel.settings; slug: "GuildMine_Settings"; kind: "secondary"; icon: "icon/gears/white"; Layout.fillWidth: true }
             GameButton { widget: panel.donation; slug: "GuildMine_Donation"; icon: "icon/two-coins/white"; Layout.fillWidth: true }
             GameButton { widget: panel.attend; slug: "GuildMine_Attend"; kind: "secondary"; icon: "icon/calendar/white"; Layout.fillWidth: true }

@@ -33,22 +33,18 @@ GuildMemberManager::GuildMemberManager()
       connectStatus(Pictures(Values()["connectionPictures"])),
       memberListCount(Values()["memberListCount"].AsInt()),
       characterRows(Values()["characterRows"].AsInt()),
-      membersPerPage(Values()["membersPerPage"].AsInt()) {}
+      membersPerPage(Values()["membersPerPage"].AsInt()) {
+  GuildManager::instance().AttachTab(GuildManager::kMembersTab, popup, [this] { Shown(); });
+}
 
 void GuildMemberManager::Open() {
   if (!MyGuildManager::instance().userGuildExist) return;
-  FirstKeyInit();
-  if (!popup.on) {
-    popup.Open();
-    BackStack::PushBackStack(this, &GuildMemberManager::Close);
-  }
-  GetGuildMember();
+  GuildManager::instance().OpenTab(GuildManager::kMembersTab);
 }
 
-void GuildMemberManager::Close() {
-  if (!popup.on) return;
-  popup.Close();
-  BackStack::NormalPopBackStack(this, &GuildMemberManager::Close);
+void GuildMemberManager::Shown() {
+  FirstKeyInit();
+  GetGuildMember();
 }
 
 void GuildMemberManager::FirstKeyInit() {

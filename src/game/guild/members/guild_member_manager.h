@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/guild/directory/guild_manager.h"
 #include "game/guild/members/guild_member_item.h"
 #include "game/shell/hub.h"
 #include "platform/engine/handle.h"
@@ -17,14 +18,13 @@ namespace game {
 
 // The guild's member list: each member's levels, combat power, role, fame given and last activity; a row
 // opens that account's profile, where the master appoints and the master or a vice master expels
-// (`GuildAppoint`). guild/GuildMembers.qml lays it out.
+// (`GuildAppoint`). It is the guild window's member tab; guild/GuildMembers.qml lays out its page.
 class GuildMemberManager : public engine::Manager<GuildMemberManager> {
  public:
   GuildMemberManager();
 
-  // Opens the window on its first page and loads the list.
+  // Opens the guild window on the member tab, which starts on its first page and loads the list.
   void Open();
-  void Close();
   // Loads the list again: always the first `memberListCount` members, whatever the page.
   void GetGuildMember();
   void FirstKeyInit();
@@ -46,13 +46,14 @@ class GuildMemberManager : public engine::Manager<GuildMemberManager> {
   // The player's own row of the last list, while it lasts.
   engine::Handle<GuildMemberItem> myMemberItem;
 
-  PopupController_Blur popup{Windows(), "guildMembers", "guild/GuildMembers.qml"};
-  ui::Button closeButton{popup, "close", [this] { Close(); }};
+  ui::Panel popup{GuildManager::instance().pages, "members", "guild/GuildMembers.qml", ui::kHidden};
   ui::List<GuildMemberItem> guildMemberContent{popup, "members"};
   ui::Button prevButton{popup, "prev", [this] { PrevButton(); }};
   ui::Button nextButton{popup, "next", [this] { NextButton(); }};
 
  private:
+  // The tab has been chosen.
+  void Shown();
   void OnMembers(const backend::Reply& reply);
 
   int loads_ = 0;

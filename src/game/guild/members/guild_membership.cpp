@@ -109,8 +109,6 @@ void MyGuildManager::GuildQuit() {
                                         Toast(master ? "Guild_47" : "Guild_48");
                                         Overlay().Loading_Off();
                                         GetMyGuild(true);
-                                        GuildMemberManager::instance().Close();
-                                        GuildRequestManager::instance().Close();
                                         ChatScript::Instance().LeaveGuildChannel();
                                       });
 }

@@ -20,21 +20,13 @@ MyGuildManager& MyGuild() { return MyGuildManager::instance(); }
 }  // namespace
 
 GuildRequestManager::GuildRequestManager()
-    : applicantListCount(content::Settings("guild_gmembers")["applicantListCount"].AsInt()) {}
+    : applicantListCount(content::Settings("guild_gmembers")["applicantListCount"].AsInt()) {
+  GuildManager::instance().AttachTab(GuildManager::kApplicantsTab, popup, [this] { Load(); });
+}
 
 void GuildRequestManager::Open() {
   if (!MyGuild().userGuildExist) return;
-  if (!popup.on) {
-    popup.Open();
-    BackStack::PushBackStack(this, &GuildRequestManager::Close);
-  }
-  Load();
-}
-
-void GuildRequestManager::Close() {
-  if (!popup.on) return;
-  popup.Close();
-  BackStack::NormalPopBackStack(this, &GuildRequestManager::Close);
+  GuildManager::instance().OpenTab(GuildManager::kApplicantsTab);
 }
 
 void GuildRequestManager::Load() {

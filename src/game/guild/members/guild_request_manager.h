@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/guild/directory/guild_manager.h"
 #include "game/guild/members/guild_member_item.h"
 #include "game/shell/hub.h"
 #include "platform/engine/object.h"
@@ -11,16 +12,15 @@ struct Reply;
 
 namespace game {
 
-// The applicant window: the accounts that asked to join the guild, with approve and reject; the master's and
-// the vice masters'. `MyGuildManager::GetGuildRequest` fills it, and the replies that clear the busy overlay
-// are this manager's, never a row's. guild/GuildApplicants.qml lays it out.
+// The applicant tab of the guild window: the accounts that asked to join the guild, with approve and reject;
+// the master's and the vice masters'. `MyGuildManager::GetGuildRequest` fills it, and the replies that clear
+// the busy overlay are this manager's, never a row's. guild/GuildApplicants.qml lays out its page.
 class GuildRequestManager : public engine::Manager<GuildRequestManager> {
  public:
   GuildRequestManager();
 
-  // Opens the window and loads the list.
+  // Opens the guild window on the applicant tab, which loads the list.
   void Open();
-  void Close();
   // The list, read again.
   void Load();
   void Accept(const OtherUser& applicant);
@@ -28,8 +28,7 @@ class GuildRequestManager : public engine::Manager<GuildRequestManager> {
 
   const int applicantListCount;
 
-  PopupController_Blur popup{Windows(), "guildApplicants", "guild/GuildApplicants.qml"};
-  ui::Button closeButton{popup, "close", [this] { Close(); }};
+  ui::Panel popup{GuildManager::instance().pages, "applicants", "guild/GuildApplicants.qml", ui::kHidden};
   ui::List<GuildRequestItem> requestContent{popup, "applicants"};
 
  private:
