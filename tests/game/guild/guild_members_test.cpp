@@ -320,7 +320,8 @@ TEST_F(GuildMembersOfOne, InAProfileAViceMasterIsOfferedOnlyTheExpulsionAndAMemb
     jun.WaitForReplies();
     GuildMemberItem* master = list.RowOf(masterId);
     ASSERT_NE(master, nullptr);
-    jun.Tap("guildMembers/members/" + std::to_string(list.guildMemberContent.IndexOf(*master)));
+    jun.Tap("guild/beGuild/pages/members/members/" +
+            std::to_string(list.guildMemberContent.IndexOf(*master)));
     jun.Wait(0.3);
     ASSERT_TRUE(OtherPlayerManager::instance().on);
     EXPECT_FALSE(jun.Visible("profile/appoint")) << vice;
