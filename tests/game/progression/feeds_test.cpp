@@ -1,0 +1,146 @@
+// Each counter of the achievements, the daily missions and the quests is fed by the system that sees its
+// event. These tables drive the events themselves, through the operations a player's press reaches, and check
+// that the counter moved: a feed that is dropped from its system fails here. Counters whose event needs a
+// whole mode or a fight are checked in that mode's own tests (see the quests doc).
+
+#include "driver/story.h"
+#include "game/characters/level/level_system.h"
+#include "game/characters/pets/egg_manager.h"
+#include "game/combat/enemies/enemy_controller.h"
+#include "game/combat/enemies/spawner.h"
+#include "game/inventory/misc/etc_item_manager.h"
+#include "game/inventory/potions/potion_manager.h"
+#include "game/inventory/summon/item_spawn_manager.h"
+#include "game/progression/daily_missions/daily_mission_manager.h"
+#include "game/progression/quests/repeat_quest_manager.h"
+#include "game/tables/progress/achivement_db.h"
+#include "game/tables/progress/daily_mission_db.h"
+#include "game/tables/world/enemy_db.h"
+#include "support/misc_item_test.h"
+
+namespace game {
+namespace {
+
+using enum EtcItems;
+
+class Feeds : public support::MiscItemTest {
+ protected:
+  static std::int64_t Achieved(AchivementCategorie category) {
+    return AchivementDB::instance().Achivements.at(Code(category)).value;
+  }
+  static DailyMissionData& Daily(DailyMissionType type) {
+    return DailyMissionDB::instance().dailymissions.at(Code(type));
+  }
+  // A field enemy of that row, beside the character.
+  EnemyController& Place(int enemyId) {
+    EnemyController& enemy =
+        Spawner::instance().Place(EnemyDB::instance().enemys.at(enemyId), 0, player().object().position());
+    game.Step();
+    return enemy;
+  }
+  // It falls to one blow.
+  void Kill(int enemyId) {
+    EnemyController& enemy = Place(enemyId);
+    enemy.currentHp = 1;
+    enemy.TakeDamage(player().ability, nullptr, 0, 0);
+  }
+  static void Use(EtcItems item, int count) { EtcItemManager::instance().Use(*Row(item).slot, count); }
+  void Sell(EtcItems item) {
+    EtcItemManager::instance().SellPopupOpen(*Row(item).slot);
+    game.Tap("sale/keypad/key/17");
+    game.Tap("sale/ok");
+  }
+  void HatchAnEgg() {
+    driver::JumpToQuest(game, 20);
+    EggManager::instance().EggAddWithCode(1, 1);
+    Give(부화기, 1);
+    OpenFromMenu("pets");
+    game.Tap("pets/tabs/eggs");
+    game.Tap("pets/pages/eggs/details/hatchAll");
+    DismissReveal();
+  }
+};
+
+TEST_F(Feeds, EachAchievementIsRaisedByItsEvent) {
+  using enum AchivementCategorie;
+  const struct {
+    AchivementCategorie category;
+    std::function<void()> event;
+  } cases[] = {
+      {아이템판매, [&] { Give(나뭇잎, 3), Sell(나뭇잎); }},
+      {누적골드획득, [&] { Give(나뭇잎, 3), Sell(나뭇잎); }},
+      {체력포션사용,
+       [&] {
+         Give(하급체력포션, 1);
+         player().ability.currentHp = 1;
+         PotionManager::instance().PotionUse(PotionManager::kHealth);
+       }},
+      {사망,
+       [&] {
+         EnemyDB::instance().enemys.at(0).damage = 1e12;
+         EnemyController& enemy = Place(0);
+         // A blow may be evaded.
+         for (int blow = 0; blow < 100 && !player().deathOn; ++blow) player().ability.TakeDamage(enemy);
+         game.Wait(5);
+       }},
+      {소환수부화, [&] { HatchAnEgg(); }},
+      {누적전쟁기여도, [&] { Give(전쟁기여도, 2); }},
+      {누적스킬포인트, [] { driver::ReachLevel(LevelSystem::instance().level + 1); }},
+      {레벨10, [] { driver::ReachLevel(10); }},
+      {데메테르반복임무,
+       [&] {
+         RepeatQuestManager& repeat = RepeatQuestManager::instance();
+         for (int kill = 1; kill < repeat.conditionValue; ++kill) repeat.KillCount();
+         Kill(0);
+       }},
+  };
+  for (const auto& [category, event] : cases) {
+    SCOPED_TRACE(NameOf(category));
+    const std::int64_t before = Achieved(category);
+    event();
+    EXPECT_GT(Achieved(category), before);
+  }
+}
+
+TEST_F(Feeds, EachDailyMissionIsRaisedByItsEvent) {
+  using enum DailyMissionType;
+  const struct {
+    DailyMissionType type;
+    std::function<void()> event;
+  } cases[] = {
+      {아이템사용, [] { Give(골드상자, 1), Use(골드상자, 1); }},
+      {장비소환, [] { Give(장비소환권, 1), ItemSpawnManager::instance().ItemSpawn(1, 1, true); }},
+  };
+  for (const auto& [type, event] : cases) {
+    SCOPED_TRACE(NameOf(type));
+    Daily(type).limitLevel = 0;
+    const int before = Daily(type).value;
+    event();
+    EXPECT_GT(Daily(type).value, before);
+  }
+}
+
+TEST_F(Feeds, EachQuestGoalIsCountedFromItsEvent) {
+  using enum Quest_Type;
+  const Enemy& first = EnemyDB::instance().enemys.at(0);
+  const struct {
+    QuestContent goal;
+    std::function<void()> event;
+  } cases[] = {
+      {{레벨달성, 0, 99}, [] { driver::ReachLevel(LevelSystem::instance().level + 1); }},
+      {{몬스터처치, first.id, 5}, [&] { Kill(0); }},
+      {{아이템사용, Code(골드상자), 5}, [] { Give(골드상자, 1), Use(골드상자, 1); }},
+      {{아이템수집, Code(나뭇잎), 99}, [] { Give(나뭇잎, 1); }},
+      {{이동하기, 6, 1}, [&] { driver::GoToMap(game, 6); }},
+  };
+  for (const auto& [goal, event] : cases) {
+    SCOPED_TRACE(NameOf(goal.questType));
+    Quest& side = Accept(SideQuest(0), goal);
+    const int before = side.questCount;
+    event();
+    EXPECT_GT(side.questCount, before);
+  }
+}
+
+}  // namespace
+}  // namespace game
