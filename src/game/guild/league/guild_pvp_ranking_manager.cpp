@@ -25,7 +25,6 @@ namespace {
 
 // The league's points are the guild's third goods.
 constexpr int kLeagueGoods = 3;
-constexpr int kTopGuilds = 10;
 
 std::string LeagueBoard() {
   const json::Value guild = content::Settings("guild");
@@ -127,22 +126,8 @@ void GuildPVPRankingManager::Close() {
 }
 
 void GuildPVPRankingManager::GetRanking() {
-  LoadingManager::instance().Loading_On();
   GetMyRanking(false);
-  backend::Client::instance().Send(backend::GetGuildPage(rankingUUID, kTopGuilds, 0), this,
-                                   [this](const backend::Reply& reply) {
-                                     if (reply.IsSuccess()) {
-                                       try {
-                                         ShowTopList(screens_->rankingList, reply);
-                                       } catch (const std::exception& error) {
-                                         Debug::Log(error.what());
-                                         Toast("GuildWar_4");
-                                       }
-                                     } else {
-                                       DataManager::instance().ErrorCodeCheck(reply);
-                                     }
-                                     LoadingManager::instance().Loading_Off();
-                                   });
+  LoadTopList(this, screens_->rankingList, rankingUUID);
 }
 
 void GuildPVPRankingManager::GetStates() { LoadContributions(this, screens_->stateList, kLeagueGoods); }

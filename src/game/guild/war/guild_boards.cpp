@@ -3,6 +3,7 @@
 #include "game/guild/war/guild_war_rows.h"
 #include "game/save/data_manager.h"
 #include "game/save/debug.h"
+#include "game/shell/hub.h"
 #include "game/shell/loading/loading_manager.h"
 #include "game/shell/server/korea_time.h"
 #include "platform/backend/client.h"
@@ -62,6 +63,25 @@ void ShowContributions(ui::List<GuildWarListBase>& list, const backend::Reply& r
     row.score = member.amount;
     row.Set();
   }
+}
+
+void LoadTopList(backend::CallbackOwner owner, ui::List<GuildWarRanking>& list, const std::string& board) {
+  constexpr int kTopGuilds = 10;
+  LoadingManager::instance().Loading_On();
+  backend::Client::instance().Send(backend::GetGuildPage(board, kTopGuilds, 0), owner,
+                                   [&list](const backend::Reply& reply) {
+                                     if (reply.IsSuccess()) {
+                                       try {
+                                         ShowTopList(list, reply);
+                                       } catch (const std::exception& error) {
+                                         Debug::Log(error.what());
+                                         Toast("GuildWar_4");
+                                       }
+                                     } else {
+                                       DataManager::instance().ErrorCodeCheck(reply);
+                                     }
+                                     LoadingManager::instance().Loading_Off();
+                                   });
 }
 
 void LoadContributions(backend::CallbackOwner owner, ui::List<GuildWarListBase>& list, int goods) {

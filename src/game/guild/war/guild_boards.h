@@ -41,6 +41,9 @@ std::vector<GuildContribution> GuildContributions(const backend::Reply& reply, i
 // Makes one row a guild, in the board's order, each asking for its guild and showing itself when it can. An
 // empty page changes nothing, and so does one that cannot be read, which throws.
 void ShowTopList(ui::List<GuildWarRanking>& list, const backend::Reply& reply);
+// Asks for the first page of the guild board `board` behind the busy overlay and shows it in `list`, which
+// `owner` holds; a page that cannot be read says so.
+void LoadTopList(backend::CallbackOwner owner, ui::List<GuildWarRanking>& list, const std::string& board);
 // One row a member, in the reply's order.
 void ShowContributions(ui::List<GuildWarListBase>& list, const backend::Reply& reply, int goods);
 // Asks for the own guild's goods behind the busy overlay and shows the members' shares of `goods` in `list`,

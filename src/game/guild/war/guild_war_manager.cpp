@@ -34,7 +34,6 @@ constexpr const char* kStageKey = "GuildWarStage";
 constexpr const char* kLastTimeKey = "GuildWarLastTime";
 // The war's score is the guild's second goods.
 constexpr int kWarGoods = 2;
-constexpr int kTopGuilds = 10;
 
 const json::Value& Settings() {
   static const json::Value settings = content::Settings("guild_gwar");
@@ -322,22 +321,8 @@ void GuildWarManager::CloseForRun() {
 
 void GuildWarManager::GetRanking() {
   Refresh();
-  LoadingManager::instance().Loading_On();
   GetMyRanking(false);
-  backend::Client::instance().Send(backend::GetGuildPage(rankUUID, kTopGuilds, 0), this,
-                                   [this](const backend::Reply& reply) {
-                                     if (reply.IsSuccess()) {
-                                       try {
-                                         ShowTopList(screens_->rankingList, reply);
-                                       } catch (const std::exception& error) {
-                                         Debug::Log(error.what());
-                                         Toast("GuildWar_4");
-                                       }
-                                     } else {
-                                       DataManager::instance().ErrorCodeCheck(reply);
-                                     }
-                                     LoadingManager::instance().Loading_Off();
-                                   });
+  LoadTopList(this, screens_->rankingList, rankUUID);
 }
 
 void GuildWarManager::GetMyRanking(bool loading) {
