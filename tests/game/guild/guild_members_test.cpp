@@ -1,5 +1,8 @@
 #include "support/guild_members_test.h"
 
+#include <limits>
+
+#include "game/characters/looks/look.h"
 #include "game/guild/members/guild_appoint.h"
 #include "game/guild/members/guild_member_item.h"
 #include "game/guild/members/guild_member_manager.h"
@@ -187,6 +190,61 @@ TEST_F(GuildMembersOfOne, AnAccountWithoutCharacterRowsShowsNoLevelsAfterTheNoti
   EXPECT_EQ(RowOf(jun).t_Level.text, "0");
   EXPECT_EQ(RowOf(jun).t_CombatPower.text, "0");
   EXPECT_TRUE(RowOf(jun).active());
+}
+
+// Another account's rows are its own writing: what does not read is left out of the row's sums and of the
+// profile, a figure out of range takes its default, and the sums never turn over.
+TEST_F(GuildMembersOfOne, GarbledCharacterRowsAreLeftOutAndTheirSumsStayInRange) {
+  game.app();
+  const std::string junId = AccountOf(jun);
+  const std::int64_t most = std::numeric_limits<std::int64_t>::max();
+  json::Value rows = json::Array();
+  for (const json::Value& row :
+       {json::Object({{"Class", 0}, {"Level", 40}}),
+        json::Object({{"Nickname", "X"}, {"Class", 9}, {"Level", 40}}),
+        json::Object({{"Nickname", "Y"}, {"Class", "mage"}, {"Level", 40}}),
+        json::Object({{"Nickname", json::Array()}, {"Class", 0}, {"Level", 40}}),
+        json::Object({{"Nickname", "Lia"},
+                      {"Class", 1},
+                      {"Level", 1e9},
+                      {"CombatPower", most},
+                      {"Gender", 5},
+                      {"HairColor", "nan/1/1"},
+                      {"CurrentPet", 9999},
+                      {"EquipCostume", 9999},
+                      {"EquipItemData", "1,2,3/garbage"}}),
+        json::Object({{"Nickname", "Bo"}, {"Class", 0}, {"Level", 3}, {"CombatPower", most}})}) {
+    rows.Append(backend::Cell::WriteRow(row));
+  }
+  backend::Reply reply;
+  reply.body = json::Object({{"rows", std::move(rows)}});
+  game.network()
+      .On(backend::call::kRows)
+      .When([junId](const backend::Request& sent) {
+        const json::Value* owner = sent.args.Find("owner");
+        return owner != nullptr && owner->IsText() && owner->AsText() == junId;
+      })
+      .Answer(reply)
+      .Always();
+  OpenMembers();
+  GuildMemberItem& row = RowOf(jun);
+  // A level out of range is 1.
+  EXPECT_EQ(row.t_Level.text, "4");
+  EXPECT_EQ(row.t_CombatPower.text, GameSystem::TranslateNumber(static_cast<double>(most)));
+
+  game.Tap("guild/beGuild/pages/members/members/" +
+           std::to_string(members().guildMemberContent.IndexOf(row)));
+  game.Wait(0.3);
+  ASSERT_TRUE(OtherPlayerManager::instance().on);
+  const auto& shown = OtherPlayerManager::instance().otherCharacters;
+  EXPECT_EQ(shown.at(0).name, "Lia");
+  EXPECT_EQ(shown.at(0).gender, 0);
+  EXPECT_EQ(shown.at(0).hairColor, engine::Color{});
+  EXPECT_EQ(shown.at(0).currentPet, OtherCharacter::kNoPet);
+  EXPECT_EQ(shown.at(0).costumeCode, Look::kNoCostume);
+  EXPECT_EQ(shown.at(0).s_items, "");
+  EXPECT_EQ(shown.at(1).name, "Bo");
+  EXPECT_TRUE(shown.at(2).name.empty());
 }
 
 TEST_F(GuildMembersOfOne, AFailedListShowsItsNoticeAndEndsTheOverlay) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "game/guild/members/guild_member_manager.h"
 #include "game/guild/members/guild_request_manager.h"
@@ -89,7 +90,10 @@ void GuildAccountRow::SetAccount() {
   std::int64_t power = 0;
   for (const OtherCharacter& character : user.otherCharacters) {
     levels += character.level;
-    power += character.combatpower;
+    // Another account's figures: their sum stops at the largest.
+    power = character.combatpower > std::numeric_limits<std::int64_t>::max() - power
+                ? std::numeric_limits<std::int64_t>::max()
+                : power + character.combatpower;
   }
   t_Level.text = GameSystem::Comma_Set(levels);
   t_CombatPower.text = GameSystem::TranslateNumber(static_cast<double>(power));
