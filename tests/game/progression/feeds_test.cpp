@@ -3,6 +3,9 @@
 // that the counter moved: a feed that is dropped from its system fails here. Counters whose event needs a
 // whole mode or a fight are checked in that mode's own tests (see the quests doc).
 
+#include "driver/modes.h"
+#include "driver/pieces.h"
+#include "driver/skills.h"
 #include "driver/story.h"
 #include "game/characters/level/level_system.h"
 #include "game/characters/pets/egg_manager.h"
@@ -13,10 +16,17 @@
 #include "game/inventory/summon/item_spawn_manager.h"
 #include "game/progression/daily_missions/daily_mission_manager.h"
 #include "game/progression/quests/repeat_quest_manager.h"
+#include "game/social/arena/pvp_manager.h"
+#include "game/tables/items/etc_item_db.h"
+#include "game/tables/items/item_db.h"
 #include "game/tables/progress/achivement_db.h"
 #include "game/tables/progress/daily_mission_db.h"
 #include "game/tables/world/enemy_db.h"
+#include "game/world/modes/dungeon_manager.h"
+#include "server/local/local_service.h"
+#include "server/operator.h"
 #include "support/misc_item_test.h"
+#include "support/mode_test.h"
 
 namespace game {
 namespace {
@@ -75,6 +85,12 @@ TEST_F(Feeds, EachAchievementIsRaisedByItsEvent) {
          player().ability.currentHp = 1;
          PotionManager::instance().PotionUse(PotionManager::kHealth);
        }},
+      {마나포션사용,
+       [&] {
+         Give(하급마나포션, 1);
+         player().ability.currentMp = 1;
+         PotionManager::instance().PotionUse(PotionManager::kMana);
+       }},
       {사망,
        [&] {
          EnemyDB::instance().enemys.at(0).damage = 1e12;
@@ -102,33 +118,34 @@ TEST_F(Feeds, EachAchievementIsRaisedByItsEvent) {
   }
 }
 
-TEST_F(Feeds, EachDailyMissionIsRaisedByItsEvent) {
-  using enum DailyMissionType;
-  const struct {
-    DailyMissionType type;
-    std::function<void()> event;
-  } cases[] = {
-      {아이템사용, [] { Give(골드상자, 1), Use(골드상자, 1); }},
-      {장비소환, [] { Give(장비소환권, 1), ItemSpawnManager::instance().ItemSpawn(1, 1, true); }},
-  };
-  for (const auto& [type, event] : cases) {
-    SCOPED_TRACE(NameOf(type));
-    Daily(type).limitLevel = 0;
-    const int before = Daily(type).value;
-    event();
-    EXPECT_GT(Daily(type).value, before);
-  }
-}
-
 TEST_F(Feeds, EachQuestGoalIsCountedFromItsEvent) {
   using enum Quest_Type;
   const Enemy& first = EnemyDB::instance().enemys.at(0);
+  const int sword = QuestManager::WeaponTypeCheck(2).code;
+  const auto wearASword = [=] { Wear(driver::GivePiece({.itemCode = sword})); };
   const struct {
     QuestContent goal;
     std::function<void()> event;
   } cases[] = {
       {{레벨달성, 0, 99}, [] { driver::ReachLevel(LevelSystem::instance().level + 1); }},
+      {{무기장착, 2, 1}, wearASword},
+      {{장비장착, sword, 1}, wearASword},
       {{몬스터처치, first.id, 5}, [&] { Kill(0); }},
+      // The gathering roll succeeds at 79 and below.
+      {{기타아이템수집, first.id, 5},
+       [&] {
+         game.app().random().Script(0, 100, {79});
+         Kill(0);
+       }},
+      {{스킬배우기, 6, 99},
+       [&] {
+         GoodsManager::instance().Goods_Increase(Goods::SkillPoint, 10, true);
+         game.Tap("hud/top/skills/open");
+         game.Tap(driver::SkillTab(6));
+         game.Tap(driver::SkillEntry(6));
+         game.Tap("skills/details/levelUp");
+         game.Tap("skills/close");
+       }},
       {{아이템사용, Code(골드상자), 5}, [] { Give(골드상자, 1), Use(골드상자, 1); }},
       {{아이템수집, Code(나뭇잎), 99}, [] { Give(나뭇잎, 1); }},
       {{이동하기, 6, 1}, [&] { driver::GoToMap(game, 6); }},
@@ -139,6 +156,58 @@ TEST_F(Feeds, EachQuestGoalIsCountedFromItsEvent) {
     const int before = side.questCount;
     event();
     EXPECT_GT(side.questCount, before);
+  }
+}
+
+// Past the gates of the modes, so that every mission counts.
+class DailyFeeds : public support::ModeTest {
+ protected:
+  static DailyMissionData& Daily(DailyMissionType type) {
+    return DailyMissionDB::instance().dailymissions.at(Code(type));
+  }
+  static void Give(EtcItems item, std::int64_t count) { bag().EtcItem_Incerease(item, count, true); }
+  void FightInTheArena() {
+    game.server().Operate().SeedPopulation();
+    driver::OpenLobby(game, "arena");
+    game.WaitForReplies();
+    game.WaitUntil([&] { return game.Visible("arena/popup/matching"); }, 5, "the lobby");
+    game.Tap("arena/popup/fighter");
+    game.Tap("arenaFighters/rows/0/toggle");
+    game.Tap("arenaFighters/ok");
+    game.Tap("arena/popup/matching");
+    game.WaitUntil([] { return modes().pvpMap || !PVPManager::instance().isProgress; }, 30, "the search");
+    ASSERT_TRUE(modes().pvpMap) << LastToast();
+  }
+};
+
+TEST_F(DailyFeeds, EachDailyMissionIsRaisedByItsEvent) {
+  using enum DailyMissionType;
+  const struct {
+    DailyMissionType type;
+    std::function<void()> event;
+  } cases[] = {
+      {아이템사용,
+       [] {
+         Give(골드상자, 1);
+         EtcItemManager::instance().Use(*EtcItemDB::instance().Row(골드상자).slot, 1);
+       }},
+      {장비소환, [] { Give(장비소환권, 1), ItemSpawnManager::instance().ItemSpawn(1, 1, true); }},
+      {수확의신전입장,
+       [&] {
+         driver::EnterMode(game, "farmingField", "farmingField/enter");
+         game.Tap("hud/mode/exit");
+         game.Tap("confirm/ok");
+         ExpectBackOnTheField();
+       }},
+      {PVP도전, [&] { FightInTheArena(); }},
+  };
+  for (const auto& [type, event] : cases) {
+    SCOPED_TRACE(NameOf(type));
+    const int before = Daily(type).value;
+    ASSERT_LT(before, Daily(type).condition);
+    event();
+    EXPECT_GT(Daily(type).value, before);
+    while (BoxItemManager::instance().popup->active()) game.Tap("reveal/close");
   }
 }
 
