@@ -9,12 +9,14 @@
 #include "driver/story.h"
 #include "game/characters/level/level_system.h"
 #include "game/characters/pets/egg_manager.h"
+#include "game/characters/staged_growth/pog_manager.h"
 #include "game/combat/enemies/enemy_controller.h"
 #include "game/combat/enemies/spawner.h"
 #include "game/inventory/misc/etc_item_manager.h"
 #include "game/inventory/potions/potion_manager.h"
 #include "game/inventory/summon/item_spawn_manager.h"
 #include "game/progression/daily_missions/daily_mission_manager.h"
+#include "game/progression/quests/guide_quest_manager.h"
 #include "game/progression/quests/repeat_quest_manager.h"
 #include "game/social/arena/pvp_manager.h"
 #include "game/tables/items/etc_item_db.h"
@@ -156,6 +158,43 @@ TEST_F(Feeds, EachQuestGoalIsCountedFromItsEvent) {
     const int before = side.questCount;
     event();
     EXPECT_GT(side.questCount, before);
+  }
+}
+
+// The guide box hears its step's event: the counted steps add to their value, the others show the live value
+// again.
+TEST_F(Feeds, EachGuideStepHearsItsEvent) {
+  GuideQuestManager& guide = GuideQuestManager::instance();
+  const struct {
+    int step;
+    std::function<void()> event;
+  } cases[] = {
+      {0, [&] { Kill(0); }},
+      {1, [] { Give(골드상자, 1), Use(골드상자, 1); }},
+      {2,
+       [] {
+         GoodsManager::instance().Goods_Increase(Goods::Gold, 1'000'000, true);
+         POGManager::instance().LevelUp(POGManager::instance().pogs[0]);
+       }},
+      {3, [] { Give(희귀레벨업상자, 1), Use(희귀레벨업상자, 1); }},
+      {4,
+       [&] {
+         Quest& quest = Accept(MainQuest(), {Quest_Type::레벨달성, 0, 1});
+         tracker().readingQuest = &quest;
+         tracker().QuestComplete();
+         game.Tap("questComplete/confirm");
+       }},
+      {9, [] { driver::ReachLevel(LevelSystem::instance().level + 1); }},
+  };
+  for (const auto& [step, event] : cases) {
+    SCOPED_TRACE(step);
+    guide.currentQuest = step;
+    guide.currentValue = 0;
+    guide.Refresh();
+    const std::string shown = game.Text("hud/guide/box/t_QuestContent");
+    event();
+    while (reveal().active()) game.Tap("reveal/close");
+    EXPECT_NE(game.Text("hud/guide/box/t_QuestContent"), shown);
   }
 }
 
