@@ -2,6 +2,7 @@
 
 #include "game/combat/enemies/enemy_controller.h"
 #include "game/combat/enemies/spawner.h"
+#include "game/guild/directory/guild_manager.h"
 #include "game/guild/my_guild_manager.h"
 #include "game/guild/war/guild_war_manager.h"
 #include "game/guild/war/guild_war_map.h"
@@ -66,12 +67,12 @@ class GuildWar : public support::ModeTest {
     return game.server().Operate().PlayLog({.title = title}).size();
   }
 
-  // Through the main menu's guild entry and the guild's war button.
+  // Through the main menu's guild entry and the guild window's war tab.
   void OpenLobby() {
-    if (!MyGuildManager::instance().IsOpen()) driver::OpenLobby(game, "guild");
-    game.Tap("guild/beGuild/pages/myGuild/war");
+    if (!GuildManager::instance().IsOpen()) driver::OpenLobby(game, "guild");
+    game.Tap("guild/beGuild/tap/war");
     game.WaitForReplies();
-    game.WaitUntil([&] { return game.Reachable("guildWar/enter"); }, 5, "the lobby");
+    game.WaitUntil([&] { return game.Reachable("guild/beGuild/pages/war/enter"); }, 5, "the lobby");
   }
   void Enter(std::string_view button) {
     game.Tap(button);
@@ -98,8 +99,10 @@ class GuildWar : public support::ModeTest {
   }
   void ExpectBackOnTheFieldBehindTheLobby() {
     driver::WaitForField(game);
-    game.WaitUntil([&] { return game.Reachable("guildWar/enter"); }, 10, "the lobby again");
+    game.WaitUntil([&] { return game.Reachable("guild/beGuild/pages/war/enter"); }, 10, "the lobby again");
     game.WaitForReplies();
+    EXPECT_TRUE(GuildManager::instance().tap[GuildManager::kWarTab].on) << "the guild window's war tab";
+    EXPECT_FALSE(game.Visible("guild/beGuild/pages/myGuild"));
     EXPECT_EQ(modes().currentDungeonType, DungeonType::없음);
     EXPECT_TRUE(maps().currentMapInfo) << "the field came back";
     EXPECT_EQ(player().findEnemyDistance, 150);
@@ -110,12 +113,13 @@ class GuildWar : public support::ModeTest {
 
 TEST_F(GuildWar, PracticeUploadsNothingACountedRunAddsKillsTimesStageOnceAndTheDayIsUsedUntilFive) {
   OpenLobby();
-  EXPECT_EQ(game.Text("guildWar/t_Count"), "1 / 1");
-  EXPECT_EQ(game.Text("guildWar/t_Rank"), Localize("GuildWar_1")) << "no entry on the board yet";
-  EXPECT_EQ(game.Text("guildWar/t_Score"), "0");
+  EXPECT_EQ(game.Text("guild/beGuild/pages/war/t_Count"), "1 / 1");
+  EXPECT_EQ(game.Text("guild/beGuild/pages/war/t_Rank"), Localize("GuildWar_1"))
+      << "no entry on the board yet";
+  EXPECT_EQ(game.Text("guild/beGuild/pages/war/t_Score"), "0");
 
   // The stage: the same one again is refused without a question; 7 is asked and taken.
-  game.Tap("guildWar/stage");
+  game.Tap("guild/beGuild/pages/war/stage");
   game.Tap("guildWarStage/ok");
   EXPECT_EQ(LastToast(), Localize("FarmingField_11"));
   game.Tap("guildWarStage/keypad/key/15");
@@ -125,16 +129,16 @@ TEST_F(GuildWar, PracticeUploadsNothingACountedRunAddsKillsTimesStageOnceAndTheD
   EXPECT_EQ(LastToast(), Localize("GuildWar_6", kStage));
   EXPECT_EQ(war().currentStage, kStage);
   EXPECT_EQ(storage::Load(DataManager::instance().playrecordSaveFile, "GuildWarStage", 0), kStage);
-  EXPECT_EQ(game.Text("guildWar/t_Stage"), Localize("MagicGrant_7", kStage));
+  EXPECT_EQ(game.Text("guild/beGuild/pages/war/t_Stage"), Localize("MagicGrant_7", kStage));
   // The last kind sets the recommended power.
   const std::vector<Enemy>& kinds = war().enemys;
   ASSERT_GE(kinds.size(), 2u);
-  EXPECT_EQ(game.Text("guildWar/t_Recommend_CP"),
+  EXPECT_EQ(game.Text("guild/beGuild/pages/war/t_Recommend_CP"),
             GameSystem::TranslateNumber(
                 WarRecommendedPower(EnemyDB::instance().enemys, kStage, std::ssize(kinds))));
 
   // Practice: its kills score, and nothing of it is kept.
-  Enter("guildWar/practice");
+  Enter("guild/beGuild/pages/war/practice");
   EXPECT_EQ(MapManager::instance().t_ThemeName.text, Localize("GuildWar_18"));
   // The crowd: one enemy a point of the scene, of every kind but the last, the war's soldiers.
   ASSERT_GT(run().maxSpawnCount, 0);
@@ -157,11 +161,11 @@ TEST_F(GuildWar, PracticeUploadsNothingACountedRunAddsKillsTimesStageOnceAndTheD
   EXPECT_EQ(BoardScore(), -1);
   EXPECT_FALSE(EntryStored());
   EXPECT_EQ(Logged("길드 대전 종료_연습"), 1u);
-  EXPECT_EQ(game.Text("guildWar/t_Count"), "1 / 1");
+  EXPECT_EQ(game.Text("guild/beGuild/pages/war/t_Count"), "1 / 1");
 
   // The counted run: the exit question is open when the clock runs out. The time-out settles it, closes the
   // question, and the score reaches the board once.
-  Enter("guildWar/enter");
+  Enter("guild/beGuild/pages/war/enter");
   EXPECT_EQ(MapManager::instance().t_ThemeName.text, Localize("GuildWar_17"));
   KillFor(4);
   game.Tap("hud/mode/exit");
@@ -187,47 +191,49 @@ TEST_F(GuildWar, PracticeUploadsNothingACountedRunAddsKillsTimesStageOnceAndTheD
   EXPECT_EQ(BoardScore(), score) << "settled once";
   EXPECT_EQ(Logged("길드 대전 종료"), 1u);
   Leave();
-  EXPECT_EQ(game.Text("guildWar/t_Count"), "0 / 1");
-  EXPECT_EQ(game.Text("guildWar/t_Rank"), Localize("GuildWar_3", 1));
-  EXPECT_EQ(game.Text("guildWar/t_Score"), GameSystem::TranslateNumber(score));
+  EXPECT_EQ(game.Text("guild/beGuild/pages/war/t_Count"), "0 / 1");
+  EXPECT_EQ(game.Text("guild/beGuild/pages/war/t_Rank"), Localize("GuildWar_3", 1));
+  EXPECT_EQ(game.Text("guild/beGuild/pages/war/t_Score"), GameSystem::TranslateNumber(score));
   const text::DateTime next{2027, 1, 14, 5};
   EXPECT_EQ(storage::Load<text::DateTime>(DataManager::instance().familySaveFile, kLastTime), next);
 
   // The board's pages: the guild on top, and the player's share.
-  ASSERT_TRUE(game.Visible("guildWar/topPage/rows/0"));
-  EXPECT_EQ(game.Text("guildWar/topPage/rows/0/t_GuildName"), "불꽃길드");
+  ASSERT_TRUE(game.Visible("guild/beGuild/pages/war/topPage/rows/0"));
+  EXPECT_EQ(game.Text("guild/beGuild/pages/war/topPage/rows/0/t_GuildName"), "불꽃길드");
   const std::vector<int>& levels = GuildExpDB::instance().guildExpList;
   ASSERT_TRUE(levels.at(2) <= kFame && kFame < levels.at(3)) << "the fame is of level 3";
-  EXPECT_EQ(game.Text("guildWar/topPage/rows/0/t_Level"), "Lv. 3") << "from the fame";
-  game.Tap("guildWar/tabs/states");
+  EXPECT_EQ(game.Text("guild/beGuild/pages/war/topPage/rows/0/t_Level"), "Lv. 3") << "from the fame";
+  game.Tap("guild/beGuild/pages/war/tabs/states");
   game.WaitForReplies();
-  game.Tap("guildWar/tabs/states");
+  game.Tap("guild/beGuild/pages/war/tabs/states");
   game.WaitForReplies();
-  ASSERT_EQ(game.Get<ui::ListBase>("guildWar/statesPage/rows").size(), 1) << "one set of rows";
-  EXPECT_EQ(game.Text("guildWar/statesPage/rows/0/t_Nickname"), DataManager::instance().familyName);
-  EXPECT_EQ(game.Text("guildWar/statesPage/rows/0/t_Score"), GameSystem::Comma_Set(score));
+  ASSERT_EQ(game.Get<ui::ListBase>("guild/beGuild/pages/war/statesPage/rows").size(), 1) << "one set of rows";
+  EXPECT_EQ(game.Text("guild/beGuild/pages/war/statesPage/rows/0/t_Nickname"),
+            DataManager::instance().familyName);
+  EXPECT_EQ(game.Text("guild/beGuild/pages/war/statesPage/rows/0/t_Score"), GameSystem::Comma_Set(score));
 
   // Again the same day: refused; practice is still free.
-  game.Tap("guildWar/enter");
+  game.Tap("guild/beGuild/pages/war/enter");
   EXPECT_EQ(LastToast(), Localize("GuildWar_10"));
   EXPECT_FALSE(modes().run);
-  Enter("guildWar/practice");
+  Enter("guild/beGuild/pages/war/practice");
   GiveUp();
   Leave();
   EXPECT_EQ(BoardScore(), score);
 
   // At five the next day the entry is back.
   game.server().SetTime(next.AddHours(-9).UnixMilliseconds() + 60'000);
-  war().Close();
+  game.Back();
+  game.Wait(0.3);
   OpenLobby();
-  EXPECT_EQ(game.Text("guildWar/t_Count"), "1 / 1");
-  Enter("guildWar/enter");
+  EXPECT_EQ(game.Text("guild/beGuild/pages/war/t_Count"), "1 / 1");
+  Enter("guild/beGuild/pages/war/enter");
   EXPECT_EQ(MapManager::instance().t_ThemeName.text, Localize("GuildWar_17"));
 }
 
 TEST_F(GuildWar, ADeathUnderTheExitQuestionSettlesOnceAndTheFallenRiseOnTheField) {
   OpenLobby();
-  Enter("guildWar/enter");
+  Enter("guild/beGuild/pages/war/enter");
   KillFor(2);
   const std::int32_t score = run().score;
   game.Tap("hud/mode/exit");
@@ -251,7 +257,7 @@ TEST_F(GuildWar, ADeathUnderTheExitQuestionSettlesOnceAndTheFallenRiseOnTheField
 
 TEST_F(GuildWar, AFailedUploadLeavesWithoutAResultAndKeepsTheDay) {
   OpenLobby();
-  Enter("guildWar/enter");
+  Enter("guild/beGuild/pages/war/enter");
   KillFor(1);
   game.network().On(backend::call::kUpdateGuildGoods).Fail(500);
   GiveUp();
@@ -259,12 +265,12 @@ TEST_F(GuildWar, AFailedUploadLeavesWithoutAResultAndKeepsTheDay) {
   EXPECT_FALSE(game.Visible("guildWarResult/leave"));
   EXPECT_EQ(BoardScore(), -1);
   EXPECT_FALSE(EntryStored());
-  EXPECT_EQ(game.Text("guildWar/t_Count"), "1 / 1");
+  EXPECT_EQ(game.Text("guild/beGuild/pages/war/t_Count"), "1 / 1");
 }
 
 TEST_F(GuildWar, ACountedRunWithoutAKillUploadsNothingAndStillUsesTheDay) {
   OpenLobby();
-  Enter("guildWar/enter");
+  Enter("guild/beGuild/pages/war/enter");
   ASSERT_EQ(run().score, 0);
   GiveUp();
   EXPECT_EQ(game.Text("guildWarResult/t_ClearScore"), Localize("GuildWar_15", GameSystem::ToLargeNumber(0)));
@@ -272,7 +278,7 @@ TEST_F(GuildWar, ACountedRunWithoutAKillUploadsNothingAndStillUsesTheDay) {
   Leave();
   EXPECT_EQ(BoardScore(), -1);
   EXPECT_TRUE(EntryStored());
-  EXPECT_EQ(game.Text("guildWar/t_Count"), "0 / 1");
+  EXPECT_EQ(game.Text("guild/beGuild/pages/war/t_Count"), "0 / 1");
 }
 
 TEST_F(GuildWar, OfSeveralEntriesTheOwnPlaceShowsTheLastInUnitsAndAFailedOneIsToldApartFromNone) {
@@ -287,14 +293,14 @@ TEST_F(GuildWar, OfSeveralEntriesTheOwnPlaceShowsTheLastInUnitsAndAFailedOneIsTo
   game.network().On(backend::call::kGuildPlace).Answer(two);
   war().GetMyRanking(true);
   game.WaitForReplies();
-  EXPECT_EQ(game.Text("guildWar/t_Rank"), Localize("GuildWar_3", 4));
-  EXPECT_EQ(game.Text("guildWar/t_Score"), GameSystem::TranslateNumber(123456));
+  EXPECT_EQ(game.Text("guild/beGuild/pages/war/t_Rank"), Localize("GuildWar_3", 4));
+  EXPECT_EQ(game.Text("guild/beGuild/pages/war/t_Score"), GameSystem::TranslateNumber(123456));
 
   game.network().On(backend::call::kGuildPlace).Fail(500);
   war().GetMyRanking(true);
   game.WaitForReplies();
   EXPECT_EQ(LastToast(), Localize("GuildWar_2"));
-  EXPECT_EQ(game.Text("guildWar/t_Rank"), Localize("GuildWar_3", 4)) << "kept";
+  EXPECT_EQ(game.Text("guild/beGuild/pages/war/t_Rank"), Localize("GuildWar_3", 4)) << "kept";
 }
 
 TEST_F(GuildWar, EntryIsRefusedInTheFullAutomaticModeBelowFamilyLevelFiftyAndFromThreeToFive) {
@@ -320,9 +326,9 @@ TEST_F(GuildWar, EntryIsRefusedInTheFullAutomaticModeBelowFamilyLevelFiftyAndFro
                 "GuildWar_10", false},
        }) {
     c.arrange();
-    game.Tap("guildWar/enter");
+    game.Tap("guild/beGuild/pages/war/enter");
     EXPECT_EQ(LastToast(), Localize(c.toast));
-    game.Tap("guildWar/practice");
+    game.Tap("guild/beGuild/pages/war/practice");
     if (c.practiceToo) EXPECT_EQ(LastToast(), Localize(c.toast));
     game.Step();
     EXPECT_EQ(modes().currentDungeonType == DungeonType::길드대전, !c.practiceToo) << c.toast;
@@ -339,7 +345,7 @@ TEST_F(GuildWar, EntryIsRefusedInTheFullAutomaticModeBelowFamilyLevelFiftyAndFro
 
 TEST_F(GuildWar, TheStageKeypadStopsAtSixDigitsAndAtAMillionAndEachNumberHasItsRecommendedPower) {
   OpenLobby();
-  game.Tap("guildWar/stage");
+  game.Tap("guild/beGuild/pages/war/stage");
   const auto typed = [&] { return game.Text("guildWarStage/keypad/t_Number"); };
   const auto press = [&](int code) { game.Tap(fmt::format("guildWarStage/keypad/key/{}", code)); };
   EXPECT_EQ(typed(), "1") << "the current stage";

@@ -79,7 +79,6 @@ class MyGuildManager : public engine::Manager<MyGuildManager> {
   void DonationButton();
   void AttendButton();
   void LeagueButton();
-  void WarButton();
   void RankingButton();
   void RewardButton();
 
@@ -157,7 +156,6 @@ class MyGuildManager : public engine::Manager<MyGuildManager> {
   // The attendance dot.
   ui::Panel notify{attendButton, "alert", ui::kHidden};
   ui::Button leagueButton{popup, "league", [this] { LeagueButton(); }};
-  ui::Button warButton{popup, "war", [this] { WarButton(); }};
   ui::Button rankingButton{popup, "ranking", [this] { RankingButton(); }};
   ui::Button benefitButton{popup, "benefits", [this] { BenefitOpen(); }};
   ui::Button rewardButton{popup, "reward", [this] { RewardButton(); }};

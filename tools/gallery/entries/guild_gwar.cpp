@@ -41,15 +41,15 @@ GALLERY(guild_war) {
   war.currentStage = 1250;
 
   driver::OpenLobby(game, "guild");
-  game.Tap("guild/beGuild/pages/myGuild/war");
+  game.Tap("guild/beGuild/tap/war");
   game.WaitForReplies();
   stage.Shoot("lobby", 1);
-  game.Tap("guildWar/stage");
+  game.Tap("guild/beGuild/pages/war/stage");
   game.Tap("guildWarStage/keypad/key/18");
   stage.Shoot("stage", 1);
   game.Back();
 
-  game.Tap("guildWar/enter");
+  game.Tap("guild/beGuild/pages/war/enter");
   game.WaitUntil([] { return game::GuildWarMap::Running() != nullptr; }, 15, "the war");
   driver::KillUntil(
       game,
@@ -66,10 +66,10 @@ GALLERY(guild_war) {
   stage.Shoot("result", 1);
   game.Tap("guildWarResult/leave");
   driver::WaitForField(game);
-  game.WaitUntil([&] { return game.Reachable("guildWar/enter"); }, 10, "the lobby again");
+  game.WaitUntil([&] { return game.Reachable("guild/beGuild/pages/war/enter"); }, 10, "the lobby again");
   game.WaitForReplies();
   stage.Shoot("board", 1);
-  game.Tap("guildWar/tabs/states");
+  game.Tap("guild/beGuild/pages/war/tabs/states");
   game.WaitForReplies();
   stage.Shoot("members", 1);
 }

@@ -1,14 +1,13 @@
 import QtQuick
 import kit
 
-// The guild war's lobby: the stage and the way in on the left, the war's board on the right.
-GameScreen {
-    slug: "GuildWar_Title"
-    opaque: true
+// The guild window's war tab, the guild war's lobby: the stage and the way in on the left, the war's board on
+// the right.
+GameItem {
+    anchors.fill: parent
 
     GameRow {
         anchors.fill: parent
-        anchors.margins: 24
         spacing: 24
 
         GameCard {

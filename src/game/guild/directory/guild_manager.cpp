@@ -147,6 +147,11 @@ void GuildManager::Close() {
   BackStack::NormalPopBackStack(this, &GuildManager::Close);
 }
 
+void GuildManager::DirectClose() {
+  Close();
+  fade_.Complete();
+}
+
 void GuildManager::ShowPanels(bool inGuild) {
   const bool joined = inGuild && !beGuild.active();
   notGuild.SetActive(!inGuild);

@@ -44,6 +44,8 @@ class GuildManager : public engine::Manager<GuildManager> {
   // shows.
   bool OpenTab(int tab);
   void Close();
+  // Closes it without its fade, for a run that has begun behind it.
+  void DirectClose();
   bool IsOpen() const { return on; }
   // Whether that tab's page is the one in sight.
   bool TabShown(int tab) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/combat/player/player_controller.h"
+#include "game/guild/directory/guild_manager.h"
 #include "game/guild/my_guild_manager.h"
 #include "game/guild/war/guild_boards.h"
 #include "game/guild/war/guild_war_map.h"
@@ -53,12 +54,11 @@ std::string Seconds(int seconds) { return std::to_string(seconds) + "초"; }
 
 GuildWarManager::Screens::Screens(GuildWarManager& war)
     : war(war),
-      popup(Windows(), "guildWar", "guild/GuildWar.qml"),
+      popup(GuildManager::instance().pages, "war", "guild/GuildWar.qml", ui::kHidden),
       stageChangePopup(Windows(), "guildWarStage", "guild/GuildWarStage.qml"),
       recordPopup(MainScreen(), "guildWarRecord", "guild/GuildWarRecord.qml", ui::kHidden),
       ClearPopup(Windows(), "guildWarResult", "guild/GuildWarResult.qml") {
-  // The screen is its own ground.
-  popup.background.Hide();
+  GuildManager::instance().AttachTab(GuildManager::kWarTab, popup, [this] { tabs.TapSelect(topTab); });
   // Stages run into the hundred thousands.
   keypad.AddThousands();
 }
@@ -79,23 +79,12 @@ void GuildWarManager::OnCreated() {
 
 // The lobby.
 
-bool GuildWarManager::IsOpen() const { return screens_->popup.on; }
+bool GuildWarManager::IsOpen() const { return GuildManager::instance().TabShown(GuildManager::kWarTab); }
 
 void GuildWarManager::Open() {
   if (!Lobby::OutsideAnyMode()) return Toast("Boss_29");
-  // The lobby lies over the guild's own window, which the way back from a run opens again beneath it.
-  MyGuildManager& guild = MyGuildManager::instance();
-  if (!guild.IsOpen()) guild.Open();
-  if (!guild.IsOpen()) return;
-  Screens& s = *screens_;
-  if (!s.popup.on) BackStack::PushBackStack(this, &GuildWarManager::Close);
-  s.popup.Open();
-  s.tabs.TapSelect(s.topTab);
-}
-
-void GuildWarManager::Close() {
-  screens_->popup.Close();
-  BackStack::NormalPopBackStack(this, &GuildWarManager::Close);
+  // Choosing the tab shows the board, which redraws the lobby.
+  GuildManager::instance().OpenTab(GuildManager::kWarTab);
 }
 
 void GuildWarManager::Refresh() {
@@ -307,15 +296,7 @@ void GuildWarManager::ShowRecord(int seconds, std::int32_t score) {
 
 void GuildWarManager::ShowRecordPanel(bool shown) { screens_->recordPopup.SetActive(shown); }
 
-void GuildWarManager::CloseForRun() {
-  Screens& s = *screens_;
-  if (s.popup.on) {
-    s.popup.DirectClose();
-    s.popup.on = false;
-    BackStack::NormalPopBackStack(this, &GuildWarManager::Close);
-  }
-  MyGuildManager::instance().Close();
-}
+void GuildWarManager::CloseForRun() { GuildManager::instance().DirectClose(); }
 
 // The board.
 

@@ -22,9 +22,8 @@ class GuildWarManager : public engine::Manager<GuildWarManager> {
   GuildWarManager();
   ~GuildWarManager() override;
 
-  // The my-guild window's war button, and the way back from a run.
+  // The guild window on its war tab: the my-guild page's war button, and the way back from a run.
   void Open();
-  void Close();
   bool IsOpen() const;
   // The lobby's lines, with the enemies scaled to the stage.
   void Refresh();

@@ -9,14 +9,15 @@
 
 namespace game {
 
-// The war's windows: the lobby with its board, the stage picker, the run's panel and the result.
+// The war's windows: the lobby with its board (a tab of the guild window), the stage picker, the run's panel
+// and the result.
 struct GuildWarManager::Screens {
   explicit Screens(GuildWarManager& war);
 
   GuildWarManager& war;
 
-  PopupController popup;
-  ui::Button closeButton{popup, "close", [this] { war.Close(); }};
+  // The lobby, the guild window's war tab.
+  ui::Panel popup;
   ui::Text t_Stage{popup, "t_Stage"};
   ui::Text t_Recommend_CP{popup, "t_Recommend_CP"}, t_My_CP{popup, "t_My_CP"};
   ui::Text t_Count{popup, "t_Count"};
