@@ -250,5 +250,35 @@ TEST_F(DailyFeeds, EachDailyMissionIsRaisedByItsEvent) {
   }
 }
 
+// A dot lights when what its window spends arrives, and goes out when it is gone again; a lit entry lights
+// the menu button too.
+TEST_F(DailyFeeds, EachRedDotFollowsWhatItsWindowSpends) {
+  EggManager::instance().EggAddWithCode(1, 1);
+  const struct {
+    std::string dot;
+    EtcItems item;
+    std::int64_t count;
+  } cases[] = {
+      {"mainMenu/entries/bossRaid/alert", 보스초대장, 1},
+      {"mainMenu/entries/illusion/alert", 그림자전장열쇠, 1},
+      {"mainMenu/entries/weeklyDungeon/alert", 던전초대장, 1},
+      {"mainMenu/entries/skyTower/alert", 비상의탑초대장, 1},
+      {"mainMenu/entries/talents/alert", 비상의돌, 1},
+      {"mainMenu/entries/pets/alert", 부화기, 1},
+      {"mainMenu/entries/stagedGrowth/alert", 골드, 1'000'000'000},
+  };
+  const auto lit = [&](const std::string& dot) { return game.Get(dot).active(); };
+  for (const auto& [dot, item, count] : cases) {
+    SCOPED_TRACE(dot);
+    bag().EtcItem_Decerease(item, bag().GetEtcItemCount(item), true);
+    EXPECT_FALSE(lit(dot));
+    Give(item, count);
+    EXPECT_TRUE(lit(dot));
+    EXPECT_TRUE(lit("hud/top/menu/open/alert"));
+    bag().EtcItem_Decerease(item, count, true);
+    EXPECT_FALSE(lit(dot));
+  }
+}
+
 }  // namespace
 }  // namespace game
