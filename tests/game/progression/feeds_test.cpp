@@ -103,6 +103,7 @@ TEST_F(Feeds, EachAchievementIsRaisedByItsEvent) {
        }},
       {소환수부화, [&] { HatchAnEgg(); }},
       {누적전쟁기여도, [&] { Give(전쟁기여도, 2); }},
+      {누적천공의돌, [&] { Give(비상의돌, 2); }},
       {누적스킬포인트, [] { driver::ReachLevel(LevelSystem::instance().level + 1); }},
       {레벨10, [] { driver::ReachLevel(10); }},
       {데메테르반복임무,
@@ -205,6 +206,12 @@ class DailyFeeds : public support::ModeTest {
     return DailyMissionDB::instance().dailymissions.at(Code(type));
   }
   static void Give(EtcItems item, std::int64_t count) { bag().EtcItem_Incerease(item, count, true); }
+  void Leave() {
+    game.WaitUntil([&] { return game.Reachable("hud/mode/exit"); }, 15, "the way out");
+    game.Tap("hud/mode/exit");
+    game.Tap("confirm/ok");
+    ExpectBackOnTheField();
+  }
   void FightInTheArena() {
     game.server().Operate().SeedPopulation();
     driver::OpenLobby(game, "arena");
@@ -234,9 +241,25 @@ TEST_F(DailyFeeds, EachDailyMissionIsRaisedByItsEvent) {
       {수확의신전입장,
        [&] {
          driver::EnterMode(game, "farmingField", "farmingField/enter");
-         game.Tap("hud/mode/exit");
-         game.Tap("confirm/ok");
-         ExpectBackOnTheField();
+         Leave();
+       }},
+      {그림자전장입장,
+       [&] {
+         Give(그림자전장열쇠, 1);
+         driver::OpenLobby(game, "illusion");
+         game.WaitForReplies();
+         game.Tap("illusion/popup/enter");
+         game.WaitUntil([] { return modes().run && !player().allStop; }, 10, "the barrier");
+         Leave();
+       }},
+      {보스토벌,
+       [&] {
+         Give(보스초대장, 1);
+         driver::OpenLobby(game, "bossRaid");
+         game.Tap("bossRaid/bosses/0");
+         game.Tap("bossRaid/detail/enter");
+         game.WaitUntil([] { return modes().run != nullptr; }, 15, "the boss room");
+         Leave();
        }},
       {PVP도전, [&] { FightInTheArena(); }},
   };
