@@ -79,7 +79,6 @@ class MyGuildManager : public engine::Manager<MyGuildManager> {
   void DonationButton();
   void AttendButton();
   void LeagueButton();
-  void RankingButton();
   void RewardButton();
 
   // The applicant list, loaded for a master or vice master by every refresh; the quit button, and leaving
@@ -156,7 +155,6 @@ class MyGuildManager : public engine::Manager<MyGuildManager> {
   // The attendance dot.
   ui::Panel notify{attendButton, "alert", ui::kHidden};
   ui::Button leagueButton{popup, "league", [this] { LeagueButton(); }};
-  ui::Button rankingButton{popup, "ranking", [this] { RankingButton(); }};
   ui::Button benefitButton{popup, "benefits", [this] { BenefitOpen(); }};
   ui::Button rewardButton{popup, "reward", [this] { RewardButton(); }};
   ui::Button rewardLockButton{popup, "rewardLock", {}, ui::kHidden};

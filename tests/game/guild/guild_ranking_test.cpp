@@ -48,7 +48,7 @@ class GuildRanking : public support::MainSceneTest {
   std::vector<int> ShownRanks() {
     std::vector<int> ranks;
     for (int row = 0; row < ranking().guildRanking.size(); ++row) {
-      if (game.Visible("guildRanking/rows/" + std::to_string(row)))
+      if (game.Visible("guild/beGuild/pages/ranking/rows/" + std::to_string(row)))
         ranks.push_back(ranking().guildRanking[row].rank);
     }
     return ranks;
@@ -65,42 +65,47 @@ TEST_F(GuildRanking, PagesOfTenInBoardOrderAndTheEndsRefuse) {
   const int total = guilds();
   ASSERT_GT(total, GuildRankingManager::kPerPage);
   ASSERT_LE(total, 2 * GuildRankingManager::kPerPage);
-  game.Tap("guild/beGuild/pages/myGuild/ranking");
+  game.Tap("guild/beGuild/tap/ranking");
   Settle();
   EXPECT_THAT(ShownRanks(), testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
   EXPECT_FALSE(ranking().guildRanking[0].indate.empty());
-  EXPECT_EQ(game.Text("guildRanking/rows/0/t_Rank"), Localize("Illusion_23", 1));
+  EXPECT_EQ(game.Text("guild/beGuild/pages/ranking/rows/0/t_Rank"), Localize("Illusion_23", 1));
 
-  game.Tap("guildRanking/prev");
+  game.Tap("guild/beGuild/pages/ranking/prev");
   EXPECT_EQ(LastToast(), Localize("Guild_29"));
   EXPECT_EQ(ranking().page, 0);
 
-  game.Tap("guildRanking/next");
+  game.Tap("guild/beGuild/pages/ranking/next");
   Settle();
   std::vector<int> second;
   for (int rank = 11; rank <= total; ++rank) second.push_back(rank);
   EXPECT_EQ(ShownRanks(), second);
   // The last page with guilds: the next one is empty, so the window stays here.
-  game.Tap("guildRanking/next");
+  game.Tap("guild/beGuild/pages/ranking/next");
   Settle();
   EXPECT_EQ(LastToast(), Localize("Guild_30"));
   EXPECT_EQ(ranking().page, 1);
   EXPECT_EQ(ShownRanks(), second);
 
-  game.Back();
-  EXPECT_FALSE(game.Visible("guildRanking"));
+  // Another tab, and back: the ranking starts again on its first page.
+  game.Tap("guild/beGuild/tap/myGuild");
+  EXPECT_FALSE(game.Visible("guild/beGuild/pages/ranking"));
   EXPECT_TRUE(game.Visible("guild/beGuild/pages/myGuild"));
+  game.Tap("guild/beGuild/tap/ranking");
+  Settle();
+  EXPECT_EQ(ranking().page, 0);
+  EXPECT_THAT(ShownRanks(), testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
 }
 
 TEST_F(GuildRanking, ALeftPageCountsNoneOfItsLateReplies) {
-  game.Tap("guild/beGuild/pages/myGuild/ranking");
+  game.Tap("guild/beGuild/tap/ranking");
   Settle();
   // The first page's guilds answer late; the player moves on meanwhile.
   game.network().On(backend::call::kGuildInfo).Delay(1).Times(GuildRankingManager::kPerPage);
   ranking().GetGuildRanking(false);
   game.Wait(0.1);
   game.network().Clear();
-  game.Tap("guildRanking/next");
+  game.Tap("guild/beGuild/pages/ranking/next");
   Settle();
   game.Wait(1.5);
   Settle();
@@ -112,27 +117,27 @@ TEST_F(GuildRanking, ALeftPageCountsNoneOfItsLateReplies) {
 
 TEST_F(GuildRanking, AGuildThatCannotBeReadIsLeftOutOfItsPage) {
   game.network().On(backend::call::kGuildInfo).After(3).Fail(500);
-  game.Tap("guild/beGuild/pages/myGuild/ranking");
+  game.Tap("guild/beGuild/tap/ranking");
   Settle();
   EXPECT_THAT(ShownRanks(), testing::ElementsAre(1, 2, 3, 5, 6, 7, 8, 9, 10));
 }
 
 TEST_F(GuildRanking, ASearchShowsTheGuildsPlaceOrSaysWhyNot) {
-  game.Tap("guild/beGuild/pages/myGuild/ranking");
+  game.Tap("guild/beGuild/tap/ranking");
   Settle();
   const std::string second = ranking().guildRanking[1].guildName;
 
-  game.Type("guildRanking/search", second);
-  game.Tap("guildRanking/searchButton");
+  game.Type("guild/beGuild/pages/ranking/search", second);
+  game.Tap("guild/beGuild/pages/ranking/searchButton");
   Settle();
   ASSERT_EQ(ranking().found.size(), 1);
-  EXPECT_TRUE(game.Visible("guildRanking/found/0"));
+  EXPECT_TRUE(game.Visible("guild/beGuild/pages/ranking/found/0"));
   EXPECT_EQ(ranking().found[0].rank, 2);
-  EXPECT_EQ(game.Text("guildRanking/found/0/t_Name"), second);
+  EXPECT_EQ(game.Text("guild/beGuild/pages/ranking/found/0/t_Name"), second);
   EXPECT_EQ(ranking().guildRanking.size(), 0);
 
-  game.Type("guildRanking/search", "없는길드");
-  game.Tap("guildRanking/searchButton");
+  game.Type("guild/beGuild/pages/ranking/search", "없는길드");
+  game.Tap("guild/beGuild/pages/ranking/searchButton");
   Settle();
   EXPECT_EQ(LastToast(), Localize("Guild_20"));
   EXPECT_EQ(ranking().found.size(), 0);
@@ -146,8 +151,8 @@ TEST_F(GuildRanking, ASearchShowsTheGuildsPlaceOrSaysWhyNot) {
                                 {"combatPowerLimit", 0}, {"joinMethod", 0}};
   ASSERT_TRUE(Ask(backend::CreateGuild("빈깃발", 3, columns, "KR")).IsSuccess());
   game.app().MakeCurrent();
-  game.Type("guildRanking/search", "빈깃발");
-  game.Tap("guildRanking/searchButton");
+  game.Type("guild/beGuild/pages/ranking/search", "빈깃발");
+  game.Tap("guild/beGuild/pages/ranking/searchButton");
   Settle();
   EXPECT_EQ(LastToast(), Localize("Guild_31"));
 }

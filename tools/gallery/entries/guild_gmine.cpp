@@ -40,11 +40,11 @@ GALLERY(guild_gmine) {
   game.Tap("guild/beGuild/pages/myGuild/benefits");
   stage.Shoot("benefits");
   game.Back();
-  game.Tap("guild/beGuild/pages/myGuild/ranking");
+  game.Tap("guild/beGuild/tap/ranking");
   game.WaitForReplies();
   stage.Shoot("ranking");
-  game.Type("guildRanking/search", "새벽별");
-  game.Tap("guildRanking/searchButton");
+  game.Type("guild/beGuild/pages/ranking/search", "새벽별");
+  game.Tap("guild/beGuild/pages/ranking/searchButton");
   game.WaitForReplies();
   stage.Shoot("ranking-search");
 }

@@ -1,11 +1,10 @@
 import QtQuick
 import kit
 
-// The guilds by fame: the search above, a page of ten or the guild found, and the page buttons below.
-GameScreen {
-    slug: "GuildMine_Ranking"
-    close: panel.close
-    opaque: true
+// The guild window's ranking tab, the guilds by fame: the search above, a page of ten or the guild found,
+// and the page buttons below.
+GameItem {
+    anchors.fill: parent
 
     GameColumn {
         anchors.fill: parent

@@ -1,5 +1,6 @@
 #include "game/guild/ranking/guild_ranking_manager.h"
 
+#include "game/guild/directory/guild_manager.h"
 #include "game/save/data_manager.h"
 #include "game/save/debug.h"
 #include "game/shell/hub.h"
@@ -34,26 +35,17 @@ std::string GuildRankingManager::FameBoard() {
 }
 
 GuildRankingManager::GuildRankingManager()
-    : rankingUUID(FameBoard()), popup(Windows(), "guildRanking", "guild/GuildRanking.qml", ui::kHidden) {
-  popup.blocking = true;
+    : rankingUUID(FameBoard()),
+      popup(GuildManager::instance().pages, "ranking", "guild/GuildRanking.qml", ui::kHidden) {
+  GuildManager::instance().AttachTab(GuildManager::kRankingTab, popup, [this] {
+    PageInit();
+    GetGuildRanking(false);
+  });
 }
 
 GuildRankingManager::~GuildRankingManager() = default;
 
-void GuildRankingManager::Open() {
-  if (!on_) BackStack::PushBackStack(this, &GuildRankingManager::Close);
-  on_ = true;
-  popup.Show();
-  PageInit();
-  GetGuildRanking(false);
-}
-
-void GuildRankingManager::Close() {
-  if (!on_) return;
-  on_ = false;
-  popup.Hide();
-  BackStack::NormalPopBackStack(this, &GuildRankingManager::Close);
-}
+void GuildRankingManager::Open() { GuildManager::instance().OpenTab(GuildManager::kRankingTab); }
 
 void GuildRankingManager::PageInit() { page = 0; }
 

@@ -16,7 +16,8 @@ struct Reply;
 namespace game {
 
 // The guilds ranked by fame, ten a page for 25 pages, and the place of one guild found by its name. Its rows
-// are the directory's, so a guild can be joined from here too. guild/GuildRanking.qml lays it out.
+// are the directory's, so a guild can be joined from here too. It is the guild window's ranking tab;
+// guild/GuildRanking.qml lays out its page.
 class GuildRankingManager : public engine::Manager<GuildRankingManager> {
  public:
   static constexpr int kPerPage = 10;
@@ -25,8 +26,8 @@ class GuildRankingManager : public engine::Manager<GuildRankingManager> {
   GuildRankingManager();
   ~GuildRankingManager() override;
 
+  // The guild window on the ranking tab, which starts on the first page.
   void Open();
-  void Close();
   void PageInit();
   // The current page; `pageRefresh` after the next-page button, so that an empty page steps back.
   void GetGuildRanking(bool pageRefresh);
@@ -43,7 +44,6 @@ class GuildRankingManager : public engine::Manager<GuildRankingManager> {
   std::vector<GuildInfo> guildInfos;
 
   ui::Panel popup;
-  ui::Button closeButton{popup, "close", [this] { Close(); }};
   ui::Input search_GuildName{popup, "search"};
   ui::Button searchButton{popup, "searchButton", [this] { GuildSearch(); }};
   ui::Text t_Page{popup, "t_Page"};
@@ -63,7 +63,6 @@ class GuildRankingManager : public engine::Manager<GuildRankingManager> {
 
   int load_ = 0;
   int replies_ = 0;
-  bool on_ = false;
 };
 
 }  // namespace game
