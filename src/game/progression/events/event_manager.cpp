@@ -217,7 +217,11 @@ void EventManager::AlertCheck() {
 
 void EventManager::PaymentEventDataLoad() {
   const std::string stored = storage::Load<std::string>(Account(), kRecordKey, kDefaultPaymentRecord);
-  record = ParsePaymentRecord(stored);
+  try {
+    record = ParsePaymentRecord(stored);
+  } catch (const std::runtime_error& error) {
+    throw storage::Error(fmt::format("cannot load \"{}\" from {}: {}", kRecordKey, Account(), error.what()));
+  }
   storage::Save(Account(), kRecordKey, stored);
   loaded_ = true;
 }
