@@ -338,12 +338,7 @@ void GuildPVPManager::AfterFight() {
 }
 
 engine::Routine GuildPVPManager::BackToLobby() {
-  // This starts inside the way back, before the framework holds it.
-  co_await engine::NextFrame();
-  co_await engine::Until(
-      [] { return !DungeonManager::instance().leaving() && !MapManager::instance().isMapLoading; });
-  // The fight's scene goes at the end of the frame in which the way back ends.
-  co_await engine::NextFrame();
+  co_await DungeonManager::UntilBackOnField();
   if (!std::exchange(lobbyWaits_, false)) co_return;
   Screens& s = *screens_;
   if (!s.popup.on) BackStack::PushBackStack(this, &GuildPVPManager::Close);

@@ -280,11 +280,7 @@ void GuildWarManager::LeaveDungeon() {
 }
 
 engine::Routine GuildWarManager::BackToLobby() {
-  co_await engine::NextFrame();
-  co_await engine::Until(
-      [] { return !DungeonManager::instance().leaving() && !MapManager::instance().isMapLoading; });
-  // The run's scene goes at the end of the frame in which the way back ends.
-  co_await engine::NextFrame();
+  co_await DungeonManager::UntilBackOnField();
   Open();
 }
 

@@ -83,12 +83,7 @@ void PVPManager::AfterMatch() {
 }
 
 engine::Routine PVPManager::BackToLobby() {
-  // This starts inside the way back, before the framework holds it.
-  co_await engine::NextFrame();
-  co_await engine::Until(
-      [] { return !DungeonManager::instance().leaving() && !MapManager::instance().isMapLoading; });
-  // The match's scene goes at the end of the frame in which the way back ends.
-  co_await engine::NextFrame();
+  co_await DungeonManager::UntilBackOnField();
   DungeonRankingManager::instance().GetRanking(kBoard);
   if (!std::exchange(lobbyWaits_, false)) co_return;
   Screens& s = *screens_;

@@ -107,6 +107,15 @@ void DungeonManager::Leave(bool death) {
   leaving_ = Start(ReturnToField(death));
 }
 
+engine::Routine DungeonManager::UntilBackOnField() {
+  // Started inside the way back, before the framework holds it.
+  co_await engine::NextFrame();
+  co_await engine::Until(
+      [] { return !DungeonManager::instance().leaving() && !MapManager::instance().isMapLoading; });
+  // The mode's scene goes at the end of the frame in which the way back ends.
+  co_await engine::NextFrame();
+}
+
 engine::Routine DungeonManager::ReturnToField(bool death) {
   MapManager& maps = MapManager::instance();
   const std::string mapName = kScenes.at(Code(currentDungeonType));

@@ -76,6 +76,9 @@ class DungeonManager : public engine::Manager<DungeonManager> {
   // Ends the run and returns to the field. Without a run, or a second time, it does nothing.
   void Leave(bool death);
   bool leaving() const { return leaving_.running(); }
+  // Ends once the way back to the field has ended and the mode's scene has gone; for what a mode shows after
+  // it, started from inside the way back.
+  static engine::Routine UntilBackOnField();
 
   // Health and mana of the character; and how far it and the companion look for enemies.
   static void Refill();
