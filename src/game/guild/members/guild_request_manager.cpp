@@ -17,6 +17,13 @@ namespace {
 LoadingManager& Overlay() { return LoadingManager::instance(); }
 MyGuildManager& MyGuild() { return MyGuildManager::instance(); }
 
+// An approval or rejection that fails; 412 is an application that is no longer there.
+void Refused(const backend::Reply& reply) {
+  Overlay().Loading_Off();
+  DataManager::instance().ErrorCodeCheck(reply);
+  if (reply.status == 412) Toast("Guild_33");
+}
+
 }  // namespace
 
 GuildRequestManager::GuildRequestManager()
@@ -75,12 +82,7 @@ void GuildRequestManager::Accept(const OtherUser& applicant) {
   Overlay().Loading_On();
   backend::Client::instance().Enqueue(backend::ApproveApplicant(applicant.indate), this,
                                       [this, name = applicant.familyName](const backend::Reply& reply) {
-                                        if (!reply.IsSuccess()) {
-                                          Overlay().Loading_Off();
-                                          DataManager::instance().ErrorCodeCheck(reply);
-                                          if (reply.status == 412) Toast("Guild_33");
-                                          return;
-                                        }
+                                        if (!reply.IsSuccess()) return Refused(reply);
                                         MyGuildManager& guild = MyGuild();
                                         guild.myGuildMemeberCount = std::to_string(
                                             text::TryParseInt(guild.myGuildMemeberCount).value_or(0) + 1);
@@ -94,12 +96,7 @@ void GuildRequestManager::Refusal(const OtherUser& applicant) {
   Overlay().Loading_On();
   backend::Client::instance().Enqueue(backend::RejectApplicant(applicant.indate), this,
                                       [this, name = applicant.familyName](const backend::Reply& reply) {
-                                        if (!reply.IsSuccess()) {
-                                          Overlay().Loading_Off();
-                                          DataManager::instance().ErrorCodeCheck(reply);
-                                          if (reply.status == 412) Toast("Guild_33");
-                                          return;
-                                        }
+                                        if (!reply.IsSuccess()) return Refused(reply);
                                         Toast("Guild_35", name);
                                         Overlay().Loading_Off();
                                         MyGuild().GetGuildRequest();
