@@ -43,12 +43,12 @@ class GuildLeagueJourney : public support::ModeTest {
   }
   void OpenLobby() {
     driver::OpenLobby(game, "guild");
-    game.Tap("guild/beGuild/pages/myGuild/league");
+    game.Tap("guild/beGuild/tap/league");
     game.WaitForReplies();
-    game.WaitUntil([&] { return game.Visible("guildLeague/popup/lobby/match"); }, 5, "the lobby");
+    game.WaitUntil([&] { return game.Visible("guild/beGuild/pages/league/lobby/match"); }, 5, "the lobby");
   }
   void StartFight() {
-    game.Tap("guildLeague/popup/lobby/match");
+    game.Tap("guild/beGuild/pages/league/lobby/match");
     game.WaitUntil([] { return modes().guildPVPMap || !league().isProgress; }, 30, "the search");
     ASSERT_TRUE(modes().guildPVPMap) << LastToast();
     game.WaitUntil([] { return !LoadingManager::instance().on; }, 30, "the fight");
@@ -62,7 +62,7 @@ TEST_F(GuildLeagueJourney, AWinGivesTwentyPointsAndTwoTokens_AFightCutShortIsOne
   totals[Code(Item_Ability_Type::공격력)] = 1'000'000'000;
   totals[Code(Item_Ability_Type::체력)] = 1'000'000'000;
   OpenLobby();
-  game.Tap("guildLeague/popup/lobby/fighter");
+  game.Tap("guild/beGuild/pages/league/lobby/fighter");
   game.Tap("guildLeagueFighters/rows/0/toggle");
   game.Tap("guildLeagueFighters/ok");
 
@@ -76,11 +76,12 @@ TEST_F(GuildLeagueJourney, AWinGivesTwentyPointsAndTwoTokens_AFightCutShortIsOne
   EXPECT_EQ(LeaguePoints(), 20);
   EXPECT_EQ(Tokens(), tokens + 2);
   game.Tap("guildLeagueResult/leave");
-  game.WaitUntil([&] { return game.Visible("guildLeague/popup/lobby/match") && !modes().guildPVPMap; }, 30,
-                 "the lobby again");
+  game.WaitUntil(
+      [&] { return game.Visible("guild/beGuild/pages/league/lobby/match") && !modes().guildPVPMap; }, 30,
+      "the lobby again");
   game.WaitForReplies();
-  EXPECT_EQ(game.Text("guildLeague/popup/lobby/t_Points"), "20");
-  EXPECT_EQ(game.Text("guildLeague/popup/lobby/t_RemainingCount"), "9 / 10");
+  EXPECT_EQ(game.Text("guild/beGuild/pages/league/lobby/t_Points"), "20");
+  EXPECT_EQ(game.Text("guild/beGuild/pages/league/lobby/t_RemainingCount"), "9 / 10");
 
   // The game is killed during the next fight: the next visit of the lobby counts exactly one loss.
   StartFight();
@@ -102,7 +103,7 @@ TEST_F(GuildLeagueJourney, AWinGivesTwentyPointsAndTwoTokens_AFightCutShortIsOne
   while (BackStack::Count() > 0) game.Back();
   OpenLobby();
   EXPECT_EQ(Record().defeats, 1) << "settled once";
-  EXPECT_EQ(game.Text("guildLeague/popup/lobby/t_Points"), "25");
+  EXPECT_EQ(game.Text("guild/beGuild/pages/league/lobby/t_Points"), "25");
 }
 
 }  // namespace

@@ -352,7 +352,6 @@ void MyGuildManager::NoticeButton() { GuildNotice::instance().NoticeOpen(); }
 void MyGuildManager::IntroduceButton() { GuildNotice::instance().IntroduceOpen(); }
 void MyGuildManager::DonationButton() { GuildDonationManager::instance().DonationOpen(); }
 void MyGuildManager::AttendButton() { GuildDonationManager::instance().AttendOpen(); }
-void MyGuildManager::LeagueButton() { GuildPVPManager::instance().Open(); }
 void MyGuildManager::RewardButton() { GuildDonationManager::instance().GuildReward(); }
 
 }  // namespace game

@@ -78,7 +78,6 @@ class MyGuildManager : public engine::Manager<MyGuildManager> {
   void IntroduceButton();
   void DonationButton();
   void AttendButton();
-  void LeagueButton();
   void RewardButton();
 
   // The applicant list, loaded for a master or vice master by every refresh; the quit button, and leaving
@@ -154,7 +153,6 @@ class MyGuildManager : public engine::Manager<MyGuildManager> {
   ui::Button attendButton{popup, "attend", [this] { AttendButton(); }};
   // The attendance dot.
   ui::Panel notify{attendButton, "alert", ui::kHidden};
-  ui::Button leagueButton{popup, "league", [this] { LeagueButton(); }};
   ui::Button benefitButton{popup, "benefits", [this] { BenefitOpen(); }};
   ui::Button rewardButton{popup, "reward", [this] { RewardButton(); }};
   ui::Button rewardLockButton{popup, "rewardLock", {}, ui::kHidden};

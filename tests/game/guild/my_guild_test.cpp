@@ -96,9 +96,9 @@ TEST_F(MyGuild, AFoundedGuildIsReadWithItsMasterAndItsSettings) {
   EXPECT_TRUE(GuildManager::instance().tap[GuildManager::kMyGuildTab].on) << "the first tab is chosen";
   EXPECT_FALSE(game.Visible("guild/notGuild"));
   for (const char* button :
-       {"settings", "notice", "introduce", "donation", "attend", "league", "reward", "quit", "benefits"})
+       {"settings", "notice", "introduce", "donation", "attend", "reward", "quit", "benefits"})
     EXPECT_TRUE(game.Visible(std::string("guild/beGuild/pages/myGuild/") + button)) << button;
-  for (const char* tab : {"myGuild", "members", "applicants", "ranking", "war"})
+  for (const char* tab : {"myGuild", "members", "applicants", "ranking", "war", "league"})
     EXPECT_TRUE(game.Visible(std::string("guild/beGuild/tap/") + tab)) << tab;
   game.Back();
   game.Wait(0.3);

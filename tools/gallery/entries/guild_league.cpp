@@ -30,11 +30,11 @@ GALLERY(guild_league) {
 
   // A guild of the player's own, and a rival beside it on the board whose member is a seeded player.
   backend::Client& client = backend::Client::instance();
-  const backend::Reply founded = client.Call(backend::CreateGuild("새벽별", 3, backend::Params{}, "KR"));
+  client.Call(backend::CreateGuild("새벽별", 3, backend::Params{}, "KR"));
   game::MyGuildManager& own = game::MyGuildManager::instance();
-  own.userGuildExist = true;
-  own.myGuildName = "새벽별";
-  own.myGuildIndate = founded.body["guildInDate"].AsText();
+  own.GetMyGuild(false);
+  game.WaitForReplies();
+  game.Wait(3);  // past the combat power's announcement of the guild's benefits
   std::string member;
   for (const backend::Cell& row :
        client.Call(backend::GetRowsBetween("Character", "Level", 50, 1000, 10)).Rows()) {
@@ -51,11 +51,13 @@ GALLERY(guild_league) {
       .Answer(Rows({json::Object({{"gamerInDate", json::Object({{"S", member}})}})}))
       .Always();
 
-  game::GuildPVPManager::instance().Open();
+  // Through the main menu's guild entry and the guild window's league tab.
+  driver::OpenLobby(game, "guild");
+  game.Tap("guild/beGuild/tap/league");
   game.WaitForReplies();
   stage.Shoot("lobby", 1);
 
-  game.Tap("guildLeague/popup/lobby/fighter");
+  game.Tap("guild/beGuild/pages/league/lobby/fighter");
   game.Tap("guildLeagueFighters/rows/0/toggle");
   stage.Shoot("fighters", 1);
   game.Tap("guildLeagueFighters/ok");
@@ -64,8 +66,8 @@ GALLERY(guild_league) {
   auto& totals = game::DataManager::instance().characters.at(0).abilitys;
   totals[Code(game::Item_Ability_Type::공격력)] = 1'000'000'000;
   totals[Code(game::Item_Ability_Type::체력)] = 1'000'000'000;
-  game.Tap("guildLeague/popup/lobby/auto");
-  game.Tap("guildLeague/popup/lobby/match");
+  game.Tap("guild/beGuild/pages/league/lobby/auto");
+  game.Tap("guild/beGuild/pages/league/lobby/match");
   game.WaitUntil([&] { return game.Visible("arenaMatch/countDown/t_CountDown"); }, 30, "the countdown");
   game.Wait(1);
   stage.Shoot("countdown", 0);
@@ -78,8 +80,8 @@ GALLERY(guild_league) {
   game.Tap("guildLeagueAuto/cancel");
 
   // The next fight given up during its countdown: the question, and the loss.
-  game.Tap("guildLeague/popup/lobby/auto");
-  game.Tap("guildLeague/popup/lobby/match");
+  game.Tap("guild/beGuild/pages/league/lobby/auto");
+  game.Tap("guild/beGuild/pages/league/lobby/match");
   game.WaitUntil([&] { return game.Visible("arenaMatch/countDown/t_CountDown"); }, 30, "the countdown");
   game.Tap("arenaMatch/exit");
   stage.Shoot("giveup", 1);

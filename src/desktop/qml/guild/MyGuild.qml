@@ -128,7 +128,6 @@ GameItem {
             GameButton { widget: panel.settings; slug: "GuildMine_Settings"; kind: "secondary"; icon: "icon/gears/white"; Layout.fillWidth: true }
             GameButton { widget: panel.donation; slug: "GuildMine_Donation"; icon: "icon/two-coins/white"; Layout.fillWidth: true }
             GameButton { widget: panel.attend; slug: "GuildMine_Attend"; kind: "secondary"; icon: "icon/calendar/white"; Layout.fillWidth: true }
-            GameButton { widget: panel.league; slug: "GuildMine_League"; kind: "secondary"; icon: "icon/crossed-swords/white"; Layout.fillWidth: true }
             GameButton { widget: panel.reward; slug: "GuildMine_Reward"; kind: "special"; icon: "icon/present/white"; Layout.fillWidth: true }
             GameButton { widget: panel.rewardLock; label: panel.rewardLock.t_Time; kind: "plain"; icon: "icon/padlock/slate"; Layout.fillWidth: true }
         }

@@ -1,6 +1,7 @@
 #include "game/guild/league/guild_pvp_manager.h"
 
 #include "game/combat/player/player_controller.h"
+#include "game/guild/directory/guild_manager.h"
 #include "game/guild/league/guild_pvp_map.h"
 #include "game/guild/league/guild_pvp_ranking_manager.h"
 #include "game/guild/league/guild_pvp_rules.h"
@@ -60,7 +61,7 @@ GuildPVPManager::~GuildPVPManager() = default;
 GuildPVPManager::Screens::Screens(GuildPVPManager& league)
     : league(league),
       settings(content::Settings("guild_league")),
-      popup(Windows(), "guildLeague", "guild/GuildLeague.qml"),
+      popup(GuildManager::instance().pages, "league", "guild/GuildLeague.qml", ui::kHidden),
       charSettingPopup(Windows(), "guildLeagueFighters", "social/arena/ArenaFighters.qml"),
       characterSettings(charSettingPopup, "rows", kSlotCount),
       autoPopup(Windows(), "guildLeagueAuto", "social/arena/ArenaAuto.qml"),
@@ -72,6 +73,7 @@ GuildPVPManager::Screens::Screens(GuildPVPManager& league)
     tierName.push_back(tier["name"].AsText());
     tierSprites.push_back(tier["icon"].AsText());
   }
+  GuildManager::instance().AttachTab(GuildManager::kLeagueTab, popup, [this] { this->league.ShowLobby(); });
   for (CharacterSetting& row : characterSettings) fighters.Add(row.toggle);
   fighters.allowNone = true;
   // Guild names are the players' own words.
@@ -121,28 +123,22 @@ void GuildPVPManager::ResetSeasonRecord() {
 
 void GuildPVPManager::SaveRecord() { storage::Save(AccountFile(), kRecordKey, RecordText()); }
 
-bool GuildPVPManager::LobbyShown() const { return screens_->popup.on; }
+bool GuildPVPManager::LobbyShown() const {
+  return GuildManager::instance().TabShown(GuildManager::kLeagueTab);
+}
 
 void GuildPVPManager::Open() {
   // As every lobby: not while the quests run by themselves, and not from inside another mode.
   if (QuestManager::instance().fullAutoQuest) return Toast("Boss_28");
   if (!Lobby::OutsideAnyMode()) return Toast("Boss_29");
-  Screens& s = *screens_;
-  if (!s.popup.on) BackStack::PushBackStack(this, &GuildPVPManager::Close);
-  ShowField(false);
-  s.popup.Open();
-  s.defaultTap.Select(TapMenu::kAtOnce);
-  // The guild's place on the league board redraws the lobby with its points.
-  GuildPVPRankingManager::instance().GetMyRanking(true);
-  Refresh();
+  GuildManager::instance().OpenTab(GuildManager::kLeagueTab);
 }
 
-void GuildPVPManager::Close() {
-  Screens& s = *screens_;
-  AutoMatchingCancel();
-  if (s.popup.on) ShowField(true);
-  s.popup.Close();
-  BackStack::NormalPopBackStack(this, &GuildPVPManager::Close);
+void GuildPVPManager::ShowLobby() {
+  screens_->defaultTap.Select(TapMenu::kAtOnce);
+  // The guild's place on the league board redraws the lobby with its points.
+  GuildPVPRankingManager::instance().GetMyRanking(rankingOverlay_);
+  Refresh();
 }
 
 int GuildPVPManager::GetTier(std::int64_t points) const {
@@ -281,7 +277,7 @@ void GuildPVPManager::AutoProgress() {
 
 void GuildPVPManager::AutoMatching() {
   Screens& s = *screens_;
-  if (!s.popup.on) return;
+  if (!LobbyShown()) return;
   autoMatching = true;
   if (!s.autoPopup.on) BackStack::PushBackStack(this, &GuildPVPManager::AutoMatchingCancel);
   s.autoPopup.Open();
@@ -296,7 +292,7 @@ void GuildPVPManager::AutoMatching() {
                                 })
                        .OnComplete([this] {
                          CloseAutoPopup();
-                         if (screens_->popup.on) MatchingButton();
+                         if (LobbyShown()) MatchingButton();
                        });
 }
 
@@ -320,13 +316,9 @@ void GuildPVPManager::HideGuildNames() {
 
 void GuildPVPManager::EnterFight() {
   Screens& s = *screens_;
-  lobbyWaits_ = s.popup.on;
-  if (s.popup.on) {
-    // The field's camera and screens come back first: the fight's screen takes their place.
-    ShowField(true);
-    s.popup.DirectClose();
-    BackStack::NormalPopBackStack(this, &GuildPVPManager::Close);
-  }
+  lobbyWaits_ = LobbyShown();
+  // The field's camera and screens come back first: the fight's screen takes their place.
+  if (lobbyWaits_) GuildManager::instance().DirectClose();
   PVPManager::instance().ShowFightScreen(true);
   s.guildNames.Show();
 }
@@ -340,15 +332,12 @@ void GuildPVPManager::AfterFight() {
 engine::Routine GuildPVPManager::BackToLobby() {
   co_await DungeonManager::UntilBackOnField();
   if (!std::exchange(lobbyWaits_, false)) co_return;
-  Screens& s = *screens_;
-  if (!s.popup.on) BackStack::PushBackStack(this, &GuildPVPManager::Close);
-  ShowField(false);
-  s.popup.Open();
-  s.defaultTap.Select(TapMenu::kAtOnce);
-  // The fight's points are on the board by now, or their upload has given up; the place redraws the lobby.
-  GuildPVPRankingManager::instance().GetMyRanking(false);
-  Refresh();
-  if (auto_) AutoMatching();
+  // The fight's points are on the board by now, or their upload has given up; the place redraws the lobby,
+  // on its own tab again.
+  rankingOverlay_ = false;
+  const bool shown = GuildManager::instance().OpenTab(GuildManager::kLeagueTab);
+  rankingOverlay_ = true;
+  if (shown && auto_) AutoMatching();
 }
 
 void GuildPVPManager::Exit() {

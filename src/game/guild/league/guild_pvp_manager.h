@@ -40,9 +40,8 @@ class GuildPVPManager : public engine::Manager<GuildPVPManager> {
   GuildPVPManager();
   ~GuildPVPManager() override;
 
-  // The my-guild window's league button.
+  // The guild window on its league tab: the my-guild page's league button.
   void Open();
-  void Close();
   bool LobbyShown() const;
   void Refresh();
   // The day rule: the day's matches come back at 05:00.
@@ -108,6 +107,8 @@ class GuildPVPManager : public engine::Manager<GuildPVPManager> {
   struct Screens;
 
   void OnFirstFrame() override;
+  // The league tab has been chosen: the lobby's own tab, the guild's place and the lobby's lines.
+  void ShowLobby();
   void SaveRecord();
   void OnGuildsAround(const backend::Reply& reply, bool random);
   void OnMembers(const backend::Reply& reply);
@@ -121,6 +122,8 @@ class GuildPVPManager : public engine::Manager<GuildPVPManager> {
   bool auto_ = false;
   // The lobby was open when the fight began, and comes back after it.
   bool lobbyWaits_ = false;
+  // The guild's place is read with the busy overlay, but for the way back from a fight.
+  bool rankingOverlay_ = true;
   const std::unique_ptr<Screens> screens_;
 };
 

@@ -21,11 +21,10 @@ struct GuildPVPManager::Screens {
   std::vector<std::int64_t> tierConditions;
   std::vector<std::string> tierName, tierSprites;
 
-  // The lobby.
-  PopupController popup;
-  ui::Button closeButton{popup, "close", [this] { league.Close(); }};
-  TapMenuGroup tabs{popup.popup, "tabs"};
-  ui::Panel lobby{popup.popup, "lobby"};
+  // The lobby, the guild window's league tab.
+  ui::Panel popup;
+  TapMenuGroup tabs{popup, "tabs"};
+  ui::Panel lobby{popup, "lobby"};
   TapMenu defaultTap{tabs, "lobbyTab", &lobby};
   // The guild's place and points on the league board, as its standings show them.
   ui::Text t_Rank{lobby, "t_Rank"};

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/guild/league/guild_pvp_manager.h"
 #include "game/guild/league/guild_pvp_map.h"
 #include "game/guild/league/guild_pvp_ranking_manager.h"
@@ -48,10 +50,12 @@ class GuildLeague : public support::ModeTest {
     const backend::Reply founded =
         backend::Client::instance().Call(backend::CreateGuild("Hearth", 3, backend::Params{}, "KR"));
     ASSERT_TRUE(founded.IsSuccess()) << founded.ToString();
-    MyGuildManager& own = MyGuildManager::instance();
-    own.userGuildExist = true;
-    own.myGuildName = "Hearth";
-    own.myGuildIndate = founded.body["guildInDate"].AsText();
+    // The lobby is a tab of the guild window, which shows the guild's tabs once the guild has been read, from
+    // the family level that opens it.
+    DataManager::instance().totalLevel = std::max(DataManager::instance().totalLevel, 20);
+    MyGuildManager::instance().GetMyGuild(false);
+    game.WaitForReplies();
+    ASSERT_TRUE(MyGuildManager::instance().userGuildExist);
     rivalMember = AnyOtherAccount();
   }
 
@@ -93,22 +97,23 @@ class GuildLeague : public support::ModeTest {
   void OpenLobby() {
     league().Open();
     game.WaitForReplies();
-    game.WaitUntil([&] { return game.Visible("guildLeague/popup/lobby/match"); }, 5, "the lobby");
+    game.WaitUntil([&] { return game.Visible("guild/beGuild/pages/league/lobby/match"); }, 5, "the lobby");
   }
   void ChooseFighter() {
-    game.Tap("guildLeague/popup/lobby/fighter");
+    game.Tap("guild/beGuild/pages/league/lobby/fighter");
     game.Tap("guildLeagueFighters/rows/0/toggle");
     game.Tap("guildLeagueFighters/ok");
   }
   void StartFight() {
-    game.Tap("guildLeague/popup/lobby/match");
+    game.Tap("guild/beGuild/pages/league/lobby/match");
     game.WaitUntil([] { return modes().guildPVPMap || !league().isProgress; }, 30, "the search");
     ASSERT_TRUE(modes().guildPVPMap) << LastToast();
     game.WaitUntil([] { return !LoadingManager::instance().on; }, 30, "the fight");
   }
   void WaitForLobby() {
-    game.WaitUntil([&] { return game.Visible("guildLeague/popup/lobby/match") && !modes().guildPVPMap; }, 60,
-                   "the lobby again");
+    game.WaitUntil(
+        [&] { return game.Visible("guild/beGuild/pages/league/lobby/match") && !modes().guildPVPMap; }, 60,
+        "the lobby again");
   }
 
   std::string rivalMember;
@@ -119,12 +124,13 @@ TEST_F(GuildLeague, TheMatchControlChecksFirst_AWinPaysTwoTokens_AndTheFightLeav
   ScriptRival(rivalMember);
   MakeStrong();
   OpenLobby();
-  EXPECT_EQ(game.Text("guildLeague/popup/lobby/t_RemainingCount"), "10 / 10");
-  EXPECT_FALSE(game.Visible("guildLeague/popup/lobby/matching")) << "the scene's match control stands in";
+  EXPECT_EQ(game.Text("guild/beGuild/pages/league/lobby/t_RemainingCount"), "10 / 10");
+  EXPECT_FALSE(game.Visible("guild/beGuild/pages/league/lobby/matching"))
+      << "the scene's match control stands in";
   EXPECT_EQ(Record().matches, 0) << "the first redraw writes the record";
 
   // Without a fighter the match control asks for one.
-  game.Tap("guildLeague/popup/lobby/match");
+  game.Tap("guild/beGuild/pages/league/lobby/match");
   EXPECT_EQ(LastToast(), Localize("PVP_5"));
   EXPECT_FALSE(league().isProgress);
   game.Tap("guildLeagueFighters/rows/0/toggle");
@@ -132,11 +138,11 @@ TEST_F(GuildLeague, TheMatchControlChecksFirst_AWinPaysTwoTokens_AndTheFightLeav
   game.Tap("guildLeagueFighters/ok");
   EXPECT_EQ(storage::Load(storage::kPreferences, "Guild_PVP_CharacterSlot", -1), 0);
   // A choice closed without saving changes nothing.
-  game.Tap("guildLeague/popup/lobby/fighter");
+  game.Tap("guild/beGuild/pages/league/lobby/fighter");
   game.Tap("guildLeagueFighters/rows/0/toggle");
   game.Tap("guildLeagueFighters/close");
   EXPECT_TRUE(storage::KeyExists(storage::kPreferences, "Guild_PVP_CharacterSlot"));
-  EXPECT_EQ(game.Text("guildLeague/popup/lobby/t_Fighter"),
+  EXPECT_EQ(game.Text("guild/beGuild/pages/league/lobby/t_Fighter"),
             "Lv." + std::to_string(DataManager::instance().characters.at(0).level) + " " +
                 DataManager::instance().characters.at(0).name);
 
@@ -165,8 +171,8 @@ TEST_F(GuildLeague, TheMatchControlChecksFirst_AWinPaysTwoTokens_AndTheFightLeav
   EXPECT_FALSE(league().isProgress);
   EXPECT_TRUE(league().redTeamPlayers.empty() && league().blueTeamPlayers.empty());
   EXPECT_FALSE(GameSystem::instance().touchLock.active());
-  EXPECT_EQ(game.Text("guildLeague/popup/lobby/t_RemainingCount"), "9 / 10");
-  EXPECT_EQ(game.Text("guildLeague/popup/lobby/t_MySeasonRecord"), Localize("PVP_13", 1, 0));
+  EXPECT_EQ(game.Text("guild/beGuild/pages/league/lobby/t_RemainingCount"), "9 / 10");
+  EXPECT_EQ(game.Text("guild/beGuild/pages/league/lobby/t_MySeasonRecord"), Localize("PVP_13", 1, 0));
   game.WaitForReplies();
   const auto logged = game.server().Operate().PlayLog({.title = "길드 PVP 종료"});
   ASSERT_EQ(logged.size(), 1u);
@@ -255,7 +261,7 @@ TEST_F(GuildLeague, EverySearchThatFindsNoFightSaysWhyAndEndsTheSearch) {
   for (const Case& c : cases) {
     net.Clear();
     c.script();
-    game.Tap("guildLeague/popup/lobby/match");
+    game.Tap("guild/beGuild/pages/league/lobby/match");
     game.WaitForReplies();
     game.Wait(0.5);
     EXPECT_EQ(LastToast(), Localize(c.notice)) << c.what;
@@ -272,7 +278,7 @@ TEST_F(GuildLeague, EverySearchThatFindsNoFightSaysWhyAndEndsTheSearch) {
   net.Clear();
   // Without an entry on the league board the neighbours come from the fame board, ten places each way.
   net.On(backend::call::kGuildsAround).Fail(404).Times(2);
-  game.Tap("guildLeague/popup/lobby/match");
+  game.Tap("guild/beGuild/pages/league/lobby/match");
   game.WaitForReplies();
   const std::vector<backend::Request> asked = net.Sent(backend::call::kGuildsAround);
   ASSERT_GE(asked.size(), 2u);
@@ -287,13 +293,13 @@ TEST_F(GuildLeague, TheSixthMatchCostsDiamondsAndWithoutThemIsFoughtUncounted) {
   ChooseFighter();
   league().matchingCount = GuildPVPManager::kFreeMatches;
   league().Refresh();
-  EXPECT_EQ(game.Text("guildLeague/popup/lobby/t_ConsomeAmount"), "100");
-  EXPECT_EQ(game.Text("guildLeague/popup/lobby/t_RemainingCount"), "5 / 10");
+  EXPECT_EQ(game.Text("guild/beGuild/pages/league/lobby/t_ConsomeAmount"), "100");
+  EXPECT_EQ(game.Text("guild/beGuild/pages/league/lobby/t_RemainingCount"), "5 / 10");
 
   GoodsManager& wallet = GoodsManager::instance();
   wallet.Goods_Decrease(Goods::Diamond, Goods(Goods::Diamond), true);
   wallet.Goods_Increase(Goods::Diamond, 99, true);
-  game.Tap("guildLeague/popup/lobby/match");
+  game.Tap("guild/beGuild/pages/league/lobby/match");
   EXPECT_EQ(LastToast(), Localize("Artifact_8")) << "the match control is the gate";
   EXPECT_FALSE(league().isProgress);
   // Past the gate, a fight found with 99 diamonds takes place and counts for nothing.
@@ -318,16 +324,16 @@ TEST_F(GuildLeague, TheSixthMatchCostsDiamondsAndWithoutThemIsFoughtUncounted) {
 
   league().matchingCount = GuildPVPManager::kMatchesPerDay;
   league().Refresh();
-  EXPECT_EQ(game.Text("guildLeague/popup/lobby/t_RemainingCount"), "0 / 10");
-  EXPECT_FALSE(game.Visible("guildLeague/popup/lobby/match"));
-  EXPECT_TRUE(game.Visible("guildLeague/popup/lobby/locked"));
+  EXPECT_EQ(game.Text("guild/beGuild/pages/league/lobby/t_RemainingCount"), "0 / 10");
+  EXPECT_FALSE(game.Visible("guild/beGuild/pages/league/lobby/match"));
+  EXPECT_TRUE(game.Visible("guild/beGuild/pages/league/lobby/locked"));
 }
 
 TEST_F(GuildLeague, GivingUpInTheCountdownStopsItAndLeavingLiftsTheTouchLock) {
   ScriptRival(rivalMember);
   OpenLobby();
   ChooseFighter();
-  game.Tap("guildLeague/popup/lobby/match");
+  game.Tap("guild/beGuild/pages/league/lobby/match");
   game.WaitUntil([] { return modes().guildPVPMap && !LoadingManager::instance().on; }, 30, "the fight");
   ASSERT_TRUE(modes().guildPVPMap);
   const std::int64_t tokens = Goods(Goods::GuildToken);
@@ -358,8 +364,8 @@ TEST_F(GuildLeague, AResultLeavesAfterFiveSecondsAndTheAutomaticSwitchStartsTheN
   ScriptRival(rivalMember);
   OpenLobby();
   ChooseFighter();
-  game.Tap("guildLeague/popup/lobby/auto");
-  EXPECT_TRUE(game.Visible("guildLeague/popup/lobby/auto/mark"));
+  game.Tap("guild/beGuild/pages/league/lobby/auto");
+  EXPECT_TRUE(game.Visible("guild/beGuild/pages/league/lobby/auto/mark"));
   EXPECT_TRUE(storage::Load(storage::kPreferences, "GuildPVPAuto", false));
   const auto giveUp = [&] {
     StartFight();
@@ -429,7 +435,7 @@ TEST_F(GuildLeague, TheTierIsTheHighestWhoseThresholdThePointsReach) {
                                                    {"123,456", "GuildPVP_Tier_5"}}) {
     score.text = c.points;
     league().Refresh();
-    EXPECT_EQ(game.Text("guildLeague/popup/lobby/t_TierName"), Localize(c.tier)) << c.points;
+    EXPECT_EQ(game.Text("guild/beGuild/pages/league/lobby/t_TierName"), Localize(c.tier)) << c.points;
   }
 }
 
@@ -463,9 +469,9 @@ TEST_F(GuildLeague, WithoutTheSceneMatchControlTheButtonOnlyGivesItsNotice) {
   league().matchControl = false;
   league().Open();
   game.WaitForReplies();
-  EXPECT_TRUE(game.Visible("guildLeague/popup/lobby/matching"));
-  EXPECT_FALSE(game.Visible("guildLeague/popup/lobby/match"));
-  game.Tap("guildLeague/popup/lobby/matching");
+  EXPECT_TRUE(game.Visible("guild/beGuild/pages/league/lobby/matching"));
+  EXPECT_FALSE(game.Visible("guild/beGuild/pages/league/lobby/match"));
+  game.Tap("guild/beGuild/pages/league/lobby/matching");
   EXPECT_EQ(LastToast(), GuildPVPManager::kUnfinishedNotice);
   EXPECT_FALSE(league().isProgress);
   EXPECT_EQ(game.network().Count(backend::call::kGuildsAround), 0);
