@@ -1,7 +1,8 @@
 // Each counter of the achievements, the daily missions and the quests is fed by the system that sees its
 // event. These tables drive the events themselves, through the operations a player's press reaches, and check
-// that the counter moved: a feed that is dropped from its system fails here. Counters whose event needs a
-// whole mode or a fight are checked in that mode's own tests (see the quests doc).
+// that the counter moved: a feed that is dropped from its system fails here. The counters that the
+// blacksmith, the boss raid and the other windows' own tests already drive through their windows are left to
+// those.
 
 #include "driver/modes.h"
 #include "driver/pieces.h"
@@ -39,9 +40,6 @@ class Feeds : public support::MiscItemTest {
  protected:
   static std::int64_t Achieved(AchivementCategorie category) {
     return AchivementDB::instance().Achivements.at(Code(category)).value;
-  }
-  static DailyMissionData& Daily(DailyMissionType type) {
-    return DailyMissionDB::instance().dailymissions.at(Code(type));
   }
   // A field enemy of that row, beside the character.
   EnemyController& Place(int enemyId) {
