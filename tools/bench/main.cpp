@@ -26,6 +26,8 @@ constexpr Probe kProbes[] = {
     {"bag", bench::Bag},
     {"set_all", bench::TotalsCost},
     {"soak", bench::Soak},
+    {"server", bench::ServerSqlite},
+    {"server_pg", bench::ServerPostgres},
 };
 
 struct Target {
@@ -48,6 +50,14 @@ constexpr Target kTargets[] = {
     {"inventory_save_ms", 3, false, "saving them"},
     {"soak_growth_percent", 5, false, "memory growth from the first hour of play to the eighth"},
     {"set_all_ms", 0.2, false, "recomputing the totals with the best of everything worn"},
+    {"server_saves_per_s", 500, true, "durable saves of a level-100 slot, ten tables, 64 clients"},
+    {"server_signins_per_s", 2000, true, "guest sign-ins, 64 clients"},
+    {"server_connections", 10000, true, "held while a chat line reaches its channel in 100 ms"},
+    {"board_rank_ms", 10, false, "own rank among 100,000 entries, over the wire"},
+    {"server_saves_per_s_pg", 500, true, "the same on PostgreSQL"},
+    {"server_signins_per_s_pg", 2000, true, "the same on PostgreSQL"},
+    {"server_connections_pg", 10000, true, "the same on PostgreSQL"},
+    {"board_rank_ms_pg", 10, false, "the same on PostgreSQL"},
 };
 
 // Runs one probe in a process of its own, and adds what it printed to `figures`.
@@ -111,6 +121,8 @@ int main(int argc, char** argv) {
                  fmt::format("{} {}", target.atLeast ? ">=" : "<=", target.bound), met ? "met" : "MISSED",
                  target.what);
     }
+    if (figures.contains("server_pg_skipped"))
+      fmt::print("the _pg rows are skipped: no PostgreSQL is installed\n");
     fmt::print("machine load {:.1f}\n", load);
     std::ofstream(out) << figures.dump(2) << '\n';
   } catch (const std::exception& error) {

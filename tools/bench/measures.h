@@ -35,5 +35,8 @@ void PowerSaveCpu();
 void Bag();
 void TotalsCost();
 void Soak();
+// Against a real server on loopback, on SQLite and on PostgreSQL.
+void ServerSqlite();
+void ServerPostgres();
 
 }  // namespace bench

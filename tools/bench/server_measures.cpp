@@ -1,0 +1,460 @@
+// The server's figures: a real hearthline-server on loopback, on a fresh database, and lean clients in this
+// process that speak the game's own frames (backend/wire.h) over WebSocket, all on one thread.
+
+#include <fmt/core.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <QCoreApplication>
+#include <QWebSocket>
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "bench/measures.h"
+#include "driver/game.h"
+#include "driver/pieces.h"
+#include "driver/story.h"
+#include "fixtures/postgres.h"
+#include "fixtures/process.h"
+#include "game/characters/pets/pet_manager.h"
+#include "game/equipment_growth/collection/collect_manager.h"
+#include "game/inventory/inventory_manager.h"
+#include "game/inventory/item.h"
+#include "game/save/data_manager.h"
+#include "game/save/frequent_data_manager.h"
+#include "game/save/save_transaction.h"
+#include "game/tables/pets/pet_db.h"
+#include "game/tables/shop/shop_db.h"
+#include "game/tables/skills/skill_db.h"
+#include "platform/backend/boards.h"
+#include "platform/backend/calls.h"
+#include "platform/backend/chat.h"
+#include "platform/backend/crypto.h"
+#include "platform/backend/iso_time.h"
+#include "platform/backend/wire.h"
+#include "platform/content/content.h"
+#include "platform/storage/storage.h"
+#include "platform/text/text.h"
+#include "server/database/database.h"
+#include "server/database/migrations.h"
+#include "support/temp_folder.h"
+
+namespace bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using backend::Reply;
+using backend::Request;
+
+constexpr int kClients = 64;
+constexpr double kSaveSeconds = 10;
+constexpr double kSignInSeconds = 5;
+constexpr int kBoardEntries = 100'000;
+constexpr int kRankCalls = 201;
+constexpr double kChatBound = 0.1;
+constexpr int kChatLines = 3;
+// How many connections are held at each step, up to what the open-file limit allows.
+constexpr int kConnectionSteps[] = {1'000, 2'500, 5'000, 10'000, 15'000, 19'000};
+constexpr int kOpeningBatch = 250;
+// Descriptors that the server and this process keep for other things than the connections.
+constexpr int kSpareFiles = 300;
+
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Runs the event loop until `done`, or throws after `seconds`.
+void RunUntil(const std::function<bool()>& done, double seconds, std::string_view what) {
+  const Clock::time_point start = Clock::now();
+  while (!done()) {
+    if (SecondsSince(start) > seconds)
+      throw std::runtime_error(fmt::format("{} took over {} s", what, seconds));
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+  }
+}
+
+Reply Succeeded(Reply reply) {
+  if (!reply.IsSuccess()) throw std::runtime_error(reply.ToString());
+  return reply;
+}
+
+// One client's connection, with calls in flight and the events that it is pushed.
+class Line {
+ public:
+  explicit Line(const QUrl& url) : socket_(std::make_unique<QWebSocket>()) {
+    QObject::connect(socket_.get(), &QWebSocket::binaryMessageReceived,
+                     [this](const QByteArray& message) { Receive(message); });
+    socket_->open(url);
+  }
+
+  bool connected() const { return socket_->state() == QAbstractSocket::ConnectedState; }
+  bool closed() const { return socket_->state() == QAbstractSocket::UnconnectedState; }
+  const std::string& account() const { return account_; }
+
+  void Call(Request request, std::function<void(const Reply&)> done) {
+    backend::RequestFrame frame{backend::RandomHex(backend::kRequestIdLength / 2), std::move(request), token_,
+                                backend::ToIsoTime(backend::SystemTime())};
+    waiting_[frame.id] = std::move(done);
+    socket_->sendBinaryMessage(QByteArray::fromStdString(backend::Encode(frame)));
+  }
+
+  // Waits for the reply.
+  Reply Call(Request request) {
+    std::optional<Reply> reply;
+    Call(std::move(request), [&](const Reply& answer) { reply = answer; });
+    RunUntil([&] { return reply.has_value(); }, 60, request.call);
+    return *reply;
+  }
+
+  // A new guest each time, as a new device makes.
+  Request GuestSignIn() {
+    Request request = backend::GuestSignIn("bench");
+    request.args.Set("id", "guest-" + backend::RandomHex(16));
+    request.args.Set("secret", backend::RandomHex(32));
+    return request;
+  }
+
+  void Learn(const Reply& reply) {
+    token_ = reply.body["accessToken"].AsText();
+    account_ = reply.body["inDate"].AsText();
+  }
+
+  Line& SignIn() {
+    Learn(Succeeded(Call(GuestSignIn())));
+    return *this;
+  }
+
+  std::function<void(const backend::ServiceFrame&)> onEvent;
+
+ private:
+  void Receive(const QByteArray& message) {
+    std::optional<backend::ServiceFrame> frame =
+        backend::DecodeServiceFrame(std::string_view(message.constData(), message.size()));
+    if (!frame) throw std::runtime_error("a malformed frame from the server");
+    if (!frame->event.empty()) {
+      if (onEvent) onEvent(*frame);
+      return;
+    }
+    const auto found = waiting_.find(frame->id);
+    if (found == waiting_.end()) return;
+    auto done = std::move(found->second);
+    waiting_.erase(found);
+    done(frame->reply);
+  }
+
+  std::unique_ptr<QWebSocket> socket_;
+  std::map<std::string, std::function<void(const Reply&)>> waiting_;
+  std::string token_, account_;
+};
+
+// Opens `count` lines and waits until all are connected.
+std::vector<std::unique_ptr<Line>> OpenLines(const QUrl& url, int count) {
+  std::vector<std::unique_ptr<Line>> lines;
+  for (int i = 0; i < count; ++i) lines.push_back(std::make_unique<Line>(url));
+  RunUntil([&] { return std::ranges::all_of(lines, [](const auto& line) { return line->connected(); }); }, 60,
+           "connecting");
+  return lines;
+}
+
+// The server, started on a free port of loopback.
+struct Server {
+  explicit Server(const std::string& database)
+      : process({content::ProgramFolder() + "/hearthline-server", "--database", database, "--port", "0"}),
+        url(QString::fromStdString(process.WaitForLine("listening on "))) {}
+
+  fixtures::Process process;
+  QUrl url;
+};
+
+// The table and columns of each row of a slot's save, as the game sends them: those of a level-100 character
+// who wears the best of everything and owns every pet.
+struct SlotSave {
+  std::vector<std::pair<std::string, json::Value>> rows;
+  std::size_t bytes = 0;
+};
+
+SlotSave MakeSlotSave() {
+  driver::Game game;
+  game.EnterMainScene();
+  driver::ReachLevel(100);
+  using enum game::Detail_Type;
+  for (const game::Detail_Type kind : {검, 보조무기, 하의, 상의, 장갑, 신발, 목걸이, 반지, 날개}) {
+    game::ItemRecord record{.itemCode = driver::PieceCode(kind, game::ItemGrade::SSS), .level = 99};
+    record.reinforce = 15;
+    record.rune.assign(game::ItemRecord::kRuneCells, game::ItemRecord::kFirstRune);
+    game::InventoryManager::instance().Equip(driver::GivePiece(record), true, false);
+  }
+  std::vector<game::Materials> pets;
+  for (const auto& pet : game::PetDB::instance().pets) pets.push_back({pet.id, 1});
+  game::PetManager::instance().PetAddWithList(pets);
+  // Learnt skills, purchases and completed collections, as a player of that level has.
+  game::DataManager& data = game::DataManager::instance();
+  const auto playerClass = static_cast<game::PlayerClass>(data.currentCharacter()._class);
+  for (const game::Skill& skill : game::SkillTable::Of(playerClass).skill_info) {
+    if (!skill.saveKey.empty()) storage::Save(data.skillSaveFile, skill.saveKey, 10);
+  }
+  for (const game::ProductInfo& product : game::ShopDB::instance().products) {
+    if (!product.limitSaveKey.empty()) storage::Save(data.shopSaveFile, product.limitSaveKey, 1);
+  }
+  for (const game::Collection& collection : game::CollectManager::instance().collections) {
+    std::vector<std::string> flags(collection.itemSlots.size(), "1");
+    if (!collection.saveKey.empty())
+      storage::Save(data.itemCollect, collection.saveKey, text::Join(flags, "/"));
+  }
+  game.Wait(1);
+  game::FrequentDataManager::SyncAll();
+  const Request request =
+      game::SaveTransaction::OfSlot(game::DataManager::instance().currentSlotNumber, true).ToRequest();
+  SlotSave save;
+  for (const json::Value& operation : request.args["operations"].items()) {
+    save.rows.emplace_back(operation["table"].AsText(), operation["columns"]);
+  }
+  save.bytes = request.args.Dump().size();
+  if (save.rows.size() != 10) {
+    std::string tables;
+    for (const auto& [table, columns] : save.rows) tables += " " + table;
+    throw std::runtime_error(fmt::format("a slot's save has only{}", tables));
+  }
+  return save;
+}
+
+Request InsertOf(const SlotSave& save) {
+  json::Value operations = json::Array();
+  for (const auto& [table, columns] : save.rows) {
+    operations.Append(json::Object({{"op", "insert"}, {"table", table}, {"columns", columns}}));
+  }
+  return {backend::call::kTransaction, json::Object({{"operations", operations}})};
+}
+
+Request UpdateOf(const SlotSave& save, const std::map<std::string, std::string>& ids,
+                 const std::string& owner) {
+  json::Value operations = json::Array();
+  for (const auto& [table, columns] : save.rows) {
+    operations.Append(json::Object({{"op", "update"},
+                                    {"table", table},
+                                    {"row", ids.at(table)},
+                                    {"owner", owner},
+                                    {"columns", columns}}));
+  }
+  return {backend::call::kTransaction, json::Object({{"operations", operations}})};
+}
+
+struct Figures {
+  std::map<std::string, double> values;
+  std::string suffix;
+  void Set(const std::string& key, double value) { values[key + suffix] = value; }
+};
+
+// Each client saves its slot again as soon as the last save was answered, which the server does after its
+// commit.
+void MeasureSaves(const QUrl& url, const SlotSave& save, Figures& figures) {
+  std::vector<std::unique_ptr<Line>> lines = OpenLines(url, kClients);
+  std::vector<std::map<std::string, std::string>> ids;
+  for (auto& line : lines)
+    ids.push_back(backend::InsertedRowIds(Succeeded(line->SignIn().Call(InsertOf(save)))));
+
+  int saved = 0, refused = 0;
+  bool running = true;
+  std::function<void(int)> next = [&](int client) {
+    if (!running) return;
+    lines[client]->Call(UpdateOf(save, ids[client], lines[client]->account()),
+                        [&, client](const Reply& reply) {
+                          if (!running) return;
+                          (reply.IsSuccess() ? saved : refused) += 1;
+                          next(client);
+                        });
+  };
+  const Clock::time_point start = Clock::now();
+  for (int client = 0; client < kClients; ++client) next(client);
+  RunUntil([&] { return SecondsSince(start) >= kSaveSeconds; }, kSaveSeconds + 5, "saving");
+  const double elapsed = SecondsSince(start);
+  running = false;
+  RunUntil([] { return true; }, 1, "");
+  if (refused > 0) throw std::runtime_error(fmt::format("{} saves were refused", refused));
+  figures.Set("server_saves_per_s", saved / elapsed);
+  figures.Set("server_save_bytes", static_cast<double>(save.bytes));
+}
+
+void MeasureSignIns(const QUrl& url, Figures& figures) {
+  std::vector<std::unique_ptr<Line>> lines = OpenLines(url, kClients);
+  int signedIn = 0, refused = 0;
+  bool running = true;
+  std::function<void(int)> next = [&](int client) {
+    if (!running) return;
+    lines[client]->Call(lines[client]->GuestSignIn(), [&, client](const Reply& reply) {
+      if (!running) return;
+      (reply.IsSuccess() ? signedIn : refused) += 1;
+      next(client);
+    });
+  };
+  const Clock::time_point start = Clock::now();
+  for (int client = 0; client < kClients; ++client) next(client);
+  RunUntil([&] { return SecondsSince(start) >= kSignInSeconds; }, kSignInSeconds + 5, "signing in");
+  const double elapsed = SecondsSince(start);
+  running = false;
+  if (refused > 0) throw std::runtime_error(fmt::format("{} sign-ins were refused", refused));
+  figures.Set("server_signins_per_s", signedIn / elapsed);
+}
+
+// 100,000 other accounts on the sky tower's board, written straight into the database as a season would have
+// left them, and the player's own entry behind them all.
+void MeasureOwnRank(const QUrl& url, const std::string& database, Figures& figures) {
+  {
+    server::Database stored(database, server::Durability::None);
+    const std::int64_t now = backend::SystemTime();
+    stored.Transaction(server::Database::Mode::Write, [&] {
+      stored.Execute(
+          fmt::format("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < {}) "
+                      "INSERT INTO accounts (id, memo, nickname) "
+                      "SELECT i, '', 'rival' || CAST(i AS TEXT) FROM n",
+                      kBoardEntries)
+              .c_str());
+      stored.Execute(
+          fmt::format("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < {}) "
+                      "INSERT INTO board_entries SELECT 'sky-tower', i, -(i % 500 + 1) - 1, "
+                      "CAST(? AS BIGINT) - i, CAST(i % 500 + 1 AS TEXT), '' FROM n",
+                      kBoardEntries)
+              .c_str(),
+          {now - backend::kHour});
+    });
+    stored.Transaction(server::Database::Mode::Write, [&] { stored.ExecuteScript(server::kRecountBoards); });
+    if (stored.IsPostgres()) stored.ExecuteScript("ANALYZE");
+  }
+  Line line(url);
+  RunUntil([&] { return line.connected(); }, 60, "connecting");
+  line.SignIn();
+  backend::Transaction ranking;
+  ranking.Insert("Ranking", {{"SkyTowerMaxFloor", 1}});
+  const std::string row =
+      backend::InsertedRowIds(Succeeded(line.Call(WriteTransaction(ranking)))).at("Ranking");
+  Succeeded(line.Call(
+      backend::UpdateBoard("sky-tower", "Ranking", row, line.account(), {{"SkyTowerMaxFloor", 1}})));
+
+  std::vector<double> millis;
+  for (int i = 0; i < kRankCalls; ++i) {
+    const Clock::time_point start = Clock::now();
+    const std::vector<backend::BoardEntry> own =
+        backend::BoardEntries(Succeeded(line.Call(backend::GetOwnBoardEntry("sky-tower"))));
+    millis.push_back(1000 * SecondsSince(start));
+    if (own.size() != 1 || own[0].rank != kBoardEntries + 1)
+      throw std::runtime_error(fmt::format("the own rank is {}", own.empty() ? 0 : own[0].rank));
+  }
+  std::ranges::sort(millis);
+  figures.Set("board_rank_ms", millis[millis.size() / 2]);
+}
+
+// The worst time in which a line said by one member of a channel reaches another, both signed in anew.
+double ChatDelay(const QUrl& url, int step) {
+  Line sayer(url), hearer(url);
+  RunUntil([&] { return sayer.connected() && hearer.connected(); }, 60, "connecting");
+  std::string channel;
+  int number = 0;
+  for (Line* line : {&sayer, &hearer}) {
+    line->SignIn();
+    Succeeded(line->Call(backend::CreateNickname(fmt::format("b{}{}", step, line == &sayer ? "s" : "h"))));
+    const Reply joined = Succeeded(line->Call(backend::JoinChatChannel(backend::chat::kWorldGroup, "bench")));
+    if (number != 0 && joined.body["number"].AsInt() != number) throw std::runtime_error("two chat channels");
+    number = joined.body["number"].AsInt();
+  }
+  double worst = 0;
+  for (int i = 0; i < kChatLines; ++i) {
+    const std::string text = fmt::format("line {} of {}", i, step);
+    std::optional<Clock::time_point> heard;
+    hearer.onEvent = [&](const backend::ServiceFrame& frame) {
+      if (frame.event == backend::chat::kMessageEvent && frame.reply.body["text"].AsText() == text)
+        heard = Clock::now();
+    };
+    const Clock::time_point said = Clock::now();
+    sayer.Call(backend::SendChat(backend::chat::kWorldGroup, "bench", number, text),
+               [](const Reply& reply) { Succeeded(reply); });
+    RunUntil([&] { return heard.has_value(); }, 30, "a chat line");
+    worst = std::max(worst, std::chrono::duration<double>(*heard - said).count());
+    RunUntil([&, start = Clock::now()] { return SecondsSince(start) > 0.3; }, 1, "");
+  }
+  return worst;
+}
+
+void MeasureConnections(const QUrl& url, Figures& figures) {
+  rlimit files{};
+  getrlimit(RLIMIT_NOFILE, &files);
+  const int most = static_cast<int>(std::min<rlim_t>(files.rlim_cur, 1'000'000)) - kSpareFiles;
+  std::vector<std::unique_ptr<Line>> held;
+  int largest = 0;
+  double delayAtLargest = 0;
+  for (const int step : kConnectionSteps) {
+    if (step > most) break;
+    while (std::ssize(held) < step) {
+      const int batch = std::min<int>(kOpeningBatch, step - std::ssize(held));
+      for (auto& line : OpenLines(url, batch)) held.push_back(std::move(line));
+    }
+    const double delay = ChatDelay(url, step);
+    const bool allHeld = std::ranges::all_of(held, [](const auto& line) { return line->connected(); });
+    fmt::print(stderr, "{} connections: {} held, a chat line in {:.1f} ms\n", step,
+               allHeld ? "all" : "not all", 1000 * delay);
+    if (!allHeld || delay > kChatBound) break;
+    largest = step;
+    delayAtLargest = delay;
+  }
+  figures.Set("server_connections", largest);
+  figures.Set("server_connections_chat_ms", 1000 * delayAtLargest);
+  figures.Set("server_connections_limit", most);
+}
+
+// As many files as the system lets this process and the server, which inherits it, have open.
+void RaiseFileLimit() {
+  rlimit files{};
+  getrlimit(RLIMIT_NOFILE, &files);
+  files.rlim_cur = files.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &files);
+}
+
+void MeasureServer(const std::string& database, const std::string& suffix) {
+  const SlotSave save = MakeSlotSave();
+  RaiseFileLimit();
+  int argc = 1;
+  char name[] = "hearthline-bench";
+  char* argv[] = {name, nullptr};
+  QCoreApplication application(argc, argv);
+  Figures figures{.suffix = suffix};
+  {
+    Server server(database);
+    MeasureSaves(server.url, save, figures);
+    MeasureSignIns(server.url, figures);
+    MeasureOwnRank(server.url, database, figures);
+    MeasureConnections(server.url, figures);
+    if (server.process.Stop(SIGTERM) != 0) throw std::runtime_error(server.process.output());
+  }
+  double load = 0;
+  getloadavg(&load, 1);
+  figures.Set("server_machine_load", load);
+  std::string line = "{";
+  for (const auto& [key, value] : figures.values) {
+    line += fmt::format("{}\"{}\": {:.2f}", line.size() > 1 ? ", " : "", key, value);
+  }
+  fmt::print("{}}}\n", line);
+}
+
+}  // namespace
+
+void ServerSqlite() {
+  const support::TempFolder folder;
+  MeasureServer(folder.path() + "/server.db", "");
+}
+
+void ServerPostgres() {
+  if (!std::filesystem::exists("/usr/lib/postgresql")) {
+    fmt::print(stderr, "no PostgreSQL is installed, so the _pg rows are skipped\n");
+    fmt::print("{{\"server_pg_skipped\": 1}}\n");
+    return;
+  }
+  // With every commit flushed to the disk, as a real one would be.
+  fixtures::Postgres postgres(true);
+  MeasureServer(postgres.url(), "_pg");
+}
+
+}  // namespace bench
