@@ -41,9 +41,13 @@ Service::Service(Options options)
 }
 
 std::shared_ptr<Service::Connection> Service::Connect(std::function<void(const std::string&)> push) {
-  std::erase_if(connections_, [](const auto& connection) { return connection.expired(); });
+  if (connections_.size() >= 2 * connectionsAtLastSweep_) {
+    std::erase_if(connections_, [](const auto& known) { return known.second.expired(); });
+    std::erase_if(byAccount_, [](const auto& known) { return known.second.expired(); });
+    connectionsAtLastSweep_ = std::max<std::size_t>(connections_.size(), 16);
+  }
   auto connection = std::make_shared<Connection>(Connection{std::move(push)});
-  connections_.push_back(connection);
+  connections_[connection.get()] = connection;
   return connection;
 }
 
@@ -92,6 +96,7 @@ std::string Service::Serve(Connection& connection, const Route& route, const bac
     if (route.access == Route::Access::SignedIn) {
       connection.account = 0;
       connection.account = call.account = Authenticate(call, request.accessToken);
+      Index(connection);
     }
     answer = Encode(backend::ServiceFrame{request.id, route.handler(call)});
     if (writes) stored->Store(answer, call.now);
@@ -139,10 +144,26 @@ void Service::ListenForPushes() {
 
 void Service::Deliver(const Push& push) {
   const std::string frame = Encode(backend::ServiceFrame{.reply = Ok(push.body), .event = push.event});
-  for (const auto& known : connections_) {
-    const std::shared_ptr<Connection> connection = known.lock();
-    if (connection && connection->account == push.account) connection->push(frame);
+  const auto [first, last] = byAccount_.equal_range(push.account);
+  for (auto known = first; known != last;) {
+    const std::shared_ptr<Connection> connection = known->second.lock();
+    if (!connection || connection->account != push.account) {
+      known = byAccount_.erase(known);
+      continue;
+    }
+    connection->push(frame);
+    ++known;
   }
+}
+
+void Service::Index(Connection& connection) {
+  const auto made = connections_.find(&connection);
+  if (made == connections_.end()) return;
+  const auto [first, last] = byAccount_.equal_range(connection.account);
+  for (auto known = first; known != last; ++known) {
+    if (known->second.lock().get() == &connection) return;
+  }
+  byAccount_.emplace(connection.account, made->second);
 }
 
 void Service::SweepIfDue() {

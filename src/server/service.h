@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "server/call.h"
@@ -44,12 +45,18 @@ class Service {
   // Runs `work` in a transaction, and sends the pushes that it returns if that commits.
   void CommitAndPush(Database::Mode mode, const std::function<std::vector<Push>()>& work);
   void Deliver(const Push& push);
+  // Files `connection` under the account that it has just shown.
+  void Index(Connection& connection);
   void SweepIfDue();
 
   Options options_;
   Database database_;
   Routes routes_;
-  std::vector<std::weak_ptr<Connection>> connections_;
+  // Every line that `Connect` made, and those lines by the account whose token they last showed, so that a
+  // push looks only at its own account's. Both may hold lines that have gone, or changed accounts, since.
+  std::unordered_map<const Connection*, std::weak_ptr<Connection>> connections_;
+  std::unordered_multimap<AccountId, std::weak_ptr<Connection>> byAccount_;
+  std::size_t connectionsAtLastSweep_ = 0;
   UnixMillis nextSweep_ = 0;
 };
 
