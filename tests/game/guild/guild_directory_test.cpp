@@ -1,6 +1,9 @@
 #include "game/guild/directory/guild_manager.h"
 #include "game/world/modes/dungeon_manager.h"
+#include "platform/backend/cell.h"
+#include "platform/backend/client.h"
 #include "platform/backend/guild.h"
+#include "platform/backend/reply.h"
 #include "support/guild_test.h"
 
 // The directory: the list, the search, founding a guild and joining one, against guilds in the service.
@@ -85,6 +88,30 @@ TEST_F(GuildDirectory, TheListShowsTheFirstTenGuildsWithTheirLevelMembersAndJoin
   EXPECT_TRUE(directory().guildListContent[0].active());
   EXPECT_EQ(directory().guildListContent[0].t_Level.text, "");
   EXPECT_EQ(directory().guildListContent[1].t_Level.text, "Lv. 2");
+}
+
+TEST_F(GuildDirectory, GuildRowsThatDoNotReadAreLeftOutAndTheRestShows) {
+  AddGuild({.name = "Older"});
+  AddGuild({.name = "Newer"});
+  backend::Reply list = backend::Client::instance().Call(backend::GetGuildList(GuildManager::kListCount));
+  ASSERT_TRUE(list.IsSuccess());
+  json::Value rows = json::Array();
+  for (const json::Value& garbled :
+       {json::Object({{"guildName", "NoId"}, {"masterNickname", "A"}, {"memberCount", 1}}),
+        json::Object({{"inDate", "2020-01-01T00:00:00.000Z"}, {"guildName", 7}, {"memberCount", 1}}),
+        json::Object(
+            {{"inDate", "2020-01-01T00:00:00.000Z"}, {"guildName", "Many"}, {"memberCount", "many"}})}) {
+    rows.Append(backend::Cell::WriteRow(garbled));
+  }
+  for (const json::Value& row : list.body["rows"].items()) rows.Append(row);
+  list.body.Set("rows", std::move(rows));
+  game.network().On(kGuildList).Answer(list);
+  OpenDirectory();
+  ASSERT_EQ(directory().guildListContent.size(), 2);
+  EXPECT_EQ(directory().guildListContent[0].guildName, "Newer");
+  EXPECT_EQ(directory().guildListContent[1].guildName, "Older");
+  EXPECT_TRUE(directory().guildListContent[1].active());
+  EXPECT_FALSE(Busy());
 }
 
 TEST_F(GuildDirectory, TheWindowDoesNotOpenDuringTheGuildWar) {

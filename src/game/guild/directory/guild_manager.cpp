@@ -177,7 +177,15 @@ void GuildManager::GetGuildList() {
                                             for (const backend::Cell& guild : reply.Rows()) {
                                               GuildListItem& row = guildListContent.Add();
                                               row.Hide();
-                                              row.Read(guild);
+                                              try {
+                                                row.Read(guild);
+                                              } catch (const std::exception& error) {
+                                                // A guild that does not read is left out, and the rest
+                                                // still shows.
+                                                Debug::Log(error.what());
+                                                guildListContent.RemoveAt(guildListContent.size() - 1);
+                                                continue;
+                                              }
                                               row.GetFame(false);
                                             }
                                           } catch (const std::exception& error) {
