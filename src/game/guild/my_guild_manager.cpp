@@ -78,7 +78,6 @@ void GuildBenefit::SetOn(bool on) {
   for (ui::Widget* line : {static_cast<ui::Widget*>(&t_Level), static_cast<ui::Widget*>(&t_Member),
                            static_cast<ui::Widget*>(&t_Ability), static_cast<ui::Widget*>(&icon)})
     line->tint = tone;
-  icon.alpha = on ? 1.0f : 0.5f;
   // The shop line keeps its colour and only fades.
   t_Shop.alpha = on ? 1.0f : 0.5f;
 }
@@ -149,8 +148,9 @@ void MyGuildManager::GetMyGuild(bool loading, std::function<void()> then) {
 void MyGuildManager::OnMyGuild(const Reply& reply, bool loading) {
   userGuildExist = reply.IsSuccess();
   if (!userGuildExist) {
-    // No guild is the usual answer, not a fault: the central handling, which would end the busy overlay of
-    // whatever else is under way, is left out for it.
+    // No guild is the usual answer, not a fault. The central handling does nothing for it but end the busy
+    // overlay, which may be another task's: the refresh half a second into the scene would end the overlay of
+    // whatever the scene is still loading. It is left out for this answer.
     if (reply.status == backend::status::kPreconditionFailed) {
       OnGuildLost();
     } else {

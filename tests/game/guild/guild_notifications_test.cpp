@@ -8,8 +8,10 @@
 #include "platform/backend/client.h"
 #include "platform/backend/guild.h"
 #include "platform/backend/notifications.h"
+#include "platform/backend/wire.h"
 #include "platform/engine/dispatcher.h"
 #include "platform/storage/storage.h"
+#include "server/local/faults.h"
 #include "support/game_test.h"
 
 // What the guild notifications do to the game, once they are in the frame.
@@ -59,11 +61,22 @@ TEST_F(GuildNotifications, AnApprovalLoadsTheNewGuildJoinsItsChatAndNamesIt) {
   game.Wait(0.1);
   EXPECT_TRUE(guild().userGuildExist);
   EXPECT_EQ(LastToast(), Localize("GuildMine_Approved", "새싹"));
+  game.Wait(0.5);
+  EXPECT_TRUE(ChatManager::instance().curGuildChannel.has_value());
 
   // Twice: read again, the same guild.
   NotificationManager::OnApproved();
   game.WaitForReplies();
   EXPECT_EQ(guild().myGuildName, "새싹");
+}
+
+TEST_F(GuildNotifications, AnApprovalIsToldEvenWhenTheGuildCannotBeRead) {
+  game.network().On(backend::call::kOwnGuild).Fail(500);
+  NotificationManager::OnApproved();
+  game.WaitForReplies();
+  game.Wait(0.5);
+  EXPECT_EQ(LastToast(), Localize("GuildMine_Approved", ""));
+  EXPECT_FALSE(ChatManager::instance().curGuildChannel.has_value()) << "no guild was read, so no chat";
 }
 
 TEST_F(GuildNotifications, ARejectionIsToldWithoutAGuild) {

@@ -205,6 +205,70 @@ TEST_F(MyGuild, AnotherFailureKeepsWhatTheLastAnswerSaid) {
   EXPECT_EQ(guild().mystatus, static_cast<int>(GuildStatus::master));
 }
 
+TEST_F(MyGuild, AMasterAlsoListedAsViceMasterIsTheMaster) {
+  Found("겹친자리");
+  Execute(
+      "UPDATE guild_members SET position = 'viceMaster' WHERE account_id = (SELECT id FROM accounts WHERE "
+      "nickname = ?)",
+      nickname());
+  Refresh();
+  ASSERT_EQ(guild().viceMaster_indates, std::vector{backend::Client::instance().accountId()});
+  EXPECT_EQ(guild().mystatus, static_cast<int>(GuildStatus::master));
+  EXPECT_TRUE(guild().settingButton.active());
+  EXPECT_EQ(guild().t_Quit.text, Localize("Guild_41"));
+}
+
+// The totals are summed again on every goods refresh; a player already without a guild who is told so again
+// keeps the totals as they are. A change of the benefit rows that nothing announced shows which happened.
+TEST_F(MyGuild, EveryGoodsRefreshSumsTheTotalsAndASecondLossDoesNot) {
+  const auto attack = [] {
+    const DataManager& data = DataManager::instance();
+    return data.characters.at(data.currentSlotNumber).abilitys[Code(Item_Ability_Type::공격력)];
+  };
+  Found("다시센다");
+  Refresh();
+  ASSERT_EQ(guild().myGuildLevel, 1);
+  const std::int64_t before = attack();
+  guild().guildBenefitAbilitys.at(1).mainValue += 500;
+  guild().GetMyGuildGoods();
+  game.WaitForReplies();
+  EXPECT_GT(attack(), before);
+
+  Execute("DELETE FROM guild_members WHERE account_id = (SELECT id FROM accounts WHERE nickname = ?)",
+          nickname());
+  Refresh();
+  ASSERT_EQ(guild().myGuildLevel, 0);
+  const std::int64_t alone = attack();
+  guild().guildBenefitAbilitys.at(0).mainValue += 500;
+  Refresh();
+  EXPECT_EQ(attack(), alone);
+}
+
+TEST_F(MyGuild, ThePagesButtonsOpenTheirWindows) {
+  Found("길잡이");
+  Refresh();
+  game.Tap("hud/top/menu/open");
+  game.Tap("mainMenu/entries/guild");
+  game.WaitForReplies();
+  struct Case {
+    const char* button;
+    const char* window;
+  };
+  for (const Case& step :
+       {Case{"settings", "guildSetting"}, Case{"notice", "guildNotice"}, Case{"introduce", "guildIntroduce"},
+        Case{"donation", "guildDonation"}, Case{"attend", "guildAttend"}, Case{"benefits", "guildBenefits"},
+        Case{"quit", "confirm"}}) {
+    game.Tap(std::string("guild/beGuild/pages/myGuild/") + step.button);
+    game.WaitForReplies();
+    game.Wait(0.3);
+    EXPECT_TRUE(game.Visible(step.window)) << step.button;
+    game.Back();
+    game.Wait(0.3);
+    EXPECT_FALSE(game.Visible(step.window)) << step.button;
+    ASSERT_TRUE(game.Visible("guild/beGuild/pages/myGuild")) << step.button;
+  }
+}
+
 TEST_F(MyGuild, TheEntryIsGatedByTheFamilyLevel) {
   DataManager::instance().totalLevel = 19;
   Found("닫힌문");

@@ -58,11 +58,12 @@ void NotificationManager::OnApplied() {
 void NotificationManager::OnApproved() {
   MyGuildManager* guild = MyGuildManager::find();
   if (!guild) return;
-  // The notice names the new guild, so it waits for the refresh that reads it.
+  // The notice names the new guild, so it waits for the refresh that reads it. A refresh that fails still
+  // lets the player know, without the name; only a guild that was read has a chat to join.
   guild->GetMyGuild(false, [] {
     const MyGuildManager* joined = MyGuildManager::find();
-    if (!joined || !joined->userGuildExist) return;
-    ChatScript::Instance().JoinGuildChannel();
+    if (!joined) return;
+    if (joined->userGuildExist) ChatScript::Instance().JoinGuildChannel();
     Toast("GuildMine_Approved", joined->myGuildName);
   });
 }
