@@ -7,6 +7,7 @@
 #include "game/shell/localization/localize.h"
 #include "game/social/chat/chat_manager.h"
 #include "game/social/profile/other_player_manager.h"
+#include "platform/backend/notifications.h"
 
 // Two players: one founds a guild that asks for approval, the other applies; the master approves, makes the
 // member a vice master, takes the role back and expels; the expelled player is told, and loses the guild's
@@ -102,8 +103,12 @@ TEST_F(GuildMembersJourney, FoundApproveAppointDemoteExpel) {
   game.WaitForReplies();
   EXPECT_EQ(LastToast(), junName + Localize("Guild_32"));
 
-  // The approval's notice makes the other game read its guild and join the guild's chat.
+  // The approval's notice makes the other game read its guild and join the guild's chat. The notice passes
+  // through the notification client's own thread, which is waited for before the frames that take it in.
   Settle(1);
+  jun.app();
+  backend::NotificationClient::instance().Drain();
+  jun.Wait(0.1);
   jun.WaitForReplies();
   ASSERT_TRUE(Guild(jun).userGuildExist);
   EXPECT_EQ(Guild(jun).mystatus, static_cast<int>(GuildStatus::member));
