@@ -274,7 +274,6 @@ void MeasureSaves(const QUrl& url, const SlotSave& save, Figures& figures) {
   RunUntil([&] { return SecondsSince(start) >= kSaveSeconds; }, kSaveSeconds + 5, "saving");
   const double elapsed = SecondsSince(start);
   running = false;
-  RunUntil([] { return true; }, 1, "");
   if (refused > 0) throw std::runtime_error(fmt::format("{} saves were refused", refused));
   figures.Set("server_saves_per_s", saved / elapsed);
   figures.Set("server_save_bytes", static_cast<double>(save.bytes));
