@@ -78,6 +78,8 @@ void GuildBenefit::SetOn(bool on) {
   for (ui::Widget* line : {static_cast<ui::Widget*>(&t_Level), static_cast<ui::Widget*>(&t_Member),
                            static_cast<ui::Widget*>(&t_Ability), static_cast<ui::Widget*>(&icon)})
     line->tint = tone;
+  // A gold icon only darkens under the grey; it also fades, so that a level not reached reads as such.
+  icon.alpha = on ? 1.0f : 0.5f;
   // The shop line keeps its colour and only fades.
   t_Shop.alpha = on ? 1.0f : 0.5f;
 }
