@@ -230,7 +230,8 @@ void MyGuildManager::ShowRole() {
   const GuildStatus role{mystatus};
   const bool master = role == GuildStatus::master;
   const bool officer = master || role == GuildStatus::viceMaster;
-  rewardButton.SetActive(master);
+  // While the master's reward is locked, its lock stands in the button's place.
+  rewardButton.SetActive(master && !rewardLockButton.active());
   if (!master) rewardLockButton.Hide();
   noticeButton.SetActive(officer);
   introduceButton.SetActive(officer);
@@ -238,6 +239,8 @@ void MyGuildManager::ShowRole() {
   // Only the master and the vice masters see the applicants; a player who loses the right leaves their tab.
   GuildManager& window = GuildManager::instance();
   window.applicantsTab.SetActive(officer);
+  // Demoted elsewhere: the applicants are no longer this player's to answer.
+  if (!officer) requsetAlert.Hide();
   if (!officer && window.applicantsTab.on) window.myGuildTab.Select(TapMenu::kAtOnce);
   t_Quit.text = Localize(master ? "Guild_41" : "Guild_42");
 }

@@ -126,6 +126,7 @@ TEST_F(MyGuild, TheRoleDecidesWhichButtonsShow) {
                 "' WHERE account_id = (SELECT id FROM accounts WHERE nickname = ?)",
             own);
     Execute("UPDATE guilds SET master_id = (SELECT id FROM accounts WHERE nickname = ?)", other);
+    guild().requsetAlert.Show();  // applicants were waiting
     Refresh();
     EXPECT_EQ(guild().mystatus, static_cast<int>(step.role)) << step.position;
     EXPECT_EQ(guild().settingButton.active(), step.settings) << step.position;
@@ -134,7 +135,20 @@ TEST_F(MyGuild, TheRoleDecidesWhichButtonsShow) {
     EXPECT_EQ(GuildManager::instance().applicantsTab.active(), step.editors) << step.position;
     EXPECT_FALSE(guild().rewardButton.active()) << step.position;
     EXPECT_EQ(guild().t_Quit.text, Localize(step.quit)) << step.position;
+    if (step.role == GuildStatus::member)
+      EXPECT_FALSE(guild().requsetAlert.active()) << "not a member's to answer";
   }
+}
+
+TEST_F(MyGuild, ALockedRewardKeepsItsLockThroughARefresh) {
+  Found("잠긴포상");
+  Refresh();
+  ASSERT_TRUE(guild().rewardButton.active());
+  guild().rewardButton.Hide();
+  guild().rewardLockButton.Show();
+  Refresh();
+  EXPECT_TRUE(guild().rewardLockButton.active());
+  EXPECT_FALSE(guild().rewardButton.active()) << "the button and its lock side by side";
 }
 
 TEST_F(MyGuild, FameSetsTheLevelTheCapacityAndTheBenefits) {
