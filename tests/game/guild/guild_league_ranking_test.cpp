@@ -24,13 +24,15 @@ class GuildLeagueRanking : public support::MainSceneTest {
     const backend::Reply founded = backend::Client::instance().Call(
         backend::CreateGuild("서리길드", 3, {{"symbol", 1}, {"joinMethod", 0}}, "KR"));
     ASSERT_TRUE(founded.IsSuccess()) << founded.status;
+    // The standings are a panel of the guild window, which this family level opens.
+    DataManager::instance().totalLevel = 20;
     MyGuildManager::instance().GetMyGuild(false);
     game.WaitForReplies();
   }
 
   static GuildPVPRankingManager& ranking() { return GuildPVPRankingManager::instance(); }
   int Rows(std::string_view page) {
-    return game.Get<ui::ListBase>(fmt::format("guildLeagueRanking/{}/rows", page)).size();
+    return game.Get<ui::ListBase>(fmt::format("guild/beGuild/pages/league/ranking/{}/rows", page)).size();
   }
 };
 
@@ -49,21 +51,22 @@ TEST_F(GuildLeagueRanking, PointsGivenReachTheBoardItsTopListAndTheMembersShares
   EXPECT_EQ(ranking().t_Rank.text, Localize("GuildWar_3", 1));
   EXPECT_EQ(ranking().t_Score.text, "1,205") << "with digit grouping, which the lobby reads";
   ASSERT_EQ(Rows("topPage"), 1);
-  EXPECT_TRUE(game.Visible("guildLeagueRanking/topPage/rows/0"));
-  EXPECT_EQ(game.Text("guildLeagueRanking/topPage/rows/0/t_GuildName"), "서리길드");
-  EXPECT_EQ(game.Text("guildLeagueRanking/topPage/rows/0/t_score"), "1,205");
+  EXPECT_TRUE(game.Visible("guild/beGuild/pages/league/ranking/topPage/rows/0"));
+  EXPECT_EQ(game.Text("guild/beGuild/pages/league/ranking/topPage/rows/0/t_GuildName"), "서리길드");
+  EXPECT_EQ(game.Text("guild/beGuild/pages/league/ranking/topPage/rows/0/t_score"), "1,205");
 
-  game.Tap("guildLeagueRanking/tabs/states");
+  game.Tap("guild/beGuild/pages/league/ranking/tabs/states");
   game.WaitForReplies();
   ASSERT_EQ(Rows("statesPage"), 1);
-  EXPECT_EQ(game.Text("guildLeagueRanking/statesPage/rows/0/t_Nickname"), DataManager::instance().familyName);
-  EXPECT_EQ(game.Text("guildLeagueRanking/statesPage/rows/0/t_Score"), "1,205");
-  EXPECT_THAT(game.Text("guildLeagueRanking/statesPage/rows/0/t_TIme"),
+  EXPECT_EQ(game.Text("guild/beGuild/pages/league/ranking/statesPage/rows/0/t_Nickname"),
+            DataManager::instance().familyName);
+  EXPECT_EQ(game.Text("guild/beGuild/pages/league/ranking/statesPage/rows/0/t_Score"), "1,205");
+  EXPECT_THAT(game.Text("guild/beGuild/pages/league/ranking/statesPage/rows/0/t_TIme"),
               testing::MatchesRegex("2027-01-13 12:[0-9][0-9]:[0-9][0-9]"))
       << "in Korea";
 
   // An empty page leaves the rows that are there; a failed one too.
-  game.Tap("guildLeagueRanking/tabs/top");
+  game.Tap("guild/beGuild/pages/league/ranking/tabs/top");
   game.WaitForReplies();
   backend::Reply empty;
   empty.status = 200;
@@ -84,14 +87,14 @@ TEST_F(GuildLeagueRanking, PointsGivenReachTheBoardItsTopListAndTheMembersShares
   game.WaitForReplies();
   EXPECT_EQ(LastToast(), Localize("GuildWar_4"));
   EXPECT_EQ(Rows("topPage"), 1);
-  EXPECT_TRUE(game.Visible("guildLeagueRanking/topPage/rows/0"));
+  EXPECT_TRUE(game.Visible("guild/beGuild/pages/league/ranking/topPage/rows/0"));
 
   // A row whose guild cannot be read is made, and never shown.
   game.network().On(backend::call::kGuildInfo).Fail(500);
   ranking().GetRanking();
   game.WaitForReplies();
   ASSERT_EQ(Rows("topPage"), 1);
-  EXPECT_FALSE(game.Visible("guildLeagueRanking/topPage/rows/0"));
+  EXPECT_FALSE(game.Visible("guild/beGuild/pages/league/ranking/topPage/rows/0"));
 }
 
 TEST_F(GuildLeagueRanking, OfSeveralEntriesTheFirstIsShownAndAFailedPlaceIsToldApartFromNone) {

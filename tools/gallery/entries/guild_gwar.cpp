@@ -6,6 +6,7 @@
 #include "game/guild/my_guild_manager.h"
 #include "game/guild/war/guild_war_manager.h"
 #include "game/guild/war/guild_war_map.h"
+#include "game/save/data_manager.h"
 #include "game/shell/widgets/back_stack.h"
 #include "platform/backend/client.h"
 #include "platform/backend/guild.h"
@@ -82,10 +83,15 @@ GALLERY(guild_league_ranking) {
   game::GuildPVPRankingManager& ranking = game::GuildPVPRankingManager::instance();
   ranking.RankingUpdate(1205);
   game.WaitForReplies();
-  ranking.Open();
+  // The guild window's league tab, and its standings' tab.
+  game::DataManager::instance().totalLevel = 20;
+  driver::OpenLobby(game, "guild");
+  game.Tap("guild/beGuild/tap/league");
+  game.WaitForReplies();
+  game.Tap("guild/beGuild/pages/league/tabs/rankingTab");
   game.WaitForReplies();
   stage.Shoot("top", 1);
-  game.Tap("guildLeagueRanking/tabs/states");
+  game.Tap("guild/beGuild/pages/league/ranking/tabs/states");
   game.WaitForReplies();
   stage.Shoot("members", 1);
 }

@@ -11,84 +11,92 @@ GameItem {
 
         GameTabs {
             vertical: true
-            rows: 1
+            rows: 2
             Layout.fillWidth: false
             Layout.alignment: Qt.AlignTop
 
             GameTab { widget: panel.tabs.lobbyTab; slug: "GuildPVP_Lobby"; icon: "icon/crossed-swords/red"; implicitWidth: 260 }
+            GameTab { widget: panel.tabs.rankingTab; slug: "GuildPVP_Ranking"; icon: "icon/podium/gold"; implicitWidth: 260 }
         }
         GameItem {
-            widget: panel.lobby
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            GameRow {
+            // The standings' panel, in the lobby's place while its tab is chosen.
+            GameHost { anchors.fill: parent; widget: panel }
+
+            GameItem {
+                widget: panel.lobby
                 anchors.fill: parent
-                spacing: 24
 
-                GameCard {
-                    slug: "GuildPVP_Points"
-                    icon: "icon/laurels/gold"
-                    spacing: 22
-                    Layout.fillHeight: true
-                    Layout.maximumWidth: 560
+                GameRow {
+                    anchors.fill: parent
+                    spacing: 24
 
-                    GameImage { widget: panel.lobby.tierIcon; size: 220; Layout.alignment: Qt.AlignHCenter }
-                    GameText { widget: panel.lobby.t_TierName; size: Theme.title; bold: true; tone: Theme.gold; centered: true }
-                    GameText { widget: panel.lobby.t_GuildName; size: Theme.large; centered: true; mayElide: true }
                     GameCard {
-                        kind: "well"
-                        spacing: 10
+                        slug: "GuildPVP_Points"
+                        icon: "icon/laurels/gold"
+                        spacing: 22
+                        Layout.fillHeight: true
+                        Layout.maximumWidth: 560
 
-                        GameStat { icon: "icon/podium/gold"; slug: "GuildPVP_Rank"; value: panel.lobby.t_Rank }
-                        GameStat { icon: "icon/laurels/gold"; slug: "GuildPVP_Points"; value: panel.lobby.t_Points }
-                    }
-                    GameButton { widget: panel.lobby.ranking; slug: "GuildPVP_Ranking"; kind: "secondary"; icon: "icon/podium/gold" }
-                    GameSpacer { Layout.fillHeight: true }
-                }
-                GameCard {
-                    slug: "GuildPVP_Lobby"
-                    icon: "icon/crossed-swords/red"
-                    highlighted: true
-                    spacing: 22
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-
-                    GameStat { icon: "icon/crossed-swords/silver"; slug: "PVP_Season"; value: panel.lobby.t_MySeasonRecord }
-                    GameCard {
-                        kind: "well"
-                        spacing: 8
-
-                        GameNote { slug: "GuildPVP_RuleMatches" }
-                        GameNote { slug: "GuildPVP_RuleResult" }
-                        GameNote { slug: "GuildPVP_RuleOpponent" }
-                        GameNote { slug: "GuildPVP_RuleReset" }
-                    }
-                    GameSpacer { Layout.fillHeight: true }
-                    GameRow {
-                        spacing: 24
-
-                        GameStat { icon: "icon/hourglass/ice"; slug: "PVP_Remaining"; value: panel.lobby.t_RemainingCount }
-                        GameRow {
+                        GameImage { widget: panel.lobby.tierIcon; size: 220; Layout.alignment: Qt.AlignHCenter }
+                        GameText { widget: panel.lobby.t_TierName; size: Theme.title; bold: true; tone: Theme.gold; centered: true }
+                        GameText { widget: panel.lobby.t_GuildName; size: Theme.large; centered: true; mayElide: true }
+                        GameCard {
+                            kind: "well"
                             spacing: 10
-                            GameText { slug: "PVP_Price"; tone: Theme.muted; Layout.fillWidth: false }
-                            GameImage { widget: panel.lobby.priceIcon; picture: "icon/cut-diamond/blue"; size: 44 }
-                            GameText { widget: panel.lobby.t_ConsomeAmount; bold: true; Layout.fillWidth: false }
+
+                            GameStat { icon: "icon/podium/gold"; slug: "GuildPVP_Rank"; value: panel.lobby.t_Rank }
+                            GameStat { icon: "icon/laurels/gold"; slug: "GuildPVP_Points"; value: panel.lobby.t_Points }
                         }
+                        GameButton { widget: panel.lobby.ranking; slug: "GuildPVP_Ranking"; kind: "secondary"; icon: "icon/podium/gold" }
+                        GameSpacer { Layout.fillHeight: true }
                     }
-                    GameRow {
-                        spacing: 24
+                    GameCard {
+                        slug: "GuildPVP_Lobby"
+                        icon: "icon/crossed-swords/red"
+                        highlighted: true
+                        spacing: 22
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
 
-                        GameStat { icon: "icon/visored-helm/steel"; slug: "PVP_Fighter"; value: panel.lobby.t_Fighter }
-                        GameButton { widget: panel.lobby.fighter; slug: "PVP_ChooseFighter"; kind: "secondary"; Layout.maximumWidth: 360 }
-                    }
-                    GameRow {
-                        spacing: 24
+                        GameStat { icon: "icon/crossed-swords/silver"; slug: "PVP_Season"; value: panel.lobby.t_MySeasonRecord }
+                        GameCard {
+                            kind: "well"
+                            spacing: 8
 
-                        GameToggle { widget: panel.lobby.auto; slug: "PVP_Auto"; box: true; Layout.maximumWidth: 360 }
-                        GameButton { widget: panel.lobby.matching; slug: "PVP_Match"; icon: "icon/sword-clash/white"; implicitHeight: 104; Layout.fillWidth: true }
-                        GameButton { widget: panel.lobby.match; slug: "PVP_Match"; icon: "icon/sword-clash/white"; implicitHeight: 104; Layout.fillWidth: true }
-                        GameButton { widget: panel.lobby.locked; slug: "PVP_Locked"; kind: "plain"; icon: "icon/padlock/slate"; implicitHeight: 104; Layout.fillWidth: true }
+                            GameNote { slug: "GuildPVP_RuleMatches" }
+                            GameNote { slug: "GuildPVP_RuleResult" }
+                            GameNote { slug: "GuildPVP_RuleOpponent" }
+                            GameNote { slug: "GuildPVP_RuleReset" }
+                        }
+                        GameSpacer { Layout.fillHeight: true }
+                        GameRow {
+                            spacing: 24
+
+                            GameStat { icon: "icon/hourglass/ice"; slug: "PVP_Remaining"; value: panel.lobby.t_RemainingCount }
+                            GameRow {
+                                spacing: 10
+                                GameText { slug: "PVP_Price"; tone: Theme.muted; Layout.fillWidth: false }
+                                GameImage { widget: panel.lobby.priceIcon; picture: "icon/cut-diamond/blue"; size: 44 }
+                                GameText { widget: panel.lobby.t_ConsomeAmount; bold: true; Layout.fillWidth: false }
+                            }
+                        }
+                        GameRow {
+                            spacing: 24
+
+                            GameStat { icon: "icon/visored-helm/steel"; slug: "PVP_Fighter"; value: panel.lobby.t_Fighter }
+                            GameButton { widget: panel.lobby.fighter; slug: "PVP_ChooseFighter"; kind: "secondary"; Layout.maximumWidth: 360 }
+                        }
+                        GameRow {
+                            spacing: 24
+
+                            GameToggle { widget: panel.lobby.auto; slug: "PVP_Auto"; box: true; Layout.maximumWidth: 360 }
+                            GameButton { widget: panel.lobby.matching; slug: "PVP_Match"; icon: "icon/sword-clash/white"; implicitHeight: 104; Layout.fillWidth: true }
+                            GameButton { widget: panel.lobby.match; slug: "PVP_Match"; icon: "icon/sword-clash/white"; implicitHeight: 104; Layout.fillWidth: true }
+                            GameButton { widget: panel.lobby.locked; slug: "PVP_Locked"; kind: "plain"; icon: "icon/padlock/slate"; implicitHeight: 104; Layout.fillWidth: true }
+                        }
                     }
                 }
             }

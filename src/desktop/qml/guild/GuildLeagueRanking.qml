@@ -1,11 +1,10 @@
 import QtQuick
 import kit
 
-// The guild league's board: the own guild's place and points, the top guilds and the members' shares.
-GameWindow {
-    slug: "GuildLeague_Ranking"
-    frameWidth: 1200
-    frameHeight: 860
+// The league tab's ranking panel, the guild league's board: the own guild's place and points, the top guilds and
+// the members' shares.
+GameColumn {
+    anchors.fill: parent
     spacing: 16
 
     GameCard {

@@ -134,6 +134,22 @@ void GuildPVPManager::Open() {
   GuildManager::instance().OpenTab(GuildManager::kLeagueTab);
 }
 
+ui::Panel& GuildPVPManager::Page() { return screens_->popup; }
+
+void GuildPVPManager::AttachRanking(ui::Widget& panel, std::function<void()> shown) {
+  TapMenu& tab = screens_->rankingTab;
+  tab.panel = &panel;
+  tab.function = std::move(shown);
+  panel.Hide();
+}
+
+void GuildPVPManager::RankingOpen() {
+  if (!GuildManager::instance().OpenTab(GuildManager::kLeagueTab)) return;
+  screens_->rankingTab.Select(TapMenu::kAtOnce);
+}
+
+void GuildPVPManager::LobbyTabOpen() { screens_->defaultTap.Select(TapMenu::kAtOnce); }
+
 void GuildPVPManager::ShowLobby() {
   screens_->defaultTap.Select(TapMenu::kAtOnce);
   // The guild's place on the league board redraws the lobby with its points.

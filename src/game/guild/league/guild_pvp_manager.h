@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,12 @@ class GuildPVPManager : public engine::Manager<GuildPVPManager> {
   // The guild window on its league tab: the my-guild page's league button.
   void Open();
   bool LobbyShown() const;
+  // The league tab's ranking panel, a panel of `Page` made by the league board's manager, and what it loads
+  // when chosen; the lobby's ranking button chooses it, and the lobby's own tab again.
+  ui::Panel& Page();
+  void AttachRanking(ui::Widget& panel, std::function<void()> shown);
+  void RankingOpen();
+  void LobbyTabOpen();
   void Refresh();
   // The day rule: the day's matches come back at 05:00.
   void TimeCheck();

@@ -40,8 +40,8 @@ struct GuildPVPRankingManager::Screens {
 
   GuildPVPRankingManager& ranking;
 
-  PopupController_Blur popup{Windows(), "guildLeagueRanking", "guild/GuildLeagueRanking.qml"};
-  ui::Button closeButton{popup, "close", [this] { ranking.Close(); }};
+  // The league tab's ranking panel.
+  ui::Panel popup{GuildPVPManager::instance().Page(), "ranking", "guild/GuildLeagueRanking.qml", ui::kHidden};
   ui::Text t_Rank{popup, "t_Rank"}, t_Score{popup, "t_Score"};
   TapMenuGroup tabs{popup, "tabs"};
   ui::Panel topPage{popup, "topPage"};
@@ -59,6 +59,8 @@ GuildPVPRankingManager::GuildPVPRankingManager()
       t_Score(screens_->t_Score) {
   t_Rank.text = Localize("GuildWar_1");
   t_Score.text = "0";
+  GuildPVPManager::instance().AttachRanking(screens_->popup,
+                                            [this] { screens_->tabs.TapSelect(screens_->topTab); });
 }
 
 GuildPVPRankingManager::~GuildPVPRankingManager() = default;
@@ -113,17 +115,9 @@ void GuildPVPRankingManager::GetMyRanking(bool loading) {
       });
 }
 
-void GuildPVPRankingManager::Open() {
-  Screens& s = *screens_;
-  if (!s.popup.on) BackStack::PushBackStack(this, &GuildPVPRankingManager::Close);
-  s.popup.Open();
-  s.tabs.TapSelect(s.topTab);
-}
+void GuildPVPRankingManager::Open() { GuildPVPManager::instance().RankingOpen(); }
 
-void GuildPVPRankingManager::Close() {
-  screens_->popup.Close();
-  BackStack::NormalPopBackStack(this, &GuildPVPRankingManager::Close);
-}
+void GuildPVPRankingManager::Close() { GuildPVPManager::instance().LobbyTabOpen(); }
 
 void GuildPVPRankingManager::GetRanking() {
   GetMyRanking(false);

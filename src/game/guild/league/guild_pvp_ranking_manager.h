@@ -27,7 +27,7 @@ class GuildPVPRankingManager : public engine::Manager<GuildPVPRankingManager> {
   // Adds `score` league points to the player's guild on the league board.
   void RankingUpdate(int score);
   void GetMyRanking(bool loading);
-  // The league's ranking control: the window, on the top list.
+  // The league's ranking control: the league tab's ranking panel, on the top list; and back to the lobby.
   void Open();
   void Close();
   void GetRanking();

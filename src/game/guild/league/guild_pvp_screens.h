@@ -26,10 +26,12 @@ struct GuildPVPManager::Screens {
   TapMenuGroup tabs{popup, "tabs"};
   ui::Panel lobby{popup, "lobby"};
   TapMenu defaultTap{tabs, "lobbyTab", &lobby};
+  // The league's standings, whose panel the league board's manager makes.
+  TapMenu rankingTab{tabs, "rankingTab", nullptr};
   // The guild's place and points on the league board, as its standings show them.
   ui::Text t_Rank{lobby, "t_Rank"};
   ui::Text t_Points{lobby, "t_Points"};
-  ui::Button rankingButton{lobby, "ranking", [] { GuildPVPRankingManager::instance().Open(); }};
+  ui::Button rankingButton{lobby, "ranking", [this] { league.RankingOpen(); }};
   ui::Image tierIcon{lobby, "tierIcon"};
   ui::Text t_TierName{lobby, "t_TierName"};
   ui::Text t_GuildName{lobby, "t_GuildName"};
