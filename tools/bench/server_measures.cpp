@@ -372,7 +372,9 @@ double ChatDelay(const QUrl& url, int step) {
     sayer.Call(backend::SendChat(backend::chat::kWorldGroup, "bench", number, text),
                [](const Reply& reply) { Succeeded(reply); });
     RunUntil([&] { return heard.has_value(); }, 30, "a chat line");
-    worst = std::max(worst, std::chrono::duration<double>(*heard - said).count());
+    const double delay = std::chrono::duration<double>(*heard - said).count();
+    fmt::print(stderr, "line {} among {} connections: {:.1f} ms\n", i, step, 1000 * delay);
+    worst = std::max(worst, delay);
     RunUntil([&, start = Clock::now()] { return SecondsSince(start) > 0.3; }, 1, "");
   }
   return worst;
