@@ -73,10 +73,11 @@ GuildManager::GuildManager()
 
 // ---- The window
 
-void GuildManager::AttachTab(int tab, ui::Widget& page, ui::Action shown) {
+void GuildManager::AttachTab(int tab, ui::Widget& page, ui::Action shown, std::function<bool()> gate) {
   TapMenu& menu = tap[tab];
   menu.panel = &page;
   menu.function = std::move(shown);
+  menu.gate = std::move(gate);
   page.Hide();
   menu.Show();
 }

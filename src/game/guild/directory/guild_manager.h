@@ -49,8 +49,9 @@ class GuildManager : public engine::Manager<GuildManager> {
   bool IsOpen() const { return on; }
   // Whether that tab's page is the one in sight.
   bool TabShown(int tab) const;
-  // A tab's page, a panel of `pages` made by its manager, and what the manager shows when the tab is chosen.
-  void AttachTab(int tab, ui::Widget& page, ui::Action shown);
+  // A tab's page, a panel of `pages` made by its manager, what the manager shows when the tab is chosen, and
+  // the gate of a tab that is not always open.
+  void AttachTab(int tab, ui::Widget& page, ui::Action shown, std::function<bool()> gate = {});
   // The my-guild refresh decides which of the two panels shows: the player's guild, or the directory.
   void ShowPanels(bool inGuild);
   // The first guilds of the service's list, in place of the rows shown.

@@ -73,7 +73,9 @@ GuildPVPManager::Screens::Screens(GuildPVPManager& league)
     tierName.push_back(tier["name"].AsText());
     tierSprites.push_back(tier["icon"].AsText());
   }
-  GuildManager::instance().AttachTab(GuildManager::kLeagueTab, popup, [this] { this->league.ShowLobby(); });
+  GuildManager::instance().AttachTab(
+      GuildManager::kLeagueTab, popup, [this] { this->league.ShowLobby(); },
+      [] { return GuildPVPManager::Admits(); });
   for (CharacterSetting& row : characterSettings) fighters.Add(row.toggle);
   fighters.allowNone = true;
   // Guild names are the players' own words.
@@ -127,10 +129,21 @@ bool GuildPVPManager::LobbyShown() const {
   return GuildManager::instance().TabShown(GuildManager::kLeagueTab);
 }
 
-void GuildPVPManager::Open() {
+bool GuildPVPManager::Admits() {
   // As every lobby: not while the quests run by themselves, and not from inside another mode.
-  if (QuestManager::instance().fullAutoQuest) return Toast("Boss_28");
-  if (!Lobby::OutsideAnyMode()) return Toast("Boss_29");
+  if (QuestManager::instance().fullAutoQuest) {
+    Toast("Boss_28");
+    return false;
+  }
+  if (!Lobby::OutsideAnyMode()) {
+    Toast("Boss_29");
+    return false;
+  }
+  return true;
+}
+
+void GuildPVPManager::Open() {
+  if (!Admits()) return;
   GuildManager::instance().OpenTab(GuildManager::kLeagueTab);
 }
 

@@ -44,6 +44,9 @@ class GuildPVPManager : public engine::Manager<GuildPVPManager> {
   // The guild window on its league tab: the my-guild page's league button.
   void Open();
   bool LobbyShown() const;
+  // The lobby is not for a player whose quests run by themselves, nor inside another mode; the refusal is
+  // toasted.
+  static bool Admits();
   // The league tab's ranking panel, a panel of `Page` made by the league board's manager, and what it loads
   // when chosen; the lobby's ranking button chooses it, and the lobby's own tab again.
   ui::Panel& Page();

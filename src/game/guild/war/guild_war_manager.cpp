@@ -58,7 +58,9 @@ GuildWarManager::Screens::Screens(GuildWarManager& war)
       stageChangePopup(Windows(), "guildWarStage", "guild/GuildWarStage.qml"),
       recordPopup(MainScreen(), "guildWarRecord", "guild/GuildWarRecord.qml", ui::kHidden),
       ClearPopup(Windows(), "guildWarResult", "guild/GuildWarResult.qml") {
-  GuildManager::instance().AttachTab(GuildManager::kWarTab, popup, [this] { tabs.TapSelect(topTab); });
+  GuildManager::instance().AttachTab(
+      GuildManager::kWarTab, popup, [this] { tabs.TapSelect(topTab); },
+      [] { return GuildWarManager::Admits(); });
   // Stages run into the hundred thousands.
   keypad.AddThousands();
 }
@@ -81,8 +83,14 @@ void GuildWarManager::OnCreated() {
 
 bool GuildWarManager::IsOpen() const { return GuildManager::instance().TabShown(GuildManager::kWarTab); }
 
+bool GuildWarManager::Admits() {
+  if (Lobby::OutsideAnyMode()) return true;
+  Toast("Boss_29");
+  return false;
+}
+
 void GuildWarManager::Open() {
-  if (!Lobby::OutsideAnyMode()) return Toast("Boss_29");
+  if (!Admits()) return;
   // Choosing the tab shows the board, which redraws the lobby.
   GuildManager::instance().OpenTab(GuildManager::kWarTab);
 }

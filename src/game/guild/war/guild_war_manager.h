@@ -25,6 +25,8 @@ class GuildWarManager : public engine::Manager<GuildWarManager> {
   // The guild window on its war tab: the my-guild page's war button, and the way back from a run.
   void Open();
   bool IsOpen() const;
+  // The lobby is not for a player inside another mode; the refusal is toasted.
+  static bool Admits();
   // The lobby's lines, with the enemies scaled to the stage.
   void Refresh();
 

@@ -68,6 +68,7 @@ bool TapMenu::Admits() const {
     ToastMissingClassGrade(classGradeLimit);
   } else if (title == kLevelUpTab && !BlackSmithsManager::instance().item) {
     Toast("Appearance_0");
+  } else if (gate && !gate()) {
   } else {
     return true;
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/ui/controls.h"
 
 namespace game {
@@ -46,6 +48,8 @@ class TapMenu : public ui::Button {
   bool rankingCheckTime = false;
   // The tab "장비 레벨 업" needs a piece in the blacksmith, and closes its panel when it is left.
   std::string title;
+  // A gate of the tab's own, asked after the others; it gives its own refusal.
+  std::function<bool()> gate;
 
   // The selected look, and the red dot.
   ui::Panel mark{*this, "mark", ui::kHidden};

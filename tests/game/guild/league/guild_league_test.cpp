@@ -1,10 +1,12 @@
 #include <algorithm>
 
+#include "game/guild/directory/guild_manager.h"
 #include "game/guild/league/guild_pvp_manager.h"
 #include "game/guild/league/guild_pvp_map.h"
 #include "game/guild/league/guild_pvp_ranking_manager.h"
 #include "game/guild/league/guild_pvp_rules.h"
 #include "game/guild/my_guild_manager.h"
+#include "game/guild/war/guild_war_manager.h"
 #include "game/inventory/goods_manager.h"
 #include "game/progression/quests/quest_manager.h"
 #include "game/save/data_manager.h"
@@ -460,7 +462,19 @@ TEST_F(GuildLeague, TheLobbyDoesNotOpenInFullAutomaticQuestsNorInsideAMode) {
   league().Open();
   EXPECT_EQ(LastToast(), Localize("Boss_29"));
   EXPECT_FALSE(league().LobbyShown());
+  // Nor through the guild window's tabs, which stay on the page they were on; inside a mode the war's is
+  // refused too.
+  GuildManager::instance().Open();
+  game.Tap("guild/beGuild/tap/war");
+  EXPECT_EQ(LastToast(), Localize("Boss_29"));
+  EXPECT_FALSE(GuildWarManager::instance().IsOpen());
   MapManager::instance().isDungeon = false;
+  QuestManager::instance().fullAutoQuest = true;
+  game.Tap("guild/beGuild/tap/league");
+  EXPECT_EQ(LastToast(), Localize("Boss_28"));
+  EXPECT_FALSE(league().LobbyShown());
+  EXPECT_TRUE(MyGuildManager::instance().IsOpen());
+  QuestManager::instance().fullAutoQuest = false;
   OpenLobby();
   EXPECT_TRUE(league().LobbyShown());
 }
