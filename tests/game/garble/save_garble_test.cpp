@@ -4,9 +4,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "driver/fights.h"
+#include "driver/modes.h"
+#include "driver/pieces.h"
+#include "driver/skills.h"
 #include "game/save/data_manager.h"
 #include "game/save/server_restore.h"
 #include "game/scenes/scenes.h"
+#include "game/tables/shop/shop_db.h"
 #include "platform/engine/scenes.h"
 #include "platform/storage/storage.h"
 #include "platform/text/text.h"
@@ -97,20 +102,59 @@ std::string GarbleValue(Garbler& garbler, const std::string& file) {
   return text::Join(lines, "\n") + "\n";
 }
 
+bool Readable(const std::string& bytes) {
+  try {
+    storage::Record::FromRaw(bytes);
+    return true;
+  } catch (const std::runtime_error&) {
+    return false;
+  }
+}
+
 // The failures that the running test has had so far.
 int Parts() { return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count(); }
 
 class GarbledSaves : public support::GameTest {
  protected:
   void SetUp() override {
+    // A new character writes few files; one that comes back from the server has all of them.
     game.EnterMainScene();
-    game.Wait(3);
+    driver::GivePiece(Detail_Type::검, ItemGrade::B).isLock = true;
+    driver::GivePiece(Detail_Type::반지, ItemGrade::A);
+    driver::GiveSkill(1, 2);
+    driver::GoToField(game, 1);
+    int frames = 0;
+    driver::KillUntil(
+        game, [&] { return ++frames > 1200; }, 30);
+    DataManager& data = DataManager::instance();
+    // An egg found, and a limited product bought, as their managers store them.
+    storage::Save(data.petSaveFile, "Egg_1", 2);
+    for (const ProductInfo& product : ShopDB::instance().products) {
+      if (product.limitSaveKey.empty()) continue;
+      storage::Save(data.shopSaveFile, product.limitSaveKey, 1);
+      storage::Save(data.shopSaveFile, product.TimeSaveKey(), text::DateTime(2027, 1, 13));
+      break;
+    }
+    data.CurrentCharacterSave(false);
+    game.WaitForReplies();
+    game.Restart();
+    // The restart made a new game, with managers of its own.
+    DataManager::instance().DeleteSaveFile();
+    game.SignIn();
+    DataManager::instance().DirectServerLoad();
+    game.WaitForReplies();
+    game.EnterMainScene();
+    game.Wait(5);
+    game.app().Pause();
     game.app().Quit();
     for (const auto& entry : fs::recursive_directory_iterator(Saves())) {
       if (entry.is_regular_file())
         pristine_[fs::relative(entry.path(), Saves()).string()] = Bytes(entry.path());
     }
     for (const auto& [file, bytes] : pristine_) files_.push_back(file);
+    // All of the slot but the collection book, which only a finished collection writes; the account's file
+    // and the device's. (The ranking file comes with the first ranking upload.)
+    ASSERT_EQ(files_.size(), 14u) << testing::PrintToString(files_);
   }
 
   fs::path Saves() const { return fs::path(game.dataFolder()) / "saves"; }
@@ -168,6 +212,8 @@ TEST_F(GarbledSaves, EveryFileKindPlaysNamesItsDamageOrRefusesTheSlot) {
     game.app().Quit();
     // A file that could not be read is kept as it was, for a restore or the report mail.
     if (end == End::SaveNamedDamaged) EXPECT_EQ(Bytes(Saves() / file), bytes) << file;
+    if (file == storage::kPreferences && !Readable(bytes))
+      EXPECT_EQ(Bytes(Saves() / "Preferences.damaged"), bytes);
     // A value that reads as no value of its key fails the manager that loads it, with an error that names
     // the file and the key; the scene goes on.
     const std::vector<std::string> faults = TakeFaults();
@@ -179,7 +225,13 @@ TEST_F(GarbledSaves, EveryFileKindPlaysNamesItsDamageOrRefusesTheSlot) {
       ++failed;
     }
   }
-  for (const auto& [end, count] : ends) std::printf("end %d: %d cases\n", static_cast<int>(end), count);
+  constexpr const char* kEnds[] = {"played", "named the damaged file", "refused the slot",
+                                   "named it in a fault"};
+  for (const auto& [end, count] : ends) std::printf("%d cases %s\n", count, kEnds[static_cast<int>(end)]);
+  // The garbling must reach both the files that do not read and the keys of those that do.
+  EXPECT_GT(ends[End::Plays], 0);
+  EXPECT_GT(ends[End::SaveNamedDamaged], 0);
+  EXPECT_GT(ends[End::NamedInAFault], 0);
 }
 
 }  // namespace

@@ -74,5 +74,19 @@ TEST_F(GarbledSheets, EveryTableNamesTheSheetAndRowOfItsFault) {
   std::printf("%d of %d garbled sheets failed a table\n", faulted, cases);
 }
 
+// Found by the garbling: a rune row that was cut to nothing is dropped, and every later rune then stood one
+// place before its code, which failed the rune bag without a name.
+TEST_F(GarbledSheets, ALostRuneRowIsNamed) {
+  std::string& sheet = ChartStore::instance().charts.at("DB/Rune_DB");
+  std::vector<std::string> lines = text::Split(sheet, '\n');
+  lines.at(26).clear();
+  sheet = text::Join(lines, "\n");
+  game.LoadMainScene();
+  game.Wait(1);
+  const std::vector<std::string> faults = TakeFaults();
+  ASSERT_FALSE(faults.empty());
+  EXPECT_THAT(faults.front(), testing::HasSubstr("Rune_DB, row 25, column \"아이템 코드\""));
+}
+
 }  // namespace
 }  // namespace game
