@@ -1,5 +1,7 @@
 // Garbled sheets: a bad cell or row fails the load of its table with an error that names the sheet, and the
 // game goes on without crashing.
+#include <fmt/core.h>
+
 #include "game/tables/chart_store.h"
 #include "game/tables/csv_reader.h"
 #include "game/tables/sheet_row.h"
@@ -74,18 +76,25 @@ TEST_F(GarbledSheets, EveryTableNamesTheSheetAndRowOfItsFault) {
   std::printf("%d of %d garbled sheets failed a table\n", faulted, cases);
 }
 
-// Found by the garbling: a rune row that was cut to nothing is dropped, and every later rune then stood one
-// place before its code, which failed the rune bag without a name.
-TEST_F(GarbledSheets, ALostRuneRowIsNamed) {
-  std::string& sheet = ChartStore::instance().charts.at("DB/Rune_DB");
-  std::vector<std::string> lines = text::Split(sheet, '\n');
-  lines.at(26).clear();
-  sheet = text::Join(lines, "\n");
-  game.LoadMainScene();
-  game.Wait(1);
-  const std::vector<std::string> faults = TakeFaults();
-  ASSERT_FALSE(faults.empty());
-  EXPECT_THAT(faults.front(), testing::HasSubstr("Rune_DB, row 25, column \"아이템 코드\""));
+// Found by the garbling: a row cut to nothing is dropped, and in a table that is found by place every later
+// row then stood one place before its code, which failed a reader of the table without a name.
+TEST_F(GarbledSheets, ALostRowOfATableFoundByPlaceIsNamed) {
+  const auto pristine = ChartStore::instance().charts;
+  for (const auto& [key, row, column] :
+       {std::tuple{"DB/Rune_DB", 25, "아이템 코드"}, std::tuple{"DB/StandardCP_DB", 17, "능력치 타입"}}) {
+    ChartStore::instance().charts = pristine;
+    std::string& sheet = ChartStore::instance().charts.at(key);
+    std::vector<std::string> lines = text::Split(sheet, '\n');
+    lines.at(row + 1).clear();
+    sheet = text::Join(lines, "\n");
+    game.LoadMainScene();
+    game.Wait(1);
+    const std::vector<std::string> faults = TakeFaults();
+    ASSERT_FALSE(faults.empty()) << key;
+    EXPECT_THAT(faults.front(),
+                testing::HasSubstr(fmt::format("{}, row {}, column \"{}\"", key, row, column)));
+  }
+  ChartStore::instance().charts = pristine;
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ int GenderOf(std::string_view cell) {
 void CostumeDB::OnCreated() {
   LoadTable(costumeDB, costumes_info, [this](Costume_info& costume, const SheetRow& row) {
     costume.id = row.Int("ID");
+    // A costume is found by its id as a place in the table.
+    if (costume.id != row.index()) row.Fail("ID", "a costume's id must be its row");
     costume.name = row.Localized("이름");
     costume.icon = row.Resource(image_Directory, "이미지 경로");
     costume.costumePrefab = row.Resource(prefab_Directory, "프리팹 경로");
