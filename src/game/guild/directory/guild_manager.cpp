@@ -1,7 +1,10 @@
 #include "game/guild/directory/guild_manager.h"
 
 #include "game/guild/donation/guild_donation_manager.h"
+#include "game/guild/members/guild_appoint.h"
 #include "game/guild/my_guild_manager.h"
+#include "game/guild/settings/guild_notice.h"
+#include "game/guild/settings/guild_setting.h"
 #include "game/inventory/goods_manager.h"
 #include "game/save/data_manager.h"
 #include "game/save/debug.h"
@@ -95,7 +98,8 @@ bool GuildManager::OpenTab(int tab) {
   }
   if (!beGuild.active()) return false;
   TapMenu& menu = tap[tab];
-  if (!menu.panel) return false;
+  // A tab the player's role hides (the applicants', for a plain member) is not opened by another way either.
+  if (!menu.panel || !menu.active()) return false;
   menu.Select(TapMenu::kAtOnce);
   return TabShown(tab);
 }
@@ -155,10 +159,25 @@ void GuildManager::DirectClose() {
 
 void GuildManager::ShowPanels(bool inGuild) {
   const bool joined = inGuild && !beGuild.active();
+  if (!inGuild && beGuild.active()) CloseGuildPopups();
   notGuild.SetActive(!inGuild);
   beGuild.SetActive(inGuild);
   // Founded or joined while the directory was open: the player's guild takes its place, on its first tab.
   if (joined && on && myGuildTab.panel) myGuildTab.Select(TapMenu::kAtOnce);
+}
+
+void GuildManager::CloseGuildPopups() {
+  // Left, expelled or disbanded: what was open over the guild's pages acts for a guild that is no longer the
+  // player's.
+  MyGuildManager::instance().BenefitClose();
+  GuildSetting::instance().Close();
+  GuildNotice& editors = GuildNotice::instance();
+  editors.NoticeClose();
+  editors.IntroduceClose();
+  GuildDonationManager& donation = GuildDonationManager::instance();
+  if (donation.donationPopup.on) donation.DonationClose();
+  if (donation.attendPopup.on) donation.AttendClose();
+  GuildAppoint::instance().Close();
 }
 
 // ---- The list and the search

@@ -52,7 +52,8 @@ class GuildManager : public engine::Manager<GuildManager> {
   // A tab's page, a panel of `pages` made by its manager, what the manager shows when the tab is chosen, and
   // the gate of a tab that is not always open.
   void AttachTab(int tab, ui::Widget& page, ui::Action shown, std::function<bool()> gate = {});
-  // The my-guild refresh decides which of the two panels shows: the player's guild, or the directory.
+  // The my-guild refresh decides which of the two panels shows: the player's guild, or the directory. A
+  // player who loses the guild also loses the popups opened over its pages.
   void ShowPanels(bool inGuild);
   // The first guilds of the service's list, in place of the rows shown.
   void GetGuildList();
@@ -116,6 +117,7 @@ class GuildManager : public engine::Manager<GuildManager> {
 
  private:
   void OpenWindow();
+  void CloseGuildPopups();
   void ShowSymbol();
   void CreateFailed(const backend::Reply& reply);
   void Founded();
