@@ -1,7 +1,4 @@
-#include <barrier>
-#include <thread>
-
-#include "fixtures/service_test.h"
+#include "fixtures/race.h"
 #include "platform/backend/cell.h"
 #include "platform/backend/crypto.h"
 #include "platform/backend/guild.h"
@@ -15,18 +12,8 @@ RUN_ON_BOTH_DATABASES(GuildMembers);
 const Params kColumns{{"symbol", 1},           {"notice", ""},   {"introduce", ""},       {"guildLog", ""},
                       {"rewardBreakdown", ""}, {"levelLimt", 0}, {"combatPowerLimit", 0}, {"joinMethod", 1}};
 
-// A signed-in account with a nickname, which talks to any service instance on the test's database.
-struct Player {
-  std::string token, id;
-};
-
-Reply Ask(server::Service& to, const Player& player, const Request& request) {
-  // The fixture's clock stands still there.
-  constexpr UnixMillis kNow = 1799809200000;
-  const RequestFrame frame{RandomHex(kRequestIdLength / 2), request, player.token, ToIsoTime(kNow)};
-  server::Service::Connection line;
-  return DecodeServiceFrame(to.Handle(line, Encode(frame)))->reply;
-}
+using fixtures::Ask;
+using fixtures::Player;
 
 class Guilds {
  public:
@@ -331,28 +318,9 @@ TEST_P(GuildMembers, GuildsAroundOnesOwnAreTheBoardsNeighboursInOrder) {
 TEST_P(GuildMembers, RacesKeepOneGuildForAnAccountAndNeverPassTheCapacity) {
   Guilds guilds(service.service());
   constexpr int kRounds = 8;
-  std::array<Request, 2> requests;
-  std::array<const Player*, 2> callers;
-  std::array<Reply, 2> replies;
-  std::barrier start(3);
-  std::barrier done(3);
-  const auto racer = [&](int side) {
-    server::Options options = service.service().options();
-    options.logFailure = [](const std::string&) {};
-    server::Service own(options);
-    for (int round = 0; round < 4 * kRounds; ++round) {
-      start.arrive_and_wait();
-      replies[side] = Ask(own, *callers[side], requests[side]);
-      done.arrive_and_wait();
-    }
-  };
-  std::jthread left(racer, 0);
-  std::jthread right(racer, 1);
+  fixtures::Race both_servers(service.service());
   const auto race = [&](const Player& one, Request first, const Player& other, Request second) {
-    callers = {&one, &other};
-    requests = {std::move(first), std::move(second)};
-    start.arrive_and_wait();
-    done.arrive_and_wait();
+    const auto& replies = both_servers(one, std::move(first), other, std::move(second));
     return replies[0].IsSuccess() + replies[1].IsSuccess();
   };
   const auto count = [&](const Player& asker) {

@@ -1,7 +1,6 @@
-#include <barrier>
-#include <thread>
+#include <array>
 
-#include "fixtures/service_test.h"
+#include "fixtures/race.h"
 #include "platform/backend/cell.h"
 #include "platform/backend/crypto.h"
 #include "platform/backend/guild.h"
@@ -20,16 +19,8 @@ Request Found(std::string_view name) { return CreateGuild(name, 3, kColumns, "KR
 
 Cell Guild(const Reply& reply) { return Cell::ReadRow(reply.body["guild"]); }
 
-// A signed-in account with a nickname that talks to any service instance on the test's database.
-struct Player {
-  std::string token, id;
-};
-
-Reply Ask(server::Service& to, const Player& player, const Request& request, UnixMillis now) {
-  const RequestFrame frame{RandomHex(kRequestIdLength / 2), request, player.token, ToIsoTime(now)};
-  server::Service::Connection line;
-  return DecodeServiceFrame(to.Handle(line, Encode(frame)))->reply;
-}
+using fixtures::Ask;
+using fixtures::Player;
 
 Player SignUp(server::Service& service, const std::string& name, UnixMillis now) {
   const json::Value session = Ask(service, {}, CustomSignUp(name, "secret"), now).body;
@@ -228,28 +219,10 @@ TEST_P(GuildService, RacesFoundOneGuildForANameAndOneForAnAccountAndLoseNoDonati
   for (int i = 0; i < 2 * kRounds + 2; ++i) {
     players.push_back(SignUp(service.service(), "P" + std::to_string(i), kStart));
   }
-  std::array<Request, 2> requests;
-  std::array<const Player*, 2> callers;
+  fixtures::Race both_servers(service.service());
   std::array<Reply, 2> replies;
-  std::barrier start(3);
-  std::barrier done(3);
-  const auto racer = [&](int side) {
-    server::Options options = service.service().options();
-    options.logFailure = [](const std::string&) {};
-    server::Service own(options);
-    for (int round = 0; round < 3 * kRounds; ++round) {
-      start.arrive_and_wait();
-      replies[side] = Ask(own, *callers[side], requests[side], kStart);
-      done.arrive_and_wait();
-    }
-  };
-  std::jthread left(racer, 0);
-  std::jthread right(racer, 1);
   const auto race = [&](const Player& one, Request first, const Player& other, Request second) {
-    callers = {&one, &other};
-    requests = {std::move(first), std::move(second)};
-    start.arrive_and_wait();
-    done.arrive_and_wait();
+    replies = both_servers(one, std::move(first), other, std::move(second));
   };
 
   for (int round = 0; round < kRounds; ++round) {

@@ -50,38 +50,38 @@ GuildNotice::GuildNotice()
   introduce_input.limit = settings["introduceLength"].AsInt();
 }
 
-void GuildNotice::NoticeOpen() {
-  Prefill(notice_input, MyGuildManager::instance().t_Notice.text, "Guild_12");
-  if (!noticePopup.on) BackStack::PushBackStack(this, &GuildNotice::NoticeClose);
-  noticePopup.Open();
+// One editor's opening and closing; its close is on the back stack while it is open.
+void GuildNotice::OpenEditor(Editor editor) {
+  Prefill(*editor.input, *editor.shown, editor.foundingSlug);
+  if (!editor.popup->on) BackStack::PushBackStack(this, editor.close);
+  editor.popup->Open();
 }
 
-void GuildNotice::NoticeClose() {
-  if (!noticePopup.on) return;
-  noticePopup.Close();
-  BackStack::NormalPopBackStack(this, &GuildNotice::NoticeClose);
+void GuildNotice::CloseEditor(Editor editor) {
+  if (!editor.popup->on) return;
+  editor.popup->Close();
+  BackStack::NormalPopBackStack(this, editor.close);
 }
 
-void GuildNotice::WriteNotice() {
-  Write(*this, "notice", notice_input, MyGuildManager::instance().t_Notice.text, noticePopup,
-        &GuildNotice::NoticeClose);
+void GuildNotice::WriteEditor(Editor editor, const char* column) {
+  Write(*this, column, *editor.input, *editor.shown, *editor.popup, editor.close);
 }
 
-void GuildNotice::IntroduceOpen() {
-  Prefill(introduce_input, MyGuildManager::instance().t_Introduce.text, "Guild_13");
-  if (!introducePopup.on) BackStack::PushBackStack(this, &GuildNotice::IntroduceClose);
-  introducePopup.Open();
+GuildNotice::Editor GuildNotice::NoticeEditor() {
+  return {&noticePopup, &notice_input, &MyGuildManager::instance().t_Notice.text, "Guild_12",
+          &GuildNotice::NoticeClose};
 }
 
-void GuildNotice::IntroduceClose() {
-  if (!introducePopup.on) return;
-  introducePopup.Close();
-  BackStack::NormalPopBackStack(this, &GuildNotice::IntroduceClose);
+GuildNotice::Editor GuildNotice::IntroduceEditor() {
+  return {&introducePopup, &introduce_input, &MyGuildManager::instance().t_Introduce.text, "Guild_13",
+          &GuildNotice::IntroduceClose};
 }
 
-void GuildNotice::WriteIntroduce() {
-  Write(*this, "introduce", introduce_input, MyGuildManager::instance().t_Introduce.text, introducePopup,
-        &GuildNotice::IntroduceClose);
-}
+void GuildNotice::NoticeOpen() { OpenEditor(NoticeEditor()); }
+void GuildNotice::NoticeClose() { CloseEditor(NoticeEditor()); }
+void GuildNotice::WriteNotice() { WriteEditor(NoticeEditor(), "notice"); }
+void GuildNotice::IntroduceOpen() { OpenEditor(IntroduceEditor()); }
+void GuildNotice::IntroduceClose() { CloseEditor(IntroduceEditor()); }
+void GuildNotice::WriteIntroduce() { WriteEditor(IntroduceEditor(), "introduce"); }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/shell/widgets/popup.h"
 #include "platform/engine/object.h"
 #include "platform/ui/controls.h"
@@ -28,6 +30,21 @@ class GuildNotice : public engine::Manager<GuildNotice> {
   ui::Input introduce_input{introducePopup, "input"};
   ui::Button introduceClose{introducePopup, "close", [this] { IntroduceClose(); }};
   ui::Button introduceWrite{introducePopup, "write", [this] { WriteIntroduce(); }};
+
+ private:
+  // What sets one editor apart from the other.
+  struct Editor {
+    PopupController_Blur* popup;
+    ui::Input* input;
+    std::string* shown;
+    const char* foundingSlug;
+    void (GuildNotice::*close)();
+  };
+  Editor NoticeEditor();
+  Editor IntroduceEditor();
+  void OpenEditor(Editor editor);
+  void CloseEditor(Editor editor);
+  void WriteEditor(Editor editor, const char* column);
 };
 
 }  // namespace game
