@@ -113,20 +113,20 @@ class PVPSamuraiSkills final : public PVPClassSkills {
   void SkillOperate(PVPSKill& skill) override {
     switch (skill.info.id) {
       case 4:
-        return Timed(skill, 9);
+        return SoundedTimed(skill, 9);
       case 10:
-        return Timed(skill, 10);
+        return SoundedTimed(skill, 10);
       case 22:
-        return Timed(skill, 12);
+        return SoundedTimed(skill, 12);
       case 16: {
         PVPAbility& ability = userController.ability;
         ability.HP_Consume(
             engine::Saturate<std::int64_t>(static_cast<double>(ability.currentHp) * kHealthCost));
-        return Timed(skill, 11);
+        return SoundedTimed(skill, 11);
       }
       case 12:
         HandTimed("skill_23_Trigger", skill);
-        return Timed(skill, 7);
+        return SoundedTimed(skill, 7);
       case 23:
         HandTimed("skill_12_Trigger", skill);
         Restart(3);
@@ -145,13 +145,6 @@ class PVPSamuraiSkills final : public PVPClassSkills {
         return Animation(skill);
     }
   }
-
- private:
-  void Timed(PVPSKill& skill, int effect) {
-    On(effect);
-    Sound(effect);
-    skill.DurationStart();
-  }
 };
 
 class PVPRougueSkills final : public PVPClassSkills {
@@ -161,13 +154,13 @@ class PVPRougueSkills final : public PVPClassSkills {
   void SkillOperate(PVPSKill& skill) override {
     switch (skill.info.id) {
       case 4:
-        return Timed(skill, 19);
+        return SoundedTimed(skill, 19);
       case 10:
-        return Timed(skill, 20);
+        return SoundedTimed(skill, 20);
       case 16:
-        return Timed(skill, 21);
+        return SoundedTimed(skill, 21);
       case 22:
-        return Timed(skill, 22);
+        return SoundedTimed(skill, 22);
       case 18:
         HandTimed("skill_18_Trigger", skill);
         userController.Skill_Effect(2);
@@ -178,13 +171,6 @@ class PVPRougueSkills final : public PVPClassSkills {
       default:
         return Animation(skill);
     }
-  }
-
- private:
-  void Timed(PVPSKill& skill, int effect) {
-    On(effect);
-    Sound(effect);
-    skill.DurationStart();
   }
 };
 
@@ -231,12 +217,6 @@ class PVPMagicianSkills final : public PVPClassSkills {
         return Animation(skill);
     }
   }
-
- private:
-  void Timed(PVPSKill& skill, int effect) {
-    On(effect);
-    skill.DurationStart();
-  }
 };
 
 class PVPHunterSkills final : public PVPClassSkills {
@@ -274,12 +254,6 @@ class PVPHunterSkills final : public PVPClassSkills {
       default:
         return Animation(skill);
     }
-  }
-
- private:
-  void Timed(PVPSKill& skill, int effect) {
-    On(effect);
-    skill.DurationStart();
   }
 };
 
@@ -367,6 +341,17 @@ void PVPClassSkills::Hand(std::string_view name, PVPSKill& skill) const {
   if (auto* dropped = dynamic_cast<PVPTargetSkill*>(effect)) dropped->skill = &skill;
   if (auto* hit = dynamic_cast<PVPHitSkill*>(effect)) hit->currentSkill = &skill;
   if (auto* blast = dynamic_cast<PVPScatterSkill*>(effect)) blast->currentSkill = &skill;
+}
+
+void PVPClassSkills::Timed(PVPSKill& skill, int effect) const {
+  On(effect);
+  skill.DurationStart();
+}
+
+void PVPClassSkills::SoundedTimed(PVPSKill& skill, int effect) const {
+  On(effect);
+  Sound(effect);
+  skill.DurationStart();
 }
 
 }  // namespace game

@@ -49,6 +49,9 @@ class PVPClassSkills {
   // A lasting area that lives as long as the skill's duration.
   void HandTimed(std::string_view name, PVPSKill& skill) const;
   void Hand(std::string_view name, PVPSKill& skill) const;
+  // Effect `effect` for the skill's duration, with the class's sound of that index or without one.
+  void Timed(PVPSKill& skill, int effect) const;
+  void SoundedTimed(PVPSKill& skill, int effect) const;
 
   PVPController& userController;
 
