@@ -1,5 +1,6 @@
 #include "driver/modes.h"
 #include "driver/story.h"
+#include "gallery/entries/duel_shots.h"
 #include "gallery/gallery.h"
 #include "game/guild/league/guild_pvp_manager.h"
 #include "game/guild/my_guild_manager.h"
@@ -57,26 +58,13 @@ GALLERY(guild_league) {
   game.WaitForReplies();
   stage.Shoot("lobby", 1);
 
-  game.Tap("guild/beGuild/pages/league/lobby/fighter");
-  game.Tap("guildLeagueFighters/rows/0/toggle");
-  stage.Shoot("fighters", 1);
-  game.Tap("guildLeagueFighters/ok");
-
-  // Far stronger than anyone seeded, so that the fight is won.
-  auto& totals = game::DataManager::instance().characters.at(0).abilitys;
-  totals[Code(game::Item_Ability_Type::공격력)] = 1'000'000'000;
-  totals[Code(game::Item_Ability_Type::체력)] = 1'000'000'000;
-  game.Tap("guild/beGuild/pages/league/lobby/auto");
-  game.Tap("guild/beGuild/pages/league/lobby/match");
-  game.WaitUntil([&] { return game.Visible("arenaMatch/countDown/t_CountDown"); }, 30, "the countdown");
-  game.Wait(1);
-  stage.Shoot("countdown", 0);
-  game.WaitUntil([&] { return game.Visible("guildLeagueResult/leave"); }, 60, "the result");
-  stage.Shoot("result", 1);
-
-  game.WaitUntil([&] { return game.Visible("guildLeagueAuto/cancel"); }, 20, "the next fight's countdown");
-  game.Wait(1.5);
-  stage.Shoot("auto", 0);
+  gallery::ShootDuel(stage, game,
+                     {.fighter = "guild/beGuild/pages/league/lobby/fighter",
+                      .fighters = "guildLeagueFighters",
+                      .autoMatch = "guild/beGuild/pages/league/lobby/auto",
+                      .match = "guild/beGuild/pages/league/lobby/match",
+                      .result = "guildLeagueResult",
+                      .next = "guildLeagueAuto"});
   game.Tap("guildLeagueAuto/cancel");
 
   // The next fight given up during its countdown: the question, and the loss.
