@@ -1,6 +1,5 @@
 #include "game/guild/league/guild_pvp_manager.h"
 
-#include "game/combat/player/player_controller.h"
 #include "game/guild/directory/guild_manager.h"
 #include "game/guild/league/guild_pvp_map.h"
 #include "game/guild/league/guild_pvp_ranking_manager.h"
@@ -18,6 +17,7 @@
 #include "game/shell/server/log_manager.h"
 #include "game/shell/server/server_time_manager.h"
 #include "game/shell/widgets/back_stack.h"
+#include "game/social/arena/fighter_choice.h"
 #include "game/social/arena/pvp_controller.h"
 #include "game/social/arena/pvp_manager.h"
 #include "game/social/ranking/dungeon_ranking_manager.h"
@@ -36,7 +36,6 @@ constexpr const char* kRecordKey = "GuildPVPRecord";
 constexpr const char* kStatusKey = "guildPVPStatus";
 constexpr const char* kSlotPreference = "Guild_PVP_CharacterSlot";
 constexpr const char* kAutoPreference = "GuildPVPAuto";
-constexpr ui::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 
 const std::string& AccountFile() { return DataManager::instance().familySaveFile; }
 
@@ -231,18 +230,15 @@ void GuildPVPManager::TimeCheck() {
 }
 
 void GuildPVPManager::MatchingButton() {
-  Screens& s = *screens_;
   if (!matchControl) return Toast(kUnfinishedNotice);
   // The arena's checks, which the search itself does not make.
-  if (isProgress) return Toast("Additional_342");
-  if (PlayerController::instance().fighting) return Toast("PVP_3");
-  if (matchingCount > kMatchesPerDay - 1) return Toast("PVP_4");
-  if (s.fighters.selected() < 0) {
-    Toast("PVP_5");
-    return CharacterSettingOpen();
-  }
-  if (matchingCount >= kFreeMatches && GoodsManager::instance().GetGoods(Goods::Diamond) < kMatchPrice)
-    return Toast("Artifact_8");
+  const duel::MatchState state{.searching = isProgress,
+                               .played = matchingCount,
+                               .perDay = kMatchesPerDay,
+                               .freeMatches = kFreeMatches,
+                               .price = kMatchPrice,
+                               .fighterChosen = screens_->fighters.selected() >= 0};
+  if (duel::RefuseMatch(state, [this] { CharacterSettingOpen(); })) return;
   _Matching();
 }
 
@@ -250,38 +246,13 @@ void GuildPVPManager::MatchingButton() {
 
 void GuildPVPManager::CharacterSettingOpen() {
   Screens& s = *screens_;
-  const auto& characters = DataManager::instance().characters;
-  for (int i = 0; i < s.characterSettings.size(); ++i) {
-    CharacterSetting& row = s.characterSettings[i];
-    const auto& character = characters.at(i);
-    if (character.name.empty() || character.level == 0) {
-      row.t_Nickname.tint = kGrey;
-      row.t_Nickname.text = Localize("PVP_15");
-      row.t_CombatPower.text = "0";
-      row.toggle.SetSilently(false);
-      row.toggle.Hide();
-      continue;
-    }
-    row.t_Nickname.tint = engine::kWhite;
-    row.t_Nickname.text = "Lv." + std::to_string(character.level) + " " + character.name;
-    row.t_CombatPower.text = GameSystem::Comma_Set(static_cast<double>(character.combatpower));
-    const bool fights = character.level >= kFighterLevel;
-    if (!fights) row.toggle.SetSilently(false);
-    row.toggle.SetActive(fights);
-  }
+  duel::FillFighterRows(s.characterSettings, kFighterLevel);
   if (!s.charSettingPopup.on) BackStack::PushBackStack(this, &GuildPVPManager::CharacterSettingSave);
   s.charSettingPopup.Open();
 }
 
 void GuildPVPManager::CharacterSettingSave() {
-  Screens& s = *screens_;
-  const int chosen = s.fighters.selected();
-  if (chosen >= 0) {
-    characterSlot = chosen;
-    storage::Save(storage::kPreferences, kSlotPreference, chosen);
-  } else if (storage::KeyExists(storage::kPreferences, kSlotPreference)) {
-    storage::DeleteKey(storage::kPreferences, kSlotPreference);
-  }
+  characterSlot = duel::SaveFighterSlot(screens_->fighters, kSlotPreference, characterSlot);
   CharacterSettingClose();
   Refresh();
 }
