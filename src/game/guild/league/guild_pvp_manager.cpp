@@ -343,14 +343,11 @@ engine::Routine GuildPVPManager::BackToLobby() {
 void GuildPVPManager::Exit() {
   GuildPVPMap* fight = RunningFight();
   if (fight && fight->end) return;
-  GameSystem::instance().alertManager.ButtonAlert(
-      Localize("PVP_10"), {}, [this] { ExitOK(); }, Localize("PVP_11"));
+  duel::AskToLeave([this] { ExitOK(); });
 }
 
 void GuildPVPManager::ExitOK() {
-  for (const auto& team : {&redTeamPlayers, &blueTeamPlayers})
-    for (const engine::Handle<PVPController>& fighter : *team)
-      if (fighter) fighter->allStop = true;
+  duel::StopFighters(redTeamPlayers, blueTeamPlayers);
   if (GuildPVPMap* fight = RunningFight()) fight->StopTimeCount();
   Result(false, false);
 }
@@ -364,8 +361,7 @@ void GuildPVPManager::Result(bool victory, bool remote) {
     // A fight decided during its start countdown never begins.
     fight->StopCountDown();
   }
-  AlertManager& alert = GameSystem::instance().alertManager;
-  if (alert.buttonAlert_on && alert.alertName == Localize("PVP_10")) alert.Cancel();
+  duel::DropLeaveQuestion();
 
   const int points = victory ? kVictoryPoints : kDefeatPoints;
   const std::int64_t tokens = victory ? kVictoryTokens : kDefeatTokens;
@@ -403,11 +399,7 @@ void GuildPVPManager::Result(bool victory, bool remote) {
 }
 
 engine::Routine GuildPVPManager::AutoLeave() {
-  for (int left = kLeaveSeconds; left > 0; --left) {
-    screens_->t_AutoStartAlert.text = Localize("PVP_16", left);
-    co_await engine::Seconds(1);
-  }
-  screens_->t_AutoStartAlert.text = Localize("PVP_16", 0);
+  co_await duel::LeaveCountDown(&screens_->t_AutoStartAlert, kLeaveSeconds);
   LeaveDungeon();
 }
 

@@ -6,7 +6,9 @@
 #include "game/inventory/goods_manager.h"
 #include "game/save/data_manager.h"
 #include "game/shell/hub.h"
+#include "game/shell/hub/alert_manager.h"
 #include "game/shell/hub/game_system.h"
+#include "game/social/arena/pvp_controller.h"
 #include "game/social/arena/pvp_screens.h"
 #include "platform/storage/storage.h"
 
@@ -72,6 +74,30 @@ bool RefuseMatch(const MatchState& state, const std::function<void()>& chooseFig
     return true;
   }
   return false;
+}
+
+void AskToLeave(std::function<void()> giveUp) {
+  GameSystem::instance().alertManager.ButtonAlert(Localize("PVP_10"), {}, std::move(giveUp),
+                                                  Localize("PVP_11"));
+}
+
+void DropLeaveQuestion() {
+  AlertManager& alert = GameSystem::instance().alertManager;
+  if (alert.buttonAlert_on && alert.alertName == Localize("PVP_10")) alert.Cancel();
+}
+
+void StopFighters(const PVPTeamList& red, const PVPTeamList& blue) {
+  for (const auto* team : {&red, &blue})
+    for (const engine::Handle<PVPController>& fighter : *team)
+      if (fighter) fighter->allStop = true;
+}
+
+engine::Routine LeaveCountDown(ui::Text* text, int seconds) {
+  for (int left = seconds; left > 0; --left) {
+    text->text = Localize("PVP_16", left);
+    co_await engine::Seconds(1);
+  }
+  text->text = Localize("PVP_16", 0);
 }
 
 }  // namespace game::duel

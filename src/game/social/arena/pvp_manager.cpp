@@ -285,14 +285,11 @@ void PVPManager::OnOwnEntry(bool adopt) {
 void PVPManager::Exit() {
   PVPMap* match = RunningMatch();
   if (match && match->end) return;
-  GameSystem::instance().alertManager.ButtonAlert(
-      Localize("PVP_10"), {}, [this] { ExitOK(); }, Localize("PVP_11"));
+  duel::AskToLeave([this] { ExitOK(); });
 }
 
 void PVPManager::ExitOK() {
-  for (const auto& team : {&redTeamPlayers, &blueTeamPlayers})
-    for (const engine::Handle<PVPController>& fighter : *team)
-      if (fighter) fighter->allStop = true;
+  duel::StopFighters(redTeamPlayers, blueTeamPlayers);
   if (PVPMap* match = RunningMatch()) match->StopTimeCount();
   Result(false, false);
 }
@@ -306,8 +303,7 @@ void PVPManager::Result(bool victory, bool remote) {
     // A match decided during its start countdown never begins.
     match->StopCountDown();
   }
-  AlertManager& alert = GameSystem::instance().alertManager;
-  if (alert.buttonAlert_on && alert.alertName == Localize("PVP_10")) alert.Cancel();
+  duel::DropLeaveQuestion();
 
   const int before = reaguePoint;
   if (victory) {
@@ -356,11 +352,7 @@ void PVPManager::Result(bool victory, bool remote) {
 }
 
 engine::Routine PVPManager::AutoLeave() {
-  for (int left = kLeaveSeconds; left > 0; --left) {
-    screens_->t_AutoStartAlert.text = Localize("PVP_16", left);
-    co_await engine::Seconds(1);
-  }
-  screens_->t_AutoStartAlert.text = Localize("PVP_16", 0);
+  co_await duel::LeaveCountDown(&screens_->t_AutoStartAlert, kLeaveSeconds);
   LeaveDungeon();
 }
 
