@@ -12,6 +12,7 @@
 #include "game/shell/hub.h"
 #include "game/shell/loading/loading_manager.h"
 #include "game/shell/server/log_manager.h"
+#include "game/social/arena/opponent_search.h"
 #include "game/world/modes/dungeon_manager.h"
 #include "platform/backend/client.h"
 #include "platform/backend/guild.h"
@@ -36,11 +37,6 @@ struct Candidate {
   std::string id;
   std::string name;
 };
-
-template <class T>
-const T& AnyOf(const std::vector<T>& candidates) {
-  return candidates.at(engine::RandomInt(0, std::ssize(candidates)));
-}
 
 // A reply that cannot be read ends the search as a failed one would, and says so in the play log.
 template <class Read>
@@ -100,7 +96,7 @@ void GuildPVPManager::OnGuildsAround(const backend::Reply& reply, bool random) {
     if (id != own.myGuildIndate) candidates.push_back({id, row["guildName"].AsText()});
   }
   if (candidates.empty()) return random ? FailSearch("Additional_398") : RandomMatching();
-  const Candidate& picked = AnyOf(candidates);
+  const Candidate& picked = duel::AnyOf(candidates);
   Screens& s = *screens_;
   s.t_RedGuildName.text = own.myGuildName;
   s.t_BlueGuildName.text = picked.name;
@@ -119,16 +115,12 @@ void GuildPVPManager::OnMembers(const backend::Reply& reply) {
   }
   // A guild always has its master; a list without one is a reply that cannot be used.
   if (members.empty()) return FailSearch("PVP_6");
-  Client().Enqueue(backend::GetRowsOf(kCharacterTable, AnyOf(members), kRowsPerRead), *this,
+  Client().Enqueue(backend::GetRowsOf(kCharacterTable, duel::AnyOf(members), kRowsPerRead), *this,
                    Guarded(*this, "PVP_8", [this](const backend::Reply& r) { OnCharacters(r); }));
 }
 
 void GuildPVPManager::OnCharacters(const backend::Reply& reply) {
-  if (!reply.IsSuccess()) {
-    DataManager::instance().ErrorCodeCheck(reply);
-    return FailSearch("PVP_8");
-  }
-  std::optional<PVPCharacter> best = PVPCharacter::Strongest(reply.Rows());
+  std::optional<PVPCharacter> best = duel::StrongestOpponent(reply);
   if (!best) return FailSearch("PVP_8");
   currentEnemy = std::move(*best);
   Client().Enqueue(backend::GetRowsOf(kSkillTable, currentEnemy.ownerIndate, kRowsPerRead), *this,
@@ -136,28 +128,16 @@ void GuildPVPManager::OnCharacters(const backend::Reply& reply) {
 }
 
 void GuildPVPManager::OnSkills(const backend::Reply& reply) {
-  if (!reply.IsSuccess()) {
-    DataManager::instance().ErrorCodeCheck(reply);
-    return FailSearch("PVP_7");
-  }
-  currentEnemy.SetSkillsFrom(reply.Rows());
+  if (!duel::ReadOpponentSkills(reply, currentEnemy)) return FailSearch("PVP_7");
   DungeonManager::instance().DungeonMapLoad(DungeonType::길드PVP);
   CountMatch();
   // The overlay stays on while the fight loads: the load takes it off when the fighters stand.
 }
 
 void GuildPVPManager::CountMatch() {
-  GoodsManager& wallet = GoodsManager::instance();
-  if (matchingCount < kFreeMatches) {
-    ++matchingCount;
-    return SaveRecord();
-  }
   // Short of diamonds the fight takes place all the same, and counts for nothing: the match button is the
   // gate.
-  if (wallet.GetGoods(Goods::Diamond) < kMatchPrice) return;
-  wallet.Goods_Decrease(Goods::Diamond, kMatchPrice, true);
-  ++matchingCount;
-  SaveRecord();
+  if (duel::CountMatch(matchingCount, kFreeMatches, kMatchPrice)) SaveRecord();
 }
 
 }  // namespace game

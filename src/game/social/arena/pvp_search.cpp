@@ -10,6 +10,7 @@
 #include "game/shell/hub.h"
 #include "game/shell/loading/loading_manager.h"
 #include "game/shell/server/log_manager.h"
+#include "game/social/arena/opponent_search.h"
 #include "game/social/arena/pvp_manager.h"
 #include "game/social/ranking/dungeon_ranking_manager.h"
 #include "game/world/modes/dungeon_manager.h"
@@ -43,11 +44,6 @@ void Guarded(PVPManager& arena, std::string_view refusal, Read read) {
     OverlayOff();
     arena.isProgress = false;
   }
-}
-
-template <class T>
-const T& AnyOf(const std::vector<T>& candidates) {
-  return candidates.at(engine::RandomInt(0, std::ssize(candidates)));
 }
 
 }  // namespace
@@ -101,7 +97,7 @@ void PVPManager::OnLevelRows(const backend::Reply& reply) {
   }
   if (!anyOther) return FailSearch("PVP_6");
   if (usable.empty()) return FailSearch("PVP_8");
-  currentEnemy = AnyOf(usable);
+  currentEnemy = duel::AnyOf(usable);
   AskSkills();
 }
 
@@ -120,18 +116,14 @@ void PVPManager::OnRankEntries(const backend::Reply& reply) {
   for (backend::BoardEntry& entry : backend::BoardEntries(reply))
     if (entry.nickname != DataManager::instance().familyName) others.push_back(std::move(entry));
   if (others.empty()) return FailSearch("PVP_6");
-  const std::string account = AnyOf(others).gamerInDate;
+  const std::string account = duel::AnyOf(others).gamerInDate;
   Client().Enqueue(
       backend::GetRowsOf(kCharacterTable, account, kRowsPerRead), *this,
       [this](const backend::Reply& reply) { Guarded(*this, "PVP_8", [&] { OnOpponentRows(reply); }); });
 }
 
 void PVPManager::OnOpponentRows(const backend::Reply& reply) {
-  if (!reply.IsSuccess()) {
-    DataManager::instance().ErrorCodeCheck(reply);
-    return FailSearch("PVP_8");
-  }
-  std::optional<PVPCharacter> best = PVPCharacter::Strongest(reply.Rows());
+  std::optional<PVPCharacter> best = duel::StrongestOpponent(reply);
   if (!best) return FailSearch("PVP_8");
   currentEnemy = std::move(*best);
   AskSkills();
@@ -147,27 +139,16 @@ void PVPManager::AskSkills() {
 }
 
 bool PVPManager::OnSkillRows(const backend::Reply& reply) {
-  if (!reply.IsSuccess()) {
-    DataManager::instance().ErrorCodeCheck(reply);
-    FailSearch("PVP_7");
-    return false;
-  }
-  currentEnemy.SetSkillsFrom(reply.Rows());
-  return true;
+  if (duel::ReadOpponentSkills(reply, currentEnemy)) return true;
+  FailSearch("PVP_7");
+  return false;
 }
 
 void PVPManager::StartMatch() {
   DungeonManager::instance().DungeonMapLoad(DungeonType::PVP);
   const std::string& file = DataManager::instance().familySaveFile;
-  GoodsManager& wallet = GoodsManager::instance();
-  if (matchingCount < kFreeMatches) {
-    ++matchingCount;
+  if (duel::CountMatch(matchingCount, kFreeMatches, kMatchPrice))
     storage::Save(file, "MatchingCount", matchingCount);
-  } else if (wallet.GetGoods(Goods::Diamond) >= kMatchPrice) {
-    wallet.Goods_Decrease(Goods::Diamond, kMatchPrice, true);
-    ++matchingCount;
-    storage::Save(file, "MatchingCount", matchingCount);
-  }
   DailyMissionManager::instance().DailyMissionCount(DailyMissionType::PVP도전, 1);
   // The overlay stays on while the match loads: the load takes it off when the fighters stand.
 }
