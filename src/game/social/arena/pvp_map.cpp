@@ -148,29 +148,25 @@ void DestroyFighters(PVPTeamList& red, PVPTeamList& blue) {
   }
 }
 
-}  // namespace duel
-
-PVPMap::PVPMap() { DungeonManager::instance().pvpMap = this; }
-
-void PVPMap::Set() {
-  PVPManager& arena = Arena();
-  DataManager& data = DataManager::instance();
-  const DataManager::Character_Info& own = data.characters.at(arena.characterSlot);
-  PVPActionBar& hud = arena.actionBar();
+void FightMap::Set() {
+  const int slot = Slot();
+  const DataManager::Character_Info& own = DataManager::instance().characters.at(slot);
+  PVPActionBar& hud = Hud();
   const engine::MapScene& map = object().Get<engine::MapScene>();
   playerSpawnPoint = map.Point("playerSpawnPoint");
   enemySpawnPoint = map.Point("enemySpawnPoint");
 
-  arena.EnterMatch();
-  duel::SwitchScreen(true);
-  MapManager::instance().t_ThemeName.text = "PVP";
-  MapManager::instance().SetMapName("PVP");
+  OpenFight();
+  SwitchScreen(true);
+  const std::string title = Title();
+  MapManager::instance().t_ThemeName.text = title;
+  MapManager::instance().SetMapName(title);
 
-  const int health = PVPHealthMultiple(own.level, arena.currentEnemy.level);
-  PVPController& red = duel::SpawnOwn(object(), arena.characterSlot, health, hud);
+  const int health = HealthMultiple(own.level, Rival().level);
+  PVPController& red = SpawnOwn(object(), slot, health, hud);
   player = red;
-  duel::Place(red, playerSpawnPoint, enemySpawnPoint);
-  arena.redTeamPlayers.push_back(player);
+  Place(red, playerSpawnPoint, enemySpawnPoint);
+  Team(PVPTeam::RED).push_back(player);
   CameraController& camera = CameraController::instance();
   camera.target = red.object();
   camera.InitPostion();
@@ -180,58 +176,83 @@ void PVPMap::Set() {
   countDown_ = Start(CountDown());
   hud.t_Time.text = std::to_string(kSeconds);
 
-  // From here on, a game that ends before the result has lost this match.
-  storage::Save(data.familySaveFile, "pvpStatus", 1);
-  data.PVPSave_Start();
+  MarkBegun();
 }
 
-void PVPMap::EnemySpawn(int healthMultiple) {
-  PVPManager& arena = Arena();
-  PVPController& blue = duel::SpawnRival(object(), arena.currentEnemy, healthMultiple, arena.actionBar());
+void FightMap::EnemySpawn(int healthMultiple) {
+  PVPController& blue = SpawnRival(object(), Rival(), healthMultiple, Hud());
   enemy = blue;
-  duel::Place(blue, enemySpawnPoint, playerSpawnPoint);
-  arena.blueTeamPlayers.push_back(enemy);
+  Place(blue, enemySpawnPoint, playerSpawnPoint);
+  Team(PVPTeam::BLUE).push_back(enemy);
 }
 
-engine::Routine PVPMap::CountDown() {
+// Both scenes count down in the arena's box.
+engine::Routine FightMap::CountDown() {
   co_await duel::CountDown(&Arena().countDownPanel(), &Arena().t_CountDown());
-  duel::Release({player, enemy}, true);
+  Release({player, enemy}, true);
   _TimeCount = Start(TimeCount());
 }
 
-void PVPMap::StopCountDown() {
+void FightMap::StopCountDown() {
   if (!countDown_) return;
   countDown_.Stop();
   Arena().countDownPanel().Hide();
 }
 
-engine::Routine PVPMap::TimeCount() {
-  co_await duel::Clock(&Arena().actionBar().t_Time);
-  duel::Release({player, enemy}, false);
+engine::Routine FightMap::TimeCount() {
+  co_await Clock(&Hud().t_Time);
+  Release({player, enemy}, false);
   const float red = player ? player->ability.GetHPRatio() : 0;
   const float blue = enemy ? enemy->ability.GetHPRatio() : 0;
-  Arena().Result(PVPTimeOutVictory(red, blue, playerDamage, enemyDamage), false);
+  TimeOut(PVPTimeOutVictory(red, blue, playerDamage, enemyDamage));
 }
 
-void PVPMap::StopTimeCount() { _TimeCount.Stop(); }
+void FightMap::StopTimeCount() { _TimeCount.Stop(); }
 
-void PVPMap::Exit() { Arena().Exit(); }
-
-void PVPMap::LeaveDungeon() {
-  Arena().Refresh();
+void FightMap::LeaveDungeon() {
+  RefreshLobby();
   DungeonManager::instance().Leave(false);
 }
 
-void PVPMap::OnLeave() {
-  PVPManager& arena = Arena();
+void FightMap::OnLeave() {
   StopCountDown();
   StopTimeCount();
-  duel::SwitchScreen(false);
+  SwitchScreen(false);
+  // A fighter that fell just before the way out leaves no lock on the screen.
   GameSystem::instance().touchLock.Hide();
   CameraController::instance().target = PlayerController::instance().object();
-  duel::DestroyFighters(arena.redTeamPlayers, arena.blueTeamPlayers);
-  arena.isProgress = false;
-  arena.AfterMatch();
+  DestroyFighters(Team(PVPTeam::RED), Team(PVPTeam::BLUE));
+  CloseFight();
+}
+
+}  // namespace duel
+
+PVPMap::PVPMap() { DungeonManager::instance().pvpMap = this; }
+
+void PVPMap::Exit() { Arena().Exit(); }
+
+int PVPMap::Slot() { return Arena().characterSlot; }
+PVPActionBar& PVPMap::Hud() { return Arena().actionBar(); }
+const PVPCharacter& PVPMap::Rival() { return Arena().currentEnemy; }
+PVPTeamList& PVPMap::Team(PVPTeam side) {
+  return side == PVPTeam::RED ? Arena().redTeamPlayers : Arena().blueTeamPlayers;
+}
+void PVPMap::OpenFight() { Arena().EnterMatch(); }
+std::string PVPMap::Title() { return "PVP"; }
+int PVPMap::HealthMultiple(int ownLevel, int enemyLevel) { return PVPHealthMultiple(ownLevel, enemyLevel); }
+
+void PVPMap::MarkBegun() {
+  DataManager& data = DataManager::instance();
+  storage::Save(data.familySaveFile, "pvpStatus", 1);
+  data.PVPSave_Start();
+}
+
+void PVPMap::TimeOut(bool victory) { Arena().Result(victory, false); }
+void PVPMap::RefreshLobby() { Arena().Refresh(); }
+
+void PVPMap::CloseFight() {
+  Arena().isProgress = false;
+  Arena().AfterMatch();
 }
 
 }  // namespace game

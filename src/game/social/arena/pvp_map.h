@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 
 #include "game/social/arena/pvp_team.h"
 #include "game/world/modes/dungeon_manager.h"
@@ -45,43 +46,82 @@ engine::Routine Clock(ui::Text* clock);
 void Release(std::initializer_list<engine::Handle<PVPController>> fighters, bool released);
 void DestroyFighters(PVPTeamList& red, PVPTeamList& blue);
 
-}  // namespace duel
-
-// One arena match, the in-map object of "PVPRoom": the player's chosen character against the opponent's
-// copy, both driven by the game, after a countdown, for at most a hundred seconds.
-class PVPMap : public ModeRun {
+// The scene of one such fight: the player's chosen character against a rival's copy, both driven by the game,
+// after a countdown, for at most a hundred seconds. What tells the arena's match from the guild league's
+// fight comes from the manager that runs it, through the hooks below.
+class FightMap : public ModeRun {
  public:
   static constexpr int kSeconds = 100;
 
-  PVPMap();
-
   void Set() override;
-  void Exit() override;
   void PlayerDied() override {}
   void OnLeave() override;
 
   void EnemySpawn(int healthMultiple);
-  // Stops the match timer, when it runs.
+  // Stops the fight timer, when it runs.
   void StopTimeCount();
-  // A result during the start countdown: the fighters are never released.
+  // A result during the start countdown: the fighters are never released, and its box goes.
   void StopCountDown();
   // Leaves for the field, once.
   void LeaveDungeon();
 
   engine::Vec3 playerSpawnPoint, enemySpawnPoint;
   engine::Handle<PVPController> player, enemy;
-  // Damage taken in this match by the player's fighter, and by the opponent.
+  // Damage taken in this fight by the player's fighter, and by the opponent.
   double playerDamage = 0;
   double enemyDamage = 0;
   // The result has been decided.
   bool end = false;
   engine::RoutineHandle _TimeCount;
 
+ protected:
+  // The own account's slot that fights, the fight's screen, and the rival.
+  virtual int Slot() = 0;
+  virtual PVPActionBar& Hud() = 0;
+  virtual const PVPCharacter& Rival() = 0;
+  virtual PVPTeamList& Team(PVPTeam side) = 0;
+  // The manager's own steps as the scene opens, before the field makes way.
+  virtual void OpenFight() = 0;
+  // The name shown for the scene.
+  virtual std::string Title() = 0;
+  virtual int HealthMultiple(int ownLevel, int enemyLevel) = 0;
+  // From here on, a game that ends before the result has lost this fight.
+  virtual void MarkBegun() = 0;
+  // The clock ran out.
+  virtual void TimeOut(bool victory) = 0;
+  // The lobby as the player goes back to it.
+  virtual void RefreshLobby() = 0;
+  // The fighters have gone: the manager closes the fight.
+  virtual void CloseFight() = 0;
+
  private:
   engine::Routine CountDown();
   engine::Routine TimeCount();
 
   engine::RoutineHandle countDown_;
+};
+
+}  // namespace duel
+
+// One arena match, the in-map object of "PVPRoom".
+class PVPMap : public duel::FightMap {
+ public:
+  PVPMap();
+
+  void Exit() override;
+
+ protected:
+  int Slot() override;
+  PVPActionBar& Hud() override;
+  const PVPCharacter& Rival() override;
+  PVPTeamList& Team(PVPTeam side) override;
+  void OpenFight() override;
+  std::string Title() override;
+  int HealthMultiple(int ownLevel, int enemyLevel) override;
+  void MarkBegun() override;
+  void TimeOut(bool victory) override;
+  void RefreshLobby() override;
+  void CloseFight() override;
 };
 
 }  // namespace game
