@@ -9,6 +9,7 @@
 #include "game/inventory/potions/potion_manager.h"
 #include "game/inventory/summon/item_spawn_manager.h"
 #include "game/progression/shop/shop_manager.h"
+#include "game/tables/items/rune_db.h"
 #include "support/misc_item_test.h"
 
 namespace game {
@@ -190,6 +191,67 @@ TEST_F(MiscItems, LinksLeadToTheWindowsThatAreThereAndOnlyThose) {
     EXPECT_FALSE(game.Visible("miscDetails/card/buttons/link")) << NameOf(item);
     closeAll();
   }
+}
+
+TEST_F(MiscItems, TheCardOffersWhatSuitsTheItemAndEachPopupClosesByItsButton) {
+  driver::JumpToQuest(game, 8);
+  constexpr const char* kButtons[] = {"use", "directUse", "shortcut", "chances", "dropInfo"};
+  struct Case {
+    EtcItems item;
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {{하급체력포션, {"shortcut"}},
+                        {희귀레벨업상자, {"use", "directUse"}},
+                        {하급재료상자, {"use", "chances"}},
+                        {장비뽑기상자, {"use", "chances"}},
+                        {드랍율쿠폰, {"use", "dropInfo"}},
+                        {경험치쿠폰, {"use"}},
+                        {나뭇잎, {}}};
+  for (const Case& example : cases) {
+    Give(example.item, 3);
+    if (!bag().IsOpen()) OpenBag();
+    Row(example.item).slot->Select();
+    for (const std::string button : kButtons) {
+      EXPECT_EQ(game.Visible("miscDetails/card/buttons/" + button),
+                std::ranges::find(example.shown, button) != example.shown.end())
+          << NameOf(example.item) << " " << button;
+    }
+  }
+  const ErcItem_info& leaf = Row(나뭇잎);
+  EXPECT_EQ(game.Text("miscDetails/card/t_ItemGrade"),
+            Localize(NameOf(ItemGrade{Code(leaf.grade)})) + "등급 " + Localize(NameOf(leaf.type)));
+
+  // Every pop-up of the card goes as it came, by its own close button.
+  const struct {
+    EtcItems item;
+    const char* opener;
+    const char* popup;
+  } popups[] = {
+      {하급재료상자, "chances", "chances"}, {하급재료상자, "use", "batchUse"}, {나뭇잎, "sell", "sale"}};
+  for (const auto& [item, opener, popup] : popups) {
+    Press(item, opener);
+    const int entries = BackStack::Count();
+    ASSERT_TRUE(game.Visible(popup)) << popup;
+    game.Tap(std::string(popup) + "/close");
+    game.Wait(0.5);
+    EXPECT_FALSE(game.Visible(popup)) << popup;
+    EXPECT_EQ(BackStack::Count(), entries - 1) << popup;
+    EXPECT_TRUE(game.Visible("miscDetails")) << popup;
+  }
+  game.Tap("miscDetails/close");
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Visible("miscDetails"));
+  EXPECT_FALSE(leaf.slot->selectFrame);
+
+  // A rune's card names the equipment grade of its number.
+  Rune_info& rune = RuneDB::instance().runes_info.back();
+  ASSERT_EQ(rune.grade, Rune_Grade::신화);
+  EtcItemDetails::instance().Open_Rune_Detail(rune);
+  EXPECT_EQ(game.Text("miscOverlay/card/t_ItemGrade"), Localize("SS"));
+  game.Tap("miscOverlay/close");
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Visible("miscOverlay"));
+  EXPECT_EQ(BackStack::Count(), 1);
 }
 
 TEST_F(MiscItems, ASaleIsRefusedEarlyInTheStoryAndAboveTheHolding) {

@@ -149,9 +149,8 @@ void EtcItemDetails::Refresh(EtcItemDetailsUI& ui, const EtcItem& tile) const {
 }
 
 void EtcItemDetails::RuneRefresh(EtcItemDetailsUI& ui, const Rune_info& row) const {
+  // The line names the equipment grade of the same number, as for misc items.
   DrawHead(ui, row, Code(row.grade), row.count);
-  // Runes have grades of their own names.
-  ui.t_ItemGrade.text = Localize(NameOf(row.grade));
   ui.t_ItemType.text = Localize("룬");
   ui.t_Descript.text = row.descript;
   DrawSources(ui, "Item_189");
