@@ -2,6 +2,8 @@
 #include "game/characters/totals/combat_power_manager.h"
 #include "game/inventory/misc/box_contents.h"
 #include "game/inventory/summon/item_spawn_manager.h"
+#include "game/tables/progress/achivement_db.h"
+#include "game/tables/progress/daily_mission_db.h"
 #include "game/tables/world/map_db.h"
 #include "support/misc_item_test.h"
 
@@ -14,10 +16,19 @@ using ItemJourney = support::MiscItemTest;
 
 TEST_F(ItemJourney, BoxesAreOpenedInBatchesAndTheirContentsSold) {
   driver::JumpToQuest(game, 8);
+  const auto counted = [](AchivementCategorie category) {
+    return AchivementDB::instance().Achivements[Code(category)].value;
+  };
+  const DailyMissionData& uses = DailyMissionDB::instance().dailymissions[Code(DailyMissionType::아이템사용)];
+  const std::int64_t boxesBefore = counted(AchivementCategorie::장비상자);
+  const std::int64_t salesBefore = counted(AchivementCategorie::아이템판매);
+  const int usesBefore = uses.value;
   const auto pieces = bag().items.size();
   Give(희귀장비상자, 12);
   UseAll(희귀장비상자);
   EXPECT_THAT(bag().items, SizeIs(pieces + 12));
+  EXPECT_EQ(counted(AchivementCategorie::장비상자), boxesBefore + 12);
+  EXPECT_EQ(uses.value, std::min(usesBefore + 1, uses.condition));
   EXPECT_EQ(Revealed(), 12);
   game.Tap("reveal/close");
   EXPECT_TRUE(game.Reachable("reveal/items/11"));
@@ -47,6 +58,7 @@ TEST_F(ItemJourney, BoxesAreOpenedInBatchesAndTheirContentsSold) {
   Press(material._enum, "sell");
   game.Tap("sale/keypad/key/7");
   game.Tap("sale/ok");
+  EXPECT_EQ(counted(AchivementCategorie::아이템판매), salesBefore + 7);
 
   game.Back();
   EXPECT_EQ(BackStack::Count(), 0);
