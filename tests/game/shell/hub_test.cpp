@@ -1,13 +1,18 @@
 #include "game/shell/hub.h"
 
+#include <set>
+
 #include "game/shell/hub/drop_alert_manager.h"
 #include "game/shell/hub/game_system.h"
 #include "game/shell/hub/main_menu.h"
 #include "game/shell/loading/loading_manager.h"
 #include "game/shell/loading/loading_scene_manager.h"
 #include "game/shell/localization/localizing_manager.h"
+#include "game/shell/media/camera_controller.h"
+#include "game/shell/media/sound_players.h"
 #include "game/shell/widgets/soft_bar.h"
 #include "platform/engine/scenes.h"
+#include "platform/engine/sound.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -56,6 +61,43 @@ TEST_F(Hub, TheBackKeyClosesTheNewestWindowAndThenAsksToQuit) {
   game.Back();
   game.Wait(0.3);
   game.Tap("confirm/ok");
+  EXPECT_TRUE(game.app().quitRequested());
+}
+
+TEST_F(Hub, TheMenusOwnWindowsCloseByTheirButtonsAndByTheBackKey) {
+  struct Case {
+    const char* entry;
+    const char* window;
+    const char* close;
+  };
+  for (const Case& item :
+       {Case{"checkIn", "checkIn", "checkIn/close"}, Case{"exit", "exit", "exit/cancel"}}) {
+    SCOPED_TRACE(item.entry);
+    for (const bool byButton : {true, false}) {
+      game.Tap("hud/top/menu/open");
+      game.Tap(std::string("mainMenu/entries/") + item.entry);
+      game.Wait(0.3);
+      EXPECT_FALSE(game.Visible("mainMenu"));
+      EXPECT_TRUE(game.Visible(item.window));
+      EXPECT_EQ(BackStack::Count(), 1);
+      byButton ? game.Tap(item.close) : game.Back();
+      game.Wait(0.3);
+      EXPECT_FALSE(game.Visible(item.window));
+      EXPECT_EQ(BackStack::Count(), 0);
+    }
+  }
+  EXPECT_FALSE(game.Visible("checkIn/link")) << "no address is set";
+
+  game.Tap("hud/top/menu/open");
+  game.Tap("mainMenu/outside");
+  game.Wait(0.3);
+  EXPECT_FALSE(game.Visible("mainMenu"));
+  GameSystem::instance().mainMenuController.CloseMenu();
+  EXPECT_EQ(BackStack::Count(), 0);
+
+  game.Tap("hud/top/menu/open");
+  game.Tap("mainMenu/entries/exit");
+  game.Tap("exit/ok");
   EXPECT_TRUE(game.app().quitRequested());
 }
 
@@ -115,6 +157,45 @@ TEST_F(Hub, ABarTrailsALossAndCopesWithNothingToShow) {
   EXPECT_EQ(bar.mainBar.fill, 0);
   game.Step(2);
   EXPECT_FALSE(bar.active());
+}
+
+TEST_F(Hub, MusicGoesOnEffectsTakeTheirSourcesInTurnAndTheCameraGlidesOnGameTime) {
+  MusicManager& music = MusicManager::instance();
+  music.BGMPlay("music_meadow");
+  const std::int64_t playback = music.audioSource.playback();
+  game.Wait(0.5);
+  music.BGMPlay("music_meadow");
+  EXPECT_EQ(music.audioSource.playback(), playback) << "the same clip is not started again";
+  music.IntroPlay();
+  EXPECT_NE(music.audioSource.playback(), playback);
+
+  // One more effect than there are sources cuts off the oldest.
+  constexpr int kEffects = 7;
+  for (int effect = 0; effect < kEffects; ++effect)
+    SoundManager::instance().Play("pool" + std::to_string(effect));
+  std::set<std::string> sounding;
+  for (const engine::SoundSource* source : engine::Use<engine::Mixer>().sources()) {
+    if (source->clip.starts_with("pool") && source->playback() != 0) sounding.insert(source->clip);
+  }
+  EXPECT_EQ(sounding.size(), kEffects - 1);
+  EXPECT_FALSE(sounding.contains("pool0"));
+
+  CameraController& camera = CameraController::instance();
+  const engine::Vec3 offset{0, 30, -30};
+  const auto travelled = [&](float timeScale) {
+    camera.DirectSetPosition(camera.start_x, camera.start_y, camera.start_z);
+    camera.SetPosition(offset.x, offset.y, offset.z);
+    const engine::Vec3 settle = camera.GetFinalPostion();
+    EXPECT_EQ(settle, camera.target->position() + offset) << "known before the camera gets there";
+    const float before = glm::distance(camera.object().position(), settle);
+    engine::SetTimeScale(timeScale);
+    game.Step();
+    engine::SetTimeScale(1);
+    return before - glm::distance(camera.object().position(), settle);
+  };
+  const float atFullSpeed = travelled(1);
+  EXPECT_GT(atFullSpeed, 0);
+  EXPECT_NEAR(travelled(0.05f) * 20, atFullSpeed, atFullSpeed * 0.01f);
 }
 
 TEST_F(Hub, TheNewestDropLineTakesOverTheOldest) {

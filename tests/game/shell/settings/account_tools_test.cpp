@@ -31,6 +31,14 @@ class AccountTab : public support::SettingsTest {
   const std::string& Kind() { return game.Text("settings/pages/account/t_AcctountStatus"); }
 };
 
+TEST_F(AccountTab, TheIdIsShownAndCopied) {
+  const std::string& id = backend::Client::instance().accountId();
+  EXPECT_EQ(game.Text("settings/pages/account/t_AccountID"), id);
+  TapOnPage("account/copy");
+  EXPECT_EQ(device::Current().clipboard, id);
+  EXPECT_EQ(LastToast(), Localize("Setting_13"));
+}
+
 TEST_F(AccountTab, AGuestLinksGoogleAfterTheRefusals) {
   EXPECT_EQ(Kind(), Localize("Additional_351"));
   EXPECT_FALSE(game.Visible("settings/pages/account/apple"));
