@@ -1,11 +1,13 @@
 #include "game/shell/hub.h"
 
 #include "gallery/gallery.h"
+#include "game/characters/totals/ability_manager.h"
 #include "game/shell/hub/alert_manager.h"
 #include "game/shell/hub/drop_alert_manager.h"
 #include "game/shell/hub/game_system.h"
 #include "game/shell/loading/loading_manager.h"
 #include "game/shell/loading/loading_scene_manager.h"
+#include "game/tables/progress/achivement_db.h"
 
 using game::GameSystem;
 using game::Localize;
@@ -22,6 +24,16 @@ GALLERY(hub) {
   hub.dropAlertManager->Alert(Localize("골드") + " +120");
   hub.dropAlertManager->Alert(Localize("마일리지") + " +1");
   stage.Shoot("toast");
+  game.Wait(3);
+  hub.warningManager.Notice(Localize("WeekDungeon_1"));
+  stage.Shoot("warning");
+  game.Wait(3);
+  hub.JobUpgradeAlertManager.Notice(Localize("Quest612", 2));
+  stage.Shoot("promotion");
+  game.Wait(3);
+  game::AchivementDB::instance().achivementPoint += 1000;
+  game::AbilityManager::instance().SetAll();
+  stage.Shoot("combat-power", 1.5);
   game.Wait(3);
 
   game.Tap("hud/top/menu/open");
