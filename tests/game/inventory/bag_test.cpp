@@ -2,6 +2,8 @@
 
 #include "game/characters/looks/character_skin_controller.h"
 #include "game/characters/looks/character_skin_manager.h"
+#include "game/combat/player/player_controller.h"
+#include "game/combat/player/player_view_manager.h"
 #include "game/equipment_growth/blacksmith/black_smiths_manager.h"
 #include "game/equipment_growth/decomposition/decom_manager.h"
 #include "game/inventory/bag/bag_screen.h"
@@ -174,6 +176,24 @@ TEST_F(Bag, HiddenWingsStayOffTheModelUntilTheyAreShown) {
   game.Tap("bag/wings");
   EXPECT_TRUE(wingsSeen());
   EXPECT_EQ(storage::Load<int>(data().characterSubSaveFile, "WingView"), 0);
+}
+
+TEST_F(Bag, TakingOffASubWeaponKeepsTheWeaponAndTakingOffTheWeaponShowsTheBaseOne) {
+  const auto weaponModel = [] { return PlayerController::instance().preview.skin.rightWeapon.name(); };
+  OpenBag();
+  Wear(GivePiece(검, A));
+  Wear(GivePiece(보조무기, C));
+  const std::string sword = weaponModel();
+  ASSERT_NE(sword, "Katana_0");
+
+  game.Tap("bag/slots/3");
+  game.Tap("itemDetails/actions/unequip");
+  EXPECT_EQ(WornIn(ItemPart::보조무기), nullptr);
+  EXPECT_EQ(weaponModel(), sword);
+
+  game.Tap("bag/slots/2");
+  game.Tap("itemDetails/actions/unequip");
+  EXPECT_EQ(weaponModel(), "Katana_0");
 }
 
 TEST_F(Bag, ADeletedPieceLeavesEveryListAndEmptiesItsHandles) {
