@@ -113,5 +113,22 @@ TEST_F(Maps, TheWalkToAMonsterEndsAtItsHuntingGround) {
   EXPECT_FALSE(game.Visible("hud/teleport/button"));
 }
 
+// Set off a step beside the goal and facing past it, a character that only turned as it ran would circle it.
+TEST_F(Maps, AWalkThatStartsBesideItsGoalStillEndsOnIt) {
+  OpenFromMenu("monsterBook");
+  game.Tap("monsterBook/enemies/0/walk");
+  game.WaitUntil([] { return !maps().autoMove; }, 60, "the walk");
+  for (const float metres : {0.15f, 0.3f, 0.6f}) {
+    SCOPED_TRACE(metres);
+    const engine::Vec3 goal = field().EnemySpawnPoint;
+    player().object().SetPosition(goal + engine::kRight * metres);
+    player().object().SetRotation(engine::LookRotation(engine::kForward));
+    OpenFromMenu("monsterBook");
+    game.Tap("monsterBook/enemies/0/walk");
+    game.WaitUntil([] { return !maps().autoMove; }, 10, "the walk");
+    EXPECT_TRUE(maps().AtEnemySpawnPoint());
+  }
+}
+
 }  // namespace
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "game/characters/looks/character_skin_controller.h"
 #include "game/combat/effects/effect_controller.h"
 #include "game/combat/fighters/combat_settings.h"
@@ -201,8 +203,16 @@ void FighterActor::FollowPath() {
   const bool running = currentAnim == AnimationState::Run || currentAnim == AnimationState::Dash ||
                        anim.InState("Run") || anim.InState("Dash");
   if (!running) return;
-  TurnTowards(object(), navAgent.steeringTarget(), rotspeed);
-  StepForward(object(), moveSpeed);
+  const engine::Vec3 corner = navAgent.steeringTarget();
+  const float left = engine::Distance(engine::Flat(corner), engine::Flat(object().position()));
+  // Within its turning circle an actor that turned no faster would run round the corner for ever, so there it
+  // faces the corner at once; and the last step ends on it.
+  if (left * rotspeed < moveSpeed) {
+    if (left > 0) object().SetRotation(engine::LookRotation(engine::Flat(corner - object().position())));
+  } else {
+    TurnTowards(object(), corner, rotspeed);
+  }
+  StepForward(object(), std::min(moveSpeed, left / engine::DeltaTime()));
 }
 
 }  // namespace game
