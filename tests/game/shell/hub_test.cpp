@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "game/save/data_manager.h"
+#include "game/save/frequent_data_manager.h"
 #include "game/shell/hub/drop_alert_manager.h"
 #include "game/shell/hub/game_system.h"
 #include "game/shell/hub/main_menu.h"
@@ -13,6 +15,7 @@
 #include "game/shell/widgets/soft_bar.h"
 #include "platform/engine/scenes.h"
 #include "platform/engine/sound.h"
+#include "platform/storage/storage.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -95,10 +98,15 @@ TEST_F(Hub, TheMenusOwnWindowsCloseByTheirButtonsAndByTheBackKey) {
   GameSystem::instance().mainMenuController.CloseMenu();
   EXPECT_EQ(BackStack::Count(), 0);
 
+  // What the write-behind cache holds reaches the disk on the way out.
+  FrequentDataManager::Save("ExitProbe", 7, FrequentDataManager::frequentSaveFile());
+  const std::string cached = DataManager::instance().frequentSaveFile;
   game.Tap("hud/top/menu/open");
   game.Tap("mainMenu/entries/exit");
   game.Tap("exit/ok");
   EXPECT_TRUE(game.app().quitRequested());
+  game.Restart();
+  EXPECT_EQ(storage::Load(cached, "ExitProbe", 0), 7);
 }
 
 TEST_F(Hub, TheEnjoymentPromptIsAskedOnlyOnce) {
