@@ -165,6 +165,19 @@ TEST_F(Hub, ABarTrailsALossAndCopesWithNothingToShow) {
   EXPECT_EQ(bar.mainBar.fill, 0);
   game.Step(2);
   EXPECT_FALSE(bar.active());
+
+  // The experience bar's second bar follows in ten steps, also while the game is frozen.
+  BarController experience{MainScreen(), "expBar"};
+  experience.originalBar.fill = 0.5f;
+  experience.Initialized(3, 150);
+  engine::SetTimeScale(0);
+  experience.Start(experience.ValueChange(3, 100, 200, 120, 1));
+  game.Wait(0.55);
+  EXPECT_NEAR(experience.subBar.fill, 0.35f, 0.001) << "five steps down of a loss of 30 in 100";
+  EXPECT_EQ(experience.exp, 150);
+  game.Wait(0.5);
+  EXPECT_NEAR(experience.subBar.fill, 0.2f, 0.001);
+  EXPECT_EQ(experience.exp, 120);
 }
 
 TEST_F(Hub, MusicGoesOnEffectsTakeTheirSourcesInTurnAndTheCameraGlidesOnGameTime) {
