@@ -83,6 +83,29 @@ TEST_F(Companion, ASavedOneThatNoLongerQualifiesIsDropped) {
   }
 }
 
+TEST_F(Companion, EachOneThatJoinsFightsFromTheReachesOfItsOwnClass) {
+  SaveOwn(SlotFile::Character, "Level", 20);
+  driver::AddRelative(game, 1, Code(PlayerClass::마법사), 10);
+  driver::AddRelative(game, 2, Code(PlayerClass::전사), 10);
+  driver::AddRelative(game, 3, Code(PlayerClass::헌터), 10);
+  Reenter();
+  OpenWindow();
+  const float sceneDash = soldier().dashDistance;
+  ASSERT_NE(sceneDash, 7);
+  struct Case {
+    const char* slot;
+    float reach, bossReach, dash;
+  };
+  for (const Case& one : {Case{"1", 5, 5, 7}, Case{"2", 1.8f, 3, sceneDash}, Case{"3", 6, 6, 8},
+                          Case{"2", 1.8f, 3, sceneDash}}) {
+    game.Tap(std::string("soldier/slots/") + one.slot);
+    game.Tap("soldier/beCharacter/join");
+    EXPECT_EQ(std::tuple(soldier().defaultDistance, soldier().bossDistance, soldier().dashDistance),
+              std::tuple(one.reach, one.bossReach, one.dash))
+        << one.slot;
+  }
+}
+
 TEST_F(Companion, ItStartsToFollowLateAndStopsClose) {
   AddCompanion();
   const engine::Vec3 start = PositionOf(soldier());

@@ -22,7 +22,7 @@ class Ability : public engine::Component {
   void Init();
   // Full bars from totals that are already in place.
   void DefaultInit();
-  // Follow changed totals: the maxima, and the damage bases.
+  // Follows changed totals: the new maxima. Health and mana are kept within the old ones.
   void Refresh();
   void SetDamage();
 

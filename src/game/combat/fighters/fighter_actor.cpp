@@ -85,7 +85,10 @@ void FighterActor::AnimSet(PlayerClass newClass) {
   const ClassReach& reach = kReaches[Code(playerClass)];
   defaultDistance = reach.normal;
   bossDistance = reach.boss;
-  dashDistance = reach.dash.value_or(dashDistance);
+  // A companion can change class in the scene: a warrior after a magician dashes from the scene's distance
+  // again.
+  if (!sceneDashDistance_) sceneDashDistance_ = dashDistance;
+  dashDistance = reach.dash.value_or(*sceneDashDistance_);
   anim.SetController(ControllerOf(playerClass));
   BuildEffects();
 }

@@ -96,6 +96,8 @@ class FighterActor : public engine::Component {
  private:
   void BuildEffects();
 
+  // The distance that the classes that do not shoot dash from.
+  std::optional<float> sceneDashDistance_;
   engine::SoundSource& audioSource;
   engine::SoundSource& footSoundSource;
   engine::Object& dashEffect;
