@@ -23,6 +23,17 @@ void SummonBestPet(Player& player);
 void ClaimGuideQuest(Player& player);
 void ClaimGoals(Player& player);
 void ClimbSkyTower(Player& player);
+void RaidBoss(Player& player);
+void ClimbTrials(Player& player);
+void CrossIllusion(Player& player);
+void RunWeeklyDungeon(Player& player);
+void RunExpDungeon(Player& player);
+void FarmTheField(Player& player);
+void ClaimMail(Player& player);
+void ClaimEvents(Player& player);
+void BuyInTheShop(Player& player);
+void WatchShopAds(Player& player);
+void ExchangeTokens(Player& player);
 
 struct Habit {
   const char* name;
@@ -46,6 +57,17 @@ inline constexpr std::array kHabits{
     Habit{"guide quest", 30, ClaimGuideQuest},
     Habit{"goals", 300, ClaimGoals},
     Habit{"sky tower", 600, ClimbSkyTower},
+    Habit{"boss raid", 1200, RaidBoss},
+    Habit{"trials", 1800, ClimbTrials},
+    Habit{"illusion", 1500, CrossIllusion},
+    Habit{"weekly dungeon", 1300, RunWeeklyDungeon},
+    Habit{"exp dungeon", 1400, RunExpDungeon},
+    Habit{"farming field", 3600, FarmTheField},
+    Habit{"mail", 600, ClaimMail},
+    Habit{"events", 900, ClaimEvents},
+    Habit{"shop", 1800, BuyInTheShop},
+    Habit{"ads", 900, WatchShopAds},
+    Habit{"token exchange", 1800, ExchangeTokens},
 };
 
 }  // namespace sim

@@ -25,6 +25,28 @@ constexpr std::array kAnswers{
 
 }  // namespace
 
+bool Player::Shown(std::string_view path) {
+  game.app();
+  for (const ui::Widget* widget = ui::TheScreen().Find(path); widget; widget = widget->parent()) {
+    if (!widget->visible()) return false;
+    if (!widget->parent()) return true;
+  }
+  return false;
+}
+
+std::vector<std::string> Player::ShownUnder(std::string_view under, std::string_view name) {
+  std::vector<std::string> found;
+  const auto walk = [&](const auto& self, const ui::Widget& widget) -> void {
+    for (const ui::Widget* child : widget.children()) {
+      if (!child->visible()) continue;
+      if (child->name() == name) found.push_back(child->Path());
+      self(self, *child);
+    }
+  };
+  if (Shown(under)) walk(walk, *ui::TheScreen().Find(under));
+  return found;
+}
+
 bool Player::TryTap(std::string_view path) {
   if (!game.Reachable(path)) return false;
   game.Tap(path);
@@ -37,6 +59,14 @@ void Player::Tap(std::string_view path) {
   AnswerPrompts();
   game.Tap(path);
   game.Wait(kSecondsPerTap);
+}
+
+bool Player::Awaits(std::string_view path, double seconds) {
+  for (double waited = 0; waited < seconds; waited += kSecondsPerTap) {
+    if (game.Reachable(path)) return true;
+    game.Wait(kSecondsPerTap);
+  }
+  return game.Reachable(path);
 }
 
 void Player::OpenFromMenu(std::string_view entry) {

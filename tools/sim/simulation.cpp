@@ -14,10 +14,13 @@
 #include "game/tables/world/enemy_db.h"
 #include "platform/engine/scenes.h"
 #include "server/local/faults.h"
+#include "server/local/local_service.h"
+#include "server/operator.h"
 #include "sim/digest.h"
 #include "sim/habits.h"
 #include "sim/habits/quests.h"
 #include "sim/monkey.h"
+#include "sim/uses.h"
 
 namespace sim {
 namespace {
@@ -26,6 +29,9 @@ using namespace game;
 
 constexpr double kBlockedQuestSeconds = 10 * 60;
 constexpr int kMonkeyActsPerRound = 150;
+// A feature must be used within this long of its opening.
+constexpr double kSecondsToUseAFeature = 3600;
+constexpr double kSecondsBetweenGateChecks = 60;
 
 // A game that is played on must not find its clock set back.
 std::string ClockFile(const std::string& dataFolder) { return dataFolder + "/simulated_clock"; }
@@ -56,6 +62,13 @@ class Simulation {
   void Observe();
   void CheckStock();
   void CheckQuestMoves();
+  void NoteOpenings();
+  // Each hour that has ended, once, however long the habit was that passed it.
+  void TellTheHours() {
+    while (options_.everyHour && hoursTold_ < static_cast<int>(Now() / 3600))
+      options_.everyHour(++hoursTold_);
+  }
+  void CheckEverythingUsed();
   void Fault(const std::string& what);
   void Trace(const std::string& what) const;
 
@@ -66,18 +79,25 @@ class Simulation {
   Outcome outcome_;
   std::tuple<int, QuestStatus, int> questState_;
   double questMovedAt_ = 0;
+  int hoursTold_ = 0;
+  // When each feature's gate was first seen open.
+  std::map<std::string, double, std::less<>> openedAt_;
+  double gatesCheckedAt_ = -kSecondsBetweenGateChecks;
 };
 
 Outcome Simulation::Run() {
   const auto began = std::chrono::steady_clock::now();
   game_.network().keepsRequests = false;
   try {
+    // Rivals for the arena, and guilds to join.
+    game_.server().Operate().SeedPopulation();
     game_.PlayFromTitle(options_.playerClass);
     options_.monkey ? PlayLikeAMonkey() : PlaySensibly();
   } catch (const std::exception& error) {
     Fault(error.what());
   }
   Observe();
+  outcome_.uses = player_.uses;
   game_.app().Quit();
   for (const std::string& fault : game_.app().faults) Fault(fault);
   std::ofstream(ClockFile(game_.dataFolder())) << game_.utcMilliseconds();
@@ -96,17 +116,22 @@ void Simulation::PlaySensibly() {
       Practise(kHabits[index]);
       due[index] = Now() + kHabits[index].everySeconds;
     }
-    const int hour = static_cast<int>(Now() / 3600);
     game_.Wait(1);
     Observe();
     CheckQuestMoves();
-    if (options_.everyHour && static_cast<int>(Now() / 3600) > hour) options_.everyHour(hour + 1);
+    NoteOpenings();
+    TellTheHours();
   }
+  // A habit may have run past the end.
+  TellTheHours();
+  CheckEverythingUsed();
 }
 
 void Simulation::Practise(const Habit& habit) {
   player_.ReturnToField();
   const int interruptions = player_.interruptions;
+  const double began = Now();
+  const auto usesBefore = player_.uses;
   try {
     habit.act(player_);
   } catch (const driver::Stuck& stuck) {
@@ -114,6 +139,12 @@ void Simulation::Practise(const Habit& habit) {
     player_.ReturnToField();
     if (player_.interruptions == interruptions) Fault(fmt::format("{}: {}", habit.name, stuck.what()));
   }
+  for (const auto& [feature, count] : player_.uses) {
+    if (const auto was = usesBefore.find(feature); was == usesBefore.end() || was->second != count)
+      Trace("used " + feature);
+  }
+  // Time in a mode or a window is no time that the quests stood still.
+  if (habit.act != FollowQuests) questMovedAt_ += Now() - began;
 }
 
 // After each round of random input the main screen must come back, as it would for a person.
@@ -182,6 +213,22 @@ void Simulation::CheckQuestMoves() {
   if (Now() - questMovedAt_ > kBlockedQuestSeconds) Fault(fmt::format("main quest {} is blocked", quest->id));
 }
 
+void Simulation::NoteOpenings() {
+  if (Now() - gatesCheckedAt_ < kSecondsBetweenGateChecks || !InMainScene()) return;
+  gatesCheckedAt_ = Now();
+  for (const Feature& feature : Features()) {
+    if (!openedAt_.contains(feature.name) && feature.open()) openedAt_.emplace(feature.name, Now());
+  }
+}
+
+void Simulation::CheckEverythingUsed() {
+  if (options_.hours < options_.hoursToUseAll) return;
+  for (const auto& [feature, openedAt] : openedAt_) {
+    if (Now() - openedAt >= kSecondsToUseAFeature && !player_.uses.contains(feature))
+      Fault("never used " + feature);
+  }
+}
+
 void Simulation::Fault(const std::string& what) {
   if (std::ranges::count(outcome_.faults, what) > 0) return;
   outcome_.faults.push_back(what);
@@ -201,11 +248,15 @@ std::string SecondsOrNull(std::optional<double> seconds) {
 }  // namespace
 
 std::string Outcome::ToJson() const {
+  std::string used;
+  for (const auto& [feature, count] : uses)
+    used += fmt::format("{}\"{}\": {}", used.empty() ? "" : ", ", feature, count);
   return fmt::format(
       R"({{"level": {}, "main_quest": {}, "kills": {}, "deaths": {}, "faults": {}, )"
-      R"("speed": {:.0f}, "digest": "{}", "first_level_s": {}, "quest_20_s": {}, "level_50_s": {}}})",
+      R"("speed": {:.0f}, "digest": "{}", "first_level_s": {}, "quest_20_s": {}, "level_50_s": {}, )"
+      R"("uses": {{{}}}}})",
       level, mainQuest, kills, deaths, faults.size(), speed, digest, SecondsOrNull(firstLevelAt),
-      SecondsOrNull(quest20At), SecondsOrNull(level50At));
+      SecondsOrNull(quest20At), SecondsOrNull(level50At), used);
 }
 
 Outcome Simulate(const Options& options) { return Simulation(options).Run(); }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ struct Options {
   bool monkey = false;
   // Prints levels, quests and deaths as they come, and all that the monkey does.
   bool trace = false;
+  // A run of this length or more must have used every feature that has been open for an hour.
+  double hoursToUseAll = 20;
   // Told as each hour of play ends, by its number.
   std::function<void(int hour)> everyHour;
 };
@@ -30,6 +33,8 @@ struct Outcome {
   int mainQuest = 0;
   int kills = 0;
   int deaths = 0;
+  // How often each feature was used.
+  std::map<std::string, int, std::less<>> uses;
   // Caught exceptions, windows left stuck, stock below zero, quests that do not move. Each is listed once.
   std::vector<std::string> faults;
   // Times real time.

@@ -1,0 +1,38 @@
+#include "sim/uses.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "sim/simulation.h"
+
+namespace sim {
+namespace {
+
+using testing::IsEmpty;
+
+// A character of some hours, whose features are all open.
+class LaterCharacterSlow : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = testing::TempDir() + "hearthline-later-XXXXXX";
+    ASSERT_NE(mkdtemp(folder_.data()), nullptr);
+    Simulate({.hours = 3, .dataFolder = folder_});
+  }
+  static void TearDownTestSuite() { std::filesystem::remove_all(folder_); }
+
+  static std::string folder_;
+};
+
+std::string LaterCharacterSlow::folder_;
+
+TEST_F(LaterCharacterSlow, UsesEveryOpenFeatureWithoutAFault) {
+  const Outcome outcome = Simulate({.hours = 1.5, .dataFolder = folder_, .hoursToUseAll = 1});
+  EXPECT_THAT(outcome.faults, IsEmpty());
+  // These are open to any character of its level, whatever it holds.
+  for (const char* feature : {"trials", "farming field", "shop", "ads"})
+    EXPECT_TRUE(outcome.uses.contains(feature)) << feature;
+}
+
+}  // namespace
+}  // namespace sim

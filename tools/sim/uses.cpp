@@ -1,0 +1,67 @@
+#include "sim/uses.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string>
+
+#include "game/characters/level/level_system.h"
+#include "game/inventory/inventory_manager.h"
+#include "game/progression/quests/quest_manager.h"
+#include "game/progression/shop/ad_product.h"
+#include "game/progression/shop/exchange_manager.h"
+#include "game/world/modes/exp_dungeon/exp_dungeon_manager.h"
+#include "platform/content/content.h"
+#include "platform/ui/screen.h"
+
+namespace sim {
+namespace {
+
+using namespace game;
+
+bool Lit(const char* path) {
+  const ui::Widget* dot = ui::TheScreen().Find(path);
+  return dot && dot->active();
+}
+bool Held(EtcItems item) { return InventoryManager::instance().GetEtcItemCount(item) > 0; }
+bool Level(int limit) { return LevelSystem::instance().LevelLimitCheck(LimitLevelType::레벨, limit); }
+// The level that a scene's settings name for its gate.
+bool LevelOf(const char* settings) { return Level(content::Settings(settings)["levelLimit"].AsInt()); }
+
+constexpr std::array kFeatures{
+    // The modes that take a ticket are open while one is held.
+    Feature{"boss raid", [] { return LevelOf("boss") && Held(EtcItems::보스초대장); }},
+    Feature{"trials", [] { return LevelOf("trials"); }},
+    Feature{"illusion", [] { return LevelOf("illusion") && Held(EtcItems::그림자전장열쇠); }},
+    Feature{"weekly dungeon", [] { return LevelOf("weekly") && Held(EtcItems::던전초대장); }},
+    Feature{"exp dungeon",
+            [] {
+              return QuestManager::instance().currentMainQuest >= ExpDungeonManager::kOpeningQuest &&
+                     ExpDungeonManager::instance().EnterCheck();
+            }},
+    Feature{"farming field", [] { return LevelOf("farming"); }},
+    // Whatever comes by mail or an event is claimed once its dot lights.
+    Feature{"mail", [] { return Lit("mainMenu/entries/mailbox/alert"); }},
+    Feature{"events", [] { return Lit("mainMenu/entries/events/alert"); }},
+    Feature{"shop", [] { return true; }},
+    Feature{"ads",
+            [] {
+              for (const engine::Handle<AdProduct>& row : AdProducts::instance().rows) {
+                if (row && row->buyButton.active()) return true;
+              }
+              return false;
+            }},
+    Feature{"token exchange", [] { return ExchangeManager::instance().mainAlert.active(); }},
+};
+
+}  // namespace
+
+std::span<const Feature> Features() { return kFeatures; }
+
+bool Opened(std::string_view feature) {
+  const auto found = std::ranges::find(kFeatures, feature, &Feature::name);
+  if (found == kFeatures.end()) throw std::out_of_range("no such feature: " + std::string(feature));
+  return found->open();
+}
+
+}  // namespace sim
