@@ -288,6 +288,12 @@ TEST_F(BagDots, APromotionNeedsTheStonesOfItsKindAndGrade) {
     wallet().Goods_Increase(Goods::Gold, 70001 - 10000 * Code(grade), false);
     bag().EtcItem_Decerease(EtcItems{stone}, count, false);
   }
+  // Wings are promoted only from grade 5 to 7, even where a row names a promotion.
+  Item& wing = Wear(GivePiece(날개, S));
+  wing.item_Info->upgradeCode = driver::PieceCode(날개, SR);
+  wing.level = wing.maxLevel();
+  bag().EtcItem_Incerease(EtcItems::제라스의장신구승급석, 10000, false);
+  EXPECT_FALSE(wing.UpgradeAlertRefresh());
 }
 
 }  // namespace
