@@ -2,6 +2,7 @@
 #include "fight_test.h"
 #include "game/combat/effects/effect_controller.h"
 #include "game/combat/enemies/enemy_details.h"
+#include "game/combat/enemies/enemy_health_bar.h"
 #include "game/combat/enemies/enemy_slot.h"
 #include "game/shell/hub.h"
 #include "game/tables/options/standard_cp_db.h"
@@ -146,6 +147,22 @@ TEST_F(Enemies, RemovingThemAllDropsBothFightersTargets) {
   spawner().RemoveAll();
   EXPECT_FALSE(player().target || soldier().target || game.Visible("hud/enemyBars/target"));
   EXPECT_TRUE(player().onJoystick);
+}
+
+TEST_F(Enemies, TheTargetBarRoundsToWholePercentsAndNeverGoesBelowEmpty) {
+  struct Case {
+    double health;
+    const char* shown;
+    float fill;
+  };
+  EnemyHealthBar& bar = player().targetHealthBar;
+  bar.SetEnable(true);
+  for (const Case& one : {Case{50, "50%", 0.5f}, Case{99.6, "100%", 0.996f}, Case{99.4, "99%", 0.994f},
+                          Case{0.2, "0%", 0.002f}, Case{0, "0%", 0}, Case{-30, "0%", 0}}) {
+    bar.SetBar(one.health, 100);
+    EXPECT_EQ(game.Text("hud/enemyBars/target/t_Percent"), one.shown) << one.health;
+    EXPECT_FLOAT_EQ(bar.slider.fill, one.fill) << one.health;
+  }
 }
 
 TEST_F(Enemies, ALobbySlotOpensTheDetailsOnceItIsFilled) {

@@ -3,6 +3,7 @@
 #include "fight_test.h"
 #include "game/combat/tutorial/tutorial_controller.h"
 #include "game/inventory/inventory_manager.h"
+#include "game/inventory/potions/potion_manager.h"
 #include "game/progression/quests/quest_manager.h"
 #include "game/scenes/scenes.h"
 #include "game/shell/settings/setting_manager.h"
@@ -163,6 +164,38 @@ TEST_F(Player, AutomaticCombatDrinksOnlyBelowTheThreshold) {
   ability().currentHp = 499;
   game.Step(2);
   EXPECT_EQ(bag.GetEtcItemCount(EtcItems::하급체력포션), held - 1);
+}
+
+// Each bar has its own slider and its own potion; a slider at 0 never drinks.
+TEST_F(Player, EachPotionFollowsItsOwnSlider) {
+  struct Case {
+    float healthSlider, manaSlider;
+    std::int64_t health, mana;
+    bool healthDrunk, manaDrunk;
+  };
+  AutoCombatSetting& settings = SettingManager::instance().autoCombatSetting;
+  InventoryManager& bag = InventoryManager::instance();
+  const PotionManager& potions = PotionManager::instance();
+  game.Tap(kAuto);
+  for (const Case& one : {Case{0.5f, 0.5f, 1000, 499, false, true}, Case{0.5f, 0.2f, 300, 300, true, false},
+                          Case{0, 0, 1, 1, false, false}, Case{0.8f, 0, 799, 1, true, false}}) {
+    SCOPED_TRACE(testing::Message() << one.healthSlider << " " << one.manaSlider);
+    settings.healthSlider.Set(0);
+    settings.manaSlider.Set(0);
+    game.WaitUntil(
+        [&potions] { return !potions.healthShortcuts.cooltime_on && !potions.manaShortcuts.cooltime_on; });
+    settings.healthSlider.Set(one.healthSlider);
+    settings.manaSlider.Set(one.manaSlider);
+    bag.EtcItem_Incerease(EtcItems::하급체력포션, 1, false);
+    bag.EtcItem_Incerease(EtcItems::하급마나포션, 1, false);
+    const std::int64_t health = bag.GetEtcItemCount(EtcItems::하급체력포션);
+    const std::int64_t mana = bag.GetEtcItemCount(EtcItems::하급마나포션);
+    ability().currentHp = one.health;
+    ability().currentMp = one.mana;
+    game.Step();
+    EXPECT_EQ(health - bag.GetEtcItemCount(EtcItems::하급체력포션), one.healthDrunk ? 1 : 0);
+    EXPECT_EQ(mana - bag.GetEtcItemCount(EtcItems::하급마나포션), one.manaDrunk ? 1 : 0);
+  }
 }
 
 TEST_F(Player, SkillsAreCastByThemselvesOnlyWhenTheSettingSaysSo) {
