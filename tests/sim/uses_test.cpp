@@ -30,7 +30,7 @@ TEST_F(LaterCharacterSlow, UsesEveryOpenFeatureWithoutAFault) {
   const Outcome outcome = Simulate({.hours = 1.5, .dataFolder = folder_, .hoursToUseAll = 1});
   EXPECT_THAT(outcome.faults, IsEmpty());
   // These are open to any character of its level, whatever it holds.
-  for (const char* feature : {"trials", "farming field", "shop", "ads"})
+  for (const char* feature : {"trials", "farming field", "shop", "ads", "guild", "reinforcement"})
     EXPECT_TRUE(outcome.uses.contains(feature)) << feature;
 }
 

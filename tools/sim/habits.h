@@ -34,6 +34,10 @@ void ClaimEvents(Player& player);
 void BuyInTheShop(Player& player);
 void WatchShopAds(Player& player);
 void ExchangeTokens(Player& player);
+void KeepUpTheGuild(Player& player);
+void FightInTheArena(Player& player);
+void VisitTheBlacksmith(Player& player);
+void DecomposeSpares(Player& player);
 
 struct Habit {
   const char* name;
@@ -68,6 +72,10 @@ inline constexpr std::array kHabits{
     Habit{"shop", 1800, BuyInTheShop},
     Habit{"ads", 900, WatchShopAds},
     Habit{"token exchange", 1800, ExchangeTokens},
+    Habit{"guild", 1800, KeepUpTheGuild},
+    Habit{"arena", 2400, FightInTheArena},
+    Habit{"blacksmith", 900, VisitTheBlacksmith},
+    Habit{"decomposition", 600, DecomposeSpares},
 };
 
 }  // namespace sim

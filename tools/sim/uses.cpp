@@ -6,10 +6,12 @@
 #include <string>
 
 #include "game/characters/level/level_system.h"
+#include "game/guild/my_guild_manager.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/progression/quests/quest_manager.h"
 #include "game/progression/shop/ad_product.h"
 #include "game/progression/shop/exchange_manager.h"
+#include "game/social/arena/pvp_manager.h"
 #include "game/world/modes/exp_dungeon/exp_dungeon_manager.h"
 #include "platform/content/content.h"
 #include "platform/ui/screen.h"
@@ -24,6 +26,9 @@ bool Lit(const char* path) {
   return dot && dot->active();
 }
 bool Held(EtcItems item) { return InventoryManager::instance().GetEtcItemCount(item) > 0; }
+bool FamilyLevel(int limit) {
+  return LevelSystem::instance().LevelLimitCheck(LimitLevelType::가문레벨, limit);
+}
 bool Level(int limit) { return LevelSystem::instance().LevelLimitCheck(LimitLevelType::레벨, limit); }
 // The level that a scene's settings name for its gate.
 bool LevelOf(const char* settings) { return Level(content::Settings(settings)["levelLimit"].AsInt()); }
@@ -43,6 +48,29 @@ constexpr std::array kFeatures{
     // Whatever comes by mail or an event is claimed once its dot lights.
     Feature{"mail", [] { return Lit("mainMenu/entries/mailbox/alert"); }},
     Feature{"events", [] { return Lit("mainMenu/entries/events/alert"); }},
+    // Its own window, once it has joined or founded one; then the day's attendance and donations.
+    Feature{"guild", [] { return FamilyLevel(content::Settings("guild_gdir")["familyLevelLimit"].AsInt()); }},
+    Feature{"guild attendance",
+            [] {
+              return MyGuildManager::instance().userGuildExist &&
+                     Lit("guild/beGuild/pages/myGuild/attend/alert");
+            }},
+    Feature{"guild donation", [] { return MyGuildManager::instance().userGuildExist; }},
+    Feature{
+        "arena",
+        [] { return LevelOf("arena") && PVPManager::instance().matchingCount < PVPManager::kFreeMatches; }},
+    Feature{"reinforcement", [] { return SmithWorkOpen("reinforcement"); }},
+    Feature{"promotion", [] { return SmithWorkOpen("promotion"); }},
+    Feature{"magic grant", [] { return SmithWorkOpen("magic grant"); }},
+    Feature{"property", [] { return SmithWorkOpen("property"); }},
+    Feature{"potential", [] { return SmithWorkOpen("potential"); }},
+    Feature{"runes", [] { return SmithWorkOpen("runes"); }},
+    Feature{"level-up", [] { return SmithWorkOpen("level-up"); }},
+    Feature{"decomposition",
+            [] {
+              const InventoryManager& bag = InventoryManager::instance();
+              return 2 * static_cast<int>(bag.items.size()) > bag.GetInventoryOnlyLimit();
+            }},
     Feature{"shop", [] { return true; }},
     Feature{"ads",
             [] {

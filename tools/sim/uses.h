@@ -15,5 +15,7 @@ struct Feature {
 std::span<const Feature> Features();
 // Whether the gate of that feature is open now. Throws `std::out_of_range` for one that is not listed.
 bool Opened(std::string_view feature);
+// Whether a worn piece is worth that work of the blacksmith's now (habits/smith.cpp).
+bool SmithWorkOpen(std::string_view feature);
 
 }  // namespace sim

@@ -1,3 +1,5 @@
+#include "sim/habits/modes.h"
+
 #include <algorithm>
 
 #include "game/characters/level/level_system.h"
@@ -31,15 +33,6 @@ struct Mode {
 
 bool InMode(DungeonType type) {
   return DungeonManager::instance().currentDungeonType == type || MapManager::instance().isMapLoading;
-}
-
-// The lobbies will not open in the full automatic quest mode, nor take a character in the middle of a fight;
-// the quests switch the mode on again later.
-void MakeReady(Player& player) {
-  QuestManager& tracker = QuestManager::instance();
-  if (tracker.fullAutoQuest) player.Tap(tracker.boards->autoQuestSwitch);
-  if (PlayerController::instance().autoCombat) player.Tap("actions/auto");
-  player.game.WaitUntil([] { return !PlayerController::instance().fighting; }, 30, "the end of the fight");
 }
 
 // Enters, and fights until the mode ends or the time is up. A refusal (a daily limit, the hour, a missing
@@ -86,6 +79,13 @@ constexpr Mode kFarming{"farming field",       "farmingField", "farmingField/ent
 std::int64_t Held(EtcItems item) { return InventoryManager::instance().GetEtcItemCount(item); }
 
 }  // namespace
+
+void MakeReady(Player& player) {
+  QuestManager& tracker = QuestManager::instance();
+  if (tracker.fullAutoQuest) player.Tap(tracker.boards->autoQuestSwitch);
+  if (PlayerController::instance().autoCombat) player.Tap("actions/auto");
+  player.game.WaitUntil([] { return !PlayerController::instance().fighting; }, 30, "the end of the fight");
+}
 
 // The strongest boss that the level allows.
 void RaidBoss(Player& player) {

@@ -1,0 +1,182 @@
+#include <algorithm>
+#include <array>
+
+#include "game/characters/level/level_system.h"
+#include "game/equipment_growth/blacksmith/black_smiths_manager.h"
+#include "game/equipment_growth/level_up/level_up_manager.h"
+#include "game/equipment_growth/reinforcement/reinforce_manager.h"
+#include "game/inventory/goods_manager.h"
+#include "game/inventory/inventory_manager.h"
+#include "game/inventory/item.h"
+#include "game/tables/items/etc_item_db.h"
+#include "game/tables/items/item_db.h"
+#include "game/tables/items/rune_db.h"
+#include "platform/content/content.h"
+#include "sim/habits.h"
+#include "sim/uses.h"
+
+namespace sim {
+namespace {
+
+using namespace game;
+using enum EtcItems;
+
+constexpr const char* kSmith = "bag/side/blacksmith/menu";
+
+std::int64_t Held(EtcItems item) { return InventoryManager::instance().GetEtcItemCount(item); }
+std::int64_t Gold() { return GoodsManager::instance().GetGoods(Goods::Gold); }
+
+// The level at which a tab of the blacksmith opens; 0 for one without a gate.
+int TabLevel(const char* tab) {
+  const json::Value& levels = content::Settings("smith")["tabLevels"];
+  const json::Value* level = levels.Find(tab);
+  return level ? level->AsInt() : 0;
+}
+
+// The worn pieces, the weapon first.
+std::vector<Item*> Worn() {
+  std::vector<Item*> worn;
+  for (Item* piece : InventoryManager::instance().equipItems) {
+    if (piece && piece->item_Info) worn.push_back(piece);
+  }
+  std::ranges::stable_partition(worn,
+                                [](const Item* piece) { return piece->item_Info->part == ItemPart::무기; });
+  return worn;
+}
+
+// Everything that a tab of the blacksmith may spend or change, to tell a refusal from an attempt.
+struct Snapshot {
+  ItemRecord piece;
+  std::int64_t stock = 0;
+
+  explicit Snapshot(const Item& worked) : piece(worked) {
+    for (const ErcItem_info& row : EtcItemDB::instance().etcItems_info) stock += row.count;
+    for (const Rune_info& row : RuneDB::instance().runes_info) stock += row.count;
+  }
+  bool operator==(const Snapshot&) const = default;
+};
+
+// A kind of work on a worn piece: the tab, its button, and when a sensible player asks for it.
+struct Work {
+  const char* feature;
+  const char* tab;
+  const char* button;
+  int attemptsAVisit;
+  bool (*worth)(const Item& piece);
+};
+
+bool WorthReinforcing(const Item& piece) {
+  const std::vector<int>& chances = ReinforceManager::instance().probability;
+  // While the chance is good; below that a failure costs a step as often as not.
+  constexpr int kLeastChance = 50;
+  return piece.reinforce < static_cast<int>(chances.size()) - 1 &&
+         chances.at(piece.reinforce) >= kLeastChance;
+}
+
+// The first rune that is held, for a piece with an open cell.
+const Rune_info* RuneToInsert(const Item& piece) {
+  if (std::ranges::count(piece.rune, ItemRecord::kOpenCell) == 0) return nullptr;
+  const std::vector<Rune_info>& runes = RuneDB::instance().runes_info;
+  const auto held = std::ranges::find_if(runes, [](const Rune_info& row) { return row.count > 0; });
+  return held == runes.end() ? nullptr : &*held;
+}
+
+constexpr std::array kWorks{
+    Work{"reinforcement", "reinforce", "pages/reinforce/normal", 10, WorthReinforcing},
+    Work{"promotion", "promotion", "pages/promotion/upgrade", 1,
+         [](const Item& piece) { return piece.level >= piece.maxLevel(); }},
+    Work{"magic grant", "magicGrant", "pages/magicGrant/grant", 1,
+         [](const Item& piece) {
+           return Held(제라스의마법서) > 0 && piece.magicGrant < ItemRecord::kMaxMagicGrant;
+         }},
+    Work{"property", "property", "pages/property/grant", 1,
+         [](const Item& piece) { return Held(속성부여스크롤) > 0 && piece.property == 0; }},
+    Work{"potential", "potential", "pages/potential/reroll", 3,
+         [](const Item&) { return Held(재설정주문서) > 0; }},
+    Work{"runes", "runes", nullptr, 1, [](const Item& piece) { return RuneToInsert(piece) != nullptr; }},
+    Work{"level-up", "levelUp", nullptr, 1, [](const Item& piece) { return piece.level < piece.maxLevel(); }},
+};
+
+bool Open(const Work& work, const Item& piece) {
+  return LevelSystem::instance().level >= TabLevel(work.tab) && work.worth(piece);
+}
+
+std::string ButtonOf(const Work& work, const Item& piece) {
+  if (work.button) return fmt::format("{}/{}", kSmith, work.button);
+  if (const Rune_info* rune = RuneToInsert(piece))
+    return fmt::format("{}/pages/runes/runes/{}/insert", kSmith, rune - RuneDB::instance().runes_info.data());
+  return "";
+}
+
+// The level-up picks its own material from the bag, by its batch setting.
+bool LevelUp(Player& player) {
+  const LevelUpManager& levelUp = LevelUpManager::instance();
+  if (!player.Awaits(levelUp.autoBatchButton.Path(), 1)) return false;
+  player.Tap(levelUp.autoBatchButton);
+  if (levelUp.material_Items.empty()) return false;
+  player.Tap(levelUp.levelUpButton);
+  return true;
+}
+
+void OpenSmithOn(Player& player, const Item& piece) {
+  player.ReturnToField();
+  player.Tap("hud/top/bag/open");
+  player.Tap(fmt::format("bag/slots/{}", Code(piece.item_Info->part)));
+  player.Tap("itemDetails/actions/growth/blacksmith");
+}
+
+// Works the piece at one tab, until it is refused or the visit's attempts are spent.
+void WorkOn(Player& player, Item& piece, const Work& work, std::int64_t goldKept) {
+  const engine::Handle<Item> worked(piece);
+  OpenSmithOn(player, piece);
+  player.Tap(fmt::format("{}/tabs/{}", kSmith, work.tab));
+  for (int attempt = 0; attempt < work.attemptsAVisit && worked && Open(work, *worked) && Gold() > goldKept;
+       ++attempt) {
+    const Snapshot before(*worked);
+    if (std::string_view(work.tab) == "levelUp") {
+      if (!LevelUp(player)) return;
+    } else {
+      const std::string button = ButtonOf(work, *worked);
+      if (!player.Awaits(button, 1)) return;
+      player.Tap(button);
+      player.TryTap("confirm/ok");
+    }
+    player.game.Wait(0.5);
+    if (!worked || Snapshot(*worked) == before) return;
+    player.Used(work.feature);
+  }
+}
+
+}  // namespace
+
+// The worn pieces, the weapon first, at each tab that is worth it; no more than half of the gold a visit.
+void VisitTheBlacksmith(Player& player) {
+  const std::int64_t goldKept = Gold() / 2;
+  std::vector<engine::Handle<Item>> pieces;
+  for (Item* piece : Worn()) pieces.emplace_back(*piece);
+  for (const engine::Handle<Item>& worn : pieces) {
+    for (const Work& work : kWorks) {
+      if (worn && Open(work, *worn)) WorkOn(player, *worn, work, goldKept);
+    }
+  }
+}
+
+bool SmithWorkOpen(std::string_view feature) {
+  const auto work = std::ranges::find(kWorks, feature, &Work::feature);
+  return std::ranges::any_of(Worn(), [&](const Item* piece) { return Open(*work, *piece); });
+}
+
+// The spare pieces, by the bag's own choice, once the bag is more than half full.
+void DecomposeSpares(Player& player) {
+  if (!Opened("decomposition")) return;
+  const std::size_t before = InventoryManager::instance().items.size();
+  player.Tap("hud/top/bag/open");
+  player.Tap("bag/buttons/decompose");
+  player.Tap("bag/decomButtons/decomRow/autoBatch");
+  player.Tap("bag/decomButtons/decomRow/confirm");
+  player.TryTap("confirm/ok");
+  player.game.Wait(0.5);
+  if (InventoryManager::instance().items.size() < before) player.Used("decomposition");
+}
+
+}  // namespace sim
