@@ -1,10 +1,13 @@
 #include "driver/fights.h"
+#include "driver/pieces.h"
 #include "driver/skills.h"
 #include "fight_test.h"
 #include "game/combat/tutorial/tutorial_controller.h"
+#include "game/inventory/equip_slot.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/potions/potion_manager.h"
 #include "game/progression/quests/quest_manager.h"
+#include "game/save/data_manager.h"
 #include "game/scenes/scenes.h"
 #include "game/shell/settings/setting_manager.h"
 #include "game/world/maps/map_info.h"
@@ -124,6 +127,21 @@ TEST_F(Player, AQuestFightsOnlyItsOwnEnemyUntilAutomaticCombatTakesOver) {
 
   game.Tap(kAuto);
   EXPECT_FALSE(quests.autoMove || quests.questAutoFighting);
+}
+
+TEST_F(Player, TakingTheWeaponsOffEmptiesBothHandSlotsAndSaves) {
+  InventoryManager& bag = InventoryManager::instance();
+  Item& sword = driver::GivePiece(Detail_Type::검, ItemGrade::A);
+  Item& second = driver::GivePiece(Detail_Type::보조무기, ItemGrade::A);
+  bag.Equip(sword, true, true);
+  bag.Equip(second, true, true);
+  ASSERT_EQ(bag.equipItems.size(), 2u);
+
+  player().WeaponViewInit();
+  EXPECT_FALSE(bag.equipSlots[Code(ItemPart::무기)].item || bag.equipSlots[Code(ItemPart::보조무기)].item);
+  EXPECT_FALSE(sword.equip_status || second.equip_status);
+  EXPECT_TRUE(bag.equipItems.empty());
+  EXPECT_EQ(storage::Load(DataManager::instance().inventorySaveFile, "EquipItemData", "none"), " ");
 }
 
 TEST_F(Player, BesideAnNpcTheAttackButtonTalksInstead) {
