@@ -40,9 +40,12 @@ struct Actions : ui::Panel {
     button_Decom.SetActive(grows);
   }
 
+  // The other button's dot goes out, so that none is left from the piece shown before.
   void CopyDot(const Item& piece) {
     const bool lit = piece.equipSlot ? piece.equipSlot->noti.active() : piece.noti;
-    (piece.level < kPromotionDotLevel ? levelUpAlert : upgradeAlert).SetActive(lit);
+    const bool promotes = piece.level >= kPromotionDotLevel;
+    levelUpAlert.SetActive(lit && !promotes);
+    upgradeAlert.SetActive(lit && promotes);
   }
 
   ui::Button button_Equip{*this, "equip", [] { InventoryManager::instance().EquipButton(); }};

@@ -104,6 +104,30 @@ TEST_F(Details, TheButtonsFollowTheLevelAndKind) {
   EXPECT_FALSE(game.Visible("itemDetails/card/info"));
 }
 
+TEST_F(Details, AButtonShowsOnlyTheDotOfThePieceShown) {
+  struct Case {
+    ItemRecord record;
+    bool lit, levelUpDot, upgradeDot;
+  };
+  // In this order, a dot left from the piece before would show.
+  const Case cases[] = {
+      {{.itemCode = PieceCode(검, C), .level = 28}, true, true, false},
+      {{.itemCode = PieceCode(목걸이, SS), .level = 40}, false, false, false},
+      {{.itemCode = PieceCode(상의, C), .level = 29}, true, false, true},
+      // From level 29 the dot goes to the promotion button, which a piece below its grade's top has not.
+      {{.itemCode = PieceCode(하의, SS), .level = 40}, true, false, false},
+  };
+  std::vector<Item*> worn;
+  for (const Case& example : cases) worn.push_back(&Wear(GivePiece(example.record)));
+  OpenBag();
+  for (std::size_t index = 0; index < std::size(cases); ++index) {
+    worn[index]->equipSlot->noti.SetActive(cases[index].lit);
+    worn[index]->Select();
+    EXPECT_EQ(game.Visible("itemDetails/actions/growth/levelUp/alert"), cases[index].levelUpDot) << index;
+    EXPECT_EQ(game.Visible("itemDetails/actions/growth/upgrade/alert"), cases[index].upgradeDot) << index;
+  }
+}
+
 TEST_F(Details, TheCardShowsWhatThePieceHasAndNothingElse) {
   const int code = PieceCode(활, SSS, 1);
   Item_info& row = ItemDB::instance().items_info[code];

@@ -1,7 +1,11 @@
+#include <functional>
+
+#include "driver/pieces.h"
 #include "driver/story.h"
 #include "game/characters/buffs/buff_coupon_manager.h"
 #include "game/inventory/chances.h"
 #include "game/inventory/count_keypad.h"
+#include "game/inventory/item_details.h"
 #include "game/inventory/misc/box_contents.h"
 #include "game/inventory/misc/choice_box_manager.h"
 #include "game/inventory/misc/etc_item_details.h"
@@ -104,7 +108,7 @@ TEST_F(MiscItems, BagsAndElixirsTakeEffectAndCountForTheQuest) {
 
 TEST_F(MiscItems, GoldBoxesGrowWithTheGuideQuest) {
   for (const auto& [step, gold] :
-       {std::pair{0, 1000}, {1, 1050}, {10, 1562}, {20, 2250}, {37, 3705}, {100, 12250}}) {
+       {std::pair{0, 1000}, {1, 1050}, {10, 1562}, {20, 2250}, {37, 3705}, {40, 4000}, {100, 12250}}) {
     EXPECT_EQ(GoldPerBox(step), gold) << step;
   }
 }
@@ -302,6 +306,80 @@ TEST_F(MiscItems, TheRevealShowsItsTilesInGroupsAtItsPace) {
   EXPECT_EQ(game.Text("reveal/t_Descript"), Localize("ItemBox_6"));
   game.Tap("reveal/items/10");
   EXPECT_EQ(EtcItemDetails::instance().Overlay_ItemCode, Code(나뭇잎));
+}
+
+TEST_F(MiscItems, ATapOnATileOpensTheDetailsOfWhatItHolds) {
+  BoxItemManager& box = BoxItemManager::instance();
+  Item& piece = driver::GivePiece(Detail_Type::검, ItemGrade::C);
+  const struct {
+    std::function<void()> view;
+    const char* details;
+  } cases[] = {
+      {[&] { box.AddItemView({&piece}); }, "itemOverlay"},
+      {[&] {
+         box.AddEtcItemView(EtcBoxType::쿠폰, {{Code(나뭇잎), 3}});
+       },
+       "miscOverlay"},
+      {[&] {
+         box.AddEggView(EtcBoxType::우편, {{0, 1}});
+       },
+       "eggDetails"},
+      {[&] {
+         box.AddPetView(0, {{0, 1}});
+       },
+       "petDetails"},
+      // An artifact has no details to show.
+      {[&] {
+         box.AddArtifactView({{0, 1}});
+       },
+       nullptr},
+  };
+  for (const auto& [view, details] : cases) {
+    view();
+    game.Wait(1);
+    const int entries = BackStack::Count();
+    game.Tap("reveal/items/0");
+    if (details) {
+      EXPECT_TRUE(game.Visible(details)) << details;
+      game.Tap(std::string(details) + "/close");
+      game.Wait(0.5);
+      EXPECT_FALSE(game.Visible(details)) << details;
+    }
+    EXPECT_EQ(BackStack::Count(), entries) << (details ? details : "artifact");
+    EXPECT_TRUE(reveal().active());
+    DismissReveal();
+  }
+}
+
+TEST_F(MiscItems, TheSummonAndTheEquipmentDetailsCloseByTheirButtons) {
+  ItemSpawnManager::instance().ADSpawnReward();
+  DismissReveal();
+  Item& piece = driver::GivePiece(Detail_Type::검, ItemGrade::C);
+  const struct {
+    std::function<void()> open;
+    const char* window;
+  } cases[] = {
+      {[&] { game.Tap("hud/top/summonShortcut/open"); }, "summon"},
+      {[&] {
+         OpenBag();
+         piece.Select();
+       },
+       "itemDetails"},
+  };
+  for (const auto& [open, window] : cases) {
+    open();
+    ASSERT_TRUE(game.Visible(window)) << window;
+    const int entries = BackStack::Count();
+    game.Tap(std::string(window) + "/close");
+    game.Wait(0.5);
+    EXPECT_FALSE(game.Visible(window)) << window;
+    EXPECT_EQ(BackStack::Count(), entries - 1) << window;
+  }
+  EXPECT_FALSE(ItemDetails::instance().item || piece.selectFrame);
+  // The countdown of the used ad summon runs only while the summon is open.
+  const std::string left = game.Text("summon/ad/lock/t_ADTime");
+  game.Wait(3);
+  EXPECT_EQ(game.Text("summon/ad/lock/t_ADTime"), left);
 }
 
 TEST_F(MiscItems, ANewRevealReplacesOneThatIsRunningOrFading) {

@@ -44,6 +44,12 @@ TEST_F(SafeBox, ItLoadsSortsAndSavesWhenClosed) {
 
 TEST_F(SafeBox, EachExtensionCostsMoreUpToAHundredSlots) {
   OpenWith("SafeBoxLimit", 18);
+  const int entries = BackStack::Count();
+  game.Tap("bag/side/safeBox/extend");
+  game.Tap("safeBoxExtend/cancel");
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Visible("safeBoxExtend"));
+  EXPECT_EQ(BackStack::Count(), entries);
   game.Tap("bag/side/safeBox/extend");
   EXPECT_EQ(game.Text("safeBoxExtend/t_ExtendPrice"), "1,900");
   game.Tap("safeBoxExtend/ok");
