@@ -13,6 +13,7 @@
 #include "game/inventory/potions/potion_manager.h"
 #include "game/inventory/summon/item_spawn_manager.h"
 #include "game/progression/shop/shop_manager.h"
+#include "game/shell/hub/game_system.h"
 #include "game/tables/items/rune_db.h"
 #include "support/misc_item_test.h"
 
@@ -308,35 +309,43 @@ TEST_F(MiscItems, TheRevealShowsItsTilesInGroupsAtItsPace) {
   EXPECT_EQ(EtcItemDetails::instance().Overlay_ItemCode, Code(나뭇잎));
 }
 
-TEST_F(MiscItems, ATapOnATileOpensTheDetailsOfWhatItHolds) {
+TEST_F(MiscItems, ATileShowsItsCountAndATapOpensTheDetailsOfWhatItHolds) {
   BoxItemManager& box = BoxItemManager::instance();
   Item& piece = driver::GivePiece(Detail_Type::검, ItemGrade::C);
   const struct {
     std::function<void()> view;
+    std::string count;
     const char* details;
   } cases[] = {
-      {[&] { box.AddItemView({&piece}); }, "itemOverlay"},
+      {[&] { box.AddItemView({&piece}); }, "", "itemOverlay"},
       {[&] {
-         box.AddEtcItemView(EtcBoxType::쿠폰, {{Code(나뭇잎), 3}});
+         box.AddEtcItemView(EtcBoxType::쿠폰, {{Code(나뭇잎), 12345}});
        },
-       "miscOverlay"},
+       "12345", "miscOverlay"},
       {[&] {
-         box.AddEggView(EtcBoxType::우편, {{0, 1}});
+         box.AddEtcItemView(EtcBoxType::미션, {{Code(골드), 12345}});
        },
-       "eggDetails"},
+       GameSystem::TranslateNumber(12345), "miscOverlay"},
       {[&] {
-         box.AddPetView(0, {{0, 1}});
+         box.AddEggView(EtcBoxType::우편, {{0, 12345}});
        },
-       "petDetails"},
+       "12345", "eggDetails"},
+      {[&] {
+         box.AddPetView(0, {{0, 12345}});
+       },
+       "12345", "petDetails"},
       // An artifact has no details to show.
       {[&] {
-         box.AddArtifactView({{0, 1}});
+         box.AddArtifactView({{0, 12345}});
        },
-       nullptr},
+       "12345", nullptr},
   };
-  for (const auto& [view, details] : cases) {
+  ASSERT_NE(GameSystem::TranslateNumber(12345), "12345");
+  for (const auto& [view, count, details] : cases) {
     view();
     game.Wait(1);
+    const Box_Item& tile = reveal().box_Items[0];
+    EXPECT_EQ(tile.t_Count.active() ? tile.t_Count.text : "", count);
     const int entries = BackStack::Count();
     game.Tap("reveal/items/0");
     if (details) {
@@ -380,6 +389,44 @@ TEST_F(MiscItems, TheSummonAndTheEquipmentDetailsCloseByTheirButtons) {
   const std::string left = game.Text("summon/ad/lock/t_ADTime");
   game.Wait(3);
   EXPECT_EQ(game.Text("summon/ad/lock/t_ADTime"), left);
+}
+
+TEST_F(MiscItems, TheSummonDotFollowsTheAdAndWhatCanBePaid) {
+  const auto lit = [&] { return game.Get("hud/top/summonShortcut/open/alert").active(); };
+  EXPECT_TRUE(lit() && game.Get("summon/ad/alert").active());
+  ItemSpawnManager::instance().ADSpawnReward();
+  DismissReveal();
+  EXPECT_FALSE(lit() || game.Get("summon/ad/alert").active());
+  for (const EtcItems pay : {장비소환권, 다이아}) {
+    const std::int64_t enough = pay == 장비소환권 ? 1 : ItemSpawnManager::kDiamondsPerTicket;
+    Give(pay, enough - 1);
+    EXPECT_FALSE(lit()) << NameOf(pay);
+    Give(pay, 1);
+    EXPECT_TRUE(lit()) << NameOf(pay);
+    bag().EtcItem_Decerease(pay, enough, true);
+    EXPECT_FALSE(lit()) << NameOf(pay);
+  }
+}
+
+TEST_F(MiscItems, AnOfferTakesDiamondsWhenTheTicketsAreTooFew) {
+  const struct {
+    std::int64_t tickets, diamonds;
+    const char* price;
+    bool diamondIcon, locked;
+  } cases[] = {{9, 999, "1,000", true, true}, {9, 1000, "1,000", true, false}, {10, 0, "10", false, false}};
+  game.Tap("hud/top/summonShortcut/open");
+  // The second offer costs ten tickets.
+  const std::string offer = "summon/offers/1";
+  for (const auto& [tickets, diamonds, price, diamondIcon, locked] : cases) {
+    bag().EtcItem_Decerease(장비소환권, Held(장비소환권), true);
+    bag().EtcItem_Decerease(다이아, Held(다이아), true);
+    Give(장비소환권, tickets);
+    Give(다이아, diamonds);
+    EXPECT_EQ(game.Text(offer + "/consomeGoodsText"), price) << tickets << " " << diamonds;
+    EXPECT_EQ(game.Get<ui::Image>(offer + "/consomeGoodsIcon").picture,
+              Row(diamondIcon ? 다이아 : 장비소환권).image);
+    EXPECT_EQ(game.Visible(offer + "/lock"), locked) << tickets << " " << diamonds;
+  }
 }
 
 TEST_F(MiscItems, ANewRevealReplacesOneThatIsRunningOrFading) {

@@ -4,6 +4,7 @@
 #include "game/inventory/misc/box_contents.h"
 #include "game/save/debug.h"
 #include "game/shell/hub.h"
+#include "game/shell/hub/ui_manager.h"
 #include "game/shell/media/sound_players.h"
 #include "game/shell/server/log_manager.h"
 #include "game/tables/items/etc_item_db.h"
@@ -27,7 +28,10 @@ void ChoiceBoxMaterial::Refresh() {
   t_ItemName.tint = palette.grade_Colors.at(Code(row.grade));
 }
 
-void ChoiceBoxMaterial::Select() { ChoiceBoxManager::instance().Select(*this); }
+void ChoiceBoxMaterial::Select() {
+  AudioManager::instance().AudioPlay(UIManager::buttonSound);
+  ChoiceBoxManager::instance().Select(*this);
+}
 
 ChoiceBoxManager::ChoiceBoxManager() : popup(Windows(), "choiceBox", "inventory/ChoiceBox.qml") {}
 
