@@ -17,6 +17,10 @@ constexpr UnixMillis kSweepInterval = 10 * backend::kMinute;
 // Stands in the log for a call name that is not the service's own, and so is not fit to print.
 constexpr std::string_view kUnknownCall = "?";
 
+bool IsDatabaseError(const std::exception& error) {
+  return dynamic_cast<const DatabaseError*>(&error) != nullptr;
+}
+
 Routes AllRoutes() {
   Routes routes;
   for (const auto add : {AddStatusRoutes, AddSignInRoutes, AddAccountRoutes, AddTableRoutes, AddChartRoutes,
@@ -51,58 +55,119 @@ std::shared_ptr<Service::Connection> Service::Connect(std::function<void(const s
   return connection;
 }
 
-std::string Service::Handle(Connection& connection, std::string_view frame) {
+Service::Decoded Service::Decode(std::string_view frame) const {
+  Decoded call{.frame = std::string(frame), .callName = kUnknownCall};
   const auto failUnread = [&](int code, std::string_view message) {
-    return Fail(backend::PeekRequestId(frame), kUnknownCall, Reply::Failure(code, message));
+    call.failure = Refuse(frame, code, message);
+    return std::move(call);
   };
   if (frame.size() > backend::kMaxRequestBytes)
     return failUnread(status::kTooLarge, "the request is too large");
-  const std::optional<backend::RequestFrame> request = backend::DecodeRequest(frame);
+  std::optional<backend::RequestFrame> request = backend::DecodeRequest(frame);
   if (!request) return failUnread(status::kBadRequest, "malformed request");
-  const auto route = routes_.find(request->request.call);
+  call.request = std::move(*request);
+  const auto route = routes_.find(call.request.request.call);
   if (route == routes_.end()) {
-    return Fail(request->id, kUnknownCall, Reply::Failure(status::kBadRequest, "unknown call"));
+    call.failure = Fail(call.request.id, kUnknownCall, Reply::Failure(status::kBadRequest, "unknown call"));
+    return call;
   }
+  call.route = &route->second;
+  call.callName = route->first;
+  return call;
+}
 
+std::string Service::Handle(Connection& connection, std::string_view frame) {
+  const Decoded call = Decode(frame);
+  if (call.route == nullptr) return call.failure;
   try {
     SweepIfDue();
-    return Serve(connection, route->second, *request, frame);
-  } catch (const Refusal& refusal) {
-    return Fail(request->id, route->first, refusal.reply);
-  } catch (const DatabaseError& error) {
-    return Fail(request->id, route->first, Reply::Failure(status::kUnavailable, "database failure"),
-                error.what());
   } catch (const std::exception& error) {
-    return Fail(request->id, route->first, Reply::Failure(status::kServerError, "internal error"),
-                error.what());
+    return FailureOf(call, error);
+  }
+  return Settle(&connection, Serve(database_, call));
+}
+
+void Service::Run(Database& database, const Decoded& call, Outcome& outcome) const {
+  outcome = {};
+  const backend::RequestFrame& request = call.request;
+  std::optional<StoredReply> stored;
+  if (call.writes()) {
+    stored.emplace(database, call.frame);
+    // Before the token is checked: what was done must be reported as done, even if the token has died since.
+    if (std::optional<std::string> replay = stored->Load()) {
+      outcome.reply = std::move(*replay);
+      return;
+    }
+  }
+  const std::string clientDate = backend::FromIsoTime(request.clientDate) ? request.clientDate : "";
+  Call served{database, options_, Arguments(request.request.args), Now(), clientDate};
+  if (call.route->access == Route::Access::SignedIn) {
+    outcome.account = 0;
+    outcome.account = served.account = Authenticate(served, request.accessToken);
+  }
+  outcome.reply = Encode(backend::ServiceFrame{request.id, call.route->handler(served)});
+  if (stored) stored->Store(outcome.reply, served.now);
+  outcome.pushes = std::move(served.pushes);
+  if (!database.IsPostgres()) return;
+  for (const Push& push : std::exchange(outcome.pushes, {})) {
+    database.Notify(json::Array({push.account, push.event, push.body}).Dump());
   }
 }
 
-std::string Service::Serve(Connection& connection, const Route& route, const backend::RequestFrame& request,
-                           std::string_view frame) {
-  const bool writes = route.effect == Route::Effect::Writes;
-  std::optional<StoredReply> stored;
-  if (writes) stored.emplace(database_, frame);
+Service::Outcome Service::Serve(Database& database, const Decoded& call) const {
+  Outcome outcome;
+  try {
+    database.Transaction(call.writes() ? Database::Mode::Write : Database::Mode::Read,
+                         [&] { Run(database, call, outcome); });
+  } catch (const std::exception& error) {
+    outcome = {.reply = FailureOf(call, error),
+               .account = outcome.account,
+               .databaseFailed = IsDatabaseError(error)};
+  }
+  return outcome;
+}
 
-  std::string answer;
-  CommitAndPush(writes ? Database::Mode::Write : Database::Mode::Read, [&]() -> std::vector<Push> {
-    // Before the token is checked: what was done must be reported as done, even if the token has died since.
-    if (std::optional<std::string> replay = writes ? stored->Load() : std::nullopt) {
-      answer = std::move(*replay);
-      return {};
-    }
-    const std::string clientDate = backend::FromIsoTime(request.clientDate) ? request.clientDate : "";
-    Call call{database_, options_, Arguments(request.request.args), Now(), clientDate};
-    if (route.access == Route::Access::SignedIn) {
-      connection.account = 0;
-      connection.account = call.account = Authenticate(call, request.accessToken);
-      Index(connection);
-    }
-    answer = Encode(backend::ServiceFrame{request.id, route.handler(call)});
-    if (writes) stored->Store(answer, call.now);
-    return std::move(call.pushes);
-  });
-  return answer;
+Service::Outcome Service::ServeWithin(Database& database, const Decoded& call) const {
+  Outcome outcome;
+  try {
+    database.Savepoint([&] { Run(database, call, outcome); });
+  } catch (const Collision&) {
+    throw;
+  } catch (const TransactionLost&) {
+    throw;
+  } catch (const std::exception& error) {
+    outcome = {.reply = FailureOf(call, error),
+               .account = outcome.account,
+               .databaseFailed = IsDatabaseError(error)};
+  }
+  return outcome;
+}
+
+std::string Service::Refuse(std::string_view frame, int code, std::string_view message) const {
+  return Fail(backend::PeekRequestId(frame), kUnknownCall, Reply::Failure(code, message));
+}
+
+void Service::LogFailure(const std::string& line) const {
+  if (options_.logFailure) options_.logFailure(line);
+}
+
+std::string Service::FailureOf(const Decoded& call, const std::exception& error) const {
+  const std::string& id = call.request.id;
+  if (const auto* refusal = dynamic_cast<const Refusal*>(&error))
+    return Fail(id, call.callName, refusal->reply);
+  if (IsDatabaseError(error)) {
+    return Fail(id, call.callName, Reply::Failure(status::kUnavailable, "database failure"), error.what());
+  }
+  return Fail(id, call.callName, Reply::Failure(status::kServerError, "internal error"), error.what());
+}
+
+std::string Service::Settle(Connection* connection, Outcome outcome) {
+  if (connection != nullptr && outcome.account) {
+    connection->account = *outcome.account;
+    if (connection->account != 0) Index(*connection);
+  }
+  for (const Push& push : outcome.pushes) Deliver(push);
+  return std::move(outcome.reply);
 }
 
 std::string Service::Fail(const std::string& id, std::string_view callName, const Reply& reply,
@@ -142,6 +207,15 @@ void Service::ListenForPushes() {
   });
 }
 
+void Service::RenewListening() {
+  if (!database_.IsPostgres()) return;
+  try {
+    database_.Transaction(Database::Mode::Read, [this] { database_.QueryValue("SELECT 1"); });
+  } catch (const DatabaseError&) {
+    // Still away: the next call that fails says so again.
+  }
+}
+
 void Service::Deliver(const Push& push) {
   const std::string frame = Encode(backend::ServiceFrame{.reply = Ok(push.body), .event = push.event});
   const auto [first, last] = byAccount_.equal_range(push.account);
@@ -170,10 +244,15 @@ void Service::SweepIfDue() {
   const UnixMillis now = Now();
   if (now < nextSweep_) return;
   nextSweep_ = now + kSweepInterval;
-  database_.Transaction(Database::Mode::Write, [&] {
-    StoredReply::DeleteExpired(database_, now);
-    DeleteExpiredTokens(database_, now);
-    DeleteOldChatLines(database_, now);
+  Sweep(database_);
+}
+
+void Service::Sweep(Database& database) const {
+  const UnixMillis now = Now();
+  database.Transaction(Database::Mode::Write, [&] {
+    StoredReply::DeleteExpired(database, now);
+    DeleteExpiredTokens(database, now);
+    DeleteOldChatLines(database, now);
   });
 }
 

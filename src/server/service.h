@@ -1,7 +1,9 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,6 +21,32 @@ class Service {
     std::function<void(const std::string& frame)> push;
     // Whose token it last showed.
     AccountId account = 0;
+    // For `Workers`: whether a call of this line is being served, and the frames that came after it.
+    bool serving = false;
+    std::deque<std::string> waiting;
+  };
+
+  // A request read and checked: what a call needs before it reaches the database, which any thread can do.
+  struct Decoded {
+    std::string frame;
+    backend::RequestFrame request;
+    // Null when `failure` is the reply.
+    const Route* route = nullptr;
+    std::string_view callName;
+    std::string failure;
+    bool writes() const { return route != nullptr && route->effect == Route::Effect::Writes; }
+  };
+
+  // What serving one call leaves for the thread of its connection.
+  struct Outcome {
+    std::string reply;
+    // Whose token the call showed, 0 when it was no good; nothing in a call that needs no sign-in.
+    std::optional<AccountId> account;
+    // On SQLite. On PostgreSQL they reach every server through the database.
+    std::vector<Push> pushes;
+    // The database failed it, and may have been lost; or it was lost and found again while serving it.
+    bool databaseFailed = false;
+    bool reconnected = false;
   };
 
   // Creates or upgrades the schema, and adds what a first start needs.
@@ -28,18 +56,38 @@ class Service {
   // Never throws: whatever the frame holds, the result is a reply.
   std::string Handle(Connection& connection, std::string_view frame);
 
+  // Thread-safe, like `Serve` and `Sweep` given a database of the calling thread's own.
+  Decoded Decode(std::string_view frame) const;
+  // Serves the call in a transaction of its own on `database`.
+  Outcome Serve(Database& database, const Decoded& call) const;
+  // Serves the call within the transaction that `database` holds, as though alone: a refusal or a failure
+  // undoes only what this call did. A collision, or a transaction that can no longer be trusted, throws.
+  Outcome ServeWithin(Database& database, const Decoded& call) const;
+  // On the connection's thread, once the call's transaction has committed: files the connection under the
+  // account it showed, sends the pushes, and returns the reply. `connection` may have gone meanwhile.
+  std::string Settle(Connection* connection, Outcome outcome);
+  // Deletes what has expired.
+  void Sweep(Database& database) const;
+  // A refusal of the frame, read no further than for its id.
+  std::string Refuse(std::string_view frame, int status, std::string_view message) const;
+  void LogFailure(const std::string& line) const;
+  // The reply to a call whose transaction failed.
+  std::string FailureOf(const Decoded& call, const std::exception& error) const;
+
   // Sends an event outside any call. Inside one, add to `Call::pushes`.
   void Publish(const Push& push);
   // On PostgreSQL, starts receiving the pushes of all servers. Needs Qt's event loop.
   void ListenForPushes();
+  // Listens again if the database was lost since, as a call of this thread would have found.
+  void RenewListening();
 
   Database& database() { return database_; }
   Options& options() { return options_; }
   UnixMillis Now() const { return options_.clock(); }
 
  private:
-  std::string Serve(Connection& connection, const Route& route, const backend::RequestFrame& request,
-                    std::string_view frame);
+  // Runs the call's handler in the transaction that `database` holds, filling in `outcome` as it goes.
+  void Run(Database& database, const Decoded& call, Outcome& outcome) const;
   std::string Fail(const std::string& id, std::string_view callName, const Reply& reply,
                    std::string_view detail = {}) const;
   // Runs `work` in a transaction, and sends the pushes that it returns if that commits.

@@ -72,6 +72,37 @@ TEST_P(Tables, UpdatesMergeColumnsAndRowIdsAreUniqueCreationTimes) {
   EXPECT_TRUE(mira.Rows("Skill").empty());
 }
 
+// A save names every column of its row, whose stored values are then not parsed: the columns keep their
+// places all the same, whatever their names and values hold.
+TEST_P(Tables, AnUpdateOfEveryColumnKeepsTheirPlaces) {
+  const std::string owner = mira.SignIn().client().accountId();
+  struct Case {
+    Params stored, update;
+    std::string content;
+  };
+  const json::Value tricky = json::Object({{"k", json::Array({1, "],}\\\"{"})}, {"m", json::Object()}});
+  const std::vector<Case> cases = {
+      {{{"A", 1}, {"B", 2}}, {{"B", 20}, {"A", 10}, {"C", 30}}, R"({"A":10,"B":20,"C":30})"},
+      {{{"A", tricky}, {"B", "}"}},
+       {{"B", tricky}, {"A", ",\"B\":"}},
+       R"({"A":",\"B\":","B":)" + tricky.Dump() + "}"},
+      {{{"q\"uote", 1}, {"B", 2}}, {{"B", 20}, {"q\"uote", 10}}, R"({"q\"uote":10,"B":20})"},
+      // The names that the service gives are never stored, so this one does not cover the row.
+      {{{"A", 1}}, {{"inDate", "x"}, {"B", 2}}, R"({"A":1,"B":2})"},
+      {{}, {{"B", 2}, {"A", 1}}, R"({"B":2,"A":1})"},
+  };
+  for (const Case& c : cases) {
+    const std::string row = mira.Insert("Family", c.stored);
+    ASSERT_EQ(mira.Status(UpdateRow("Family", row, owner, c.update)), 204);
+    EXPECT_EQ(service.service()
+                  .database()
+                  .QueryValue("SELECT content FROM game_rows WHERE id = ?", {*FromIsoTime(row)})
+                  .AsText(),
+              c.content)
+        << c.update.values().Dump();
+  }
+}
+
 TEST_P(Tables, ALimitKeepsTheRowsWrittenLast) {
   const std::string owner = mira.SignIn().client().accountId();
   const std::string inUse = mira.Insert("Family", {{"Gold", 1}});

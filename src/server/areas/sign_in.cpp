@@ -37,28 +37,33 @@ void Attach(Call& call, const Identity& identity, const std::string& secretHash,
                         {identity.provider, identity.subject, secretHash, account});
 }
 
+Reply TokensReply(AccountId account, const SessionTokens& tokens, const std::string& nickname) {
+  return Ok(json::Object({{"accessToken", tokens.access},
+                          {"refreshToken", tokens.refresh},
+                          {"inDate", backend::ToIsoTime(account)},
+                          {"nickname", nickname}}));
+}
+
 Reply GrantTokens(Call& call, AccountId account) {
-  RefuseIfBlocked(call, account);
+  const std::string nickname = NicknameUnlessBlocked(call, account);
   RevokeTokens(call.database, TokenKind::Refresh, account);
-  return Ok(json::Object(
-      {{"accessToken", IssueToken(call, TokenKind::Access, account, call.options.accessTokenLifetime)},
-       {"refreshToken", IssueToken(call, TokenKind::Refresh, account, call.options.refreshTokenLifetime)},
-       {"inDate", backend::ToIsoTime(account)},
-       {"nickname", NicknameOf(call.database, account)}}));
+  return TokensReply(account, IssueSessionTokens(call, account), nickname);
 }
 
 // One device at a time: two would overwrite each other's saves.
 Reply StartSession(Call& call, AccountId account) {
-  RevokeTokens(call.database, TokenKind::Access, account);
-  return GrantTokens(call, account);
+  const std::string nickname = NicknameUnlessBlocked(call, account);
+  RevokeSessionTokens(call.database, account);
+  return TokensReply(account, IssueSessionTokens(call, account), nickname);
 }
 
+// A new account has no tokens to revoke, no block and no nickname.
 Reply CreateAccount(Call& call, const Identity& identity, const std::string& secretHash) {
   const std::string memo = call.args.Has("memo") ? call.args.TextOrEmpty("memo") : "";
   const AccountId account = NewId(call, "SELECT MAX(id) FROM accounts WHERE id BETWEEN ? AND ?");
   call.database.Execute("INSERT INTO accounts (id, memo) VALUES (?, ?)", {account, memo});
   Attach(call, identity, secretHash, account);
-  Reply reply = StartSession(call, account);
+  Reply reply = TokensReply(account, IssueSessionTokens(call, account), "");
   reply.status = status::kCreated;
   return reply;
 }

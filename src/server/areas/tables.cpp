@@ -3,6 +3,7 @@
 #include <cctype>
 #include <limits>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/backend/cell.h"
 #include "server/areas/areas.h"
@@ -36,15 +37,25 @@ void RequireOwner(const Call& call, AccountId owner) {
   if (owner != call.account) throw Refusal(status::kForbidden, "the row belongs to another account");
 }
 
-// The row that an update or a delete names, once it is certain to be the caller's.
-UnixMillis OwnRow(Call& call, const Arguments& args) {
+// The row that an update or a delete names, once it is certain to be the caller's, with its stored columns.
+struct OwnedRow {
+  UnixMillis id;
+  std::string content;
+};
+
+OwnedRow OwnRow(Call& call, const Arguments& args) {
   RequireOwner(call, args.Id("owner"));
   const UnixMillis row = args.Id("row");
-  const json::Value owner = call.database.QueryValue(
-      "SELECT owner_id FROM game_rows WHERE id = ? AND table_name = ?", {row, TableOf(call, args).name});
-  if (owner.IsNull()) throw Refusal(status::kNotFound, "no such row");
-  RequireOwner(call, owner.AsLong());
-  return row;
+  const std::string& table = args.Text("table");
+  // A row of the table shows that the table exists, so only a miss asks which of the two is missing.
+  std::optional<Database::Row> found = call.database.QueryRow(
+      "SELECT owner_id, content FROM game_rows WHERE id = ? AND table_name = ?", {row, table});
+  if (!found) {
+    TableOf(call, args);
+    throw Refusal(status::kNotFound, "no such row");
+  }
+  RequireOwner(call, found->at(0).AsLong());
+  return {row, found->at(1).AsText()};
 }
 
 int CountValues(const json::Value& value) {
@@ -57,23 +68,95 @@ int CountValues(const json::Value& value) {
   return count;
 }
 
-// The text to store: `stored` with `changes` laid over it. Columns keep their places, and new ones go to the
-// end.
-std::string Merge(const json::Value& stored, const json::Value& changes) {
+// The names of an object's members in their order, read from the object's text without parsing the values;
+// nothing when the text is not that of an object or a name holds an escape.
+std::optional<std::vector<std::string_view>> NamesOfMembers(std::string_view text) {
+  std::vector<std::string_view> names;
+  std::size_t at = 0;
+  const auto skipString = [&]() -> bool {  // From the opening quote to past the closing one.
+    for (++at; at < text.size(); ++at) {
+      if (text[at] == '\\') {
+        ++at;
+      } else if (text[at] == '"') {
+        ++at;
+        return true;
+      }
+    }
+    return false;
+  };
+  if (text.empty() || text[at++] != '{') return std::nullopt;
+  if (at < text.size() && text[at] == '}') return at + 1 == text.size() ? std::optional(names) : std::nullopt;
+  while (at < text.size() && text[at] == '"') {
+    const std::size_t start = at + 1;
+    if (!skipString()) return std::nullopt;
+    const std::string_view name = text.substr(start, at - 1 - start);
+    if (name.find('\\') != std::string_view::npos) return std::nullopt;
+    names.push_back(name);
+    if (at >= text.size() || text[at++] != ':') return std::nullopt;
+    // The value: up to the comma or brace that closes it at this level.
+    int depth = 0;
+    for (; at < text.size(); ++at) {
+      const char c = text[at];
+      if (c == '"') {
+        if (!skipString()) return std::nullopt;
+        --at;
+      } else if (c == '{' || c == '[') {
+        ++depth;
+      } else if (c == '}' || c == ']') {
+        if (depth == 0) break;
+        --depth;
+      } else if (c == ',' && depth == 0) {
+        break;
+      }
+    }
+    if (at >= text.size()) return std::nullopt;
+    if (text[at] == '}') return at + 1 == text.size() ? std::optional(names) : std::nullopt;
+    ++at;  // The comma.
+  }
+  return std::nullopt;
+}
+
+// The text of the row: `storedText` with `changes` laid over it. Columns keep their places, and new ones go
+// to the end.
+std::string Merge(std::string_view storedText, const json::Value& changes) {
   std::unordered_map<std::string_view, const json::Value*> pending;
   for (const auto& [name, value] : changes.members()) pending[name] = &value;
   for (const std::string_view name : kServiceColumns) pending.erase(name);
 
-  json::Value merged = json::Object();
-  for (const auto& [name, value] : stored.members()) {
-    const auto change = pending.extract(name);
-    merged.AddNew(name, change ? *change.mapped() : value);
+  // The game sends every column of a row with each save, so what is stored is mostly all replaced: then only
+  // the names of the stored columns matter, and their values are not parsed.
+  std::vector<std::pair<std::string_view, const json::Value*>> merged;
+  std::optional<json::Value> stored;
+  const std::optional<std::vector<std::string_view>> storedNames = NamesOfMembers(storedText);
+  std::unordered_set<std::string_view> seen;
+  const bool replacedWhole = storedNames && std::ranges::all_of(*storedNames, [&](std::string_view name) {
+                               return pending.contains(name) && seen.insert(name).second;
+                             });
+  if (replacedWhole) {
+    for (const std::string_view name : *storedNames)
+      merged.emplace_back(name, pending.extract(name).mapped());
+  } else {
+    stored = json::Parse(storedText);
+    for (const auto& [name, value] : stored->members()) {
+      const auto change = pending.extract(name);
+      merged.emplace_back(name, change ? change.mapped() : &value);
+    }
   }
   for (const auto& [name, value] : changes.members()) {
-    if (pending.contains(name)) merged.AddNew(name, value);
+    if (pending.contains(name)) merged.emplace_back(name, &value);
   }
-  std::string text = merged.Dump();
-  if (text.size() > kMaxRowBytes || CountValues(merged) > kMaxValuesPerRow) {
+
+  std::string text = "{";
+  int values = 1;
+  for (const auto& [name, value] : merged) {
+    if (text.size() > 1) text += ',';
+    text += json::Value(name).Dump();
+    text += ':';
+    text += value->Dump();
+    values += CountValues(*value);
+  }
+  text += '}';
+  if (text.size() > kMaxRowBytes || values > kMaxValuesPerRow) {
     throw Refusal(status::kTooLarge, "the row is too large");
   }
   return text;
@@ -85,25 +168,24 @@ json::Value Insert(Call& call, const Arguments& args) {
   const UnixMillis row = NewId(call, "SELECT MAX(id) FROM game_rows WHERE id BETWEEN ? AND ?");
   call.database.Execute(
       "INSERT INTO game_rows VALUES (?, ?, ?, ?, ?, ?)",
-      {row, table, call.account, call.now, call.clientDate, Merge(json::Object(), args.Object("columns"))});
+      {row, table, call.account, call.now, call.clientDate, Merge("{}", args.Object("columns"))});
   return json::Object({{"table", table}, {"inDate", ToIsoTime(row)}});
 }
 
-void Update(Call& call, UnixMillis row, const Arguments& args) {
-  const json::Value stored = call.database.QueryValue("SELECT content FROM game_rows WHERE id = ?", {row});
-  call.database.Execute(
-      "UPDATE game_rows SET content = ?, updated_at = ?, client_date = ? WHERE id = ?",
-      {Merge(json::Parse(stored.AsText()), args.Object("columns")), call.now, call.clientDate, row});
+void Update(Call& call, const OwnedRow& row, const Arguments& args) {
+  call.database.Execute("UPDATE game_rows SET content = ?, updated_at = ?, client_date = ? WHERE id = ?",
+                        {Merge(row.content, args.Object("columns")), call.now, call.clientDate, row.id});
 }
 
 void UpdateOwned(Call& call, const Arguments& args) {
   RequireOwner(call, args.Id("owner"));
   const auto rows = call.database.Query(
-      "SELECT id FROM game_rows WHERE owner_id = ? AND table_name = ? ORDER BY updated_at DESC, id DESC "
+      "SELECT id, content FROM game_rows WHERE owner_id = ? AND table_name = ? ORDER BY updated_at DESC, id "
+      "DESC "
       "LIMIT ?",
       {call.account, TableOf(call, args).name, kMaxRowsPerRead});
   if (rows.empty()) throw Refusal(status::kNotFound, "no such row");
-  for (const Database::Row& row : rows) Update(call, row[0].AsLong(), args);
+  for (const Database::Row& row : rows) Update(call, {row[0].AsLong(), row[1].AsText()}, args);
 }
 
 Reply UpdateRow(Call& call) {
@@ -123,7 +205,7 @@ Reply Transaction(Call& call) {
     } else if (kind == "updateOwned") {
       UpdateOwned(call, args);
     } else if (kind == "delete") {
-      call.database.Execute("DELETE FROM game_rows WHERE id = ?", {OwnRow(call, args)});
+      call.database.Execute("DELETE FROM game_rows WHERE id = ?", {OwnRow(call, args).id});
     } else {
       throw Refusal(status::kBadRequest, "bad op");
     }

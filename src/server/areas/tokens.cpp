@@ -12,6 +12,12 @@ const char* NameOf(TokenKind kind) {
   return kNames[static_cast<int>(kind)];
 }
 
+[[noreturn]] void RefuseBlocked(const json::Value& reason) {
+  Refusal refusal(status::kForbidden, std::string(backend::kBlockedUser));
+  refusal.reply.errorCode = reason.AsText();
+  throw refusal;
+}
+
 }  // namespace
 
 std::string IssueToken(Call& call, TokenKind kind, AccountId account, UnixMillis lifetime) {
@@ -36,20 +42,35 @@ void DeleteExpiredTokens(Database& database, UnixMillis now) {
   database.Execute("DELETE FROM tokens WHERE expires_at <= ?", {now});
 }
 
-AccountId Authenticate(Call& call, const std::string& accessToken) {
-  const std::optional<AccountId> account = OwnerOfToken(call, TokenKind::Access, accessToken);
-  if (!account) throw Refusal(status::kUnauthorized, "bad accessToken");
-  RefuseIfBlocked(call, *account);
-  return *account;
+SessionTokens IssueSessionTokens(Call& call, AccountId account) {
+  SessionTokens tokens{backend::RandomHex(kTokenBytes), backend::RandomHex(kTokenBytes)};
+  call.database.Execute("INSERT INTO tokens VALUES (?, ?, ?, ?), (?, ?, ?, ?)",
+                        {backend::Sha256Hex(tokens.access), NameOf(TokenKind::Access), account,
+                         call.now + call.options.accessTokenLifetime, backend::Sha256Hex(tokens.refresh),
+                         NameOf(TokenKind::Refresh), account, call.now + call.options.refreshTokenLifetime});
+  return tokens;
 }
 
-void RefuseIfBlocked(Call& call, AccountId account) {
-  const json::Value reason =
-      call.database.QueryValue("SELECT blocked_reason FROM accounts WHERE id = ?", {account});
-  if (reason.IsNull()) return;
-  Refusal refusal(status::kForbidden, std::string(backend::kBlockedUser));
-  refusal.reply.errorCode = reason.AsText();
-  throw refusal;
+void RevokeSessionTokens(Database& database, AccountId account) {
+  database.Execute("DELETE FROM tokens WHERE account_id = ? AND kind IN (?, ?)",
+                   {account, NameOf(TokenKind::Access), NameOf(TokenKind::Refresh)});
+}
+
+AccountId Authenticate(Call& call, const std::string& accessToken) {
+  const std::optional<Database::Row> found = call.database.QueryRow(
+      "SELECT tokens.account_id, accounts.blocked_reason FROM tokens JOIN accounts ON accounts.id = "
+      "tokens.account_id WHERE tokens.hash = ? AND tokens.kind = ? AND tokens.expires_at > ?",
+      {backend::Sha256Hex(accessToken), NameOf(TokenKind::Access), call.now});
+  if (!found) throw Refusal(status::kUnauthorized, "bad accessToken");
+  if (!found->at(1).IsNull()) RefuseBlocked(found->at(1));
+  return found->at(0).AsLong();
+}
+
+std::string NicknameUnlessBlocked(Call& call, AccountId account) {
+  const std::optional<Database::Row> found =
+      call.database.QueryRow("SELECT blocked_reason, nickname FROM accounts WHERE id = ?", {account});
+  if (found && !found->at(0).IsNull()) RefuseBlocked(found->at(0));
+  return found && !found->at(1).IsNull() ? found->at(1).AsText() : "";
 }
 
 }  // namespace server

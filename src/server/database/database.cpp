@@ -23,11 +23,6 @@ namespace {
 constexpr char kPushChannel[] = "hearthline_push";
 constexpr int kMaxAttempts = 30;
 
-// Another transaction got there first.
-struct Collision : DatabaseError {
-  using DatabaseError::DatabaseError;
-};
-
 [[noreturn]] void Throw(const QSqlError& error) {
   // PostgreSQL's serialization failure, deadlock and duplicate key.
   const QString code = error.nativeErrorCode();
@@ -171,6 +166,7 @@ Database::Connection& Database::Connected() {
     fresh->Open(url_, durability_);
     if (listener_) fresh->Subscribe(listener_);
     connection_ = std::move(fresh);
+    ++reconnections_;
   }
   return *connection_;
 }
@@ -194,6 +190,26 @@ void Database::Transaction(Mode mode, const std::function<void()>& work) {
       throw;
     }
   }
+}
+
+void Database::Savepoint(const std::function<void()>& work) {
+  Connection& connection = Connected();
+  const auto run = [&](const char* sql) {
+    try {
+      connection.Run(sql);
+    } catch (const DatabaseError& error) {
+      throw TransactionLost(error.what());
+    }
+  };
+  run("SAVEPOINT call");
+  try {
+    work();
+  } catch (...) {
+    run("ROLLBACK TO SAVEPOINT call");
+    run("RELEASE SAVEPOINT call");
+    throw;
+  }
+  run("RELEASE SAVEPOINT call");
 }
 
 std::vector<Database::Row> Database::Query(const char* sql, Parameters parameters) {

@@ -17,6 +17,16 @@ struct DatabaseError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Another transaction got there first: the whole transaction is to be run again.
+struct Collision : DatabaseError {
+  using DatabaseError::DatabaseError;
+};
+
+// What a savepoint did could not be undone, so nothing of its transaction may be kept.
+struct TransactionLost : DatabaseError {
+  using DatabaseError::DatabaseError;
+};
+
 // Whether a commit to SQLite waits for the disk. Either way it survives the death of the process.
 enum class Durability {
   // For throwaway databases: a power cut may ruin the file.
@@ -44,10 +54,16 @@ class Database {
   ~Database();
 
   bool IsPostgres() const;
+  // How often a lost connection has been made again.
+  int reconnections() const { return reconnections_; }
 
   // All of `work` or none: an exception undoes it. After a collision with another server or a lost connection
   // it is run again from the start, so it must change nothing outside the database.
   void Transaction(Mode mode, const std::function<void()>& work);
+
+  // Inside a transaction: all of `work` or none of it, while what the transaction did before stays. The
+  // exception that undoes it goes on to the caller; when undoing fails, `TransactionLost` does.
+  void Savepoint(const std::function<void()>& work);
 
   // The SQL is a literal: values reach the database as parameters only.
   std::vector<Row> Query(const char* sql, Parameters parameters = {});
@@ -73,6 +89,7 @@ class Database {
   Durability durability_;
   std::function<void(const std::string&)> listener_;
   std::unique_ptr<Connection> connection_;
+  int reconnections_ = -1;
 };
 
 }  // namespace server

@@ -16,6 +16,7 @@
 #include <QWebSocketServer>
 
 #include "server/service.h"
+#include "server/workers.h"
 
 namespace server {
 namespace {
@@ -52,9 +53,9 @@ QSslConfiguration ReadTls(const ListenOptions& options) {
 // One client. It belongs to its socket.
 class Peer : public QObject {
  public:
-  Peer(Service& service, QWebSocket& socket)
+  Peer(Service& service, Workers& workers, QWebSocket& socket)
       : QObject(&socket),
-        service_(service),
+        workers_(workers),
         socket_(socket),
         connection_(service.Connect([this](const std::string& frame) { Send(frame); })) {
     socket.setMaxAllowedIncomingFrameSize(kMaxMessageBytes);
@@ -68,9 +69,7 @@ class Peer : public QObject {
   }
 
  private:
-  void Answer(const QByteArray& frame) {
-    Send(service_.Handle(*connection_, std::string_view(frame.constData(), frame.size())));
-  }
+  void Answer(const QByteArray& frame) { workers_.Submit(connection_, frame.toStdString()); }
 
   void Send(const std::string& frame) {
     if (socket_.bytesToWrite() > kMaxUnsentBytes) return Drop();
@@ -87,7 +86,7 @@ class Peer : public QObject {
     socket_.deleteLater();
   }
 
-  Service& service_;
+  Workers& workers_;
   QWebSocket& socket_;
   std::shared_ptr<Service::Connection> connection_;
   bool owesPong_ = false;
@@ -129,13 +128,16 @@ void Listen(Service& service, const ListenOptions& options) {
     throw std::runtime_error("listening on " + options.address + " needs a TLS certificate");
   }
 
+  Workers workers(service, [](std::function<void()> work) {
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
+  });
   QWebSocketServer listener("hearthline",
                             secure ? QWebSocketServer::SecureMode : QWebSocketServer::NonSecureMode);
   if (secure) listener.setSslConfiguration(ReadTls(options));
   QObject::connect(&listener, &QWebSocketServer::newConnection, [&] {
     while (QWebSocket* socket = listener.nextPendingConnection()) {
       socket->setParent(&listener);
-      new Peer(service, *socket);
+      new Peer(service, workers, *socket);
     }
   });
   // Before anyone is let in, lest a push be missed.

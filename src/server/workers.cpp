@@ -1,0 +1,194 @@
+#include "server/workers.h"
+
+#include <algorithm>
+#include <future>
+
+namespace server {
+namespace {
+
+// A client sends its next call once the last is answered; one that piles up more than this is answered at
+// once that the service is busy, so that what it sends costs no more memory than this.
+constexpr std::size_t kMaxWaiting = 64;
+constexpr UnixMillis kSweepInterval = 10 * backend::kMinute;
+
+}  // namespace
+
+int Workers::DefaultReaders() {
+  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 2, 8);
+}
+
+Workers::Workers(Service& service, Post post, int readers) : service_(service), post_(std::move(post)) {
+  try {
+    Start(&Workers::Write);
+    for (int reader = 0; reader < readers; ++reader) Start(&Workers::Read);
+  } catch (...) {
+    Stop();
+    throw;
+  }
+}
+
+Workers::~Workers() { Stop(); }
+
+void Workers::Stop() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  incomingArrived_.notify_all();
+  writesArrived_.notify_all();
+  threads_.clear();
+}
+
+void Workers::Start(void (Workers::*loop)(std::promise<void>&)) {
+  auto opened = std::make_shared<std::promise<void>>();
+  std::future<void> done = opened->get_future();
+  threads_.emplace_back([this, loop, opened] { (this->*loop)(*opened); });
+  done.get();
+}
+
+Workers::Backlog Workers::backlog() {
+  const std::lock_guard lock(mutex_);
+  return {incoming_.size(), writes_.size(), committing_};
+}
+
+void Workers::Submit(const std::shared_ptr<Service::Connection>& connection, std::string frame) {
+  if (!connection->serving) {
+    connection->serving = true;
+    return Enqueue(connection, std::move(frame));
+  }
+  if (connection->waiting.size() >= kMaxWaiting) {
+    return connection->push(service_.Refuse(frame, status::kUnavailable, "too many calls at once"));
+  }
+  connection->waiting.push_back(std::move(frame));
+}
+
+void Workers::Enqueue(const std::shared_ptr<Service::Connection>& connection, std::string frame) {
+  {
+    const std::lock_guard lock(mutex_);
+    incoming_.push_back({.connection = connection, .frame = std::move(frame)});
+  }
+  incomingArrived_.notify_one();
+}
+
+void Workers::Read(std::promise<void>& opened) {
+  std::optional<Database> database;
+  try {
+    database.emplace(service_.options().database, service_.options().durability);
+    opened.set_value();
+  } catch (...) {
+    return opened.set_exception(std::current_exception());
+  }
+  for (;;) {
+    Job job;
+    {
+      std::unique_lock lock(mutex_);
+      incomingArrived_.wait(lock, [&] { return stopping_ || !incoming_.empty(); });
+      if (stopping_) return;
+      job = std::move(incoming_.front());
+      incoming_.pop_front();
+    }
+    job.call = service_.Decode(job.frame);
+    job.frame = {};
+    if (job.call.writes()) {
+      {
+        const std::lock_guard lock(mutex_);
+        writes_.push_back(std::move(job));
+      }
+      writesArrived_.notify_one();
+      continue;
+    }
+    if (job.call.route == nullptr) {
+      job.outcome.reply = std::move(job.call.failure);
+    } else {
+      const int reconnections = database->reconnections();
+      job.outcome = service_.Serve(*database, job.call);
+      job.outcome.reconnected = database->reconnections() != reconnections;
+    }
+    std::vector<Job> done;
+    done.push_back(std::move(job));
+    Hand(std::move(done));
+  }
+}
+
+void Workers::Write(std::promise<void>& opened) {
+  std::optional<Database> database;
+  try {
+    database.emplace(service_.options().database, service_.options().durability);
+    opened.set_value();
+  } catch (...) {
+    return opened.set_exception(std::current_exception());
+  }
+  UnixMillis nextSweep = 0;
+  for (;;) {
+    std::vector<Job> batch;
+    {
+      std::unique_lock lock(mutex_);
+      writesArrived_.wait(lock, [&] { return stopping_ || !writes_.empty(); });
+      if (stopping_) return;
+      while (!writes_.empty() && batch.size() < kMaxBatch) {
+        batch.push_back(std::move(writes_.front()));
+        writes_.pop_front();
+      }
+      committing_ = batch.size();
+    }
+    if (const UnixMillis now = service_.Now(); now >= nextSweep) {
+      nextSweep = now + kSweepInterval;
+      try {
+        service_.Sweep(*database);
+      } catch (const std::exception& error) {
+        service_.LogFailure(std::string("sweeping failed: ") + error.what());
+      }
+    }
+    const int reconnections = database->reconnections();
+    Commit(*database, batch);
+    if (database->reconnections() != reconnections) batch.front().outcome.reconnected = true;
+    {
+      const std::lock_guard lock(mutex_);
+      committing_ = 0;
+    }
+    Hand(std::move(batch));
+  }
+}
+
+void Workers::Commit(Database& database, std::vector<Job>& batch) const {
+  try {
+    database.Transaction(Database::Mode::Write, [&] {
+      for (Job& job : batch) job.outcome = service_.ServeWithin(database, job.call);
+    });
+  } catch (const std::exception& error) {
+    for (Job& job : batch) {
+      job.outcome = {.reply = service_.FailureOf(job.call, error), .databaseFailed = true};
+    }
+  }
+}
+
+void Workers::Hand(std::vector<Job> jobs) {
+  auto done = std::make_shared<std::vector<Job>>(std::move(jobs));
+  post_([this, done, alive = std::weak_ptr<bool>(alive_)] {
+    if (!alive.expired()) Finish(std::move(*done));
+  });
+}
+
+void Workers::Finish(std::vector<Job> jobs) {
+  for (Job& job : jobs) {
+    // The pushes of all servers come through a connection of this thread, which a lost database took with it:
+    // it listens again before the first call that succeeds after a failure or a new connection is answered.
+    if (job.outcome.databaseFailed) {
+      databaseFailed_ = true;
+    } else if (std::exchange(databaseFailed_, false) || job.outcome.reconnected) {
+      service_.RenewListening();
+    }
+    const std::shared_ptr<Service::Connection> connection = job.connection.lock();
+    const std::string reply = service_.Settle(connection.get(), std::move(job.outcome));
+    if (!connection) continue;
+    connection->push(reply);
+    connection->serving = false;
+    if (connection->waiting.empty()) continue;
+    std::string next = std::move(connection->waiting.front());
+    connection->waiting.pop_front();
+    connection->serving = true;
+    Enqueue(connection, std::move(next));
+  }
+}
+
+}  // namespace server

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "server/service.h"
+
+namespace server {
+
+// Serves the calls of many connections at once, on threads that each hold a database connection of their own.
+//
+// One thread, the writer, takes every call that writes. The calls that wait for it when it is free go into
+// one transaction, each in a savepoint of its own so that a refusal undoes only that call, and share its
+// commit: one sync to the disk for all of them. Each is answered only after that commit; should the commit
+// fail, every call that it held fails. The other threads read each request and check it, and serve the calls
+// that only read, beside the writer.
+//
+// The calls of one connection are served in the order in which they came, each once the one before it has
+// been answered, as the service served them alone.
+class Workers {
+ public:
+  // `post` runs a function on the thread that owns the connections, which is the one that calls `Submit`.
+  using Post = std::function<void(std::function<void()>)>;
+
+  // The most calls that one transaction holds.
+  static constexpr std::size_t kMaxBatch = 64;
+
+  // Opens the threads' database connections, and throws if one cannot be opened.
+  Workers(Service& service, Post post, int readers = DefaultReaders());
+  // Finishes the calls under way; those still waiting are dropped unanswered, as by a lost connection.
+  ~Workers();
+
+  // The reply goes out through the connection's `push`.
+  void Submit(const std::shared_ptr<Service::Connection>& connection, std::string frame);
+
+  static int DefaultReaders();
+
+  // The calls that wait to be read, that wait for the writer, and that its transaction holds.
+  struct Backlog {
+    std::size_t reading = 0, writing = 0, committing = 0;
+  };
+  Backlog backlog();
+
+ private:
+  struct Job {
+    std::weak_ptr<Service::Connection> connection;
+    std::string frame;
+    Service::Decoded call;
+    Service::Outcome outcome;
+  };
+
+  void Enqueue(const std::shared_ptr<Service::Connection>& connection, std::string frame);
+  // The threads' loops. Each says through `opened` whether its database connection could be made.
+  void Read(std::promise<void>& opened);
+  void Write(std::promise<void>& opened);
+  void Start(void (Workers::*loop)(std::promise<void>&));
+  void Stop();
+  // Runs the batch in one transaction, and fills in each call's outcome.
+  void Commit(Database& database, std::vector<Job>& batch) const;
+  // Hands what is done to the connections' thread, and there answers it.
+  void Hand(std::vector<Job> jobs);
+  void Finish(std::vector<Job> jobs);
+
+  Service& service_;
+  Post post_;
+  std::mutex mutex_;
+  std::condition_variable incomingArrived_;
+  std::condition_variable writesArrived_;
+  std::deque<Job> incoming_;
+  std::deque<Job> writes_;
+  bool stopping_ = false;
+  std::size_t committing_ = 0;
+  // On the connections' thread: whether the last call answered was failed by the database.
+  bool databaseFailed_ = false;
+  // What `post` was given finds out through this whether its workers are still there.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::vector<std::jthread> threads_;
+};
+
+}  // namespace server
