@@ -233,10 +233,18 @@ TEST_F(CastingTest, TheAreaBuffMakesSwingsHitEveryoneAhead) {
 TEST_F(CastingTest, ALeapIsInvincibleUntilItLandsOrIsBrokenOff) {
   const Skill& leap = Cast(18);
   game.Wait(0.3);
+  // A buff cast in mid-leap leaves it invincible.
+  Cast(4, 2);
   EXPECT_TRUE(ability().invincibility);
   caster().Skill_Use_Cancel();
   EXPECT_FALSE(ability().invincibility || player().skillOn || Slot().on_GO.active());
   EXPECT_TRUE(leap.available && caster().available);
+
+  // Any other attack ends it.
+  ability().invincibility = true;
+  Cast(24, 3);
+  EXPECT_FALSE(ability().invincibility);
+  caster().SkillAllInit();
 
   // As a mode's exit does it.
   game.Wait(0.5);

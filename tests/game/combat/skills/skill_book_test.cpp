@@ -1,4 +1,5 @@
 #include "driver/story.h"
+#include "game/characters/totals/ability_manager.h"
 #include "game/progression/quests/quest_manager.h"
 #include "game/shell/hub.h"
 #include "game/shell/hub/game_system.h"
@@ -93,6 +94,7 @@ TEST_F(SkillBookTest, AnInterruptedHoldKeepsWhatItPaidFor) {
                                                  [] { skills().all_SkillList[3]->Button(true); }};
   SetHolding(Goods::SkillPoint, 100);
   int bought = 0;
+  std::int64_t attackBefore = ability().Total(Item_Ability_Type::공격력);
   for (const auto& interrupt : interruptions) {
     Select(1);
     game.Press(kLevelUp);
@@ -103,6 +105,12 @@ TEST_F(SkillBookTest, AnInterruptedHoldKeepsWhatItPaidFor) {
     EXPECT_EQ(storage::Load(SkillFile(), SkillOf(1).saveKey, 0), bought);
     EXPECT_EQ(caster().skillAbilitys[Code(SkillAbility::공격력)],
               SkillManager::GetAbilityValue(SkillOf(1), bought).value_Float);
+    // The totals have followed already.
+    const std::int64_t attack = ability().Total(Item_Ability_Type::공격력);
+    EXPECT_GT(attack, attackBefore);
+    AbilityManager::instance().SetAll();
+    EXPECT_EQ(ability().Total(Item_Ability_Type::공격력), attack);
+    attackBefore = attack;
     game.Get<ui::Button>(kLevelUp).Release(false);
   }
   game.Crash();
@@ -131,6 +139,37 @@ TEST_F(SkillBookTest, ASkillTakesOneSlotAndKeepsItWhileBusy) {
   game.Tap("skills/details/remove");
   EXPECT_EQ(SavedShortcuts(), "X/X/X/X/X");
   EXPECT_EQ(Slot(3).skill, nullptr);
+}
+
+TEST_F(SkillBookTest, ThePickerAndTheResetGoAwayAloneAndChangeNothing) {
+  struct Case {
+    const char* opener;
+    const char* window;
+    const char* closer;
+  };
+  GiveSkill(4);
+  SetHolding(Goods::Diamond, 400);
+  for (const Case& one : {Case{"skills/details/register", "skills/picker", "skills/details/cancel"},
+                          Case{"skills/details/register", "skills/picker", nullptr},
+                          Case{"skills/reset", "skillReset", "skillReset/cancel"},
+                          Case{"skills/reset", "skillReset", nullptr}}) {
+    SCOPED_TRACE(std::string(one.window) + (one.closer ? " by its button" : " by the back key"));
+    Select(4);
+    game.Tap(one.opener);
+    ASSERT_TRUE(game.Visible(one.window));
+    one.closer ? game.Tap(one.closer) : game.Back();
+    game.Wait(0.5);
+    EXPECT_FALSE(game.Visible(one.window));
+    EXPECT_TRUE(skills().IsOpen());
+    EXPECT_EQ(BackStack::Count(), 1);
+    EXPECT_TRUE(game.Visible("skills/details/register"));
+    EXPECT_FALSE(game.Visible("skills/details/cancel"));
+    EXPECT_EQ(SkillOf(4).level, 1);
+    EXPECT_EQ(SkillOf(4).slotNumber, 0);
+    EXPECT_EQ(Holding(Goods::Diamond), 400);
+  }
+  game.Back();
+  EXPECT_FALSE(skills().IsOpen());
 }
 
 TEST_F(SkillBookTest, DamagedShortcutsLoadAsEmptySlots) {
