@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "sim/simulation.h"
 
@@ -18,6 +19,11 @@ class LaterCharacterSlow : public testing::Test {
     folder_ = testing::TempDir() + "hearthline-later-XXXXXX";
     ASSERT_NE(mkdtemp(folder_.data()), nullptr);
     Simulate({.hours = 3, .dataFolder = folder_});
+    // It comes back the next day, when the daily things are there again.
+    const std::string clock = folder_ + "/simulated_clock";
+    std::int64_t milliseconds = 0;
+    ASSERT_TRUE(std::ifstream(clock) >> milliseconds);
+    std::ofstream(clock) << milliseconds + 24 * 3600 * 1000;
   }
   static void TearDownTestSuite() { std::filesystem::remove_all(folder_); }
 
@@ -30,7 +36,8 @@ TEST_F(LaterCharacterSlow, UsesEveryOpenFeatureWithoutAFault) {
   const Outcome outcome = Simulate({.hours = 1.5, .dataFolder = folder_, .hoursToUseAll = 1});
   EXPECT_THAT(outcome.faults, IsEmpty());
   // These are open to any character of its level, whatever it holds.
-  for (const char* feature : {"trials", "farming field", "shop", "ads", "guild", "reinforcement"})
+  for (const char* feature :
+       {"trials", "farming field", "shop", "ads", "guild", "guild attendance", "arena", "reinforcement"})
     EXPECT_TRUE(outcome.uses.contains(feature)) << feature;
 }
 

@@ -38,6 +38,9 @@ void KeepUpTheGuild(Player& player);
 void FightInTheArena(Player& player);
 void VisitTheBlacksmith(Player& player);
 void DecomposeSpares(Player& player);
+void CraftWhatItCan(Player& player);
+void RerollPetLines(Player& player);
+void SynthesizePets(Player& player);
 
 struct Habit {
   const char* name;
@@ -76,6 +79,9 @@ inline constexpr std::array kHabits{
     Habit{"arena", 2400, FightInTheArena},
     Habit{"blacksmith", 900, VisitTheBlacksmith},
     Habit{"decomposition", 600, DecomposeSpares},
+    Habit{"crafting", 1200, CraftWhatItCan},
+    Habit{"pet options", 1500, RerollPetLines},
+    Habit{"pet synthesis", 1800, SynthesizePets},
 };
 
 }  // namespace sim

@@ -6,11 +6,15 @@
 #include <string>
 
 #include "game/characters/level/level_system.h"
+#include "game/characters/pets/pet_manager.h"
+#include "game/equipment_growth/crafting/making_item.h"
+#include "game/equipment_growth/crafting/making_manager.h"
 #include "game/guild/my_guild_manager.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/progression/quests/quest_manager.h"
 #include "game/progression/shop/ad_product.h"
 #include "game/progression/shop/exchange_manager.h"
+#include "game/shell/server/server_time_manager.h"
 #include "game/social/arena/pvp_manager.h"
 #include "game/world/modes/exp_dungeon/exp_dungeon_manager.h"
 #include "platform/content/content.h"
@@ -50,15 +54,9 @@ constexpr std::array kFeatures{
     Feature{"events", [] { return Lit("mainMenu/entries/events/alert"); }},
     // Its own window, once it has joined or founded one; then the day's attendance and donations.
     Feature{"guild", [] { return FamilyLevel(content::Settings("guild_gdir")["familyLevelLimit"].AsInt()); }},
-    Feature{"guild attendance",
-            [] {
-              return MyGuildManager::instance().userGuildExist &&
-                     Lit("guild/beGuild/pages/myGuild/attend/alert");
-            }},
+    Feature{"guild attendance", [] { return MyGuildManager::instance().userGuildExist; }},
     Feature{"guild donation", [] { return MyGuildManager::instance().userGuildExist; }},
-    Feature{
-        "arena",
-        [] { return LevelOf("arena") && PVPManager::instance().matchingCount < PVPManager::kFreeMatches; }},
+    Feature{"arena", [] { return LevelOf("arena"); }},
     Feature{"reinforcement", [] { return SmithWorkOpen("reinforcement"); }},
     Feature{"promotion", [] { return SmithWorkOpen("promotion"); }},
     Feature{"magic grant", [] { return SmithWorkOpen("magic grant"); }},
@@ -71,11 +69,19 @@ constexpr std::array kFeatures{
               const InventoryManager& bag = InventoryManager::instance();
               return 2 * static_cast<int>(bag.items.size()) > bag.GetInventoryOnlyLimit();
             }},
+    Feature{"crafting",
+            [] {
+              return std::ranges::any_of(MakingManager::instance().MakingItems,
+                                         [](const auto& entry) { return entry && entry->alert.active(); });
+            }},
+    Feature{"pet options",
+            [] { return Held(EtcItems::소환수의서) && !PetManager::instance().havePetList.empty(); }},
+    Feature{"pet synthesis", PetsToSynthesize},
     Feature{"shop", [] { return true; }},
     Feature{"ads",
             [] {
               for (const engine::Handle<AdProduct>& row : AdProducts::instance().rows) {
-                if (row && row->buyButton.active()) return true;
+                if (row && ServerTimeManager::DeviceTimeInKorea() > row->UnlockTime()) return true;
               }
               return false;
             }},

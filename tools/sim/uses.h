@@ -17,5 +17,7 @@ std::span<const Feature> Features();
 bool Opened(std::string_view feature);
 // Whether a worn piece is worth that work of the blacksmith's now (habits/smith.cpp).
 bool SmithWorkOpen(std::string_view feature);
+// Whether enough spare pets of one grade are held for a synthesis (habits/pet_growth.cpp).
+bool PetsToSynthesize();
 
 }  // namespace sim

@@ -41,6 +41,8 @@ void Visit(Player& player, const Mode& mode, const std::function<void()>& choose
   MakeReady(player);
   player.OpenFromMenu(mode.entry);
   if (choose) choose();
+  // A lobby that is closed at this hour does not open.
+  if (!player.Awaits(mode.enter, 2)) return;
   player.Tap(mode.enter);
   player.TryTap("confirm/ok");
   player.game.Wait(1);
@@ -112,7 +114,8 @@ void RunWeeklyDungeon(Player& player) {
 }
 
 void RunExpDungeon(Player& player) {
-  if (Opened("exp dungeon") && ExpDungeonManager::instance().EnterCheck()) Visit(player, kExp);
+  // Its count of the day is brought up to date as its lobby opens.
+  if (QuestManager::instance().currentMainQuest >= ExpDungeonManager::kOpeningQuest) Visit(player, kExp);
 }
 
 void FarmTheField(Player& player) {

@@ -7,6 +7,7 @@
 #include "game/progression/shop/basic_product.h"
 #include "game/progression/shop/exchange_manager.h"
 #include "game/progression/shop/shop_manager.h"
+#include "game/shell/server/server_time_manager.h"
 #include "game/tables/shop/product_info.h"
 #include "game/tables/shop/shop_db.h"
 #include "platform/engine/handle.h"
@@ -107,11 +108,13 @@ void BuyInTheShop(Player& player) {
 void WatchShopAds(Player& player) {
   bool open = false;
   for (const engine::Handle<AdProduct>& row : AdProducts::instance().rows) {
-    if (!row || !row->buyButton.active()) continue;
+    // A row redraws its wait only while it is shown, so the clock says when it is over.
+    if (!row || !(ServerTimeManager::DeviceTimeInKorea() > row->UnlockTime())) continue;
     if (!std::exchange(open, true)) {
       player.OpenFromMenu("shop");
       player.Tap("shop/tabs/free");
     }
+    if (!player.Awaits(row->buyButton.Path(), 1)) continue;
     player.Tap(row->buyButton);
     if (player.Awaits("standIn/complete")) {
       player.Tap("standIn/complete");

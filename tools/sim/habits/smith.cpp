@@ -3,6 +3,7 @@
 
 #include "game/characters/level/level_system.h"
 #include "game/equipment_growth/blacksmith/black_smiths_manager.h"
+#include "game/equipment_growth/filters/filter_setting.h"
 #include "game/equipment_growth/level_up/level_up_manager.h"
 #include "game/equipment_growth/reinforcement/reinforce_manager.h"
 #include "game/inventory/goods_manager.h"
@@ -81,6 +82,24 @@ const Rune_info* RuneToInsert(const Item& piece) {
   return held == runes.end() ? nullptr : &*held;
 }
 
+// Whether the level-up's batch would find material for the piece: its own rules, as its settings stand.
+bool WorthLevellingUp(const Item& target) {
+  if (target.level >= target.maxLevel()) return false;
+  const LevelUpBatchSetting& filter = LevelUpManager::instance().batchSetting;
+  const auto sub = [](const Item& piece) { return piece.item_Info->part == ItemPart::보조무기; };
+  return std::ranges::any_of(InventoryManager::instance().items, [&](const Item* piece) {
+    const Item_info& row = *piece->item_Info;
+    const int grade = Code(row.grade);
+    if (piece == &target || piece->isLock || piece->equip_status || grade >= LevelUpBatchSetting::kCount ||
+        !filter.Checked(grade))
+      return false;
+    if (piece->reinforce != 0 && !filter.Checked(Code(LUCheckBoxType::강화장비))) return false;
+    if (piece->magicGrant != 0 && !filter.Checked(Code(LUCheckBoxType::마력부여장비))) return false;
+    if (piece->IsLevelUpPiece()) return true;
+    return sub(target) ? sub(*piece) : row.type == target.item_Info->type;
+  });
+}
+
 constexpr std::array kWorks{
     Work{"reinforcement", "reinforce", "pages/reinforce/normal", 10, WorthReinforcing},
     Work{"promotion", "promotion", "pages/promotion/upgrade", 1,
@@ -94,7 +113,7 @@ constexpr std::array kWorks{
     Work{"potential", "potential", "pages/potential/reroll", 3,
          [](const Item&) { return Held(재설정주문서) > 0; }},
     Work{"runes", "runes", nullptr, 1, [](const Item& piece) { return RuneToInsert(piece) != nullptr; }},
-    Work{"level-up", "levelUp", nullptr, 1, [](const Item& piece) { return piece.level < piece.maxLevel(); }},
+    Work{"level-up", "levelUp", nullptr, 1, WorthLevellingUp},
 };
 
 bool Open(const Work& work, const Item& piece) {

@@ -64,15 +64,15 @@ void KeepUpTheGuild(Player& player) {
   if (!player.Shown(kMyGuild)) return;
   player.Used("guild");
 
-  if (player.Shown(fmt::format("{}/attend/alert", kMyGuild))) {
-    player.Tap(fmt::format("{}/attend", kMyGuild));
-    if (player.TryTap("guildAttend/attend")) {
-      WaitForReplies(player);
-      player.AnswerPrompts();
-      if (!player.Shown(fmt::format("{}/attend/alert", kMyGuild))) player.Used("guild attendance");
-    }
-    player.TryTap("guildAttend/close");
+  // Its window knows the day better than the dot, which may stay dark after midnight.
+  player.Tap(fmt::format("{}/attend", kMyGuild));
+  if (player.Awaits("guildAttend/attend", 1)) {
+    player.Tap("guildAttend/attend");
+    WaitForReplies(player);
+    player.AnswerPrompts();
+    player.Used("guild attendance");
   }
+  player.TryTap("guildAttend/close");
 
   // Gold, the one currency that a free player always has to spare.
   constexpr int kGold = 0;
@@ -89,10 +89,11 @@ void KeepUpTheGuild(Player& player) {
 // The day's free matches, with the character itself as the fighter.
 void FightInTheArena(Player& player) {
   PVPManager& arena = PVPManager::instance();
-  if (!Opened("arena") || arena.matchingCount >= PVPManager::kFreeMatches) return;
+  if (!Opened("arena")) return;
   MakeReady(player);
   player.OpenFromMenu("arena");
   WaitForReplies(player);
+  // The lobby brings the day's count up to date.
   if (!player.Awaits("arena/popup/matching", 5)) return;
   for (int match = 0; match < PVPManager::kFreeMatches && arena.matchingCount < PVPManager::kFreeMatches;
        ++match) {
