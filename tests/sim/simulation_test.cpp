@@ -5,7 +5,9 @@
 #include <filesystem>
 
 #include "game/inventory/inventory_manager.h"
+#include "game/shell/hub/game_system.h"
 #include "game/shell/loading/loading_manager.h"
+#include "game/shell/power_save/save_mode_manager.h"
 #include "game/world/modes/sky_tower/limit_tower_manager.h"
 #include "sim/player.h"
 
@@ -79,6 +81,27 @@ TEST(Player, ReportsAnOverlayThatStays) {
   player.ReturnToField();
   game::LoadingManager::instance().Loading_On();
   EXPECT_THAT([&] { player.ReturnToField(); }, testing::ThrowsMessage<driver::Stuck>(HasSubstr("busy")));
+}
+
+// Found by the monkey on a bad line, waiting for a late reply: a death, or the question to quit, over the
+// power-save screen.
+TEST(Player, AnswersWhatLiesOverThePowerSaveScreen) {
+  for (const bool dies : {true, false}) {
+    driver::Game game;
+    game.EnterMainScene();
+    Player player(game);
+    if (!dies) game.Back();
+    game::SaveModeManager::instance().SaveModeOn();
+    game.Wait(1);
+    if (dies) game::GameSystem::instance().DeathPopupOpen();
+    game.Wait(1);
+    ASSERT_TRUE(game.Reachable(dies ? "death/town" : "confirm/cancel"));
+    ASSERT_FALSE(game.Reachable("powerSave/veil/level1/handle"));
+    player.ReturnToField();
+    EXPECT_EQ(player.deaths, dies ? 1 : 0);
+    EXPECT_FALSE(game::SaveModeManager::instance().on);
+    EXPECT_FALSE(game.app().quitRequested());
+  }
 }
 
 }  // namespace

@@ -14,12 +14,19 @@ int main(int argc, char** argv) {
   program.add_option("--data", options.dataFolder,
                      "Keep the saves in this folder, and go on from those in it");
   program.add_flag("--monkey", options.monkey, "Tap at random instead of playing sensibly");
+  program.add_option("--taps", options.taps, "With --monkey: stop after so many inputs, not at --hours")
+      ->check(CLI::PositiveNumber);
+  program
+      .add_option("--flaky", options.flaky,
+                  "Fail, delay or drop one request in so many, and check what was paid and granted")
+      ->check(CLI::PositiveNumber);
   program.add_flag("--trace", options.trace, "Print what happens, with its time");
   CLI11_PARSE(program, argc, argv);
 
   try {
     const sim::Outcome outcome = sim::Simulate(options);
     for (const std::string& fault : outcome.faults) fmt::print("fault: {}\n", fault);
+    if (!outcome.flakiness.empty()) fmt::print("flaky line: {}\n", outcome.flakiness);
     fmt::print("{}\n", outcome.ToJson());
     return outcome.faults.empty() ? 0 : 1;
   } catch (const std::exception& error) {

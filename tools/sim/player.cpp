@@ -24,6 +24,15 @@ constexpr std::array kAnswers{
     "enjoy/no",         "review/later",          "farmingTutorial/ok", "standIn/cancel",
     "standIn/complete", "contents/close",        "blessing/close",     "blessing2/close"};
 
+// A window's way out, by its name.
+const ui::Control* ReachableExit() {
+  for (const ui::Control* control : ui::TheScreen().ReachableControls()) {
+    const std::string& name = control->name();
+    if (name == "close" || name == "cancel") return control;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 bool Player::Shown(std::string_view path) {
@@ -50,6 +59,7 @@ std::vector<std::string> Player::ShownUnder(std::string_view under, std::string_
 
 bool Player::TryTap(std::string_view path) {
   if (!game.Reachable(path)) return false;
+  ++taps;
   game.Tap(path);
   game.Wait(kSecondsPerTap);
   return true;
@@ -58,6 +68,7 @@ bool Player::TryTap(std::string_view path) {
 void Player::Tap(std::string_view path) {
   if (TryTap(path)) return;
   AnswerPrompts();
+  ++taps;
   game.Tap(path);
   game.Wait(kSecondsPerTap);
 }
@@ -78,15 +89,22 @@ void Player::OpenFromMenu(std::string_view entry) {
 bool Player::AnswerOnePrompt() {
   if (TryTap("reveal/close")) return true;
   const auto interrupted = [this] { return ++interruptions, true; };
-  if (game::SaveModeManager::instance().on) {
-    game.Touch();
-    if (game.Reachable(kWakeHandle)) game.Steer(kWakeHandle, {1, 0});
-    game.Wait(kSecondsPerTap);
-    return interrupted();
-  }
+  // First what lies over the power-save screen, such as a death while it was on.
   for (const std::string_view answer : kAnswers) {
     if (!TryTap(answer)) continue;
     if (answer == kRevival) ++deaths;
+    return interrupted();
+  }
+  if (game::SaveModeManager::instance().on) {
+    game.Touch();
+    // A window that was open when the screen came on, such as the question whether to quit, lies over it, and
+    // the screen takes the back key.
+    if (game.Reachable(kWakeHandle)) {
+      game.Steer(kWakeHandle, {1, 0});
+    } else if (const ui::Control* exit = ReachableExit()) {
+      game.Tap(exit->Path());
+    }
+    game.Wait(kSecondsPerTap);
     return interrupted();
   }
   return false;

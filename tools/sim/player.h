@@ -38,6 +38,8 @@ class Player {
 
   driver::Game& game;
   int deaths = 0;
+  // Every tap it has made.
+  std::int64_t taps = 0;
   // Counts the talks, deaths and the like, which may close a window in the middle of a habit.
   int interruptions = 0;
   // How often each feature was used, as the habits tell it once the game has done what they asked.

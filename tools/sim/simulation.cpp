@@ -12,11 +12,13 @@
 #include "game/tables/items/etc_item_db.h"
 #include "game/tables/items/rune_db.h"
 #include "game/tables/world/enemy_db.h"
+#include "platform/backend/client.h"
 #include "platform/engine/scenes.h"
 #include "server/local/faults.h"
 #include "server/local/local_service.h"
 #include "server/operator.h"
 #include "sim/digest.h"
+#include "sim/flaky.h"
 #include "sim/habits.h"
 #include "sim/habits/quests.h"
 #include "sim/monkey.h"
@@ -32,6 +34,8 @@ constexpr int kMonkeyActsPerRound = 150;
 // A feature must be used within this long of its opening.
 constexpr double kSecondsToUseAFeature = 3600;
 constexpr double kSecondsBetweenGateChecks = 60;
+constexpr int kFlakyMails = 10;
+constexpr std::int64_t kFlakyMailDays = 30;
 
 // A game that is played on must not find its clock set back.
 std::string ClockFile(const std::string& dataFolder) { return dataFolder + "/simulated_clock"; }
@@ -51,13 +55,18 @@ class Simulation {
 
  private:
   double Now() const { return static_cast<double>(game_.utcMilliseconds() - startedAt_) / 1000; }
-  bool Over() const { return Now() >= options_.hours * 3600; }
+  bool Over() const {
+    return options_.monkey && options_.taps > 0 ? outcome_.taps >= options_.taps
+                                                : Now() >= options_.hours * 3600;
+  }
   bool InMainScene() { return game_.app(), engine::FindScene(kMainScene) != nullptr; }
 
   void PlaySensibly();
   void Practise(const Habit& habit);
   void PlayLikeAMonkey();
   void StartAgain();
+  void StartFlakiness();
+  void SettleTheLine();
 
   void Observe();
   void CheckStock();
@@ -83,6 +92,7 @@ class Simulation {
   // When each feature's gate was first seen open.
   std::map<std::string, double, std::less<>> openedAt_;
   double gatesCheckedAt_ = -kSecondsBetweenGateChecks;
+  std::optional<Flakiness> flaky_;
 };
 
 Outcome Simulation::Run() {
@@ -92,12 +102,18 @@ Outcome Simulation::Run() {
     // Rivals for the arena, and guilds to join.
     game_.server().Operate().SeedPopulation();
     game_.PlayFromTitle(options_.playerClass);
+    StartFlakiness();
     options_.monkey ? PlayLikeAMonkey() : PlaySensibly();
   } catch (const std::exception& error) {
     Fault(error.what());
   }
   Observe();
   outcome_.uses = player_.uses;
+  if (flaky_) {
+    SettleTheLine();
+    outcome_.flakiness = flaky_->Summary();
+    flaky_.reset();
+  }
   game_.app().Quit();
   for (const std::string& fault : game_.app().faults) Fault(fault);
   std::ofstream(ClockFile(game_.dataFolder())) << game_.utcMilliseconds();
@@ -128,6 +144,7 @@ void Simulation::PlaySensibly() {
 }
 
 void Simulation::Practise(const Habit& habit) {
+  if (flaky_) SettleTheLine();
   player_.ReturnToField();
   const int interruptions = player_.interruptions;
   const double began = Now();
@@ -135,9 +152,12 @@ void Simulation::Practise(const Habit& habit) {
   try {
     habit.act(player_);
   } catch (const driver::Stuck& stuck) {
-    // After a talk or a death the habit simply waits for its next turn.
+    // After a talk or a death the habit simply waits for its next turn, and so it does when a bad line held
+    // it up: the overlay must still go, and the main screen come back.
+    if (flaky_) SettleTheLine();
     player_.ReturnToField();
-    if (player_.interruptions == interruptions) Fault(fmt::format("{}: {}", habit.name, stuck.what()));
+    if (player_.interruptions == interruptions && !flaky_)
+      Fault(fmt::format("{}: {}", habit.name, stuck.what()));
   }
   for (const auto& [feature, count] : player_.uses) {
     if (const auto was = usesBefore.find(feature); was == usesBefore.end() || was->second != count)
@@ -151,11 +171,13 @@ void Simulation::Practise(const Habit& habit) {
 void Simulation::PlayLikeAMonkey() {
   Monkey monkey(game_, options_.seed);
   while (!Over()) {
-    for (int acts = 0; acts < kMonkeyActsPerRound && !game_.app().quitRequested(); ++acts) {
+    for (int acts = 0; acts < kMonkeyActsPerRound && !game_.app().quitRequested() && !Over(); ++acts) {
+      ++outcome_.taps;
       Trace(monkey.Act());
       Observe();
     }
     try {
+      if (flaky_) SettleTheLine();
       game_.Wait(3);
       if (InMainScene() && !game_.app().quitRequested()) {
         player_.ReturnToField();
@@ -170,12 +192,41 @@ void Simulation::PlayLikeAMonkey() {
 
 void Simulation::StartAgain() {
   Trace("the game is started again");
+  if (flaky_) flaky_->SetOn(false);
   game_.Restart();
   game_.PlayFromTitle(options_.playerClass);
+  if (flaky_) flaky_->SetOn(true);
+}
+
+// From the main scene on: the title's own failures are not what this looks for.
+void Simulation::StartFlakiness() {
+  if (options_.flaky <= 0) return;
+  const auto inputs = [this] { return options_.monkey ? outcome_.taps : player_.taps; };
+  flaky_.emplace(game_.network(), options_.seed, options_.flaky,
+                 backend::ClientSettings::Load().timeoutSeconds, inputs);
+  flaky_->SetOn(true);
+  // Something for the ledger: mail that grants, as an operator sends it.
+  for (int mail = 0; mail < kFlakyMails; ++mail) {
+    game_.server().Operate().SendMail({.title = fmt::format("보상 {}", mail + 1),
+                                       .items = {{0, 1000}, {1, 10}},
+                                       .expiresAt = game_.server().Now() + kFlakyMailDays * backend::kDay});
+  }
+}
+
+// Waits out the slowest reply, then holds what the service did against what reached the game.
+void Simulation::SettleTheLine() {
+  try {
+    game_.WaitForReplies(2 * backend::ClientSettings::Load().timeoutSeconds);
+  } catch (const driver::Stuck& stuck) {
+    Fault(stuck.what());
+  }
+  for (const std::string& fault : flaky_->Audit()) Fault(fault);
 }
 
 void Simulation::Observe() {
-  for (const std::string& fault : std::exchange(game_.app().faults, {})) Fault(fault);
+  for (const std::string& fault : std::exchange(game_.app().faults, {})) {
+    if (!flaky_ || !flaky_->Excuses(fault)) Fault(fault);
+  }
   if (!InMainScene()) return;
   CheckStock();
 
@@ -252,10 +303,10 @@ std::string Outcome::ToJson() const {
   for (const auto& [feature, count] : uses)
     used += fmt::format("{}\"{}\": {}", used.empty() ? "" : ", ", feature, count);
   return fmt::format(
-      R"({{"level": {}, "main_quest": {}, "kills": {}, "deaths": {}, "faults": {}, )"
+      R"({{"level": {}, "main_quest": {}, "kills": {}, "deaths": {}, "taps": {}, "faults": {}, )"
       R"("speed": {:.0f}, "digest": "{}", "first_level_s": {}, "quest_20_s": {}, "level_50_s": {}, )"
       R"("uses": {{{}}}}})",
-      level, mainQuest, kills, deaths, faults.size(), speed, digest, SecondsOrNull(firstLevelAt),
+      level, mainQuest, kills, deaths, taps, faults.size(), speed, digest, SecondsOrNull(firstLevelAt),
       SecondsOrNull(quest20At), SecondsOrNull(level50At), used);
 }
 

@@ -16,6 +16,10 @@ struct Options {
   // Empty: a temporary folder. One that has been played is played on.
   std::string dataFolder;
   bool monkey = false;
+  // For the monkey: stop after so many inputs instead of at `hours`. Zero: play by the hours.
+  std::int64_t taps = 0;
+  // Fails, delays or drops one request in so many, and checks that nothing is paid twice or lost. Zero: none.
+  int flaky = 0;
   // Prints levels, quests and deaths as they come, and all that the monkey does.
   bool trace = false;
   // A run of this length or more must have used every feature that has been open for an hour.
@@ -35,12 +39,16 @@ struct Outcome {
   int deaths = 0;
   // How often each feature was used.
   std::map<std::string, int, std::less<>> uses;
+  // The monkey's inputs.
+  std::int64_t taps = 0;
   // Caught exceptions, windows left stuck, stock below zero, quests that do not move. Each is listed once.
   std::vector<std::string> faults;
   // Times real time.
   double speed = 0;
   // Of the save files.
   std::string digest;
+  // With `flaky`: what struck, and the paid calls that took effect.
+  std::string flakiness;
   // The pace, in seconds from the start of the game.
   std::optional<double> firstLevelAt, quest20At, level50At;
 };

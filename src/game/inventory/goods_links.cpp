@@ -2,10 +2,7 @@
 
 #include <optional>
 
-#include "game/characters/costumes/costume_manager.h"
-#include "game/characters/pets/pet_manager.h"
 #include "game/characters/talents/sky_force_manager.h"
-#include "game/combat/skills/skill_manager.h"
 #include "game/equipment_growth/blacksmith/black_smiths_manager.h"
 #include "game/equipment_growth/crafting/making_manager.h"
 #include "game/inventory/etc_item.h"
@@ -14,7 +11,6 @@
 #include "game/inventory/misc/etc_item_details.h"
 #include "game/progression/shop/shop_manager.h"
 #include "game/tables/items/etc_item_db.h"
-#include "game/world/modes/boss_raid/boss_manager.h"
 #include "game/world/modes/sky_tower/limit_tower_manager.h"
 
 namespace game {
@@ -64,11 +60,8 @@ void GoodsManager::HyperLinkCheck() {
 
   // The shop gives these cameras back when it closes.
   ShopManager& shop = ShopManager::instance();
-  if (SkillManager::instance().IsOpen()) shop.isSkillCamera = true;
-  if (PetManager::instance().IsOpen() || BossManager::instance().IsOpen() ||
-      CostumeManager::instance().IsOpen()) {
-    shop.isSubCamera = true;
-  }
+  if (ShopManager::SkillCameraWindowOpen()) shop.isSkillCamera = true;
+  if (ShopManager::SubCameraWindowOpen()) shop.isSubCamera = true;
   if (MakingManager& crafting = MakingManager::instance(); crafting.IsOpen()) crafting.Close();
   if (!shop.IsOpen()) shop.Open();
 }

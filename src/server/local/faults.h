@@ -63,6 +63,12 @@ class Faults {
   // Off, the requests are only counted: a long play would otherwise keep every one of them.
   bool keepsRequests = true;
 
+  // Told of each request that reached the service, with its reply, whether or not the reply gets through; a
+  // second try is told again, with the reply that the first was given.
+  std::function<void(const backend::RequestFrame& request, std::string_view reply)> onServed;
+  // Told of each frame as it reaches the client.
+  std::function<void(std::string_view frame)> onDelivered;
+
   // Records the request, and returns the fault that strikes it, if any.
   const Fault* Strike(const backend::Request& request);
 

@@ -22,11 +22,15 @@ void InProcessTransport::Send(const std::string& frame) {
   const std::optional<backend::RequestFrame> request = faults_ ? backend::DecodeRequest(frame) : std::nullopt;
   if (request && delayed_.contains(request->id)) return;
   const Fault* fault = request ? faults_->Strike(request->request) : nullptr;
-  if (fault == nullptr) return Post(service_.Handle(*connection_, frame), 0);
+  const auto serve = [&] {
+    std::string reply = service_.Handle(*connection_, frame);
+    if (request && faults_->onServed) faults_->onServed(*request, reply);
+    return reply;
+  };
+  if (fault == nullptr) return Post(serve(), 0);
 
   if (fault->dropsRequest_) return;
-  std::string reply = fault->answer_ ? Encode(backend::ServiceFrame{request->id, *fault->answer_})
-                                     : service_.Handle(*connection_, frame);
+  std::string reply = fault->answer_ ? Encode(backend::ServiceFrame{request->id, *fault->answer_}) : serve();
   if (fault->dropsReply_) return;
   if (fault->delaySeconds_ > 0) delayed_.insert(request->id);
   Post(std::move(reply), fault->delaySeconds_);
@@ -40,6 +44,7 @@ std::vector<std::string> InProcessTransport::Receive() {
   std::vector<std::string> arrived;
   while (!underway_.empty() && underway_.begin()->first <= now_) {
     arrived.push_back(std::move(underway_.extract(underway_.begin()).mapped()));
+    if (faults_ && faults_->onDelivered) faults_->onDelivered(arrived.back());
   }
   return arrived;
 }

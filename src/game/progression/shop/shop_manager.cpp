@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "game/characters/costumes/costume_manager.h"
 #include "game/characters/pets/pet_manager.h"
+#include "game/combat/skills/skill_manager.h"
 #include "game/inventory/goods_manager.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/progression/events/event_manager.h"
@@ -204,6 +206,8 @@ void ShopManager::Close() {
   SettingManager::instance().gameSetting.mute = false;
 
   GameSystem& hub = GameSystem::instance();
+  isSubCamera = isSubCamera && SubCameraWindowOpen();
+  isSkillCamera = isSkillCamera && SkillCameraWindowOpen();
   if (isSubCamera) {
     hub.menuCanvas_B.enabled = true;
     hub.subCamera.SetEnabled(true);
@@ -225,6 +229,13 @@ void ShopManager::Close() {
   fade_ = popup.To(material.alpha, 0, kFadeSeconds).RealTime().OnComplete([this] { CloseWindow(); });
   BackStack::NormalPopBackStack(this, &ShopManager::Close);
 }
+
+bool ShopManager::SubCameraWindowOpen() {
+  return PetManager::instance().IsOpen() || BossManager::instance().IsOpen() ||
+         CostumeManager::instance().IsOpen();
+}
+
+bool ShopManager::SkillCameraWindowOpen() { return SkillManager::instance().IsOpen(); }
 
 void ShopManager::CloseWindow() {
   material.alpha = 1;

@@ -73,9 +73,12 @@ class ShopManager : public engine::Manager<ShopManager> {
 
   Catalogue catalogue = Catalogue::Loaded;
   bool initWaiting = false;
-  // Which camera it gives back when it closes; the opener sets them.
+  // Which camera it gives back when it closes; the opener sets them. The window that lent it may close first.
   bool isSubCamera = false;
   bool isSkillCamera = false;
+  // Whether a window that shows its own camera is open, under the shop or not.
+  static bool SubCameraWindowOpen();
+  static bool SkillCameraWindowOpen();
 
   MenuEntry entry{"shop", [this] { Open(); }};
   ui::Panel popup;

@@ -23,7 +23,8 @@ void SwitchWholeScreen(ui::Canvas& canvas, bool open) {
 void ShowMainScreen(bool shown) {
   GameSystem& hub = GameSystem::instance();
   hub.mainCanvas.enabled = hub.healthBarCanvas.enabled = hub.menuCanvas_B.enabled = shown;
-  if (shown) hub.controllerUICanvas.enabled = hub.joyStickCanvas.enabled = true;
+  // The controls lie under the window's canvas, and would take taps through it.
+  hub.controllerUICanvas.enabled = hub.joyStickCanvas.enabled = shown;
   hub.mainCamera.SetEnabled(shown);
   hub.uiCamera.SetEnabled(!shown);
 }
