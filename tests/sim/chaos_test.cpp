@@ -43,10 +43,10 @@ class PlayedSave : public testing::Test {
   int copies_ = 0;
 };
 
-using MonkeySlow = PlayedSave;
+using ManyMonkeysSlow = PlayedSave;
 using BadLineSlow = PlayedSave;
 
-TEST_F(MonkeySlow, MakesTheTapsItIsGivenOverSeveralSeedsFromANewAndAPlayedGame) {
+TEST_F(ManyMonkeysSlow, MakeTheTapsItIsGivenOverSeveralSeedsFromANewAndAPlayedGame) {
   for (const std::uint64_t seed : {11, 12, 13}) {
     for (const bool played : {false, true}) {
       const std::string folder = played ? Copy() : "";

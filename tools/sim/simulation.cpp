@@ -35,6 +35,8 @@ constexpr int kMonkeyActsPerRound = 150;
 constexpr double kSecondsToUseAFeature = 3600;
 constexpr double kSecondsBetweenGateChecks = 60;
 constexpr int kFlakyMails = 10;
+// Requests that wait in the queue behind one another may each run into the time-out.
+constexpr int kTimeOutsToSettle = 10;
 constexpr std::int64_t kFlakyMailDays = 30;
 
 // A game that is played on must not find its clock set back.
@@ -216,7 +218,7 @@ void Simulation::StartFlakiness() {
 // Waits out the slowest reply, then holds what the service did against what reached the game.
 void Simulation::SettleTheLine() {
   try {
-    game_.WaitForReplies(2 * backend::ClientSettings::Load().timeoutSeconds);
+    game_.WaitForReplies(kTimeOutsToSettle * backend::ClientSettings::Load().timeoutSeconds);
   } catch (const driver::Stuck& stuck) {
     Fault(stuck.what());
   }
