@@ -160,8 +160,9 @@ void ClassSkillOperate::SkillOperate(SkillButton& button) {
     SkillOperator::instance().buffAudioSource.Play(sound);
 
   if (plan.form == Instant) return button.CooltimeStart();
-  button.DurationStart();
+  // Before the duration starts, which may also be over at once.
   if (buff) button.aura = effect;
+  button.DurationStart();
 }
 
 }  // namespace game

@@ -222,6 +222,17 @@ TEST_F(CastingTest, ABuffLeavesNothingBehindHoweverItEnds) {
   }
 }
 
+TEST_F(CastingTest, ABuffOfNoDurationIsOverAtOnce) {
+  SkillOf(16).durationValue = {};
+  const Skill& berserk = Cast(16);
+  game.Wait(0.2);
+  EXPECT_EQ(Buff(SkillAbility::공격속도), 0);
+  EXPECT_EQ(player().anim.GetFloat("Speed"), 1);
+  EXPECT_TRUE(berserk.cooltime);
+  EXPECT_FALSE(Slot().durationGO.active());
+  EXPECT_FALSE(player().skillEffects[0].attackEffect[11]->active());
+}
+
 TEST_F(CastingTest, TheAreaBuffMakesSwingsHitEveryoneAhead) {
   player().target = AddEnemy({0, 0, 1.5f});
   const EnemyController& neighbour = AddEnemy({1, 0, 1.5f});
