@@ -53,9 +53,9 @@ void Game::StartAdventure() {
   WaitForMap();
 }
 
-void Game::PlayFromTitle(int playerClass) {
+void Game::PlayFromTitle(int playerClass, const std::string& familyName) {
   OpenTitle();
-  PassTitle();
+  PassTitle(familyName);
   LeaveTitle();
   if (engine::FindScene(game::kMainScene)) return WaitForMap();
   if (Visible("create")) {

@@ -74,7 +74,7 @@ class Game {
   // On the select screen: enters the main scene with the selected character.
   void StartAdventure();
   // All of these, with a new character of that class unless the account has one.
-  void PlayFromTitle(int playerClass = 0);
+  void PlayFromTitle(int playerClass = 0, const std::string& familyName = "화롯가");
 
   // Signs in as this device's guest and gives the account a family name, without the login screen. It keeps a
   // sign-in that was already made.

@@ -1,7 +1,9 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <QCoreApplication>
 
+#include "desktop/network/web_socket_transport.h"
 #include "sim/simulation.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +15,7 @@ int main(int argc, char** argv) {
   program.add_option("--seed", options.seed, "One seed gives one game");
   program.add_option("--data", options.dataFolder,
                      "Keep the saves in this folder, and go on from those in it");
+  program.add_option("--family-name", options.familyName, "The family name that a new account takes");
   program.add_flag("--monkey", options.monkey, "Tap at random instead of playing sensibly");
   program.add_option("--taps", options.taps, "With --monkey: stop after so many inputs, not at --hours")
       ->check(CLI::PositiveNumber);
@@ -21,11 +24,29 @@ int main(int argc, char** argv) {
                   "Fail, delay or drop one request in so many, and check what was paid and granted")
       ->check(CLI::PositiveNumber);
   program.add_flag("--trace", options.trace, "Print what happens, with its time");
+  program.add_flag("--report", options.report,
+                   "Print a line whenever the level, main quest, kills or gold change, and each second");
+  program.add_option("--pace", options.pace, "Play at most this many times as fast as real time")
+      ->check(CLI::NonNegativeNumber);
+  std::string server;
+  program.add_option(
+      "--server", server,
+      "Play on the hearthline-server at this ws:// or wss:// URL, in real time; not with --flaky");
   CLI11_PARSE(program, argc, argv);
+
+  // The connection to a server runs on Qt's threads.
+  std::optional<QCoreApplication> qt;
+  if (!server.empty()) {
+    qt.emplace(argc, argv);
+    options.transport = [address = desktop::ServerAddress{server}] {
+      return std::make_unique<desktop::WebSocketTransport>(address);
+    };
+  }
 
   try {
     const sim::Outcome outcome = sim::Simulate(options);
-    for (const std::string& fault : outcome.faults) fmt::print("fault: {}\n", fault);
+    if (!options.report)
+      for (const std::string& fault : outcome.faults) fmt::print("fault: {}\n", fault);
     if (!outcome.flakiness.empty()) fmt::print("flaky line: {}\n", outcome.flakiness);
     fmt::print("{}\n", outcome.ToJson());
     return outcome.faults.empty() ? 0 : 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 
 #include "game/characters/level/level_system.h"
@@ -22,6 +23,7 @@
 #include "sim/habits.h"
 #include "sim/habits/quests.h"
 #include "sim/monkey.h"
+#include "sim/report.h"
 #include "sim/uses.h"
 
 namespace sim {
@@ -42,8 +44,16 @@ constexpr std::int64_t kFlakyMailDays = 30;
 // A game that is played on must not find its clock set back.
 std::string ClockFile(const std::string& dataFolder) { return dataFolder + "/simulated_clock"; }
 
+// Written ahead of the game, since a killed game does not write it as it ends.
+void WriteClock(const std::string& dataFolder, std::int64_t clock) {
+  const std::string path = ClockFile(dataFolder);
+  std::ofstream(path + ".new") << clock;
+  std::rename((path + ".new").c_str(), path.c_str());
+}
+
 driver::Game::Options GameOptions(const Options& options) {
-  driver::Game::Options game{.dataFolder = options.dataFolder, .seed = options.seed};
+  driver::Game::Options game{
+      .dataFolder = options.dataFolder, .seed = options.seed, .transport = options.transport};
   if (std::int64_t clock; !game.dataFolder.empty() && std::ifstream(ClockFile(game.dataFolder)) >> clock)
     game.utcMilliseconds = clock;
   return game;
@@ -51,7 +61,9 @@ driver::Game::Options GameOptions(const Options& options) {
 
 class Simulation {
  public:
-  explicit Simulation(const Options& options) : options_(options), game_(GameOptions(options)) {}
+  explicit Simulation(const Options& options) : options_(options), game_(GameOptions(options)) {
+    StartReporting();
+  }
 
   Outcome Run();
 
@@ -67,6 +79,8 @@ class Simulation {
   void Practise(const Habit& habit);
   void PlayLikeAMonkey();
   void StartAgain();
+  void StartReporting();
+  void WriteClockAhead();
   void StartFlakiness();
   void SettleTheLine();
 
@@ -88,6 +102,8 @@ class Simulation {
   const std::int64_t startedAt_ = game_.utcMilliseconds();
   Player player_{game_};
   Outcome outcome_;
+  std::shared_ptr<Reporter> reporter_;
+  std::int64_t clockWrittenAt_ = 0;
   std::tuple<int, QuestStatus, int> questState_;
   double questMovedAt_ = 0;
   int hoursTold_ = 0;
@@ -99,11 +115,13 @@ class Simulation {
 
 Outcome Simulation::Run() {
   const auto began = std::chrono::steady_clock::now();
-  game_.network().keepsRequests = false;
+  // A real server keeps its own record, and is seeded by its operator.
+  if (!options_.transport) game_.network().keepsRequests = false;
   try {
     // Rivals for the arena, and guilds to join.
-    game_.server().Operate().SeedPopulation();
-    game_.PlayFromTitle(options_.playerClass);
+    if (!options_.transport) game_.server().Operate().SeedPopulation();
+    game_.PlayFromTitle(options_.playerClass, options_.familyName);
+    if (reporter_) reporter_->StartPlaying();
     StartFlakiness();
     options_.monkey ? PlayLikeAMonkey() : PlaySensibly();
   } catch (const std::exception& error) {
@@ -118,7 +136,7 @@ Outcome Simulation::Run() {
   }
   game_.app().Quit();
   for (const std::string& fault : game_.app().faults) Fault(fault);
-  std::ofstream(ClockFile(game_.dataFolder())) << game_.utcMilliseconds();
+  WriteClock(game_.dataFolder(), std::max(game_.utcMilliseconds(), clockWrittenAt_));
 
   outcome_.speed = Now() / std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   outcome_.digest = DigestOfSaves(game_.dataFolder());
@@ -137,6 +155,7 @@ void Simulation::PlaySensibly() {
     game_.Wait(1);
     Observe();
     CheckQuestMoves();
+    WriteClockAhead();
     NoteOpenings();
     TellTheHours();
   }
@@ -196,13 +215,29 @@ void Simulation::StartAgain() {
   Trace("the game is started again");
   if (flaky_) flaky_->SetOn(false);
   game_.Restart();
-  game_.PlayFromTitle(options_.playerClass);
+  StartReporting();
+  game_.PlayFromTitle(options_.playerClass, options_.familyName);
+  if (reporter_) reporter_->StartPlaying();
   if (flaky_) flaky_->SetOn(true);
+}
+
+void Simulation::StartReporting() {
+  if (!options_.report) return;
+  reporter_ = std::make_shared<Reporter>(options_.pace);
+  game_.app().Provide(reporter_);
+  WriteClockAhead();
+}
+
+void Simulation::WriteClockAhead() {
+  constexpr std::int64_t kAhead = 10'000;
+  if (!options_.report || game_.utcMilliseconds() < clockWrittenAt_) return;
+  clockWrittenAt_ = game_.utcMilliseconds() + kAhead;
+  WriteClock(game_.dataFolder(), clockWrittenAt_);
 }
 
 // From the main scene on: the title's own failures are not what this looks for.
 void Simulation::StartFlakiness() {
-  if (options_.flaky <= 0) return;
+  if (options_.flaky <= 0 || options_.transport) return;
   const auto inputs = [this] { return options_.monkey ? outcome_.taps : player_.taps; };
   flaky_.emplace(game_.network(), options_.seed, options_.flaky,
                  backend::ClientSettings::Load().timeoutSeconds, inputs);
@@ -286,6 +321,7 @@ void Simulation::Fault(const std::string& what) {
   if (std::ranges::count(outcome_.faults, what) > 0) return;
   outcome_.faults.push_back(what);
   Trace("FAULT: " + what);
+  if (options_.report) fmt::print("fault: {}\n", what), std::fflush(stdout);
 }
 
 void Simulation::Trace(const std::string& what) const {

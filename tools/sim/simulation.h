@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace backend {
+class Transport;
+}  // namespace backend
+
 namespace sim {
 
 struct Options {
@@ -16,6 +20,8 @@ struct Options {
   // Empty: a temporary folder. One that has been played is played on.
   std::string dataFolder;
   bool monkey = false;
+  // Family names are the server's to hand out, so players who share one need one each.
+  std::string familyName = "화롯가";
   // For the monkey: stop after so many inputs instead of at `hours`. Zero: play by the hours.
   std::int64_t taps = 0;
   // Fails, delays or drops one request in so many, and checks that nothing is paid twice or lost. Zero: none.
@@ -26,6 +32,13 @@ struct Options {
   double hoursToUseAll = 20;
   // Told as each hour of play ends, by its number.
   std::function<void(int hour)> everyHour;
+  // Prints how far the game has come as it goes (sim/report.h), and each fault as it comes.
+  bool report = false;
+  // At most this many times as fast as real time; 0 is as fast as it goes.
+  double pace = 0;
+  // Plays on another service, such as a real server, over what this returns. Such a game keeps real time,
+  // and cannot be flaky.
+  std::function<std::unique_ptr<backend::Transport>()> transport;
 };
 
 struct Outcome {
