@@ -1,11 +1,13 @@
 #include "game/characters/pets/egg_boxes.h"
 #include "game/characters/pets/egg_manager.h"
+#include "game/characters/pets/egg_page.h"
 #include "game/characters/pets/pet_book_manager.h"
 #include "game/characters/pets/pet_controller.h"
 #include "game/characters/pets/pet_synthetic_manager.h"
 #include "game/characters/pets/pet_window.h"
 #include "game/tables/pets/pet_option_db.h"
 #include "game/tables/world/map_db.h"
+#include "platform/device/device.h"
 #include "support/misc_item_test.h"
 
 namespace game {
@@ -230,6 +232,53 @@ TEST_F(Pets, TheListSortsByGradeAndTheBookBrightensWithTheFirstCopy) {
   EXPECT_EQ(picture.tint.r, 0.5f);
   pets().PetAddWithCode(kCommon);
   EXPECT_EQ(picture.tint, engine::kWhite);
+}
+
+TEST_F(Pets, TheOtherControlsOfTheWindowLeadWhereTheySay) {
+  OpenFromMenu("pets");
+  game.Tap("pets/pages/list/bonus");
+  EXPECT_TRUE(game.Visible("petBonus/t_Nothing"));
+  game.Back();
+  // The first kind is viewed as soon as it comes.
+  pets().PetAddWithList({{kRare, 1}});
+  EXPECT_TRUE(game.Visible("pets/pages/management/details/summon"));
+  game.Tap("pets/pages/list/bonus");
+  EXPECT_FALSE(game.Visible("petBonus/t_Nothing"));
+  game.Back();
+
+  // The book shows kinds that are not owned; the management page then views an owned one again.
+  game.Tap("pets/tabs/book");
+  game.Tap(PetBookManager::instance().petList.at(kOtherCommon)->Path());
+  EXPECT_EQ(game.Text("pets/pages/book/details/t_Name"), Kind(kOtherCommon).name);
+  game.Tap("pets/tabs/management");
+  game.Tap("pets/pages/management/details/summon");
+  EXPECT_EQ(player().pet->code, kRare);
+
+  Give(소환수의서, 3);
+  device::Current().host.internetReachable = [] { return false; };
+  game.Tap("pets/pages/management/details/auto");
+  game.Tap("petAuto/start");
+  ExpectToast("Artifact_1");
+  device::Current().host.internetReachable = [] { return true; };
+  game.Tap("petAuto/close");
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Visible("petAuto"));
+  EXPECT_FALSE(game.Visible("pets/autoMark"));
+  EXPECT_EQ(Held(소환수의서), 3);
+
+  eggs().EggAddWithCode(0, 1);
+  eggs().EggAddWithCode(3, 2);
+  game.Tap("pets/tabs/eggs");
+  game.Tap(eggs().eggList.at(3)->Path());
+  EXPECT_EQ(game.Text("pets/pages/eggs/details/t_Count"), HeldText(2));
+  for (const auto& [open, popup] :
+       {std::pair<std::function<void()>, std::string>{[] { eggs().OpenDetails(3); }, "eggDetails"},
+        {[] { pets().OpenDetails(kMythic); }, "petDetails"}}) {
+    open();
+    game.Tap(popup + "/close");
+    game.Wait(0.5);
+    EXPECT_FALSE(game.Visible(popup)) << popup;
+  }
 }
 
 TEST_F(Pets, TheOneFollowerWaitsNearbyAndCatchesUpFromAfar) {

@@ -22,6 +22,9 @@ GALLERY(pets_eggs) {
   driver::JumpToQuest(game, 20);
   OpenPets(game);
   stage.Shoot("no-pets");
+  game.Tap("pets/pages/list/bonus");
+  stage.Shoot("no-bonus");
+  game.Back();
   game.Tap("pets/tabs/eggs");
   stage.Shoot("none");
 

@@ -20,6 +20,7 @@ GameWindow {
     }
     GameCard {
         GridLayout {
+            visible: !nothing.visible
             columns: 2
             columnSpacing: 56
             rowSpacing: 16
@@ -30,6 +31,15 @@ GameWindow {
 
                 AbilityLine { Layout.preferredWidth: 570; Layout.maximumWidth: 574 }
             }
+        }
+        GameText {
+            id: nothing
+
+            widget: panel.t_Nothing
+            slug: "CharacterInfo_Nothing"
+            size: 28
+            tone: Theme.muted
+            centered: true
         }
     }
 }

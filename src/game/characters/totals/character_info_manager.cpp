@@ -36,7 +36,12 @@ void CharacterInfoManager::Refresh() {
 void CharacterInfoManager::OtherPlayerOpen() { SlideIn(); }
 
 void CharacterInfoManager::OpenAllPercent(std::span<const std::int64_t> totals) {
-  for (int row = 0; row < abilitys.size(); ++row) abilitys[row].AllPercentSet(totals, row + 1);
+  bool any = false;
+  for (int row = 0; row < abilitys.size(); ++row) {
+    abilitys[row].AllPercentSet(totals, row + 1);
+    any = any || abilitys[row].active();
+  }
+  t_Nothing.SetActive(!any);
   SlideIn();
 }
 

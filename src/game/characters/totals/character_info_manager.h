@@ -27,6 +27,8 @@ class CharacterInfoManager : public engine::Component {
   ui::Text t_CombatPower{popup, "t_CombatPower"};
   // Row r shows kind r + 1.
   ui::List<OtherPlayerAbility> abilitys{popup, "abilitys", kMemberCount<Item_Ability_Type> - 1};
+  // Said in place of the rows when none of the percentages has anything to show.
+  ui::Text t_Nothing{popup, "t_Nothing", ui::kHidden};
 
  private:
   void SlideIn();
