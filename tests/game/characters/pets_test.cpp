@@ -5,6 +5,7 @@
 #include "game/characters/pets/pet_controller.h"
 #include "game/characters/pets/pet_synthetic_manager.h"
 #include "game/characters/pets/pet_window.h"
+#include "game/shell/media/camera_controller.h"
 #include "game/tables/pets/pet_option_db.h"
 #include "game/tables/world/map_db.h"
 #include "platform/device/device.h"
@@ -291,6 +292,11 @@ TEST_F(Pets, TheOneFollowerWaitsNearbyAndCatchesUpFromAfar) {
   EXPECT_FALSE(pets().petList[kRare]->spawning);
   PetController& follower = *player().pet;
   EXPECT_EQ(follower.code, kCommon);
+  // It stands beside the character as the camera sees them, not hidden behind.
+  const engine::Vec3 aside = follower.object().position() - player().object().position();
+  const engine::Vec3 view = engine::Normalized(engine::Flat(CameraController::instance().object().forward()));
+  EXPECT_NEAR(glm::length(aside), 1.5, 0.01);
+  EXPECT_NEAR(glm::dot(aside, view), 0, 0.01);
 
   const auto distanceAfterStartingAt = [&](float metres) {
     follower.PlaceAt(player().object().position() + engine::kForward * metres);

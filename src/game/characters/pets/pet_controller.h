@@ -13,8 +13,9 @@ namespace game {
 // A pet's figure: the follower that trails the character, or with `view` a copy that only stands in a window.
 class PetController : public engine::Component {
  public:
-  // Where it is put, from the character.
-  static constexpr engine::Vec3 kBeside{-1.5f, 0, 0};
+  // Where it is put, from the character: at its side as the field camera sees them, since that camera looks
+  // along x. The companion takes the other side.
+  static constexpr engine::Vec3 kBeside{0, 0, 1.5f};
 
   PetController(int code, bool view);
 
