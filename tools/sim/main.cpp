@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "desktop/network/web_socket_transport.h"
+#include "sim/finish.h"
 #include "sim/simulation.h"
 
 int main(int argc, char** argv) {
@@ -32,7 +33,22 @@ int main(int argc, char** argv) {
   program.add_option(
       "--server", server,
       "Play on the hearthline-server at this ws:// or wss:// URL, in real time; not with --flaky");
+  program.add_flag("--to-the-end", options.stopAtChainEnd, "Stop when the main quest chain ends");
+  bool finish = false;
+  program.add_flag("--finish", finish,
+                   "Play every class at once, each to the end of the main quest chain or for the hours "
+                   "(60 unless given), and print how far each came, its faults and its level at each hour");
   CLI11_PARSE(program, argc, argv);
+  constexpr double kHoursToFinish = 60;
+  if (finish) {
+    try {
+      return sim::PlayEveryClassToTheEnd(program.count("--hours") ? options.hours : kHoursToFinish,
+                                         options.seed);
+    } catch (const std::exception& error) {
+      fmt::print(stderr, "{}\n", error.what());
+      return 1;
+    }
+  }
 
   // The connection to a server runs on Qt's threads.
   std::optional<QCoreApplication> qt;

@@ -1,5 +1,7 @@
 #include "sim/simulation.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -70,8 +72,8 @@ class Simulation {
  private:
   double Now() const { return static_cast<double>(game_.utcMilliseconds() - startedAt_) / 1000; }
   bool Over() const {
-    return options_.monkey && options_.taps > 0 ? outcome_.taps >= options_.taps
-                                                : Now() >= options_.hours * 3600;
+    if (options_.monkey && options_.taps > 0) return outcome_.taps >= options_.taps;
+    return Now() >= options_.hours * 3600 || (options_.stopAtChainEnd && outcome_.chainEndAt);
   }
   bool InMainScene() { return game_.app(), engine::FindScene(kMainScene) != nullptr; }
 
@@ -90,8 +92,10 @@ class Simulation {
   void NoteOpenings();
   // Each hour that has ended, once, however long the habit was that passed it.
   void TellTheHours() {
-    while (options_.everyHour && hoursTold_ < static_cast<int>(Now() / 3600))
-      options_.everyHour(++hoursTold_);
+    for (; hoursTold_ < static_cast<int>(Now() / 3600); ++hoursTold_) {
+      outcome_.levelByHour.push_back(outcome_.level);
+      if (options_.everyHour) options_.everyHour(hoursTold_ + 1);
+    }
   }
   void CheckEverythingUsed();
   void Fault(const std::string& what);
@@ -281,6 +285,7 @@ void Simulation::Observe() {
   if (!outcome_.firstLevelAt && outcome_.level >= 2) outcome_.firstLevelAt = Now();
   if (!outcome_.quest20At && outcome_.mainQuest >= 20) outcome_.quest20At = Now();
   if (!outcome_.level50At && outcome_.level >= 50) outcome_.level50At = Now();
+  if (!outcome_.chainEndAt && !QuestManager::instance().CurrentMainQuest()) outcome_.chainEndAt = Now();
 }
 
 // The currencies are misc items too.
@@ -343,9 +348,10 @@ std::string Outcome::ToJson() const {
   return fmt::format(
       R"({{"level": {}, "main_quest": {}, "kills": {}, "deaths": {}, "taps": {}, "faults": {}, )"
       R"("speed": {:.0f}, "digest": "{}", "first_level_s": {}, "quest_20_s": {}, "level_50_s": {}, )"
-      R"("uses": {{{}}}}})",
+      R"("chain_end_s": {}, "level_by_hour": [{}], "uses": {{{}}}}})",
       level, mainQuest, kills, deaths, taps, faults.size(), speed, digest, SecondsOrNull(firstLevelAt),
-      SecondsOrNull(quest20At), SecondsOrNull(level50At), used);
+      SecondsOrNull(quest20At), SecondsOrNull(level50At), SecondsOrNull(chainEndAt),
+      fmt::join(levelByHour, ", "), used);
 }
 
 Outcome Simulate(const Options& options) { return Simulation(options).Run(); }

@@ -30,6 +30,8 @@ struct Options {
   bool trace = false;
   // A run of this length or more must have used every feature that has been open for an hour.
   double hoursToUseAll = 20;
+  // Ends the play when the main quest chain does.
+  bool stopAtChainEnd = false;
   // Told as each hour of play ends, by its number.
   std::function<void(int hour)> everyHour;
   // Prints how far the game has come as it goes (sim/report.h), and each fault as it comes.
@@ -64,6 +66,10 @@ struct Outcome {
   std::string flakiness;
   // The pace, in seconds from the start of the game.
   std::optional<double> firstLevelAt, quest20At, level50At;
+  // When the last main quest was cleared.
+  std::optional<double> chainEndAt;
+  // At the end of each whole hour of play.
+  std::vector<int> levelByHour;
 };
 
 // Plays the real game from its title on. The same options give the same outcome, but for `speed`.

@@ -17,24 +17,31 @@ namespace {
 
 using namespace game;
 
-// A goal that is met in the window which its board opens, and the taps that meet it.
+// A goal that is met in the window which its board opens, whether the player has what it costs, and the taps
+// that meet it.
 struct Errand {
   Quest_Type goal;
-  void (*run)(Player&);
+  void (*run)(Player&, const Quest&);
+  bool (*ready)(const Quest&) = [](const Quest&) { return true; };
 };
 
-void Equip(Player& player) { player.TryTap("itemDetails/actions/equip"); }
+void Equip(Player& player, const Quest&) { player.TryTap("itemDetails/actions/equip"); }
 
 constexpr std::array kErrands{
     Errand{Quest_Type::무기장착, Equip},
     Errand{Quest_Type::장비장착, Equip},
-    Errand{Quest_Type::스킬배우기, [](Player& player) { player.Tap("skills/details/levelUp"); }},
-    Errand{Quest_Type::소환수부화, [](Player& player) { player.Tap("pets/pages/eggs/details/hatch"); }},
+    Errand{Quest_Type::스킬배우기,
+           [](Player& player, const Quest&) { player.Tap("skills/details/levelUp"); }},
+    Errand{Quest_Type::소환수부화,
+           [](Player& player, const Quest&) { player.Tap("pets/pages/eggs/details/hatch"); }},
     Errand{Quest_Type::아이템사용,
-           [](Player& player) {
+           [](Player& player, const Quest&) {
              player.Tap("miscDetails/card/buttons/use");
              player.TryTap("batchUse/ok");
            }},
+    Errand{Quest_Type::장비강화, Reinforce, CanReinforce},
+    Errand{Quest_Type::장비레벨업, FeedEquipment, CanFeedEquipment},
+    Errand{Quest_Type::장비승급, Promote, CanPromote},
 };
 
 const Errand* ErrandOf(const Quest& quest) {
@@ -55,7 +62,7 @@ void Advance(Player& player, const Quest& quest, const QuestboardItem& board) {
   player.Tap(board);
   if (walk) return;
   player.game.Wait(1);
-  ErrandOf(quest)->run(player);
+  ErrandOf(quest)->run(player, quest);
 }
 
 // The last one that the story has sent the character after.
@@ -85,7 +92,12 @@ void Train(Player& player) {
 
 }  // namespace
 
-bool CanAdvance(const Quest& quest) { return WithinLimits(quest) && (NeedsAWalk(quest) || ErrandOf(quest)); }
+bool CanAdvance(const Quest& quest) {
+  if (!WithinLimits(quest)) return false;
+  if (NeedsAWalk(quest)) return true;
+  const Errand* errand = ErrandOf(quest);
+  return errand && errand->ready(quest);
+}
 
 // The story comes first, then the side quests, and with neither the character trains.
 void FollowQuests(Player& player) {
