@@ -81,6 +81,12 @@ int PlayEveryClassToTheEnd(double hours, std::uint64_t seed) {
                         : fmt::format("main quest {} when the time was up", outcome["main_quest"].AsInt()),
                outcome["level"].AsInt(), outcome["deaths"].AsInt(),
                run.faults.empty() ? "no fault" : fmt::format("{} faults", run.faults.size()));
+    const auto at = [&outcome](std::string_view key) {
+      const json::Value& seconds = outcome[key];
+      return seconds.IsNull() ? std::string("never") : Clock(seconds.AsDouble());
+    };
+    fmt::print("  first level at {}, main quest 20 at {}, level 50 at {}\n", at("first_level_s"),
+               at("quest_20_s"), at("level_50_s"));
     for (const std::string& fault : run.faults) fmt::print("  fault: {}\n", fault);
     longest = std::max<std::size_t>(longest, outcome["level_by_hour"].size());
   }
