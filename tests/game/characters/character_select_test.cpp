@@ -138,6 +138,65 @@ TEST_F(CharacterSelect, FamilyPointsFollowTheLevelsAndAreSavedOnClosing) {
   EXPECT_EQ(game.Text("family/t_StatPoint"), "2");
 }
 
+TEST_F(CharacterSelect, EveryStepperCloseAndCancelOfTheScreensDoesItsOwnJob) {
+  game.Tap("select/slots/1");
+  game.Wait(1);
+  const int hairs = skin().HairCount(), heads = skin().HeadCount();
+  ASSERT_GT(std::min(hairs, heads), 1);
+  const auto numbered = [](const char* slug, int number) {
+    return Localize(slug) + " " + std::to_string(number);
+  };
+  const struct {
+    const char* button;
+    const char* text;
+    std::string shows;
+    std::string part;
+  } steps[] = {
+      {"prevHair", "t_HairStyle", numbered("CharacterSelect_1", hairs), fmt::format("hair/0_{}", hairs - 1)},
+      {"nextHair", "t_HairStyle", numbered("CharacterSelect_1", 1), "hair/0_0"},
+      {"nextHair", "t_HairStyle", numbered("CharacterSelect_1", 2), "hair/0_1"},
+      {"prevHead", "t_Head", numbered("CharacterSelect_2", heads), fmt::format("head/0_{}", heads - 1)},
+      {"nextHead", "t_Head", numbered("CharacterSelect_2", 1), "head/0_0"},
+  };
+  for (const auto& step : steps) {
+    game.Tap(std::string("create/") + step.button);
+    EXPECT_EQ(game.Text(std::string("create/") + step.text), step.shows) << step.button;
+    EXPECT_TRUE(skin().body.PartShown(step.part)) << step.button;
+  }
+
+  game.Tap("create/hairColor");
+  game.Get<ui::ColorPicker>("create/picker/color").Pick({0.2f, 0.4f, 0.6f});
+  game.Tap("create/picker/close");
+  EXPECT_FALSE(game.Visible("create/picker"));
+  EXPECT_EQ(skin().body.Slot("hair"), (engine::Color{0.2f, 0.4f, 0.6f}));
+
+  game.Tap("create/create");
+  game.Type("nickname/input", "별빛");
+  game.Tap("nickname/cancel");
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Visible("nickname"));
+  EXPECT_FALSE(data().SlotExists(1));
+  game.Tap("create/close");
+  game.Wait(1);
+  EXPECT_TRUE(game.Visible("select") && !game.Visible("create"));
+  EXPECT_EQ(data().currentSlotNumber, 0);
+
+  game.Tap("select/family");
+  game.Tap("family/reset");
+  game.Tap("family/close");
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Visible("family"));
+  EXPECT_TRUE(storage::KeyExists(account(), "FamilyStatus"));
+
+  game.SkipClock(168 * 3600 + 1);
+  game.Tap("select/delete");
+  ASSERT_TRUE(game.Visible("deletion"));
+  game.Tap("deletion/cancel");
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Visible("deletion"));
+  EXPECT_TRUE(data().SlotExists(0));
+}
+
 TEST_F(CharacterSelect, TheModelWearsTheSavedPiecesInTheirAppearance) {
   const ItemDB& table = ItemDB::instance();
   ItemRecordWriter worn;

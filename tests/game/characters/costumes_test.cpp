@@ -1,6 +1,7 @@
 #include "game/characters/looks/character_skin_controller.h"
 #include "game/combat/fighters/ability.h"
 #include "game/combat/player/player_controller.h"
+#include "game/progression/quests/quest_manager.h"
 #include "game/tables/items/costume_db.h"
 #include "platform/engine/model.h"
 #include "support/bag_test.h"
@@ -53,6 +54,35 @@ TEST_F(Wardrobe, ACostumeCostsItsPriceRaisesItsTotalAndIsStillWornAfterARestart)
   EXPECT_EQ(storage::Load(data().characterSubSaveFile, "EquipCostume", 0), -1);
   game.Back();
   game.Wait(0.5);
+  EXPECT_TRUE(game.Reachable("hud/top/menu/open"));
+}
+
+TEST_F(Wardrobe, AFightOrASkillBlocksBothWaysAndTheQuestWalkOnlyPuttingOn) {
+  storage::Save(data().playrecordSaveFile, "Costumes", "1");
+  game.EnterMainScene();
+  Open();
+  PlayerController& player = PlayerController::instance();
+  bool& walking = QuestManager::instance().autoMove;
+  const struct {
+    bool* busy;
+    bool mayPutOn, mayTakeOff;
+  } cases[] = {{&player.autoCombat, false, false}, {&player.skillOn, false, false}, {&walking, false, true}};
+  for (const auto& busy : cases) {
+    *busy.busy = true;
+    game.Tap("costumes/equip");
+    EXPECT_EQ(Body() == "Costume_0", busy.mayPutOn);
+    *busy.busy = false;
+    game.Tap("costumes/equip");
+    *busy.busy = true;
+    game.Tap("costumes/unEquip");
+    EXPECT_EQ(Body() == "Hero_0", busy.mayTakeOff);
+    EXPECT_EQ(storage::Load(data().characterSubSaveFile, "EquipCostume", 0), busy.mayTakeOff ? -1 : 0);
+    *busy.busy = false;
+    if (!busy.mayTakeOff) game.Tap("costumes/unEquip");
+  }
+  game.Tap("costumes/close");
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Visible("costumes"));
   EXPECT_TRUE(game.Reachable("hud/top/menu/open"));
 }
 
