@@ -11,6 +11,7 @@
 #include "game/characters/totals/combat_power_manager.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/progression/quests/quest_manager.h"
+#include "game/save/server_notice.h"
 #include "game/scenes/scenes.h"
 #include "game/tables/items/etc_item_db.h"
 #include "game/tables/items/rune_db.h"
@@ -85,6 +86,11 @@ class Simulation {
   void WriteClockAhead();
   void StartFlakiness();
   void SettleTheLine();
+  // The game stands still behind its notice that the session is over, as it should after a late token
+  // refresh; a player then starts it again.
+  bool SessionLostOnTheLine() {
+    return flaky_ && ServerNotice::instance().frozen() && flaky_->TakeLateRefresh();
+  }
 
   void Observe();
   void CheckStock();
@@ -170,6 +176,7 @@ void Simulation::PlaySensibly() {
 
 void Simulation::Practise(const Habit& habit) {
   if (flaky_) SettleTheLine();
+  if (SessionLostOnTheLine()) StartAgain();
   player_.ReturnToField();
   const int interruptions = player_.interruptions;
   const double began = Now();
@@ -180,6 +187,7 @@ void Simulation::Practise(const Habit& habit) {
     // After a talk or a death the habit simply waits for its next turn, and so it does when a bad line held
     // it up: the overlay must still go, and the main screen come back.
     if (flaky_) SettleTheLine();
+    if (SessionLostOnTheLine()) StartAgain();
     player_.ReturnToField();
     if (player_.interruptions == interruptions && !flaky_)
       Fault(fmt::format("{}: {}", habit.name, stuck.what()));
@@ -204,7 +212,7 @@ void Simulation::PlayLikeAMonkey() {
     try {
       if (flaky_) SettleTheLine();
       game_.Wait(3);
-      if (InMainScene() && !game_.app().quitRequested()) {
+      if (InMainScene() && !game_.app().quitRequested() && !SessionLostOnTheLine()) {
         player_.ReturnToField();
         continue;
       }
