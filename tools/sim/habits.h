@@ -41,6 +41,8 @@ void DecomposeSpares(Player& player);
 void CraftWhatItCan(Player& player);
 void RerollPetLines(Player& player);
 void SynthesizePets(Player& player);
+void FillTheCollection(Player& player);
+void UseLevelUpBoxes(Player& player);
 
 struct Habit {
   const char* name;
@@ -82,6 +84,8 @@ inline constexpr std::array kHabits{
     Habit{"crafting", 1200, CraftWhatItCan},
     Habit{"pet options", 1500, RerollPetLines},
     Habit{"pet synthesis", 1800, SynthesizePets},
+    Habit{"collection", 1200, FillTheCollection},
+    Habit{"level-up boxes", 1200, UseLevelUpBoxes},
 };
 
 }  // namespace sim

@@ -36,7 +36,7 @@ using namespace game;
 
 constexpr double kBlockedQuestSeconds = 10 * 60;
 constexpr int kMonkeyActsPerRound = 150;
-// A feature must be used within this long of its opening.
+// A feature that has been open this long in all must have been used.
 constexpr double kSecondsToUseAFeature = 3600;
 constexpr double kSecondsBetweenGateChecks = 60;
 constexpr int kFlakyMails = 10;
@@ -117,8 +117,8 @@ class Simulation {
   std::tuple<int, QuestStatus, int> questState_;
   double questMovedAt_ = 0;
   int hoursTold_ = 0;
-  // When each feature's gate was first seen open.
-  std::map<std::string, double, std::less<>> openedAt_;
+  // How long each feature's gate has been seen open, in all.
+  std::map<std::string, double, std::less<>> openFor_;
   double gatesCheckedAt_ = -kSecondsBetweenGateChecks;
   std::optional<Flakiness> flaky_;
 };
@@ -316,17 +316,16 @@ void Simulation::CheckQuestMoves() {
 
 void Simulation::NoteOpenings() {
   if (Now() - gatesCheckedAt_ < kSecondsBetweenGateChecks || !InMainScene()) return;
-  gatesCheckedAt_ = Now();
+  const double since = Now() - std::exchange(gatesCheckedAt_, Now());
   for (const Feature& feature : Features()) {
-    if (!openedAt_.contains(feature.name) && feature.open()) openedAt_.emplace(feature.name, Now());
+    if (feature.open()) openFor_[feature.name] += std::min(since, kSecondsBetweenGateChecks);
   }
 }
 
 void Simulation::CheckEverythingUsed() {
   if (options_.hours < options_.hoursToUseAll) return;
-  for (const auto& [feature, openedAt] : openedAt_) {
-    if (Now() - openedAt >= kSecondsToUseAFeature && !player_.uses.contains(feature))
-      Fault("never used " + feature);
+  for (const auto& [feature, seconds] : openFor_) {
+    if (seconds >= kSecondsToUseAFeature && !player_.uses.contains(feature)) Fault("never used " + feature);
   }
 }
 

@@ -64,6 +64,7 @@ constexpr std::array kFeatures{
     Feature{"potential", [] { return SmithWorkOpen("potential"); }},
     Feature{"runes", [] { return SmithWorkOpen("runes"); }},
     Feature{"level-up", [] { return SmithWorkOpen("level-up"); }},
+    Feature{"level-up boxes", BoxesToUse},
     Feature{"decomposition",
             [] {
               const InventoryManager& bag = InventoryManager::instance();
@@ -77,6 +78,7 @@ constexpr std::array kFeatures{
     Feature{"pet options",
             [] { return Held(EtcItems::소환수의서) && !PetManager::instance().havePetList.empty(); }},
     Feature{"pet synthesis", PetsToSynthesize},
+    Feature{"collection", [] { return Lit("mainMenu/entries/collection/alert"); }},
     Feature{"shop", [] { return true; }},
     Feature{"ads",
             [] {

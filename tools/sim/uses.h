@@ -17,6 +17,8 @@ std::span<const Feature> Features();
 bool Opened(std::string_view feature);
 // Whether a worn piece is worth that work of the blacksmith's now (habits/smith.cpp).
 bool SmithWorkOpen(std::string_view feature);
+// Whether a level-up box is held (habits/smith.cpp).
+bool BoxesToUse();
 // Whether enough spare pets of one grade are held for a synthesis (habits/pet_growth.cpp).
 bool PetsToSynthesize();
 

@@ -43,9 +43,15 @@ void Visit(Player& player, const Mode& mode, const std::function<void()>& choose
   if (choose) choose();
   // A lobby that is closed at this hour does not open.
   if (!player.Awaits(mode.enter, 2)) return;
-  player.Tap(mode.enter);
-  player.TryTap("confirm/ok");
-  player.game.Wait(1);
+  // Nor does a mode take a character in the middle of a fight, which the field's monsters may start again at
+  // any moment.
+  constexpr int kAttempts = 5;
+  for (int attempt = 0; attempt < kAttempts && !InMode(mode.type); ++attempt) {
+    player.game.WaitUntil([] { return !PlayerController::instance().fighting; }, 30, "the end of the fight");
+    if (!player.TryTap(mode.enter)) return;
+    player.TryTap("confirm/ok");
+    player.game.Wait(1);
+  }
   if (!InMode(mode.type)) return;
   player.Used(mode.feature);
 

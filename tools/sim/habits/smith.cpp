@@ -1,14 +1,19 @@
 #include <algorithm>
 #include <array>
 
+#include "driver/pieces.h"
 #include "game/characters/level/level_system.h"
 #include "game/equipment_growth/blacksmith/black_smiths_manager.h"
 #include "game/equipment_growth/filters/filter_setting.h"
 #include "game/equipment_growth/level_up/level_up_manager.h"
 #include "game/equipment_growth/reinforcement/reinforce_manager.h"
+#include "game/inventory/bag/bag_screen.h"
+#include "game/inventory/count_keypad.h"
+#include "game/inventory/etc_item.h"
 #include "game/inventory/goods_manager.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/item.h"
+#include "game/inventory/misc/use_kind.h"
 #include "game/tables/items/etc_item_db.h"
 #include "game/tables/items/item_db.h"
 #include "game/tables/items/rune_db.h"
@@ -100,7 +105,9 @@ bool WorthLevellingUp(const Item& target) {
   });
 }
 
+// The level first, which the promotion waits for.
 constexpr std::array kWorks{
+    Work{"level-up", "levelUp", nullptr, 1, WorthLevellingUp},
     Work{"reinforcement", "reinforce", "pages/reinforce/normal", 10, WorthReinforcing},
     Work{"promotion", "promotion", "pages/promotion/upgrade", 1,
          [](const Item& piece) { return piece.level >= piece.maxLevel(); }},
@@ -113,7 +120,6 @@ constexpr std::array kWorks{
     Work{"potential", "potential", "pages/potential/reroll", 3,
          [](const Item&) { return Held(재설정주문서) > 0; }},
     Work{"runes", "runes", nullptr, 1, [](const Item& piece) { return RuneToInsert(piece) != nullptr; }},
-    Work{"level-up", "levelUp", nullptr, 1, WorthLevellingUp},
 };
 
 bool Open(const Work& work, const Item& piece) {
@@ -168,13 +174,14 @@ void WorkOn(Player& player, Item& piece, const Work& work, std::int64_t goldKept
 
 }  // namespace
 
-// The worn pieces, the weapon first, at each tab that is worth it; no more than half of the gold a visit.
+// Each work that is worth it on the worn pieces, the weapon first; each kind of work may spend half of the
+// gold that the ones before it left.
 void VisitTheBlacksmith(Player& player) {
-  const std::int64_t goldKept = Gold() / 2;
   std::vector<engine::Handle<Item>> pieces;
   for (Item* piece : Worn()) pieces.emplace_back(*piece);
-  for (const engine::Handle<Item>& worn : pieces) {
-    for (const Work& work : kWorks) {
+  for (const Work& work : kWorks) {
+    const std::int64_t goldKept = Gold() / 2;
+    for (const engine::Handle<Item>& worn : pieces) {
       if (worn && Open(work, *worn)) WorkOn(player, *worn, work, goldKept);
     }
   }
@@ -183,6 +190,44 @@ void VisitTheBlacksmith(Player& player) {
 bool SmithWorkOpen(std::string_view feature) {
   const auto work = std::ranges::find(kWorks, feature, &Work::feature);
   return std::ranges::any_of(Worn(), [&](const Item* piece) { return Open(*work, *piece); });
+}
+
+bool BoxesToUse() {
+  return std::ranges::any_of(EtcItemDB::instance().etcItems_info, [](const ErcItem_info& row) {
+    return row.count > 0 && UseKindOf(row) == UseKind::LevelUpBox;
+  });
+}
+
+// Each level-up box that is held goes, as many as it takes, into the first worn piece below its highest
+// level that takes its kind; the panel refuses the others.
+void UseLevelUpBoxes(Player& player) {
+  for (const ErcItem_info& box : EtcItemDB::instance().etcItems_info) {
+    if (box.count <= 0 || UseKindOf(box) != UseKind::LevelUpBox) continue;
+    std::vector<engine::Handle<Item>> targets;
+    for (Item* piece : Worn()) {
+      if (piece->level < piece->maxLevel()) targets.emplace_back(*piece);
+    }
+    for (const engine::Handle<Item>& target : targets) {
+      if (!target || box.count <= 0) break;
+      player.ReturnToField();
+      player.Tap("hud/top/bag/open");
+      player.Tap("bag/list/tabs/3");
+      const MiscTile* tile = nullptr;
+      for (const MiscTile& shown : game::BagScreen::instance().miscGrids.front()) {
+        if (shown.item->etc_Item_Info == &box) tile = &shown;
+      }
+      if (!tile) break;
+      player.Tap(*tile);
+      if (!player.Awaits("miscDetails/card/buttons/directUse", 1)) break;
+      player.Tap("miscDetails/card/buttons/directUse");
+      player.Tap(fmt::format("bag/list/tabs/{}", Code(target->item_Info->type)));
+      player.Tap(driver::TileOf(*target));
+      const std::int64_t before = box.count;
+      player.Tap(fmt::format("bag/side/boxLevelUp/keypad/key/{}", CountKeypad::kMaximum));
+      player.Tap("bag/side/boxLevelUp/use");
+      if (box.count < before) player.Used("level-up boxes");
+    }
+  }
 }
 
 // The spare pieces, by the bag's own choice, once the bag is more than half full.

@@ -97,6 +97,7 @@ void FightInTheArena(Player& player) {
   if (!player.Awaits("arena/popup/matching", 5)) return;
   for (int match = 0; match < PVPManager::kFreeMatches && arena.matchingCount < PVPManager::kFreeMatches;
        ++match) {
+    player.game.WaitUntil([] { return !PlayerController::instance().fighting; }, 30, "the end of the fight");
     player.Tap("arena/popup/matching");
     if (player.Awaits("arenaFighters/ok", 1)) {
       player.Tap("arenaFighters/rows/0/toggle");
