@@ -83,7 +83,8 @@ void Game::Step(int frames) {
     app().Step();
     // Over a real connection the service answers in real time, so the frames keep pace with it.
     if (options_.transport)
-      std::this_thread::sleep_for(std::chrono::microseconds(1'000'000 / engine::kFramesPerSecond));
+      std::this_thread::sleep_for(
+          std::chrono::duration<double>(1 / (engine::kFramesPerSecond * options_.pace)));
   }
 }
 

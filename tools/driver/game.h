@@ -48,6 +48,8 @@ class Game {
     // Makes the game talk to another service, such as a real server, over what this returns. Such a game has
     // no `server()` or `network()` of its own.
     std::function<std::unique_ptr<backend::Transport>()> transport;
+    // Over such a line, how many times as fast as real time the frames may run.
+    double pace = 1;
   };
 
   Game() : Game(Options{}) {}

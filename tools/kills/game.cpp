@@ -71,8 +71,7 @@ bool HoldsACachedFile(const std::string& journal) {
 }
 
 // The level of the server's newest copy of the character; 0 when it has none.
-int LevelOnTheServer(const std::string& folder) {
-  const std::string path = folder + "/server/hearthline.db";
+int LevelOnTheServer(const std::string& path) {
   if (!fs::exists(path)) return 0;
   server::Database database(path, server::Durability::Full);
   const auto row = database.QueryRow(
@@ -86,7 +85,18 @@ int LevelOnTheServer(const std::string& folder) {
 
 class GameKills {
  public:
-  explicit GameKills(const Options& options) : options_(options), random_(options.seed) {}
+  GameKills(const Options& options, bool onServer)
+      : options_(options),
+        kills_(onServer ? options.gameKills / 2 : options.gameKills - options.gameKills / 2),
+        random_(options.seed + onServer),
+        where_(onServer ? "on a server" : "service inside"),
+        database_(folder_.path() + "/server/hearthline.db") {
+    if (!onServer) return;
+    database_ = folder_.path() + "/server.db";
+    server_.emplace(std::vector<std::string>{options.programs + "/hearthline-server", "--database", database_,
+                                             "--port", "0"});
+    url_ = server_->WaitFor("listening on ");
+  }
 
   Outcome Run();
 
@@ -96,11 +106,19 @@ class GameKills {
   void CheckLoaded(const Sample& loaded, int run);
   void CheckServerCopy(int run);
   void FinalStart();
+  void Count(const std::string& what) { ++outcome_.counts[fmt::format("{} ({})", what, where_)]; }
   std::vector<std::string> Command(int run, double hours, double pace) const;
 
   const Options& options_;
+  // Half of the kills are of a game on a real server.
+  const int kills_;
   std::mt19937_64 random_;
+  const char* where_;
   support::TempFolder folder_;
+  // The service's database: the one inside the game's, or that of a real server.
+  std::string database_;
+  std::optional<Child> server_;
+  std::string url_;
   Outcome outcome_;
   // What the runs since the last load reported, and when the last of them was killed.
   std::vector<Sample> history_;
@@ -111,24 +129,26 @@ class GameKills {
 };
 
 std::vector<std::string> GameKills::Command(int run, double hours, double pace) const {
-  return {options_.programs + "/hearthline-sim",
-          "--data",
-          folder_.path(),
-          "--report",
-          "--pace",
-          fmt::format("{}", pace),
-          "--hours",
-          fmt::format("{}", hours),
-          "--seed",
-          std::to_string(options_.seed * 1000 + run)};
+  std::vector<std::string> command = {options_.programs + "/hearthline-sim",
+                                      "--data",
+                                      folder_.path(),
+                                      "--report",
+                                      "--pace",
+                                      fmt::format("{}", pace),
+                                      "--hours",
+                                      fmt::format("{}", hours),
+                                      "--seed",
+                                      std::to_string(options_.seed * 1000 + run)};
+  if (server_) command.insert(command.end(), {"--server", url_});
+  return command;
 }
 
 Outcome GameKills::Run() {
-  for (int run = 0; run < options_.gameKills; ++run) {
+  for (int run = 0; run < kills_; ++run) {
     const Moment moment = Choose(random_, !history_.empty() || run > 0);
     if (moment == Moment::Restore) {
       // As on a new device: the saves are gone, and the start offers the server's copy.
-      restoreFloor_ = LevelOnTheServer(folder_.path());
+      restoreFloor_ = LevelOnTheServer(database_);
       fs::remove_all(folder_.path() + "/saves/LocalData");
     }
     StartAndKill(run, moment);
@@ -153,7 +173,7 @@ void GameKills::StartAndKill(int run, Moment moment) {
     for (const Child::Line& line :
          game.Read(moment == Moment::StoreWrite || moment == Moment::Flush ? 0 : 0.002)) {
       if (line.text.starts_with("fault: "))
-        outcome_.Fault(fmt::format("run {}: {}", run, line.text.substr(7)));
+        outcome_.Fault(fmt::format("{}, run {}: {}", where_, run, line.text.substr(7)));
       const std::optional<Sample> sample = Parse(line);
       if (!sample) continue;
       samples.push_back(*sample);
@@ -163,12 +183,14 @@ void GameKills::StartAndKill(int run, Moment moment) {
       }
     }
     if (!game.Running()) {
-      outcome_.Fault(fmt::format("run {} ended by itself with {}:\n{}", run, game.Wait(), game.Tail()));
+      outcome_.Fault(
+          fmt::format("{}, run {} ended by itself with {}:\n{}", where_, run, game.Wait(), game.Tail()));
       break;
     }
     const double now = Now();
     if (!loaded && now - startedAt > kMostStartSeconds) {
-      outcome_.Fault(fmt::format("run {} did not load in {} s:\n{}", run, kMostStartSeconds, game.Tail()));
+      outcome_.Fault(
+          fmt::format("{}, run {} did not load in {} s:\n{}", where_, run, kMostStartSeconds, game.Tail()));
       break;
     }
     if (now - startedAt < delay) continue;
@@ -203,19 +225,19 @@ void GameKills::StartAndKill(int run, Moment moment) {
     if (const std::optional<Sample> sample = Parse(line)) samples.push_back(*sample);
   }
 
-  ++outcome_.counts[fmt::format("kills {}", kMomentNames[static_cast<int>(moment)])];
+  Count(fmt::format("kills {}", kMomentNames[static_cast<int>(moment)]));
   if (status != 128 + SIGKILL) return;
   if (fs::exists(journal)) {
-    ++outcome_.counts["kills that left a commit unfinished"];
-    if (HoldsACachedFile(ReadWhole(journal))) ++outcome_.counts["kills that left a flush unfinished"];
+    Count("kills that left a commit unfinished");
+    if (HoldsACachedFile(ReadWhole(journal))) Count("kills that left a flush unfinished");
   }
-  if (!samples.empty() && samples.back().calling)
-    ++outcome_.counts["kills with a call to the server unanswered"];
-  if (!samples.empty() && samples.back().restoring) ++outcome_.counts["kills in a restore"];
-  if (!loaded) ++outcome_.counts["kills before the main scene"];
+  if (!samples.empty() && samples.back().calling) Count("kills with a call to the server unanswered");
+  if (!samples.empty() && samples.back().restoring) Count("kills in a restore");
+  if (!loaded) Count("kills before the main scene");
   if (options_.verbose)
-    fmt::print("run {}: killed {} after {:.2f} s{}\n", run, kMomentNames[static_cast<int>(moment)],
-               killedAt - startedAt, loaded ? "" : ", before the main scene");
+    fmt::print("{}, run {}: killed {} after {:.2f} s{}\n", where_, run,
+               kMomentNames[static_cast<int>(moment)], killedAt - startedAt,
+               loaded ? "" : ", before the main scene");
 
   if (!loaded) return;  // Nothing was played: what the next start must load stays as it was.
   history_.clear();
@@ -230,7 +252,7 @@ void GameKills::StartAndKill(int run, Moment moment) {
 // last moment; everything reported before that must have been loaded again.
 void GameKills::CheckLoaded(const Sample& loaded, int run) {
   const auto fault = [&](const std::string& what) {
-    outcome_.Fault(fmt::format("run {} loaded {}", run, what));
+    outcome_.Fault(fmt::format("{}, run {} loaded {}", where_, run, what));
   };
   if (restoreFloor_) {
     if (loaded.level < *restoreFloor_)
@@ -284,32 +306,34 @@ void GameKills::CheckLoaded(const Sample& loaded, int run) {
 // The server's copy is never ahead of what the game reached.
 void GameKills::CheckServerCopy(int run) {
   try {
-    const int level = LevelOnTheServer(folder_.path());
+    const int level = LevelOnTheServer(database_);
     if (level > mostLevel_ && mostLevel_ > 0)
-      outcome_.Fault(
-          fmt::format("after run {} the server holds level {}, which the game never reached", run, level));
+      outcome_.Fault(fmt::format("{}, after run {} the server holds level {}, which the game never reached",
+                                 where_, run, level));
   } catch (const std::exception& error) {
-    outcome_.Fault(fmt::format("after run {} the server's database cannot be read: {}", run, error.what()));
+    outcome_.Fault(
+        fmt::format("{}, after run {} the server's database cannot be read: {}", where_, run, error.what()));
   }
 }
 
 // After the last kill the game loads once more, plays a minute and quits by itself.
 void GameKills::FinalStart() {
-  Child game(Command(options_.gameKills, 1.0 / 60, options_.pace));
+  Child game(Command(kills_, 1.0 / 60, options_.pace));
   std::optional<Sample> loaded;
   const double startedAt = Now();
   while (game.Running() && Now() - startedAt < kMostStartSeconds + 60 / options_.pace) {
     for (const Child::Line& line : game.Read(0.1)) {
-      if (line.text.starts_with("fault: ")) outcome_.Fault("the last start: " + line.text.substr(7));
+      if (line.text.starts_with("fault: "))
+        outcome_.Fault(fmt::format("{}, the last start: {}", where_, line.text.substr(7)));
       if (const std::optional<Sample> sample = Parse(line); sample && sample->playing && !loaded) {
         loaded = sample;
-        CheckLoaded(*loaded, options_.gameKills);
+        CheckLoaded(*loaded, kills_);
       }
     }
   }
   const int status = game.Running() ? game.Kill(SIGKILL) : game.Wait();
   if (status != 0 || !loaded)
-    outcome_.Fault(fmt::format("the last start ended with {}:\n{}", status, game.Tail()));
+    outcome_.Fault(fmt::format("{}, the last start ended with {}:\n{}", where_, status, game.Tail()));
 }
 
 }  // namespace
@@ -327,6 +351,6 @@ void Outcome::Merge(const Outcome& other) {
   mostDirectLoss = std::max(mostDirectLoss, other.mostDirectLoss);
 }
 
-Outcome KillTheGame(const Options& options) { return GameKills(options).Run(); }
+Outcome KillTheGame(const Options& options, bool onServer) { return GameKills(options, onServer).Run(); }
 
 }  // namespace kills

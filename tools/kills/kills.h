@@ -37,7 +37,8 @@ struct Outcome {
   void Merge(const Outcome& other);
 };
 
-Outcome KillTheGame(const Options& options);
+// With its service inside, or on a real server: each takes half of the kills.
+Outcome KillTheGame(const Options& options, bool onServer);
 // On SQLite, or on a throwaway PostgreSQL.
 Outcome KillTheServer(const Options& options, bool postgres);
 

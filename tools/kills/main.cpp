@@ -24,7 +24,10 @@ int main(int argc, char** argv) {
 
   try {
     kills::Outcome outcome;
-    if (options.gameKills > 0) outcome.Merge(kills::KillTheGame(options));
+    if (options.gameKills > 0) {
+      outcome.Merge(kills::KillTheGame(options, false));
+      outcome.Merge(kills::KillTheGame(options, true));
+    }
     if (options.serverKills > 0) {
       outcome.Merge(kills::KillTheServer(options, false));
       if (options.postgres) outcome.Merge(kills::KillTheServer(options, true));

@@ -30,9 +30,9 @@ int main(int argc, char** argv) {
   program.add_option("--pace", options.pace, "Play at most this many times as fast as real time")
       ->check(CLI::NonNegativeNumber);
   std::string server;
-  program.add_option(
-      "--server", server,
-      "Play on the hearthline-server at this ws:// or wss:// URL, in real time; not with --flaky");
+  program.add_option("--server", server,
+                     "Play on the hearthline-server at this ws:// or wss:// URL, in real time or at --pace; "
+                     "not with --flaky");
   program.add_flag("--to-the-end", options.stopAtChainEnd, "Stop when the main quest chain ends");
   bool finish = false;
   program.add_flag("--finish", finish,

@@ -55,8 +55,10 @@ void WriteClock(const std::string& dataFolder, std::int64_t clock) {
 }
 
 driver::Game::Options GameOptions(const Options& options) {
-  driver::Game::Options game{
-      .dataFolder = options.dataFolder, .seed = options.seed, .transport = options.transport};
+  driver::Game::Options game{.dataFolder = options.dataFolder,
+                             .seed = options.seed,
+                             .transport = options.transport,
+                             .pace = options.pace > 0 ? options.pace : 1};
   if (std::int64_t clock; !game.dataFolder.empty() && std::ifstream(ClockFile(game.dataFolder)) >> clock)
     game.utcMilliseconds = clock;
   return game;

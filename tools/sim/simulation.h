@@ -38,8 +38,8 @@ struct Options {
   bool report = false;
   // At most this many times as fast as real time; 0 is as fast as it goes.
   double pace = 0;
-  // Plays on another service, such as a real server, over what this returns. Such a game keeps real time,
-  // and cannot be flaky.
+  // Plays on another service, such as a real server, over what this returns. Such a game keeps real time, or
+  // the pace, and cannot be flaky.
   std::function<std::unique_ptr<backend::Transport>()> transport;
 };
 
