@@ -36,6 +36,8 @@ void WatchShopAds(Player& player);
 void ExchangeTokens(Player& player);
 void KeepUpTheGuild(Player& player);
 void FightInTheArena(Player& player);
+void WageGuildWar(Player& player);
+void FightGuildLeague(Player& player);
 void VisitTheBlacksmith(Player& player);
 void DecomposeSpares(Player& player);
 void CraftWhatItCan(Player& player);
@@ -79,6 +81,8 @@ inline constexpr std::array kHabits{
     Habit{"token exchange", 1800, ExchangeTokens},
     Habit{"guild", 1800, KeepUpTheGuild},
     Habit{"arena", 2400, FightInTheArena},
+    Habit{"guild war", 2700, WageGuildWar},
+    Habit{"guild league", 2500, FightGuildLeague},
     Habit{"blacksmith", 900, VisitTheBlacksmith},
     Habit{"decomposition", 600, DecomposeSpares},
     Habit{"crafting", 1200, CraftWhatItCan},

@@ -9,6 +9,7 @@
 #include "game/characters/pets/pet_manager.h"
 #include "game/equipment_growth/crafting/making_item.h"
 #include "game/equipment_growth/crafting/making_manager.h"
+#include "game/guild/league/guild_pvp_manager.h"
 #include "game/guild/my_guild_manager.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/progression/quests/quest_manager.h"
@@ -56,6 +57,10 @@ constexpr std::array kFeatures{
     Feature{"guild", [] { return FamilyLevel(content::Settings("guild_gdir")["familyLevelLimit"].AsInt()); }},
     Feature{"guild attendance", [] { return MyGuildManager::instance().userGuildExist; }},
     Feature{"guild donation", [] { return MyGuildManager::instance().userGuildExist; }},
+    Feature{"guild war", [] { return MyGuildManager::instance().userGuildExist; }},
+    Feature{
+        "guild league",
+        [] { return MyGuildManager::instance().userGuildExist && Level(GuildPVPManager::kFighterLevel); }},
     Feature{"arena", [] { return LevelOf("arena"); }},
     Feature{"reinforcement", [] { return SmithWorkOpen("reinforcement"); }},
     Feature{"promotion", [] { return SmithWorkOpen("promotion"); }},

@@ -1,11 +1,15 @@
+#include "game/characters/level/level_system.h"
 #include "game/combat/player/player_controller.h"
 #include "game/guild/directory/guild_list_item.h"
 #include "game/guild/directory/guild_manager.h"
 #include "game/guild/donation/guild_donation_manager.h"
+#include "game/guild/league/guild_pvp_manager.h"
 #include "game/guild/my_guild_manager.h"
+#include "game/guild/war/guild_war_map.h"
 #include "game/inventory/goods_manager.h"
 #include "game/shell/loading/loading_manager.h"
 #include "game/social/arena/pvp_manager.h"
+#include "game/world/maps/map_manager.h"
 #include "game/world/modes/dungeon_manager.h"
 #include "sim/habits.h"
 #include "sim/habits/modes.h"
@@ -83,6 +87,75 @@ void KeepUpTheGuild(Player& player) {
     WaitForReplies(player);
     player.AnswerPrompts();
     if (GuildDonationManager::DonationCount(kGold) > donated) player.Used("guild donation");
+  }
+}
+
+// The day's run of the guild war, once the guild has one: it fights until the run ends, or for five minutes.
+void WageGuildWar(Player& player) {
+  constexpr double kLongestSeconds = 300;
+  if (!MyGuildManager::instance().userGuildExist) return;
+  MakeReady(player);
+  player.OpenFromMenu("guild");
+  WaitForReplies(player);
+  if (!player.TryTap("guild/beGuild/tap/war")) return;
+  WaitForReplies(player);
+  constexpr const char* kEnter = "guild/beGuild/pages/war/enter";
+  if (!player.Awaits(kEnter, 5)) return;
+  for (int attempt = 0; attempt < 5 && !GuildWarMap::Running(); ++attempt) {
+    player.game.WaitUntil([] { return !PlayerController::instance().fighting; }, 30, "the end of the fight");
+    if (!player.TryTap(kEnter)) return;
+    player.TryTap("confirm/ok");
+    player.game.Wait(2);
+  }
+  if (!GuildWarMap::Running()) return;
+  player.Used("guild war");
+  const std::int64_t began = player.game.utcMilliseconds();
+  player.game.WaitUntil(
+      [&] {
+        player.TryTap("guildWarResult/leave");
+        player.AnswerPrompts();
+        if (player.game.utcMilliseconds() - began > kLongestSeconds * 1000 && player.TryTap("hud/mode/exit"))
+          player.TryTap("confirm/ok");
+        return !GuildWarMap::Running() && !MapManager::instance().isMapLoading;
+      },
+      kLongestSeconds + 120, "the way back from the guild war");
+  // The guild's window comes back behind the field.
+  player.Awaits(kEnter, 10);
+}
+
+// The day's free matches of the guild league, with the character itself as the fighter.
+void FightGuildLeague(Player& player) {
+  GuildPVPManager& league = GuildPVPManager::instance();
+  if (!MyGuildManager::instance().userGuildExist ||
+      LevelSystem::instance().level < GuildPVPManager::kFighterLevel)
+    return;
+  MakeReady(player);
+  player.OpenFromMenu("guild");
+  WaitForReplies(player);
+  if (!player.TryTap("guild/beGuild/tap/league")) return;
+  WaitForReplies(player);
+  constexpr const char* kMatch = "guild/beGuild/pages/league/lobby/match";
+  if (!player.Awaits(kMatch, 5)) return;
+  for (int match = 0;
+       match < GuildPVPManager::kFreeMatches && league.matchingCount < GuildPVPManager::kFreeMatches;
+       ++match) {
+    player.game.WaitUntil([] { return !PlayerController::instance().fighting; }, 30, "the end of the fight");
+    player.Tap(kMatch);
+    if (player.Awaits("guildLeagueFighters/ok", 1)) {
+      player.Tap("guildLeagueFighters/rows/0/toggle");
+      player.Tap("guildLeagueFighters/ok");
+      player.Tap(kMatch);
+    }
+    player.game.WaitUntil([&] { return DungeonManager::instance().guildPVPMap || !league.isProgress; }, 30,
+                          "the league's search");
+    if (!DungeonManager::instance().guildPVPMap) return;
+    player.Used("guild league");
+    player.game.WaitUntil(
+        [&] {
+          player.TryTap("guildLeagueResult/leave");
+          return !DungeonManager::instance().guildPVPMap && player.game.Reachable(kMatch);
+        },
+        300, "the league's lobby after a match");
   }
 }
 
