@@ -107,6 +107,8 @@ TEST_F(CharacterSelect, DeletionNeedsNoPreciousPieceTheNameAndTheServer) {
   game.Tap("deletion/ok");
   Settle();
   EXPECT_TRUE(data().SlotExists(1));
+  EXPECT_EQ(LastToast(), Localize("CharacterSelect_17"));
+  EXPECT_EQ(game.server().Operate().PlayLog({.title = "Exception"}).size(), 1);
   game.Tap("deletion/ok");
   Settle();
   EXPECT_EQ(data().characters[1].name, "");
