@@ -12,6 +12,7 @@
 #include "child.h"
 #include "kills.h"
 #include "platform/json/value.h"
+#include "platform/storage/record.h"
 #include "server/database/database.h"
 #include "support/temp_folder.h"
 
@@ -105,6 +106,7 @@ class GameKills {
   void StartAndKill(int run, Moment moment);
   void CheckLoaded(const Sample& loaded, int run);
   void CheckServerCopy(int run);
+  void CheckFilesAreWhole(int run);
   void FinalStart();
   void Count(const std::string& what) { ++outcome_.counts[fmt::format("{} ({})", what, where_)]; }
   std::vector<std::string> Command(int run, double hours, double pace) const;
@@ -152,6 +154,7 @@ Outcome GameKills::Run() {
       fs::remove_all(folder_.path() + "/saves/LocalData");
     }
     StartAndKill(run, moment);
+    CheckFilesAreWhole(run);
     CheckServerCopy(run);
   }
   FinalStart();
@@ -301,6 +304,22 @@ void GameKills::CheckLoaded(const Sample& loaded, int run) {
                                     }));
   outcome_.mostDirectLoss = std::max(
       outcome_.mostDirectLoss, lostSince([&](const Sample& sample) { return sample.level <= loaded.level; }));
+}
+
+// A kill may leave a commit half applied, which the next start finishes from the journal, but each save file
+// is one whole version of itself.
+void GameKills::CheckFilesAreWhole(int run) {
+  const fs::path saves = folder_.path() + "/saves";
+  if (!fs::exists(saves)) return;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(saves)) {
+    if (!entry.is_regular_file()) continue;
+    try {
+      storage::Record::FromRaw(ReadWhole(entry.path()));
+    } catch (const std::exception& error) {
+      outcome_.Fault(fmt::format("{}, after run {} {} is torn: {}", where_, run,
+                                 entry.path().lexically_relative(saves).string(), error.what()));
+    }
+  }
 }
 
 // The server's copy is never ahead of what the game reached.
