@@ -77,7 +77,10 @@ TEST_F(ThemeGrowth, TheExtraThemeOpensLateAndStopsAtItsLastRow) {
   EXPECT_EQ(storage::Load<std::int64_t>(Data().characterSubSaveFile, "FOG_10_Exp"),
             extra.fog_info.back().condition_Exp);
 
+  // At the top level a batch leaves the pending pieces as they are.
   Offer();
+  game.Tap("themeGrowth/autoBatch");
+  EXPECT_EQ(Growth().goldCount, 1000);
   game.Tap("themeGrowth/close");
   game.Wait(0.3);
   EXPECT_FALSE(Growth().fog_on || game.Visible("themeGrowth"));
