@@ -167,6 +167,8 @@ TEST_F(Pets, EggBoxesGiveThemesByTheirRolls) {
 
 TEST_F(Pets, HatchingAllIsBoundByIncubatorsAndMovesOnToTheNextTheme) {
   driver::JumpToQuest(game, 20);
+  Quest& goal = Accept(MainQuest(), {Quest_Type::소환수부화, 1, 4});
+  goal.questCount = 2;
   eggs().EggAddWithCode(1, 5);
   eggs().EggAddWithCode(4, 1);
   Own({}, "eggs");
@@ -181,6 +183,7 @@ TEST_F(Pets, HatchingAllIsBoundByIncubatorsAndMovesOnToTheNextTheme) {
   press("hatchAll");
   EXPECT_EQ(Revealed(), 3);
   EXPECT_EQ(MapDB::instance().mapThemes[1].eggCount, 2);
+  EXPECT_EQ(goal.questCount, 4);
   EXPECT_FALSE(game.Visible("pets/tabs/eggs/alert"));
   DismissReveal();
 
