@@ -4,6 +4,7 @@
 #include "game/tables/world/enemy_db.h"
 #include "game/tables/world/map_db.h"
 #include "game/world/maps/map_info.h"
+#include "game/world/modes/dungeon_manager.h"
 #include "platform/engine/scenes.h"
 #include "platform/engine/sound.h"
 #include "support/story_test.h"
@@ -128,6 +129,53 @@ TEST_F(Maps, AWalkThatStartsBesideItsGoalStillEndsOnIt) {
     game.WaitUntil([] { return !maps().autoMove; }, 10, "the walk");
     EXPECT_TRUE(maps().AtEnemySpawnPoint());
   }
+}
+
+TEST_F(Maps, EveryWayOutOfTheMapViewClosesItAndAModeKeepsItShut) {
+  const std::vector<std::function<void()>> ways = {
+      [&] { game.Tap("mapView/close"); }, [&] { game.Tap("mapView/outside"); }, [&] { game.Back(); }};
+  for (std::size_t way = 0; way < ways.size(); ++way) {
+    SCOPED_TRACE(way);
+    game.Tap("hud/map/open");
+    ASSERT_TRUE(game.Visible("mapView/themes/0/header"));
+    ways[way]();
+    game.Wait(0.5);
+    EXPECT_FALSE(game.Visible("mapView"));
+  }
+
+  // The themes fold like an accordion: one open at a time, and a second tap folds it.
+  game.Tap("hud/map/open");
+  game.Tap("mapView/themes/0/header");
+  EXPECT_TRUE(game.Visible("mapView/themes/0/fold"));
+  game.Tap("mapView/themes/1/header");
+  EXPECT_FALSE(game.Visible("mapView/themes/0/fold"));
+  EXPECT_TRUE(game.Visible("mapView/themes/1/fold"));
+  game.Tap("mapView/themes/1/header");
+  EXPECT_FALSE(game.Visible("mapView/themes/1/fold"));
+  game.Back();
+  game.Wait(0.5);
+
+  DungeonManager::instance().currentDungeonType = DungeonType::천공의탑;
+  game.Tap("hud/map/open");
+  EXPECT_FALSE(game.Visible("mapView"));
+  DungeonManager::instance().currentDungeonType = DungeonType::없음;
+}
+
+TEST_F(Maps, AFromLevelFiftyTeleportToAMonsterCostsTheDistanceAndEndsAtItsHuntingGround) {
+  driver::ReachLevel(50);
+  const auto& enemies = EnemyDB::instance().enemys;
+  const auto far =
+      std::ranges::find_if(enemies, [](const Enemy& enemy) { return enemy.autoMoveMapCode >= 5; });
+  ASSERT_NE(far, enemies.end());
+  bag().EtcItem_Incerease(kScroll, 10, true);
+  maps().AutoMove(far->id, true);
+  EXPECT_EQ(game.Text("hud/teleport/button/t_ScrollCount"), std::to_string(far->autoMoveMapCode));
+  game.Tap("hud/teleport/button");
+  game.WaitForMap();
+  EXPECT_EQ(maps().currentMapCode, far->autoMoveMapCode);
+  EXPECT_EQ(Held(kScroll), 10 - far->autoMoveMapCode);
+  EXPECT_TRUE(StandsAt(field().EnemySpawnPoint));
+  EXPECT_FALSE(game.Visible("hud/teleport/button"));
 }
 
 }  // namespace

@@ -98,5 +98,46 @@ TEST_F(Npcs, AMapChangeEndsTheDialogueAndATalkOutlivesTheStory) {
   EXPECT_TRUE(game.Reachable("actions/attack"));
 }
 
+TEST_F(Npcs, TheSideQuestButtonsAndTheSkipButtonLeadToTheQuestAndALimitRefusesTheMainOne) {
+  Quest& side = SideQuest(0);
+  side.questStatus = QuestStatus::퀘스트;
+  side.requestNpcCode = side.rewardNpcCode = 0;
+  side.level_Limit = 0;
+  side.questContent = {Quest_Type::몬스터처치, 0, 99};
+  side.requestTalkList.clear();
+  side.ingTalkList = {"one", "two", "three"};
+  Quest& tooHigh = SideQuest(1);
+  tooHigh.questStatus = QuestStatus::퀘스트;
+  tooHigh.level_Limit = 99;
+  driver::StandBeside(game, 0);
+  Npc(0).subQuests = {1, 0};
+  Talk();
+  // The first one it holds is above the level, so the only button is the second quest's.
+  EXPECT_EQ(game.Text("dialogue/buttons/side/0/label"), Localize("Quest606") + side.name);
+
+  // A talk without lines ends at once, here with the offer taken.
+  game.Tap("dialogue/buttons/side/0");
+  EXPECT_EQ(tracker().readingQuest, &side);
+  EXPECT_EQ(side.questStatus, QuestStatus::퀘스트진행중);
+  EXPECT_FALSE(dialogue().talking);
+
+  Npc(0).subQuests = {0};
+  Talk();
+  game.Tap("dialogue/buttons/side/0");
+  EXPECT_FALSE(game.Visible("dialogue/buttons"));
+  EXPECT_EQ(game.Text("dialogue/npc/script"), "");
+  game.Tap("dialogue/skip");
+  EXPECT_FALSE(dialogue().talking || game.Visible("dialogue"));
+  EXPECT_EQ(side.questStatus, QuestStatus::퀘스트진행중);
+
+  // Out of the quest's limits its button hides; only the quest's own walk presses it then.
+  MainQuest().classGradeLimit = 3;
+  Talk();
+  EXPECT_FALSE(game.Visible("dialogue/buttons/main"));
+  dialogue().MainQuestButton();
+  EXPECT_EQ(LastToast(), Localize("NPC_205", 3));
+  EXPECT_TRUE(dialogue().talking);
+}
+
 }  // namespace
 }  // namespace game
