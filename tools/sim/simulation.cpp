@@ -13,9 +13,11 @@
 #include "game/progression/quests/quest_manager.h"
 #include "game/save/server_notice.h"
 #include "game/scenes/scenes.h"
+#include "game/social/arena/pvp_manager.h"
 #include "game/tables/items/etc_item_db.h"
 #include "game/tables/items/rune_db.h"
 #include "game/tables/world/enemy_db.h"
+#include "game/world/modes/dungeon_manager.h"
 #include "platform/backend/client.h"
 #include "platform/engine/scenes.h"
 #include "server/local/faults.h"
@@ -42,6 +44,8 @@ constexpr double kSecondsBetweenGateChecks = 60;
 constexpr int kFlakyMails = 10;
 // Requests that wait in the queue behind one another may each run into the time-out.
 constexpr int kTimeOutsToSettle = 10;
+// The match's own clock, its result, and the search's slowest replies.
+constexpr double kLongestMatchSeconds = 600;
 constexpr std::int64_t kFlakyMailDays = 30;
 
 // A game that is played on must not find its clock set back.
@@ -88,6 +92,7 @@ class Simulation {
   void WriteClockAhead();
   void StartFlakiness();
   void SettleTheLine();
+  void SitOutALateMatch();
   // The game stands still behind its notice that the session is over, as it should after a late token
   // refresh; a player then starts it again.
   bool SessionLostOnTheLine() {
@@ -190,6 +195,7 @@ void Simulation::Practise(const Habit& habit) {
     // it up: the overlay must still go, and the main screen come back.
     if (flaky_) SettleTheLine();
     if (SessionLostOnTheLine()) StartAgain();
+    if (flaky_) SitOutALateMatch();
     player_.ReturnToField();
     if (player_.interruptions == interruptions && !flaky_)
       Fault(fmt::format("{}: {}", habit.name, stuck.what()));
@@ -261,6 +267,25 @@ void Simulation::StartFlakiness() {
     game_.server().Operate().SendMail({.title = fmt::format("보상 {}", mail + 1),
                                        .items = {{0, 1000}, {1, 10}},
                                        .expiresAt = game_.server().Now() + kFlakyMailDays * backend::kDay});
+  }
+}
+
+// An arena search that a slow line held up past the habit's patience finds its opponent meanwhile, and the
+// match begins: it ends by itself, and its result is left as the habit leaves it.
+void Simulation::SitOutALateMatch() {
+  const auto inTheArena = [] {
+    return DungeonManager::instance().pvpMap || PVPManager::instance().isProgress;
+  };
+  if (!inTheArena()) return;
+  try {
+    game_.WaitUntil(
+        [&] {
+          player_.TryTap("arenaResult/leave");
+          return !inTheArena();
+        },
+        kLongestMatchSeconds, "the end of an arena match that began late");
+  } catch (const driver::Stuck& stuck) {
+    Fault(stuck.what());
   }
 }
 

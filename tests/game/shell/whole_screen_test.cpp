@@ -9,6 +9,7 @@
 #include "game/equipment_growth/collection/collect_manager.h"
 #include "game/progression/shop/exchange_manager.h"
 #include "game/progression/shop/shop_manager.h"
+#include "game/shell/power_save/save_mode_manager.h"
 #include "game/shell/settings/setting_manager.h"
 #include "game/shell/widgets/back_stack.h"
 #include "game/world/modes/boss_raid/boss_manager.h"
@@ -65,6 +66,26 @@ TEST_F(WholeScreens, TheShopGivesTheMainScreenBackWhenTheWindowThatOpenedItHasCl
     game.Wait(1);
     EXPECT_TRUE(game.Reachable("hud/top/menu/open")) << link;
     EXPECT_TRUE(game.Reachable("actions/attack")) << link;
+  }
+}
+
+// Found on a bad line: a lobby that closed by itself behind the power-save screen, and waking put back the
+// screens as they were when it came on.
+TEST_F(WholeScreens, WakingKeepsTheFieldThatAWindowClosingBehindThePowerSaveScreenShowed) {
+  SaveModeManager& powerSave = SaveModeManager::instance();
+  LevelSystem::instance().level = 300;
+  for (const bool closesBehind : {true, false}) {
+    BossManager::instance().Open();
+    game.Wait(1);
+    powerSave.SaveModeOn();
+    game.Wait(1);
+    if (closesBehind) BossManager::instance().Close();
+    game.Wait(1);
+    powerSave.SaveModeOff();
+    game.Wait(1);
+    EXPECT_EQ(game.Reachable("hud/top/menu/open"), closesBehind);
+    EXPECT_EQ(BossManager::instance().IsOpen(), !closesBehind);
+    while (BackStack::Count() > 0) game.Back();
   }
 }
 

@@ -33,10 +33,12 @@ GameSetting& Settings() { return SettingManager::instance().gameSetting; }
 bool NeverComesUp() { return Settings().saveMode_level == GameSetting::kSaveModeNever; }
 DungeonType RunningMode() { return DungeonManager::instance().currentDungeonType; }
 
-// Time spent here does not count as idle.
+// Time spent here does not count as idle. A search for an opponent ends in a match, which would change the
+// screens behind the power-save screen that it puts back.
 bool PlayerIsBusy() {
+  const PVPManager& arena = PVPManager::instance();
   return ShopManager::instance().IsOpen() || MakingManager::instance().IsOpen() ||
-         RunningMode() == DungeonType::PVP || PVPManager::instance().autoMatching;
+         RunningMode() == DungeonType::PVP || arena.autoMatching || arena.isProgress;
 }
 
 bool ModeHidesQuests() {
@@ -172,9 +174,13 @@ void SaveModeManager::Sleep() {
   device::display().drowsy = true;
 }
 
+// What was switched on behind the screen, by a window or a mode that closed by itself meanwhile, stays on.
 void SaveModeManager::Wake() {
-  for (const auto& [camera, wasOn] : std::exchange(screen_->cameras, {})) camera->SetEnabled(wasOn);
-  for (const auto& [canvas, wasOn] : std::exchange(screen_->canvases, {})) canvas->enabled = wasOn;
+  const engine::Camera* ui = &screen_->hub.uiCamera;
+  for (const auto& [camera, wasOn] : std::exchange(screen_->cameras, {}))
+    camera->SetEnabled(wasOn || (camera != ui && camera->enabled()));
+  for (const auto& [canvas, wasOn] : std::exchange(screen_->canvases, {}))
+    canvas->enabled = wasOn || canvas->enabled;
   std::ranges::for_each(kMutedGroups, AudioVolumeManager::ApplyStoredVolume);
   Settings().mute = false;
   device::display().drowsy = false;

@@ -7,6 +7,7 @@
 #include "game/save/data_manager.h"
 #include "game/shell/hub/alert_manager.h"
 #include "game/shell/hub/game_system.h"
+#include "game/shell/power_save/save_mode_manager.h"
 #include "game/shell/server/server_time_manager.h"
 #include "game/social/arena/pvp_controller.h"
 #include "game/social/arena/pvp_manager.h"
@@ -323,6 +324,22 @@ TEST_F(ArenaLobby, LeavingDuringTheCountdownLosesAndTheFightersNeverMove) {
   EXPECT_EQ(Stored("Defeat_Season"), 1);
   EXPECT_EQ(arena().reaguePoint, 990);
   EXPECT_FALSE(GameSystem::instance().touchLock.active());
+}
+
+// Found on a bad line: the power-save screen came on during a slow search, the match began and ended behind
+// it, and waking put back the screens of the fight.
+TEST_F(ArenaLobby, ThePowerSaveScreenWaitsWhileASearchIsUnderWay) {
+  Seed();
+  OpenLobby();
+  ChooseFighter();
+  constexpr float kSaverSeconds = 5;
+  SaveModeManager::instance().TimeSet(kSaverSeconds);
+  game.network().On(backend::call::kRows).Delay(4 * kSaverSeconds);
+  game.Tap("arena/popup/matching");
+  game.Wait(3 * kSaverSeconds);
+  EXPECT_TRUE(arena().isProgress);
+  EXPECT_FALSE(SaveModeManager::instance().on);
+  WaitForMatch();
 }
 
 TEST_F(ArenaLobby, TheAutomaticNextMatchCountsDownFromTheLobbyAndRefusesAsTheButtonDoes) {
