@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "game/guild/donation/donation_rules.h"
@@ -11,6 +12,7 @@
 #include "game/shell/loading/loading_manager.h"
 #include "game/shell/localization/localize.h"
 #include "game/shell/server/server_time_manager.h"
+#include "game/shell/widgets/back_stack.h"
 #include "platform/backend/cell.h"
 #include "platform/backend/client.h"
 #include "platform/backend/guild.h"
@@ -166,6 +168,36 @@ TEST_F(GuildDonations, TenGoldDonationsAtOnceEarnAnOrderAndNameTheAmountInTheLog
   ASSERT_TRUE(entry);
   EXPECT_EQ(entry->values["기부 재화"].AsText(), "골드");
   EXPECT_EQ(entry->values["기부 횟수"].AsLong(), 10);
+}
+
+// Whatever becomes of the request or its reply before the time-out, a donation is paid, counted and added to
+// the fame once; a failed one not at all.
+TEST_F(GuildDonations, OnABadLineADonationIsPaidOnceOrNotAtAll) {
+  const std::pair<const char*, std::function<void(server::Fault&)>> faults[] = {
+      {"failed", [](server::Fault& fault) { fault.Fail(503); }},
+      {"request lost", [](server::Fault& fault) { fault.DropRequest(); }},
+      {"reply lost after it took effect", [](server::Fault& fault) { fault.DropReply(); }},
+      {"reply lost twice", [](server::Fault& fault) { fault.DropReply().Times(2); }},
+      {"reply later than a second try", [](server::Fault& fault) { fault.Delay(20); }},
+  };
+  wallet().Goods_Increase(Goods::Gold, 100'000, true);
+  std::int64_t fame = Fame();
+  for (const auto& [what, strike] : faults) {
+    const bool fails = what == std::string_view("failed");
+    const std::int64_t gold = Held(Goods::Gold);
+    const int count = GuildDonationManager::DonationCount(0);
+    Open();
+    strike(game.network().On(backend::call::kUpdateGuildGoods));
+    game.Tap(Card(0, "donate"));
+    game.WaitForReplies(60);
+    EXPECT_FALSE(Busy()) << what;
+    EXPECT_EQ(Held(Goods::Gold), gold - (fails ? 0 : 2'500)) << what;
+    EXPECT_EQ(GuildDonationManager::DonationCount(0), count + (fails ? 0 : 1)) << what;
+    game.network().Clear();
+    fame += fails ? 0 : 1;
+    EXPECT_EQ(Fame(), fame) << what;
+    while (BackStack::Count() > 0) game.Back();
+  }
 }
 
 TEST_F(GuildDonations, TheButtonsStepWithinTheDaysAllowanceAndAnUndatedCountIsKept) {
