@@ -143,6 +143,12 @@ Service::Outcome Service::ServeWithin(Database& database, const Decoded& call) c
   return outcome;
 }
 
+Service::Outcome Service::ServeOrThrow(Database& database, const Decoded& call) const {
+  Outcome outcome;
+  Run(database, call, outcome);
+  return outcome;
+}
+
 std::string Service::Refuse(std::string_view frame, int code, std::string_view message) const {
   return Fail(backend::PeekRequestId(frame), kUnknownCall, Reply::Failure(code, message));
 }

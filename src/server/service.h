@@ -63,6 +63,9 @@ class Service {
   // Serves the call within the transaction that `database` holds, as though alone: a refusal or a failure
   // undoes only what this call did. A collision, or a transaction that can no longer be trusted, throws.
   Outcome ServeWithin(Database& database, const Decoded& call) const;
+  // The same without a savepoint: whatever refuses or fails the call throws, and the transaction is to be
+  // undone.
+  Outcome ServeOrThrow(Database& database, const Decoded& call) const;
   // On the connection's thread, once the call's transaction has committed: files the connection under the
   // account it showed, sends the pushes, and returns the reply. `connection` may have gone meanwhile.
   std::string Settle(Connection* connection, Outcome outcome);

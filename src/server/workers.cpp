@@ -151,10 +151,37 @@ void Workers::Write(std::promise<void>& opened) {
 }
 
 void Workers::Commit(Database& database, std::vector<Job>& batch) const {
+  // Refused calls are few, so the batch is first served without savepoints, each of which costs the database
+  // a subtransaction and two statements; once a call refuses or fails, it is all undone and served again with
+  // them.
+  if (batch.size() == 1) {
+    batch.front().outcome = service_.Serve(database, batch.front().call);
+    return;
+  }
+  struct Undone {};
+  bool withSavepoints = false;
+  const auto serve = [&] {
+    for (Job& job : batch) {
+      if (withSavepoints) {
+        job.outcome = service_.ServeWithin(database, job.call);
+        continue;
+      }
+      try {
+        job.outcome = service_.ServeOrThrow(database, job.call);
+      } catch (const Collision&) {
+        throw;
+      } catch (const std::exception&) {
+        withSavepoints = true;
+        throw Undone();
+      }
+    }
+  };
   try {
-    database.Transaction(Database::Mode::Write, [&] {
-      for (Job& job : batch) job.outcome = service_.ServeWithin(database, job.call);
-    });
+    try {
+      database.Transaction(Database::Mode::Write, serve);
+    } catch (const Undone&) {
+      database.Transaction(Database::Mode::Write, serve);
+    }
   } catch (const std::exception& error) {
     for (Job& job : batch) {
       job.outcome = {.reply = service_.FailureOf(job.call, error), .databaseFailed = true};

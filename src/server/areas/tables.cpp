@@ -2,6 +2,7 @@
 #include <array>
 #include <cctype>
 #include <limits>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -193,10 +194,82 @@ Reply UpdateRow(Call& call) {
   return NoContent();
 }
 
+// How far from `from` the operations are updates of rows that no other of them names.
+std::size_t EndOfUpdates(const std::vector<json::Value>& operations, std::size_t from) {
+  std::unordered_set<UnixMillis> rows;
+  std::size_t end = from;
+  for (; end < operations.size(); ++end) {
+    const json::Value& operation = operations[end];
+    if (!operation.IsObject()) break;
+    const json::Value* kind = operation.Find("op");
+    const json::Value* row = operation.Find("row");
+    if (kind == nullptr || !kind->IsText() || kind->AsText() != "update" || row == nullptr ||
+        !row->IsText()) {
+      break;
+    }
+    // One that names no row is refused where it stands.
+    const std::optional<UnixMillis> id = backend::FromIsoTime(row->AsText());
+    if (id && !rows.insert(*id).second) break;
+  }
+  return end;
+}
+
+// Updates of distinct rows, as one after another would make them, in a statement to read the rows and another
+// to write them.
+void UpdateAll(Call& call, std::span<const json::Value> operations) {
+  Database::ParameterList ids;
+  std::string marks;
+  for (const json::Value& operation : operations) {
+    if (const std::optional<UnixMillis> id = backend::FromIsoTime(operation["row"].AsText())) {
+      ids.emplace_back(*id);
+      marks += marks.empty() ? "?" : ", ?";
+    }
+  }
+  std::unordered_map<UnixMillis, Database::Row> stored;
+  if (!ids.empty()) {
+    const std::string read =
+        "SELECT id, table_name, owner_id, content FROM game_rows WHERE id IN (" + marks + ")";
+    for (Database::Row& row : call.database.Query(read.c_str(), ids))
+      stored.emplace(row[0].AsLong(), std::move(row));
+  }
+
+  // Checked in their order, so that the refusal is the one that the first bad operation gets.
+  Database::ParameterList changes;
+  std::string cases;
+  for (const json::Value& operation : operations) {
+    const Arguments args(operation);
+    RequireOwner(call, args.Id("owner"));
+    const UnixMillis row = args.Id("row");
+    const std::string& table = args.Text("table");
+    const auto found = stored.find(row);
+    if (found == stored.end() || found->second[1].AsText() != table) {
+      TableOf(call, args);
+      throw Refusal(status::kNotFound, "no such row");
+    }
+    RequireOwner(call, found->second[2].AsLong());
+    changes.emplace_back(row);
+    changes.emplace_back(Merge(found->second[3].AsText(), args.Object("columns")));
+    cases += " WHEN ? THEN ?";
+  }
+  changes.emplace_back(call.now);
+  changes.emplace_back(call.clientDate);
+  changes.insert(changes.end(), ids.begin(), ids.end());
+  const std::string write = "UPDATE game_rows SET content = CASE id" + cases +
+                            " END, updated_at = ?, client_date = ? WHERE id IN (" + marks + ")";
+  call.database.Execute(write.c_str(), changes);
+}
+
 Reply Transaction(Call& call) {
   json::Value inserted = json::Array();
-  for (const json::Value& operation : call.args.List("operations", backend::kMaxTransactionOperations)) {
-    const Arguments args(operation);
+  const std::vector<json::Value>& operations =
+      call.args.List("operations", backend::kMaxTransactionOperations);
+  for (std::size_t at = 0; at < operations.size();) {
+    if (const std::size_t end = EndOfUpdates(operations, at); end > at) {
+      UpdateAll(call, std::span(operations).subspan(at, end - at));
+      at = end;
+      continue;
+    }
+    const Arguments args(operations[at++]);
     const std::string& kind = args.Text("op");
     if (kind == "insert") {
       inserted.Append(Insert(call, args));

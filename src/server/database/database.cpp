@@ -127,7 +127,7 @@ class Database::Connection {
     if (!query.exec(sql)) Throw(query.lastError());
   }
 
-  QSqlQuery& Run(const char* sql, Parameters parameters) {
+  QSqlQuery& Run(const char* sql, std::span<const json::Value> parameters) {
     QSqlQuery& query = Prepared(sql);
     int place = 0;
     for (const json::Value& parameter : parameters) query.bindValue(place++, ToVariant(parameter));
@@ -212,18 +212,35 @@ void Database::Savepoint(const std::function<void()>& work) {
   run("RELEASE SAVEPOINT call");
 }
 
-std::vector<Database::Row> Database::Query(const char* sql, Parameters parameters) {
-  QSqlQuery& query = Connected().Run(sql, parameters);
+namespace {
+
+std::vector<Database::Row> RowsOf(QSqlQuery& query) {
   const int columnCount = query.record().count();
-  std::vector<Row> rows;
+  std::vector<Database::Row> rows;
   while (query.next()) {
-    Row& row = rows.emplace_back();
+    Database::Row& row = rows.emplace_back();
     for (int column = 0; column < columnCount; ++column) row.push_back(FromVariant(query.value(column)));
   }
   const QSqlError error = query.lastError();
   query.finish();
   if (error.isValid()) Throw(error);
   return rows;
+}
+
+int ChangedBy(QSqlQuery& query) {
+  const int changed = query.numRowsAffected();
+  query.finish();
+  return changed;
+}
+
+}  // namespace
+
+std::vector<Database::Row> Database::Query(const char* sql, Parameters parameters) {
+  return RowsOf(Connected().Run(sql, parameters));
+}
+
+std::vector<Database::Row> Database::Query(const char* sql, const ParameterList& parameters) {
+  return RowsOf(Connected().Run(sql, parameters));
 }
 
 std::optional<Database::Row> Database::QueryRow(const char* sql, Parameters parameters) {
@@ -238,10 +255,11 @@ json::Value Database::QueryValue(const char* sql, Parameters parameters) {
 }
 
 int Database::Execute(const char* sql, Parameters parameters) {
-  QSqlQuery& query = Connected().Run(sql, parameters);
-  const int changed = query.numRowsAffected();
-  query.finish();
-  return changed;
+  return ChangedBy(Connected().Run(sql, parameters));
+}
+
+int Database::Execute(const char* sql, const ParameterList& parameters) {
+  return ChangedBy(Connected().Run(sql, parameters));
 }
 
 void Database::ExecuteScript(std::string_view script) {

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -40,6 +41,8 @@ class Database {
  public:
   using Row = std::vector<json::Value>;
   using Parameters = std::initializer_list<json::Value>;
+  // For a statement whose number of parameters is known only when it runs.
+  using ParameterList = std::vector<json::Value>;
 
   enum class Mode {
     Read,
@@ -67,11 +70,13 @@ class Database {
 
   // The SQL is a literal: values reach the database as parameters only.
   std::vector<Row> Query(const char* sql, Parameters parameters = {});
+  std::vector<Row> Query(const char* sql, const ParameterList& parameters);
   std::optional<Row> QueryRow(const char* sql, Parameters parameters = {});
   // The first column of the first row; null when there is no row.
   json::Value QueryValue(const char* sql, Parameters parameters = {});
   // Returns the number of rows changed.
   int Execute(const char* sql, Parameters parameters = {});
+  int Execute(const char* sql, const ParameterList& parameters);
   // Statements without parameters, separated by semicolons.
   void ExecuteScript(std::string_view script);
 

@@ -1,8 +1,11 @@
 #include "server/program/listener.h"
 
 #include <fmt/core.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <signal.h>
 #include <sys/signalfd.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -143,6 +146,11 @@ void Listen(Service& service, const ListenOptions& options) {
   // Before anyone is let in, lest a push be missed.
   service.ListenForPushes();
   if (!listener.listen(address, options.port)) throw std::runtime_error(listener.errorString().toStdString());
+  // The connections take this from the listening socket. Without it, a push that follows a reply waits until
+  // the client acknowledges the reply, which it may put off for 40 ms.
+  const int noDelay = 1;
+  setsockopt(static_cast<int>(listener.socketDescriptor()), IPPROTO_TCP, TCP_NODELAY, &noDelay,
+             sizeof noDelay);
   fmt::print("listening on {}\n", listener.serverUrl().toString().toStdString());
   std::fflush(stdout);
 
