@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "driver/game.h"
 #include "sim/simulation.h"
 
 namespace sim {
@@ -19,11 +20,14 @@ class LaterCharacterSlow : public testing::Test {
     folder_ = testing::TempDir() + "hearthline-later-XXXXXX";
     ASSERT_NE(mkdtemp(folder_.data()), nullptr);
     Simulate({.hours = 3, .dataFolder = folder_});
-    // It comes back the next day, when the daily things are there again.
+    // It comes back the next day at five to eleven in the evening, when the daily things are there again and
+    // the farm is left in its automatic mode for the night.
     const std::string clock = folder_ + "/simulated_clock";
     std::int64_t milliseconds = 0;
     ASSERT_TRUE(std::ifstream(clock) >> milliseconds);
-    std::ofstream(clock) << milliseconds + 24 * 3600 * 1000;
+    const std::int64_t kNextEvening = driver::Game::Options{}.utcMilliseconds + (34 * 60 + 55) * 60'000;
+    ASSERT_LT(milliseconds, kNextEvening);
+    std::ofstream(clock) << kNextEvening;
   }
   static void TearDownTestSuite() { std::filesystem::remove_all(folder_); }
 
@@ -36,8 +40,8 @@ TEST_F(LaterCharacterSlow, UsesEveryOpenFeatureWithoutAFault) {
   const Outcome outcome = Simulate({.hours = 1.5, .dataFolder = folder_, .hoursToUseAll = 1});
   EXPECT_THAT(outcome.faults, IsEmpty());
   // These are open to any character of its level, whatever it holds.
-  for (const char* feature :
-       {"trials", "farming field", "shop", "ads", "guild", "guild attendance", "arena", "reinforcement"})
+  for (const char* feature : {"trials", "farming field", "farming ai mode", "shop", "ads", "guild",
+                              "guild attendance", "arena", "reinforcement"})
     EXPECT_TRUE(outcome.uses.contains(feature)) << feature;
 }
 

@@ -103,6 +103,7 @@ class Simulation {
   void CheckStock();
   void CheckQuestMoves();
   void NoteOpenings();
+  void ComeBackLater();
   // Each hour that has ended, once, however long the habit was that passed it.
   void TellTheHours() {
     for (; hoursTold_ < static_cast<int>(Now() / 3600); ++hoursTold_) {
@@ -167,6 +168,7 @@ void Simulation::PlaySensibly() {
     for (std::size_t index = 0; index < due.size(); ++index) {
       if (Now() < due[index]) continue;
       Practise(kHabits[index]);
+      if (game_.app().quitRequested()) ComeBackLater();
       due[index] = Now() + kHabits[index].everySeconds;
     }
     game_.Wait(1);
@@ -339,6 +341,18 @@ void Simulation::CheckQuestMoves() {
   const std::tuple state(quest->id, quest->questStatus, quest->questCount);
   if (std::exchange(questState_, state) != state || !CanAdvance(*quest)) questMovedAt_ = Now();
   if (Now() - questMovedAt_ > kBlockedQuestSeconds) Fault(fmt::format("main quest {} is blocked", quest->id));
+}
+
+// A habit that closed the game, as the farming field's automatic mode does, leaves it closed for a while;
+// then the player opens it again and answers what it shows.
+void Simulation::ComeBackLater() {
+  constexpr double kSecondsAway = 2 * 3600;
+  Trace("the game is closed for two hours");
+  game_.Restart();
+  game_.SkipClock(kSecondsAway);
+  game_.PlayFromTitle(options_.playerClass, options_.familyName);
+  questMovedAt_ += kSecondsAway;
+  player_.ReturnToField();
 }
 
 void Simulation::NoteOpenings() {

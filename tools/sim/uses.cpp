@@ -50,6 +50,9 @@ constexpr std::array kFeatures{
                      ExpDungeonManager::instance().EnterCheck();
             }},
     Feature{"farming field", [] { return LevelOf("farming"); }},
+    // Left on for the night.
+    Feature{"farming ai mode",
+            [] { return LevelOf("farming") && ServerTimeManager::DeviceTimeInKorea().Hour() == 23; }},
     // Whatever comes by mail or an event is claimed once its dot lights.
     Feature{"mail", [] { return Lit("mainMenu/entries/mailbox/alert"); }},
     Feature{"events", [] { return Lit("mainMenu/entries/events/alert"); }},

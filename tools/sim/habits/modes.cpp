@@ -7,6 +7,7 @@
 #include "game/inventory/inventory_manager.h"
 #include "game/progression/quests/quest_boards.h"
 #include "game/progression/quests/quest_manager.h"
+#include "game/shell/server/server_time_manager.h"
 #include "game/tables/world/boss_monster_db.h"
 #include "game/world/maps/map_manager.h"
 #include "game/world/modes/dungeon_manager.h"
@@ -37,7 +38,9 @@ bool InMode(DungeonType type) {
 
 // Enters, and fights until the mode ends or the time is up. A refusal (a daily limit, the hour, a missing
 // ticket) is no fault: the mode is tried again at its next turn.
-void Visit(Player& player, const Mode& mode, const std::function<void()>& choose = {}) {
+// `leave` is how the character walks out once the time is up; by default through the exit button.
+void Visit(Player& player, const Mode& mode, const std::function<void()>& choose = {},
+           const std::function<void()>& leave = {}) {
   MakeReady(player);
   player.OpenFromMenu(mode.entry);
   if (choose) choose();
@@ -54,6 +57,11 @@ void Visit(Player& player, const Mode& mode, const std::function<void()>& choose
   }
   if (!InMode(mode.type)) return;
   player.Used(mode.feature);
+  // The field of the farm is fought on as any other.
+  if (mode.type == DungeonType::파밍필드) {
+    player.game.WaitUntil([] { return !MapManager::instance().isMapLoading; }, 30, "the farm's field");
+    if (!PlayerController::instance().autoCombat) player.TryTap("actions/auto");
+  }
 
   const double began = static_cast<double>(player.game.utcMilliseconds()) / 1000;
   const auto elapsed = [&] { return static_cast<double>(player.game.utcMilliseconds()) / 1000 - began; };
@@ -61,8 +69,15 @@ void Visit(Player& player, const Mode& mode, const std::function<void()>& choose
       [&] {
         if (mode.leave) player.TryTap(mode.leave);
         player.AnswerPrompts();
-        if (elapsed() > mode.longestSeconds && player.TryTap("hud/mode/exit")) player.TryTap("confirm/ok");
-        return !InMode(mode.type);
+        if (elapsed() > mode.longestSeconds) {
+          if (leave) {
+            leave();
+          } else if (player.TryTap("hud/mode/exit")) {
+            player.TryTap("confirm/ok");
+          }
+        }
+        // The automatic mode closes the game.
+        return player.game.app().quitRequested() || !InMode(mode.type);
       },
       mode.longestSeconds + 120, fmt::format("the way back from the {}", mode.feature));
 }
@@ -124,8 +139,22 @@ void RunExpDungeon(Player& player) {
   if (QuestManager::instance().currentMainQuest >= ExpDungeonManager::kOpeningQuest) Visit(player, kExp);
 }
 
+// At its visit late in the evening the character is left in the automatic mode while the player is away, and
+// the game is closed; the simulation opens it again some hours later.
 void FarmTheField(Player& player) {
-  if (Opened("farming field")) Visit(player, kFarming);
+  if (!Opened("farming field")) return;
+  constexpr int kBedtime = 23;
+  if (ServerTimeManager::DeviceTimeInKorea().Hour() != kBedtime) return Visit(player, kFarming);
+  Visit(player, kFarming, {}, [&player] {
+    if (player.game.app().quitRequested()) return;
+    if (player.TryTap("hud/farmingProgress/aiMode") && player.Awaits("aiModeStart/ok", 1)) {
+      player.Tap("aiModeStart/ok");
+      if (player.game.app().quitRequested()) return player.Used("farming ai mode");
+      // Refused, for a record too short: the pop-up goes, and the character walks out.
+      player.game.Back();
+    }
+    if (player.TryTap("hud/mode/exit")) player.TryTap("confirm/ok");
+  });
 }
 
 }  // namespace sim
