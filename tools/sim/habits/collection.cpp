@@ -1,13 +1,15 @@
 #include "game/inventory/inventory_manager.h"
+#include "platform/ui/screen.h"
 #include "sim/habits.h"
 
 namespace sim {
 namespace {
 
-// The dots that are lit under a list of tabs, by the tab's number.
+// The dots that are lit under a list of tabs, by the tab's number. A class hides the tabs that are not its
+// own.
 std::vector<int> LitTabs(Player& player, std::string_view tabs) {
   std::vector<int> lit;
-  for (int tab = 0; player.Shown(fmt::format("{}/{}", tabs, tab)); ++tab) {
+  for (int tab = 0; ui::TheScreen().Find(fmt::format("{}/{}", tabs, tab)); ++tab) {
     if (player.Shown(fmt::format("{}/{}/alert", tabs, tab))) lit.push_back(tab);
   }
   return lit;

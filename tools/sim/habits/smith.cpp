@@ -79,12 +79,20 @@ bool WorthReinforcing(const Item& piece) {
          chances.at(piece.reinforce) >= kLeastChance;
 }
 
-// The first rune that is held, for a piece with an open cell.
-const Rune_info* RuneToInsert(const Item& piece) {
-  if (std::ranges::count(piece.rune, ItemRecord::kOpenCell) == 0) return nullptr;
+// The first rune that is held.
+const Rune_info* HeldRune() {
   const std::vector<Rune_info>& runes = RuneDB::instance().runes_info;
   const auto held = std::ranges::find_if(runes, [](const Rune_info& row) { return row.count > 0; });
   return held == runes.end() ? nullptr : &*held;
+}
+
+// A rune goes into an open cell; with none open, the diamonds that a summons would not miss open the next.
+constexpr std::int64_t kDiamondsKeptFromCells = 1000;
+bool WorthARune(const Item& piece) {
+  if (!HeldRune()) return false;
+  if (std::ranges::count(piece.rune, ItemRecord::kOpenCell) > 0) return true;
+  return std::ranges::count(piece.rune, ItemRecord::kLockedCell) > 0 &&
+         GoodsManager::instance().GetGoods(Goods::Diamond) >= kDiamondsKeptFromCells;
 }
 
 // Whether the level-up's batch would find material for the piece: its own rules, as its settings stand.
@@ -119,7 +127,7 @@ constexpr std::array kWorks{
          [](const Item& piece) { return Held(속성부여스크롤) > 0 && piece.property == 0; }},
     Work{"potential", "potential", "pages/potential/reroll", 3,
          [](const Item&) { return Held(재설정주문서) > 0; }},
-    Work{"runes", "runes", nullptr, 1, [](const Item& piece) { return RuneToInsert(piece) != nullptr; }},
+    Work{"runes", "runes", nullptr, 2, WorthARune},
 };
 
 bool Open(const Work& work, const Item& piece) {
@@ -128,9 +136,12 @@ bool Open(const Work& work, const Item& piece) {
 
 std::string ButtonOf(const Work& work, const Item& piece) {
   if (work.button) return fmt::format("{}/{}", kSmith, work.button);
-  if (const Rune_info* rune = RuneToInsert(piece))
-    return fmt::format("{}/pages/runes/runes/{}/insert", kSmith, rune - RuneDB::instance().runes_info.data());
-  return "";
+  const std::vector<int>& cells = piece.rune;
+  if (const auto open = std::ranges::find(cells, ItemRecord::kOpenCell); open != cells.end())
+    return fmt::format("{}/pages/runes/runes/{}/insert", kSmith,
+                       HeldRune() - RuneDB::instance().runes_info.data());
+  const auto locked = std::ranges::find(cells, ItemRecord::kLockedCell);
+  return fmt::format("{}/pages/runes/slots/{}", kSmith, locked - cells.begin());
 }
 
 // The level-up picks its own material from the bag, by its batch setting.
@@ -164,6 +175,8 @@ void WorkOn(Player& player, Item& piece, const Work& work, std::int64_t goldKept
       const std::string button = ButtonOf(work, *worked);
       if (!player.Awaits(button, 1)) return;
       player.Tap(button);
+      // A locked cell asks first.
+      player.TryTap("runeSlotExtend/ok");
       player.TryTap("confirm/ok");
     }
     player.game.Wait(0.5);
