@@ -1,12 +1,18 @@
 #include "game/characters/level/level_system.h"
 #include "game/combat/skills/skill.h"
+#include "game/combat/skills/skill_manager.h"
+#include "game/equipment_growth/blacksmith/black_smiths_manager.h"
 #include "game/progression/quests/quest_boards.h"
 #include "game/progression/quests/quest_count.h"
 #include "game/progression/quests/quest_detail_popup.h"
+#include "game/shell/widgets/back_stack.h"
 #include "game/tables/items/item_db.h"
 #include "game/tables/progress/achivement_db.h"
 #include "game/tables/world/enemy_db.h"
+#include "game/tables/world/map_db.h"
 #include "game/world/maps/party.h"
+#include "game/world/maps/teleport_manager.h"
+#include "game/world/modes/boss_raid/boss_manager.h"
 #include "game/world/modes/dungeon_manager.h"
 #include "game/world/modes/exp_dungeon/exp_dungeon_manager.h"
 #include "support/story_test.h"
@@ -207,6 +213,110 @@ TEST_F(Quests, ABoardRefusesWhatCannotBeFollowedAndOpensWhatIsDoneElsewhere) {
   game.Tap("hud/quests/main");
   EXPECT_TRUE(bag().IsOpen());
   EXPECT_EQ(bag().current_Categori, InventoryManager::SlotType::소모품);
+}
+
+TEST_F(Quests, EachGoalThatIsMetInAWindowOpensThatWindowFromTheBoard) {
+  using Tab = BlackSmithsManager;
+  driver::ReachLevel(60);
+  Item& sword = Wear(driver::GivePiece(Detail_Type::검, ItemGrade::S));
+  BlackSmithsManager& smith = BlackSmithsManager::instance();
+  const auto toasted = [this] { return LastToast() == Localize("Quest585"); };
+  const struct {
+    QuestContent goal;
+    std::function<bool()> opened;
+  } cases[] = {
+      {{무기장착, 0, 1}, [] { return bag().IsOpen(); }},
+      {{스킬배우기, 5, 9}, [] { return SkillManager::instance().IsOpen(); }},
+      {{소환수부화, 0, 1}, [this] { return game.Visible("pets/pages/eggs"); }},
+      {{보스토벌, 1, 1}, [] { return BossManager::instance().IsOpen(); }},
+      {{장비강화, 0, 3}, [&] { return smith.IsOpenOn(Tab::kReinforceTab); }},
+      {{장비레벨업, 0, 3},
+       [&] {
+         return smith.IsOpenOn(Tab::kLevelUpTab) &&
+                bag().current_Categori == InventoryManager::SlotType::악세사리;
+       }},
+      {{장비승급, 0, 1}, [&] { return smith.IsOpenOn(Tab::kPromotionTab); }},
+      {{아이템수집, Code(EtcItems::나뭇잎), 50}, toasted},
+  };
+  for (const auto& [goal, opened] : cases) {
+    SCOPED_TRACE(NameOf(goal.questType));
+    // Only a piece at the top of its levels can be promoted.
+    if (goal.questType == 장비승급) sword.level = sword.maxLevel();
+    Accept(MainQuest(), goal);
+    game.Tap("hud/quests/main");
+    EXPECT_TRUE(opened());
+    EXPECT_FALSE(tracker().autoMove);
+    while (BackStack::Count() > 0) game.Back();
+  }
+}
+
+TEST_F(Quests, AWalkToAnotherMapOffersATeleportThatArrivesOnTheSideWalkedFrom) {
+  constexpr int kStart = 3;
+  for (const int map : {1, 6}) {
+    SCOPED_TRACE(map);
+    driver::GoToMap(game, kStart);
+    Accept(SideQuest(0), {이동하기, map, 1});
+    game.Tap("hud/quests/side/0");
+    EXPECT_EQ(tracker().autoMovePosition, maps().PortalTowards(map));
+    EXPECT_EQ(game.Text("hud/teleport/button/t_Destination"), MapDB::instance().maps.at(map).name);
+    game.Tap("hud/teleport/button");
+    game.WaitForMap();
+    ASSERT_EQ(maps().currentMapCode, map);
+    const engine::Vec3 back = maps().PortalTowards(kStart), on = maps().PortalTowards(map == 1 ? 0 : 99);
+    EXPECT_LT(engine::Distance(Party::Position(), back), engine::Distance(Party::Position(), on));
+    Party::StopAutomaticMovement();
+  }
+}
+
+TEST_F(Quests, AQuestWithoutATakerIsClaimedFromItsBoardAtOnce) {
+  SideQuest(0).rewardNpcCode = kNoNpc;
+  Accept(SideQuest(0), {말걸기, 0, 0});
+  ASSERT_EQ(SideQuest(0).questStatus, 퀘스트완료);
+  game.Tap("hud/quests/side/0");
+  EXPECT_TRUE(dialogue().talking);
+  EXPECT_FALSE(tracker().autoMove || game.Visible("hud/quests/side/0/progressMarker"));
+}
+
+TEST_F(Quests, TheFullAutomaticModeWaitsForTheTwentiethQuestAndStaysOffInAMode) {
+  driver::ReachLevel(50);
+  driver::JumpToQuest(game, QuestManager::kFullAutoQuest - 1, 퀘스트진행중);
+  game.Tap("hud/quests/auto");
+  EXPECT_EQ(LastToast(), Localize("Quest_FullAutoLocked"));
+  EXPECT_FALSE(tracker().fullAutoQuest || game.Visible("hud/quests/auto/trail"));
+
+  driver::JumpToQuest(game, QuestManager::kFullAutoQuest, 퀘스트진행중);
+  maps().isDungeon = true;
+  game.Tap("hud/quests/auto");
+  EXPECT_EQ(LastToast(), Localize("Quest587"));
+  EXPECT_FALSE(tracker().fullAutoQuest);
+  maps().isDungeon = false;
+  game.Tap("hud/quests/auto");
+  EXPECT_TRUE(tracker().fullAutoQuest && game.Visible("hud/quests/auto/trail"));
+  EXPECT_TRUE(game.Visible("hud/quests/auto/note") && game.Visible("hud/quests/main/progressMarker"));
+  game.Tap("hud/quests/auto");
+  EXPECT_FALSE(tracker().fullAutoQuest || tracker().autoMove || game.Visible("hud/quests/auto/note"));
+}
+
+TEST_F(Quests, TheFullAutomaticModeClaimsAfterTwoSecondsUnlessTheRewardIsTakenFirst) {
+  driver::ReachLevel(50);
+  driver::JumpToQuest(game, QuestManager::kFullAutoQuest);
+  for (const bool byHand : {false, true}) {
+    SCOPED_TRACE(byHand ? "by hand" : "by itself");
+    const int claimed = tracker().currentMainQuest;
+    Quest& quest = Accept(MainQuest(), {레벨달성, 0, 999});
+    if (!tracker().fullAutoQuest) game.Tap("hud/quests/auto");
+    quest.questStatus = 퀘스트완료;
+    tracker().readingQuest = &quest;
+    tracker().QuestComplete();
+    EXPECT_EQ(game.Text("questComplete/t_AutoReward"), Localize("Quest650", 2));
+    game.Wait(1.2);
+    EXPECT_EQ(game.Text("questComplete/t_AutoReward"), Localize("Quest650", 1));
+    EXPECT_EQ(tracker().currentMainQuest, claimed);
+    if (byHand) game.Tap("questComplete/confirm");
+    game.Wait(byHand ? 0.3 : 1.2);
+    EXPECT_EQ(tracker().currentMainQuest, claimed + 1);
+    EXPECT_FALSE(game.Visible("questComplete"));
+  }
 }
 
 TEST_F(Quests, TheHintOfTheExpDungeonPassesFromTheMenuButtonToItsEntry) {
