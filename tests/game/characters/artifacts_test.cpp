@@ -59,6 +59,25 @@ TEST_F(Artifacts, AttemptsAboveLevelTwentyEndInOneServerSave) {
   EXPECT_EQ(game.network().Count(backend::call::kTransaction), savesBefore + 1);
 }
 
+TEST_F(Artifacts, OnlyAttemptsAboveLevelTwentyCheckTheTokenAndOnceUntilTheSave) {
+  const struct {
+    int level, tokenChecks;
+    bool saveAhead;
+  } cases[] = {{15, 0, false}, {20, 0, false}, {21, 1, true}};
+  OpenFromMenu("artifacts");
+  for (const auto& each : cases) {
+    Manager().SaveCheckingStop();
+    First().level = each.level;
+    First().amount = 2;
+    const int before = game.network().Count(backend::call::kTokenAlive);
+    Attempt(1000);
+    Attempt(1000);
+    EXPECT_EQ(game.network().Count(backend::call::kTokenAlive) - before, each.tokenChecks) << each.level;
+    EXPECT_EQ(Manager().GetSaveChecking(), each.saveAhead) << each.level;
+    EXPECT_EQ(First().amount, 0) << each.level;
+  }
+}
+
 TEST_F(Artifacts, ASummonDrawsOnlyUnfinishedArtifacts) {
   for (Artifact& artifact : Manager().artifacts) artifact.level = artifact.artifactCode < 3 ? 0 : 200;
   Give(Goods::Diamond, 4999);
