@@ -11,6 +11,7 @@
 #include "game/progression/quests/repeat_quest_manager.h"
 #include "game/shell/hub/drop_alert_manager.h"
 #include "game/shell/hub/game_system.h"
+#include "game/shell/localization/localize.h"
 #include "game/tables/items/item_db.h"
 #include "game/world/modes/farming_field/farming_field_manager.h"
 #include "platform/engine/animator.h"
@@ -217,6 +218,23 @@ TEST_F(KillRewards, ATokenIsNamedOnlyWhenThereWasOneToGrant) {
   RepeatQuestManager::instance().currentQuestCode = -1;
   Drops(4);
   EXPECT_EQ(LastLine(), "없음");
+}
+
+TEST_F(KillRewards, OneKillCanEndTheRepeatMissionAndWinATokenButAModesKillsDoNotCount) {
+  RepeatQuestManager& repeat = RepeatQuestManager::instance();
+  repeat.currentValue = repeat.conditionValue - 1;
+  Drops(4);
+  EXPECT_EQ(bag().GetEtcItemCount(EtcItems::일반큐브조각), 2);
+  const auto& lines = GameSystem::instance().dropAlertManager->dropAlerts;
+  const std::string mission = Localize("Quest623");
+  EXPECT_EQ(lines[DropAlertManager::kLines - 3].dropText.text, mission);
+  EXPECT_EQ(lines[DropAlertManager::kLines - 2].dropText.text, mission);
+  EXPECT_EQ(LastLine(), Localize("Enemy_101", Localize("일반 토큰")));
+  EXPECT_EQ(repeat.currentValue, 0);
+
+  EnterMode(DungeonType::천공의탑);
+  Kill(AddEnemy({0, 0, 2}, 10, true));
+  EXPECT_EQ(repeat.currentValue, 0);
 }
 
 TEST_F(KillRewards, AnErrorWhilePayingIsLoggedAndTheEnemyStillDies) {

@@ -33,6 +33,8 @@ TEST_F(Missions, TheRepeatCountLastsWithinAPairOfThemes) {
   EXPECT_THAT(game.Text("hud/repeat/board/t_Descript"), testing::EndsWith(" 0 / 100"));
   EXPECT_EQ(repeat.TokenReward(), "그린 토큰");
   EXPECT_EQ(Held(EtcItems::그린큐브조각), 1);
+  game.Tap("hud/repeat/board");
+  EXPECT_EQ(LastToast(), Localize("Quest585"));
 }
 
 TEST(GuideStepTest, TargetsFollowFromTheIndex) {
