@@ -78,6 +78,15 @@ TEST_F(Artifacts, OnlyAttemptsAboveLevelTwentyCheckTheTokenAndOnceUntilTheSave) 
   }
 }
 
+TEST_F(Artifacts, AGarbledSavedLevelOrCountBelowZeroReadsAsZero) {
+  storage::Save(Data().playrecordSaveFile, First().levelSaveKey, -3);
+  storage::Save(Data().playrecordSaveFile, First().amountSaveKey, -2);
+  Relaunch();
+  EXPECT_EQ(std::pair(First().level, First().amount), std::pair(0, 0));
+  OpenFromMenu("artifacts");
+  EXPECT_TRUE(game.app().faults.empty());
+}
+
 TEST_F(Artifacts, ASummonDrawsOnlyUnfinishedArtifacts) {
   for (Artifact& artifact : Manager().artifacts) artifact.level = artifact.artifactCode < 3 ? 0 : 200;
   Give(Goods::Diamond, 4999);

@@ -1,5 +1,7 @@
 #include "game/characters/artifacts/artifact_manager.h"
 
+#include <algorithm>
+
 #include "game/characters/artifacts/artifact_window.h"
 #include "game/characters/totals/ability_manager.h"
 #include "game/equipment_growth/blacksmith/black_smiths_manager.h"
@@ -85,8 +87,9 @@ ArtifactManager::~ArtifactManager() = default;
 
 void ArtifactManager::OnCreated() {
   for (Artifact& artifact : artifacts) {
-    artifact.level = storage::Load(SaveFile(), artifact.levelSaveKey, 0);
-    artifact.amount = storage::Load(SaveFile(), artifact.amountSaveKey, 0);
+    // A garbled save must not leave a level below the first, which no chance belongs to.
+    artifact.level = std::max(storage::Load(SaveFile(), artifact.levelSaveKey, 0), 0);
+    artifact.amount = std::max(storage::Load(SaveFile(), artifact.amountSaveKey, 0), 0);
   }
   prevSynergyLevel = CountSynergies();
 }
