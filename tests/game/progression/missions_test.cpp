@@ -2,8 +2,11 @@
 #include "game/progression/daily_missions/daily_mission_manager.h"
 #include "game/progression/quests/guide_step.h"
 #include "game/progression/quests/repeat_quest_manager.h"
+#include "game/shell/widgets/back_stack.h"
+#include "game/tables/items/etc_item_db.h"
 #include "game/tables/progress/achivement_db.h"
 #include "game/tables/progress/daily_mission_db.h"
+#include "platform/storage/storage.h"
 #include "support/story_test.h"
 
 namespace game {
@@ -65,6 +68,69 @@ TEST_F(Missions, TheGuideCountsOnlyItsOwnKindAndPaysWhenPressed) {
   EXPECT_EQ(game.Text("hud/guide/box/t_QuestContent"), "골드 상자 10개 사용 <color=red>(0/10)</color>");
   game.Tap("hud/guide/box");
   EXPECT_TRUE(bag().IsOpen());
+}
+
+TEST_F(Missions, AGuideStepNotYetMetOpensWhereItIsMetOrDoesNothing) {
+  GuideQuestManager& guide = GuideQuestManager::instance();
+  const auto misc = [this](EtcItems item) {
+    return game.Visible("miscDetails") && game.Text("miscDetails/card/t_ItemName") ==
+                                              EtcItemDB::instance().etcItems_info.at(Code(item)).name;
+  };
+  const struct {
+    int step;
+    std::function<bool()> opened;
+  } cases[] = {
+      {0, [] { return BackStack::Count() == 0; }},
+      {1,
+       [&] {
+         return misc(EtcItems::골드상자) && bag().current_Categori == InventoryManager::SlotType::소모품;
+       }},
+      {2, [this] { return game.Visible("stagedGrowth"); }},
+      {3, [&] { return misc(EtcItems::희귀레벨업상자); }},
+      {19, [] { return BackStack::Count() == 0; }},
+  };
+  for (const auto& [step, opened] : cases) {
+    SCOPED_TRACE(step);
+    guide.currentQuest = step;
+    guide.currentValue = 0;
+    guide.Refresh();
+    game.Tap("hud/guide/box");
+    EXPECT_TRUE(opened());
+    EXPECT_EQ(guide.currentQuest, step);
+    while (BackStack::Count() > 0) game.Back();
+  }
+}
+
+TEST_F(Missions, AGuideStepKeepsItsCapAndALiveStepAlreadyMetIsClaimedAtOnce) {
+  GuideQuestManager& guide = GuideQuestManager::instance();
+  guide.currentQuest = 3;
+  guide.Refresh();
+  guide.Report(GuideQuestType::레벨업상자사용, 3);
+  EXPECT_EQ(storage::Load(data().playrecordSaveFile, "GuideQuestValue", 0), 2);
+  EXPECT_TRUE(game.Visible("hud/guide/box/glow"));
+  game.Tap("hud/guide/box/reward");
+  EXPECT_EQ(Held(EtcItems::장비소환권), 1);
+  EXPECT_TRUE(game.Visible("reveal"));
+  while (game.Visible("reveal")) game.Tap("reveal/close");
+
+  // The fifth step asks for the second main quest, which is the one after the first.
+  EXPECT_EQ(game.Text("hud/guide/box/t_QuestContent"), "메인 퀘스트 2 달성 <color=red>(1/2)</color>");
+  Quest& first = Accept(MainQuest(), {Quest_Type::말걸기, 0, 0});
+  tracker().readingQuest = &first;
+  tracker().QuestComplete();
+  game.Tap("questComplete/confirm");
+  EXPECT_EQ(game.Text("hud/guide/box/t_QuestContent"), "메인 퀘스트 2 달성 <color=green>(2/2)</color>");
+
+  driver::ReachLevel(3);
+  guide.currentQuest = 8;
+  guide.CountValue(2);
+  game.Tap("hud/guide/box");
+  while (game.Visible("reveal")) game.Tap("reveal/close");
+  EXPECT_EQ(game.Text("hud/guide/box/t_QuestContent"), "2레벨 달성 <color=green>(3/2)</color>");
+  EXPECT_TRUE(game.Visible("hud/guide/box/glow"));
+  game.Tap("hud/guide/box");
+  CrashAndReturn();
+  EXPECT_EQ(GuideQuestManager::instance().currentQuest, 10);
 }
 
 TEST_F(Missions, ClaimingAllPaysEveryTierThatWasPassed) {
