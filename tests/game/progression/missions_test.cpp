@@ -2,6 +2,7 @@
 #include "game/progression/daily_missions/daily_mission_manager.h"
 #include "game/progression/quests/guide_step.h"
 #include "game/progression/quests/repeat_quest_manager.h"
+#include "game/shell/hub/game_system.h"
 #include "game/shell/widgets/back_stack.h"
 #include "game/tables/items/etc_item_db.h"
 #include "game/tables/progress/achivement_db.h"
@@ -152,6 +153,44 @@ TEST_F(Missions, ClaimingAllPaysEveryTierThatWasPassed) {
   EXPECT_EQ(AchivementDB::instance().achivementPoint, 2 + 3 + 4);
   EXPECT_EQ(Held(EtcItems::다이아), diamonds + 30);
   EXPECT_EQ(Held(EtcItems::블랙큐브조각), 3);
+  EXPECT_TRUE(Lit("achievements"));
+}
+
+TEST_F(Missions, TheAchievementWindowPutsAClaimableRowFirstAndGivesTheFieldBackOnClosing) {
+  using enum AchivementCategorie;
+  const Achivement& sales = Row(아이템판매);
+  ASSERT_EQ(sales.type, AchivementType::일반);
+  OpenFromMenu("achievements");
+  EXPECT_FALSE(GameSystem::instance().mainCanvas.enabled);
+  AchivementManager::instance().AchivementCount(아이템판매, sales.conditions[0]);
+  const std::string first = "achievements/general/0/";
+  EXPECT_THAT(game.Text(first + "t_Title"), testing::StartsWith(sales.name));
+  EXPECT_TRUE(game.Visible(first + "claim") && !game.Visible(first + "notYet"));
+  game.Tap("achievements/tabs/combat");
+  EXPECT_TRUE(game.Visible("achievements/combat") && !game.Visible("achievements/general"));
+  game.Tap("achievements/tabs/general");
+  game.Tap(first + "claim");
+  EXPECT_EQ(sales.level, 1);
+  EXPECT_FALSE(Lit("achievements"));
+
+  game.Tap("achievements/close");
+  game.Wait(0.3);
+  EXPECT_FALSE(game.Visible("achievements"));
+  EXPECT_TRUE(GameSystem::instance().mainCanvas.enabled);
+  OpenFromMenu("achievements");
+  game.Back();
+  game.Wait(0.3);
+  EXPECT_FALSE(game.Visible("achievements"));
+  EXPECT_TRUE(GameSystem::instance().mainCanvas.enabled);
+}
+
+TEST_F(Missions, TheLevelRowsAreNeverSavedAndShowTheLevelAgainAfterARestart) {
+  driver::ReachLevel(12);
+  game.Step();
+  EXPECT_EQ(Row(AchivementCategorie::레벨10).value, 12);
+  EXPECT_FALSE(storage::KeyExists(data().achivementSaveFile, Achivement::kLevelKey));
+  CrashAndReturn();
+  EXPECT_EQ(Row(AchivementCategorie::레벨10).value, 12);
   EXPECT_TRUE(Lit("achievements"));
 }
 
