@@ -1,5 +1,6 @@
 #include "sim/player.h"
 
+#include "game/shell/hub/game_system.h"
 #include "game/shell/power_save/save_mode_manager.h"
 #include "game/shell/widgets/back_stack.h"
 #include "platform/ui/screen.h"
@@ -93,6 +94,11 @@ bool Player::AnswerOnePrompt() {
   for (const std::string_view answer : kAnswers) {
     if (!TryTap(answer)) continue;
     if (answer == kRevival) ++deaths;
+    return interrupted();
+  }
+  // A fall locks the touches until the character is lifted again, by a revival or the death window above.
+  if (game::GameSystem::instance().touchLock.visible()) {
+    game.Wait(kSecondsPerTap);
     return interrupted();
   }
   if (game::SaveModeManager::instance().on) {

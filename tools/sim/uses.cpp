@@ -16,7 +16,6 @@
 #include "game/progression/shop/ad_product.h"
 #include "game/progression/shop/exchange_manager.h"
 #include "game/shell/server/server_time_manager.h"
-#include "game/social/arena/pvp_manager.h"
 #include "game/world/modes/exp_dungeon/exp_dungeon_manager.h"
 #include "platform/content/content.h"
 #include "platform/ui/screen.h"
