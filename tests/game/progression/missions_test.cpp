@@ -1,3 +1,4 @@
+#include "game/equipment_growth/blacksmith/black_smiths_manager.h"
 #include "game/progression/achievements/achivement_manager.h"
 #include "game/progression/daily_missions/daily_mission_manager.h"
 #include "game/progression/quests/guide_step.h"
@@ -203,6 +204,39 @@ TEST_F(Missions, ClaimingALevelRowLeavesTheDotOfAnother) {
   game.Tap("achievements/growth/0/claim");
   EXPECT_EQ(Row(AchivementCategorie::레벨10).level, 1);
   EXPECT_TRUE(game.Visible("achievements/tabs/growth/alert"));
+}
+
+TEST_F(Missions, EachDailyMissionBelowItsGoalLeadsToWhereItIsDone) {
+  using enum DailyMissionType;
+  driver::ReachLevel(60);
+  const BlackSmithsManager& smith = BlackSmithsManager::instance();
+  const auto visible = [this](const char* window) { return [this, window] { return game.Visible(window); }; };
+  const struct {
+    DailyMissionType type;
+    std::function<bool()> opened;
+  } cases[] = {
+      {아이템사용,
+       [] { return bag().IsOpen() && bag().current_Categori == InventoryManager::SlotType::소모품; }},
+      {장비소환, visible("summon")},
+      {장비강화, [&] { return bag().IsOpen() && smith.on; }},
+      {장비마력부여, [&] { return smith.IsOpenOn(BlackSmithsManager::kMagicGrantTab); }},
+      {그림자전장입장, visible("illusion")},
+      {수확의신전입장, visible("farmingField")},
+      {PVP도전, visible("arena")},
+      {보스토벌, visible("bossRaid")},
+      {무료상점이용, visible("shop/pages/free")},
+  };
+  for (const auto& [type, opened] : cases) {
+    SCOPED_TRACE(NameOf(type));
+    ASSERT_LT(Daily(type).value, Daily(type).condition);
+    OpenFromMenu("dailyMissions");
+    game.Tap("dailyMissions/missions/" + std::to_string(Code(type)) + "/notYet");
+    game.Wait(0.5);
+    EXPECT_FALSE(game.Visible("dailyMissions"));
+    EXPECT_TRUE(opened());
+    while (BackStack::Count() > 0) game.Back();
+    game.Wait(0.5);
+  }
 }
 
 TEST_F(Missions, DailyMissionsBeginAgainAtMidnightInKorea) {
