@@ -4,10 +4,14 @@
 
 #include <filesystem>
 
+#include "game/combat/player/hero_controller.h"
+#include "game/inventory/etc_item.h"
 #include "game/inventory/inventory_manager.h"
+#include "game/inventory/misc/etc_item_details.h"
 #include "game/shell/hub/game_system.h"
 #include "game/shell/loading/loading_manager.h"
 #include "game/shell/power_save/save_mode_manager.h"
+#include "game/tables/items/etc_item_db.h"
 #include "game/world/modes/sky_tower/limit_tower_manager.h"
 #include "sim/player.h"
 
@@ -102,6 +106,22 @@ TEST(Player, AnswersWhatLiesOverThePowerSaveScreen) {
     EXPECT_FALSE(game::SaveModeManager::instance().on);
     EXPECT_FALSE(game.app().quitRequested());
   }
+}
+
+// Also found by the monkey: the back key does nothing while the hero lies dead, and an item's details that
+// were open cover the revival.
+TEST(Player, ClosesWhatCoversTheRevival) {
+  driver::Game game;
+  game.EnterMainScene();
+  Player player(game);
+  game::HeroController::find()->deathOn = true;
+  game::GameSystem::instance().DeathPopupOpen();
+  game::EtcItemDetails::instance().Overlay_Open_Detail(
+      game::EtcItem(game::EtcItemDB::instance().Row(game::EtcItems::골드)));
+  game.Wait(1);
+  ASSERT_FALSE(game.Reachable("death/town"));
+  player.ReturnToField();
+  EXPECT_EQ(player.deaths, 1);
 }
 
 }  // namespace

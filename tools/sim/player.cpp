@@ -127,7 +127,13 @@ void Player::ReturnToField() {
   for (int steps = 0; steps < kMostStepsBack; ++steps) {
     AnswerPrompts();
     if (BackStack::Count() == 0 && game.Reachable(kMenuButton) && engine::TimeScale() > 0) return;
-    if (BackStack::Count() > 0) game.Back();
+    if (const int open = BackStack::Count(); open > 0) {
+      game.Back();
+      // The back key does nothing while the hero lies dead, and an item's details may cover the revival.
+      if (BackStack::Count() == open) {
+        if (const ui::Control* exit = ReachableExit()) game.Tap(exit->Path());
+      }
+    }
     game.Wait(kSecondsPerTap);
   }
   if (BackStack::Count() > 0) throw driver::Stuck("the back key does not empty the back stack");
