@@ -1,3 +1,4 @@
+#include "game/characters/level/level_system.h"
 #include "game/equipment_growth/blacksmith/black_smiths_manager.h"
 #include "game/progression/achievements/achivement_manager.h"
 #include "game/progression/daily_missions/daily_mission_manager.h"
@@ -237,6 +238,22 @@ TEST_F(Missions, EachDailyMissionBelowItsGoalLeadsToWhereItIsDone) {
     while (BackStack::Count() > 0) game.Back();
     game.Wait(0.5);
   }
+}
+
+TEST_F(Missions, ADailyMissionAboveTheLevelIsHiddenAndIgnoredUntilTheLevelIsReached) {
+  using enum DailyMissionType;
+  const DailyMissionData& illusion = Daily(그림자전장입장);
+  ASSERT_GT(illusion.limitLevel, LevelSystem::instance().level);
+  const std::string row = "dailyMissions/missions/" + std::to_string(Code(그림자전장입장));
+  DailyMissionManager::instance().DailyMissionCount(그림자전장입장);
+  OpenFromMenu("dailyMissions");
+  EXPECT_FALSE(game.Visible(row));
+  EXPECT_EQ(illusion.value, 0);
+
+  driver::ReachLevel(illusion.limitLevel);
+  EXPECT_TRUE(game.Visible(row));
+  DailyMissionManager::instance().DailyMissionCount(그림자전장입장);
+  EXPECT_EQ(illusion.value, 1);
 }
 
 TEST_F(Missions, DailyMissionsBeginAgainAtMidnightInKorea) {

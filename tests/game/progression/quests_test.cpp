@@ -295,6 +295,13 @@ TEST_F(Quests, TheFullAutomaticModeWaitsForTheTwentiethQuestAndStaysOffInAMode) 
   EXPECT_TRUE(game.Visible("hud/quests/auto/note") && game.Visible("hud/quests/main/progressMarker"));
   game.Tap("hud/quests/auto");
   EXPECT_FALSE(tracker().fullAutoQuest || tracker().autoMove || game.Visible("hud/quests/auto/note"));
+
+  // A side quest taken up by hand ends the mode.
+  Accept(SideQuest(0), {몬스터처치, 0, 5});
+  game.Tap("hud/quests/auto");
+  game.Tap("hud/quests/side/0");
+  EXPECT_FALSE(tracker().fullAutoQuest || game.Visible("hud/quests/main/progressMarker"));
+  EXPECT_EQ(tracker().FollowedQuest(), &SideQuest(0));
 }
 
 TEST_F(Quests, TheFullAutomaticModeClaimsAfterTwoSecondsUnlessTheRewardIsTakenFirst) {
