@@ -238,13 +238,8 @@ Outcome ServerKills::Run() {
   StartServer();
   saver_.emplace(url_);
   saver_->client().Call(backend::GuestSignIn("kills"));
+  // The kills begin while the players pass the title.
   StartPlayers();
-  // The kills begin once the players play: the title's patience is not what is tested here.
-  for (const double since = Now(); Now() - since < kSettleSeconds;) {
-    Pump(0.1);
-    if (std::ranges::all_of(lastProgress_, [](const auto& progress) { return Playing(progress.second); }))
-      break;
-  }
   for (int kill = 0; kill < options_.serverKills; ++kill) {
     Pump(std::uniform_real_distribution(kLeastUptime, kMostUptime)(random_));
     const std::size_t unanswered = savesInFlight_ + signInsInFlight_;
