@@ -2,6 +2,7 @@
 
 #include "game/combat/skills/skill.h"
 #include "game/progression/quests/quest_manager.h"
+#include "game/save/frequent_data_manager.h"
 #include "game/shell/hub/drop_alert_manager.h"
 #include "game/shell/hub/game_system.h"
 #include "game/shell/localization/localize.h"
@@ -35,7 +36,13 @@ void Count(Quest_Type type, int target, const std::function<void(Quest&)>& count
   };
   offer(tracker.CurrentMainQuest());
   for (Quest* quest : tracker.onSubQuestList) offer(quest);
-  if (counted) tracker.DashboardRefresh();
+  if (!counted) return;
+  tracker.DashboardRefresh();
+  // Hunting and gathering come again with the next monster. The other goals are met by what is saved at once
+  // (an egg hatched, a box opened, a level reached), so their count is saved in the same frame, or a crash in
+  // the cache's minute would ask for it again with nothing left to spend.
+  if (type != Quest_Type::몬스터처치 && type != Quest_Type::기타아이템수집 && type != Quest_Type::아이템수집)
+    FrequentDataManager::Sync();
 }
 
 void Add(Quest_Type type, int target, int amount) {
