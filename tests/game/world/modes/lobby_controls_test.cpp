@@ -1,0 +1,106 @@
+#include <functional>
+
+#include "game/inventory/inventory_manager.h"
+#include "game/inventory/misc/etc_item_details.h"
+#include "game/progression/shop/shop_manager.h"
+#include "game/tables/items/etc_item_db.h"
+#include "game/tables/world/boss_monster_db.h"
+#include "game/world/modes/choice_tower/choice_tower_manager.h"
+#include "support/mode_test.h"
+
+namespace game {
+namespace {
+
+constexpr int kKraken = 1;
+
+class LobbyControls : public support::ModeTest {
+ protected:
+  void Stock(EtcItems item, int count) { bag().EtcItem_Incerease(item, count - Held(item), true); }
+  void CloseAll() {
+    while (BackStack::Count() > 0) game.Back();
+    game.Wait(1);
+  }
+};
+
+// The close control of each window of the towers and the raid, and the back key, close that window and no
+// other; once the lobby has gone, the field is in reach again.
+TEST_F(LobbyControls, EachCloseAndTheBackKeyCloseTheirOwnWindowOnly) {
+  ChoiceTowerManager::instance().currentFloor = 1;
+  ChoiceTowerManager::instance().maxFloor = 3;
+  BossMonsterDB::instance().bossMonsters.at(kKraken).clear = true;
+  Stock(EtcItems::보스초대장, 5);
+  Stock(EtcItems::보스소탕권, 5);
+  struct Case {
+    std::string lobby;
+    std::function<void()> openWindow;
+    std::string window, close;
+  };
+  const Case cases[] = {
+      {"skyTower", {}, "skyTower", "skyTower/close"},
+      {"trials", {}, "trials", "trials/close"},
+      {"bossRaid", {}, "bossRaid", "bossRaid/close"},
+      {"trials", [&] { game.Tap("trials/detail/sweep"); }, "trialsSweep", "trialsSweep/close"},
+      {"bossRaid",
+       [&] {
+         game.Tap("bossRaid/bosses/" + std::to_string(kKraken));
+         game.Tap("bossRaid/detail/sweep");
+       },
+       "bossSweep", "bossSweep/close"},
+  };
+  for (const bool backKey : {false, true}) {
+    for (const Case& c : cases) {
+      const std::string what = c.close + (backKey ? " (back key)" : "");
+      driver::OpenLobby(game, c.lobby);
+      game.WaitForReplies();
+      if (c.openWindow) c.openWindow();
+      ASSERT_TRUE(game.Visible(c.window)) << what;
+      const int depth = BackStack::Count();
+      if (backKey) {
+        game.Back();
+      } else {
+        game.Tap(c.close);
+      }
+      game.Wait(1);
+      EXPECT_FALSE(game.Visible(c.window)) << what;
+      EXPECT_EQ(BackStack::Count(), depth - 1) << what;
+      if (c.window != c.lobby) {
+        EXPECT_TRUE(game.Visible(c.lobby)) << what;
+        game.Back();
+        game.Wait(1);
+      }
+      EXPECT_FALSE(game.Visible(c.lobby)) << what;
+      EXPECT_EQ(BackStack::Count(), 0) << what;
+      EXPECT_TRUE(game.Reachable("hud/top/menu/open")) << what;
+      EXPECT_TRUE(game.Reachable("actions/attack")) << what;
+    }
+  }
+}
+
+// The counts of tickets in the lobbies' bars lead to the shop's tab that sells them, and an invitation's own
+// detail leads to its tower.
+TEST_F(LobbyControls, TheTicketCountsLeadToWhereMoreAreHad) {
+  const std::pair<std::string, std::string> labels[] = {{"skyTower", "skyTower/tickets"},
+                                                        {"bossRaid", "bossRaid/tickets"},
+                                                        {"bossRaid", "bossRaid/sweepScrolls"}};
+  for (const auto& [lobby, label] : labels) {
+    driver::OpenLobby(game, lobby);
+    game.Tap(label);
+    game.Wait(1);
+    ASSERT_TRUE(ShopManager::instance().IsOpen()) << label;
+    EXPECT_TRUE(ShopManager::instance().tap[ShopManager::kBattleTab].on) << label;
+    CloseAll();
+    EXPECT_TRUE(game.Reachable("hud/top/menu/open")) << label;
+  }
+
+  Stock(EtcItems::비상의탑초대장, 1);
+  game.Tap("hud/top/bag/open");
+  EtcItemDetails::instance().Open_Detail(*EtcItemDB::instance().Row(EtcItems::비상의탑초대장).slot);
+  game.Tap("miscDetails/card/buttons/link");
+  game.Wait(1);
+  EXPECT_TRUE(game.Visible("skyTower"));
+  EXPECT_FALSE(InventoryManager::instance().IsOpen());
+  CloseAll();
+}
+
+}  // namespace
+}  // namespace game
