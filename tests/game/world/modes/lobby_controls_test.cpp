@@ -46,6 +46,15 @@ TEST_F(LobbyControls, EachCloseAndTheBackKeyCloseTheirOwnWindowOnly) {
          game.Tap("bossRaid/detail/sweep");
        },
        "bossSweep", "bossSweep/close"},
+      {"bossRaid",
+       [&] {
+         game.Tap("bossRaid/bosses/" + std::to_string(kKraken));
+         game.Tap("bossRaid/detail/sweep");
+         game.Tap("bossSweep/keypad/key/1");
+         game.Tap("bossSweep/ok");
+         game.Wait(5.5);
+       },
+       "bossClear", "bossClear/ok"},
   };
   for (const bool backKey : {false, true}) {
     for (const Case& c : cases) {
