@@ -1,5 +1,6 @@
 #include "game/combat/enemies/enemy_controller.h"
 #include "game/combat/enemies/enemy_details.h"
+#include "game/combat/enemies/enemy_health_bar.h"
 #include "game/progression/achievements/achivement_manager.h"
 #include "game/progression/feature_links.h"
 #include "game/shell/hub/alert_manager.h"
@@ -99,7 +100,10 @@ TEST_F(BossRaid, AClearPaysReentersByItselfLeavesAndIsThenSwept) {
   ASSERT_EQ(entries.size(), 1);
   EXPECT_EQ(entries[0].values["보스 이름"].AsText(), row.localizeKey);
 
+  EXPECT_TRUE(player().bossHealthBar.GetEnable());
   FellTheBoss();
+  // Whoever struck the last blow, the fallen boss's bar goes.
+  EXPECT_FALSE(player().bossHealthBar.GetEnable());
   EXPECT_TRUE(row.clear);
   EXPECT_TRUE(storage::Load(data().playrecordSaveFile, row.clearSaveKey, false));
   EXPECT_EQ(Held(row.reward_1.type), firstReward + row.reward_1.count);

@@ -99,6 +99,8 @@ void BossMap_Info::KillCount(bool boss) {
   if (boss && !clear) {
     clear = true;
     continued_ = false;
+    // A blow by another than the character's own target leaves the bar behind.
+    Party::HideBossBar();
     autoStart.Stop();
     autoStart = Start(ClearSequence());
   }
