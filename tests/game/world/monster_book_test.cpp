@@ -1,6 +1,7 @@
 #include "game/tables/progress/achivement_db.h"
 #include "game/tables/world/enemy_db.h"
 #include "game/tables/world/map_db.h"
+#include "game/world/monster_book/monster_book_manager.h"
 #include "support/story_test.h"
 
 namespace game {
@@ -43,6 +44,37 @@ TEST_F(MonsterBook, AThemeListsEachEnemyOnceAndMayHaveNone) {
   EnemyDB::instance().KillCount_Incerease(0);
   game.Tap("monsterBook/themes/0");
   EXPECT_EQ(game.Text("monsterBook/enemies/0/t_KillCount"), "2 / 20,000");
+}
+
+TEST_F(MonsterBook, ItClosesByItsButtonAndTheBackKeyAndATapOnTheShownTabKeepsItsEntries) {
+  for (const bool backKey : {false, true}) {
+    OpenFromMenu("monsterBook");
+    game.Tap("monsterBook/themes/1");
+    MonsterBookSlot* first = &game.Get<MonsterBookSlot>("monsterBook/enemies/0");
+    first->enemy_Info.kill_Count = Enemy::kResearchKills;
+    game.Tap("monsterBook/themes/1");
+    EXPECT_EQ(&game.Get<MonsterBookSlot>("monsterBook/enemies/0"), first);
+    EXPECT_EQ(game.Text("monsterBook/enemies/0/t_KillCount"), "20,000 / 20,000");
+    EXPECT_TRUE(game.Visible("monsterBook/enemies/0/reward"));
+    first->enemy_Info.kill_Count = 0;
+
+    backKey ? game.Back() : game.Tap("monsterBook/close");
+    game.Wait(0.5);
+    EXPECT_FALSE(game.Visible("monsterBook"));
+    EXPECT_EQ(BackStack::Count(), 0);
+  }
+}
+
+TEST_F(MonsterBook, AClaimableRewardIsStillFlaggedAfterARestart) {
+  EnemyDB::instance().enemys[10].kill_Count = Enemy::kResearchKills - 1;
+  EnemyDB::instance().KillCount_Incerease(10);
+  game.Restart();
+  game.EnterMainScene();
+  EXPECT_EQ(EnemyDB::instance().enemys[10].kill_Count, Enemy::kResearchKills);
+  EXPECT_TRUE(game.Get("mainMenu/entries/monsterBook/alert").active());
+  OpenFromMenu("monsterBook");
+  EXPECT_TRUE(game.Visible("monsterBook/themes/1/alert"));
+  EXPECT_FALSE(game.Visible("monsterBook/themes/0/alert"));
 }
 
 }  // namespace

@@ -139,5 +139,34 @@ TEST_F(Npcs, TheSideQuestButtonsAndTheSkipButtonLeadToTheQuestAndALimitRefusesTh
   EXPECT_TRUE(dialogue().talking);
 }
 
+TEST_F(Npcs, ATapFinishesAGreetingAndThenClosesItAndTheFullAutomaticModeTurnsPagesItself) {
+  NpcDB::instance().npcs.at(1).greetings = {"hello {gender}"};
+  driver::StandBeside(game, 1);
+  Talk();
+  game.Tap("dialogue/pass");
+  EXPECT_EQ(game.Text("dialogue/npc/script"),
+            "hello " + Localize(data().gender != 0 ? "Npc_Daughter" : "Npc_Son"));
+  EXPECT_TRUE(dialogue().talking);
+  game.Tap("dialogue/pass");
+  EXPECT_FALSE(dialogue().talking);
+
+  // Straight from one NPC's reach into another's: the second is the one within reach.
+  driver::StandBeside(game, 0);
+  ASSERT_TRUE(dialogue().currentNpc);
+  EXPECT_EQ(dialogue().currentNpc->id, 0);
+  MainQuest().requestTalkList = {"one", "two"};
+  tracker().fullAutoQuest = true;
+  Talk();
+  game.Tap("dialogue/buttons/main");
+  // A tap while it types does nothing here; each page turns a second after it is typed.
+  game.Tap("dialogue/pass");
+  EXPECT_NE(game.Text("dialogue/npc/script"), "one");
+  game.WaitUntil([&] { return game.Text("dialogue/npc/script") == "two"; }, 4.5, "the second line");
+  EXPECT_FALSE(game.Visible("dialogue/next"));
+  game.WaitUntil([] { return !dialogue().talking; }, 1.5, "the end of the talk");
+  EXPECT_NE(MainQuest().questStatus, QuestStatus::퀘스트);
+  tracker().fullAutoQuest = false;
+}
+
 }  // namespace
 }  // namespace game

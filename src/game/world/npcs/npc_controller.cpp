@@ -46,7 +46,11 @@ void NpcSetting::Set(engine::Object& object, int id) {
   object.Add<engine::CapsuleTrigger>("NPC", kReachCentre, kReachRadius, kReachHeight)
       .Watch(
           "Player", [&npc](engine::Trigger&) { NpcManager::instance().InteractionOn(npc); },
-          [](engine::Trigger&) { NpcManager::instance().InteractionOff(); });
+          [&npc](engine::Trigger&) {
+            // Stepping straight from one NPC's reach into another's, the second may already have been met.
+            NpcManager& manager = NpcManager::instance();
+            if (manager.currentNpc.get() == &npc) manager.InteractionOff();
+          });
 }
 
 NpcController::NpcController(int id, engine::Object& marks)
