@@ -19,8 +19,8 @@ namespace {
 using namespace game;
 using enum EtcItems;
 
-// What a player who pays nothing buys: for gold, the daily scrolls, incubators and boxes; for the diamonds
-// that play earns, a ticket of each mode once the last one is spent.
+// What a player who pays nothing buys: for gold, the daily scrolls, incubators, eggs and boxes; for the
+// diamonds that play earns, a ticket of each mode and a pet book once the last one is spent.
 struct Wish {
   EtcItems goods;
   EtcItems price;
@@ -29,11 +29,13 @@ struct Wish {
 };
 constexpr std::array kWishes{
     Wish{무기강화주문서, 골드, 0.25}, Wish{방어구강화주문서, 골드, 0.25}, Wish{장신구강화주문서, 골드, 0.25},
-    Wish{부화기, 골드, 0.1},          Wish{일반장비상자, 골드, 0.1},      Wish{던전초대장, 다이아, 0.5},
-    Wish{보스초대장, 다이아, 0.5},    Wish{그림자전장열쇠, 다이아, 0.5},
+    Wish{부화기, 골드, 0.1},          Wish{일반알상자, 골드, 0.1},        Wish{일반장비상자, 골드, 0.1},
+    Wish{던전초대장, 다이아, 0.5},    Wish{보스초대장, 다이아, 0.5},      Wish{그림자전장열쇠, 다이아, 0.5},
+    Wish{소환수의서, 다이아, 0.5},
 };
+// Bought one at a time, once the last is spent: the tickets, and the book that rerolls a pet's lines.
 constexpr bool IsTicket(EtcItems goods) {
-  return goods == 던전초대장 || goods == 보스초대장 || goods == 그림자전장열쇠;
+  return goods == 던전초대장 || goods == 보스초대장 || goods == 그림자전장열쇠 || goods == 소환수의서;
 }
 
 std::int64_t Held(EtcItems item) { return InventoryManager::instance().GetEtcItemCount(item); }

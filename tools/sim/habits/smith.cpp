@@ -6,6 +6,7 @@
 #include "game/equipment_growth/blacksmith/black_smiths_manager.h"
 #include "game/equipment_growth/filters/filter_setting.h"
 #include "game/equipment_growth/level_up/level_up_manager.h"
+#include "game/equipment_growth/promotion/upgrade_manager.h"
 #include "game/equipment_growth/reinforcement/reinforce_manager.h"
 #include "game/inventory/bag/bag_screen.h"
 #include "game/inventory/count_keypad.h"
@@ -113,12 +114,19 @@ bool WorthLevellingUp(const Item& target) {
   });
 }
 
+// At the top of its level, with the stones and the gold that it takes.
+bool WorthPromoting(const Item& piece) {
+  const Item_info& row = *piece.item_Info;
+  if (row.upgradeCode == 0 || piece.level < piece.maxLevel()) return false;
+  const PromotionStones stones = PromotionCost(row);
+  return Held(stones.code) >= stones.count && Gold() >= PromotionGold(row);
+}
+
 // The level first, which the promotion waits for.
 constexpr std::array kWorks{
     Work{"level-up", "levelUp", nullptr, 1, WorthLevellingUp},
     Work{"reinforcement", "reinforce", "pages/reinforce/normal", 10, WorthReinforcing},
-    Work{"promotion", "promotion", "pages/promotion/upgrade", 1,
-         [](const Item& piece) { return piece.level >= piece.maxLevel(); }},
+    Work{"promotion", "promotion", "pages/promotion/upgrade", 1, WorthPromoting},
     Work{"magic grant", "magicGrant", "pages/magicGrant/grant", 1,
          [](const Item& piece) {
            return Held(제라스의마법서) > 0 && piece.magicGrant < ItemRecord::kMaxMagicGrant;
