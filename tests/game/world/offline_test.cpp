@@ -1,4 +1,5 @@
 #include "game/characters/level/level_system.h"
+#include "game/shell/server/server_time_manager.h"
 #include "game/world/offline/offline_manager.h"
 #include "support/story_test.h"
 
@@ -61,6 +62,19 @@ TEST_F(Offline, TimeInTheGameIsNoTimeAwayOnceTheRewardIsSettled) {
   game.WaitForReplies();
   ReturnAfter(0);
   EXPECT_FALSE(game.Visible("offline"));
+}
+
+TEST_F(Offline, TheFirstCheckStartsTheClockTenMinutesAheadAndEarlierReturnsOfferNothing) {
+  ASSERT_TRUE(storage::KeyExists(data().playrecordSaveFile, "LastSaveTime"));
+  const double ahead = (storage::Load<text::DateTime>(data().playrecordSaveFile, "LastSaveTime") -
+                        ServerTimeManager::instance().GetServerTimeNow())
+                           .TotalSeconds();
+  EXPECT_NEAR(ahead, 600, 5);
+  EXPECT_FALSE(game.Visible("offline"));
+
+  ReturnAfter(10 * 60);
+  EXPECT_FALSE(game.Visible("offline"));
+  EXPECT_TRUE(OfflineManager::receipt());
 }
 
 }  // namespace
