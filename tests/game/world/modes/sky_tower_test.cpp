@@ -7,6 +7,7 @@
 #include "game/shell/hub/game_system.h"
 #include "game/tables/progress/achivement_db.h"
 #include "game/tables/world/floor_dbs.h"
+#include "game/tables/world/map_db.h"
 #include "game/world/maps/teleport_manager.h"
 #include "game/world/modes/lobby.h"
 #include "game/world/modes/sky_tower/limit_tower_info.h"
@@ -201,6 +202,17 @@ TEST_F(SkyTowerRules, TheStartStopsAllAutomaticMovementAndNoTeleportLeadsOutOfTh
   game.Wait(1);
   EXPECT_TRUE(engine::FindScene("LimitTower"));
   LeaveByTheExit();
+}
+
+TEST_F(SkyTowerRules, TheWayBackLeadsToTheFieldItCameFromWithoutSavingItAgain) {
+  driver::GoToMap(game, 6);
+  Enter(1);
+  // Had the way back saved the map, this would be 6 again.
+  storage::Save(data().characterSaveFile, "CurrentMap", 0);
+  LeaveByTheExit();
+  EXPECT_EQ(maps().currentMapCode, 6);
+  EXPECT_TRUE(engine::FindScene(MapDB::instance().maps.at(6).mapScene));
+  EXPECT_EQ(storage::Load(data().characterSaveFile, "CurrentMap", -1), 0);
 }
 
 TEST_F(SkyTowerRules, OnceTheMapHasGoneNothingReachesIt) {
