@@ -73,6 +73,7 @@ Service::Decoded Service::Decode(std::string_view frame) const {
   }
   call.route = &route->second;
   call.callName = route->first;
+  if (call.writes()) call.replyKeys = StoredReply::Keys::Of(frame);
   return call;
 }
 
@@ -87,14 +88,14 @@ std::string Service::Handle(Connection& connection, std::string_view frame) {
   return Settle(&connection, Serve(database_, call));
 }
 
-void Service::Run(Database& database, const Decoded& call, Outcome& outcome) const {
+void Service::Run(Database& database, const Decoded& call, Outcome& outcome, bool mayBeKept) const {
   outcome = {};
   const backend::RequestFrame& request = call.request;
   std::optional<StoredReply> stored;
   if (call.writes()) {
-    stored.emplace(database, call.frame);
+    stored.emplace(database, call.replyKeys);
     // Before the token is checked: what was done must be reported as done, even if the token has died since.
-    if (std::optional<std::string> replay = stored->Load()) {
+    if (std::optional<std::string> replay = mayBeKept ? stored->Load() : std::nullopt) {
       outcome.reply = std::move(*replay);
       return;
     }
@@ -118,7 +119,7 @@ Service::Outcome Service::Serve(Database& database, const Decoded& call) const {
   Outcome outcome;
   try {
     database.Transaction(call.writes() ? Database::Mode::Write : Database::Mode::Read,
-                         [&] { Run(database, call, outcome); });
+                         [&] { Run(database, call, outcome, true); });
   } catch (const std::exception& error) {
     outcome = {.reply = FailureOf(call, error),
                .account = outcome.account,
@@ -127,10 +128,10 @@ Service::Outcome Service::Serve(Database& database, const Decoded& call) const {
   return outcome;
 }
 
-Service::Outcome Service::ServeWithin(Database& database, const Decoded& call) const {
+Service::Outcome Service::ServeWithin(Database& database, const Decoded& call, bool mayBeKept) const {
   Outcome outcome;
   try {
-    database.Savepoint([&] { Run(database, call, outcome); });
+    database.Savepoint([&] { Run(database, call, outcome, mayBeKept); });
   } catch (const Collision&) {
     throw;
   } catch (const TransactionLost&) {
@@ -143,9 +144,9 @@ Service::Outcome Service::ServeWithin(Database& database, const Decoded& call) c
   return outcome;
 }
 
-Service::Outcome Service::ServeOrThrow(Database& database, const Decoded& call) const {
+Service::Outcome Service::ServeOrThrow(Database& database, const Decoded& call, bool mayBeKept) const {
   Outcome outcome;
-  Run(database, call, outcome);
+  Run(database, call, outcome, mayBeKept);
   return outcome;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "server/call.h"
+#include "server/stored_reply.h"
 
 namespace server {
 
@@ -34,6 +35,8 @@ class Service {
     const Route* route = nullptr;
     std::string_view callName;
     std::string failure;
+    // Of a call that writes.
+    StoredReply::Keys replyKeys;
     bool writes() const { return route != nullptr && route->effect == Route::Effect::Writes; }
   };
 
@@ -62,10 +65,11 @@ class Service {
   Outcome Serve(Database& database, const Decoded& call) const;
   // Serves the call within the transaction that `database` holds, as though alone: a refusal or a failure
   // undoes only what this call did. A collision, or a transaction that can no longer be trusted, throws.
-  Outcome ServeWithin(Database& database, const Decoded& call) const;
+  // Without `mayBeKept`, the call is known to have no stored reply.
+  Outcome ServeWithin(Database& database, const Decoded& call, bool mayBeKept = true) const;
   // The same without a savepoint: whatever refuses or fails the call throws, and the transaction is to be
   // undone.
-  Outcome ServeOrThrow(Database& database, const Decoded& call) const;
+  Outcome ServeOrThrow(Database& database, const Decoded& call, bool mayBeKept = true) const;
   // On the connection's thread, once the call's transaction has committed: files the connection under the
   // account it showed, sends the pushes, and returns the reply. `connection` may have gone meanwhile.
   std::string Settle(Connection* connection, Outcome outcome);
@@ -90,7 +94,7 @@ class Service {
 
  private:
   // Runs the call's handler in the transaction that `database` holds, filling in `outcome` as it goes.
-  void Run(Database& database, const Decoded& call, Outcome& outcome) const;
+  void Run(Database& database, const Decoded& call, Outcome& outcome, bool mayBeKept) const;
   std::string Fail(const std::string& id, std::string_view callName, const Reply& reply,
                    std::string_view detail = {}) const;
   // Runs `work` in a transaction, and sends the pushes that it returns if that commits.

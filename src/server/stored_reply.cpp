@@ -16,10 +16,28 @@ constexpr backend::UnixMillis kLifetime = backend::kHour;
 
 }  // namespace
 
-StoredReply::StoredReply(Database& database, std::string_view requestFrame)
-    : database_(database), key_(crypto_secretbox_KEYBYTES, '\0') {
-  crypto_generichash(WritableBytes(key_), key_.size(), Bytes(requestFrame), requestFrame.size(), nullptr, 0);
-  requestHash_ = backend::Sha256Hex(key_);
+StoredReply::Keys StoredReply::Keys::Of(std::string_view requestFrame) {
+  Keys keys{std::string(crypto_secretbox_KEYBYTES, '\0')};
+  crypto_generichash(WritableBytes(keys.key), keys.key.size(), Bytes(requestFrame), requestFrame.size(),
+                     nullptr, 0);
+  keys.requestHash = backend::Sha256Hex(keys.key);
+  return keys;
+}
+
+StoredReply::StoredReply(Database& database, Keys keys)
+    : database_(database), key_(std::move(keys.key)), requestHash_(std::move(keys.requestHash)) {}
+
+std::unordered_set<std::string> StoredReply::Kept(Database& database,
+                                                  const std::vector<std::string>& hashes) {
+  std::unordered_set<std::string> kept;
+  if (hashes.empty()) return kept;
+  std::string sql = "SELECT request_hash FROM stored_replies WHERE request_hash IN (?";
+  for (std::size_t i = 1; i < hashes.size(); ++i) sql += ", ?";
+  sql += ")";
+  for (const Database::Row& row :
+       database.Query(sql.c_str(), Database::ParameterList(hashes.begin(), hashes.end())))
+    kept.insert(row[0].AsText());
+  return kept;
 }
 
 std::optional<std::string> StoredReply::Load() const {

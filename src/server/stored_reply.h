@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
+#include <vector>
 
 #include "platform/backend/iso_time.h"
 
@@ -15,12 +17,22 @@ class Database;
 // yields.
 class StoredReply {
  public:
-  StoredReply(Database& database, std::string_view requestFrame);
+  // What a request's text yields: the key of its reply, and the hash under which the reply is kept.
+  struct Keys {
+    std::string key, requestHash;
+    static Keys Of(std::string_view requestFrame);
+  };
+
+  StoredReply(Database& database, Keys keys);
+  StoredReply(Database& database, std::string_view requestFrame)
+      : StoredReply(database, Keys::Of(requestFrame)) {}
 
   std::optional<std::string> Load() const;
   void Store(std::string_view replyFrame, backend::UnixMillis now) const;
 
   static void DeleteExpired(Database& database, backend::UnixMillis now);
+  // Of these hashes, those under which a reply is kept, in one statement.
+  static std::unordered_set<std::string> Kept(Database& database, const std::vector<std::string>& hashes);
 
  private:
   Database& database_;

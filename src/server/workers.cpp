@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <future>
+#include <unordered_set>
 
 namespace server {
 namespace {
@@ -161,13 +162,21 @@ void Workers::Commit(Database& database, std::vector<Job>& batch) const {
   struct Undone {};
   bool withSavepoints = false;
   const auto serve = [&] {
+    // Which calls were answered before, asked for all at once: only those, and those sent twice in the batch,
+    // look for their stored reply.
+    std::vector<std::string> hashes;
+    for (const Job& job : batch) hashes.push_back(job.call.replyKeys.requestHash);
+    const std::unordered_set<std::string> kept = StoredReply::Kept(database, hashes);
+    std::unordered_set<std::string_view> seen;
     for (Job& job : batch) {
+      const std::string& hash = job.call.replyKeys.requestHash;
+      const bool mayBeKept = kept.contains(hash) || !seen.insert(hash).second;
       if (withSavepoints) {
-        job.outcome = service_.ServeWithin(database, job.call);
+        job.outcome = service_.ServeWithin(database, job.call, mayBeKept);
         continue;
       }
       try {
-        job.outcome = service_.ServeOrThrow(database, job.call);
+        job.outcome = service_.ServeOrThrow(database, job.call, mayBeKept);
       } catch (const Collision&) {
         throw;
       } catch (const std::exception&) {
@@ -190,6 +199,8 @@ void Workers::Commit(Database& database, std::vector<Job>& batch) const {
 }
 
 void Workers::Hand(std::vector<Job> jobs) {
+  // A request's parts are let go of here, so that the connections' thread does not spend its time on them.
+  for (Job& job : jobs) job.call = {};
   auto done = std::make_shared<std::vector<Job>>(std::move(jobs));
   post_([this, done, alive = std::weak_ptr<bool>(alive_)] {
     if (!alive.expired()) Finish(std::move(*done));

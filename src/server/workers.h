@@ -17,7 +17,7 @@ namespace server {
 // Serves the calls of many connections at once, on threads that each hold a database connection of their own.
 //
 // One thread, the writer, takes every call that writes. The calls that wait for it when it is free go into
-// one transaction, each in a savepoint of its own so that a refusal undoes only that call, and share its
+// one transaction, each as though alone (a refusal undoes only that call, through savepoints), and share its
 // commit: one sync to the disk for all of them. Each is answered only after that commit; should the commit
 // fail, every call that it held fails. The other threads read each request and check it, and serve the calls
 // that only read, beside the writer.

@@ -212,10 +212,22 @@ TEST_P(Workers, CallsThatArriveTogetherShareACommitAndARefusalUndoesOnlyItsOwnCa
   Send(jun, Save(jun, junRow, 9));
   Line& newcomer = Connect();
   Send(newcomer, NewGuest("second"));
-  RunUntil([&] { return workers.backlog().writing == 4; });
+  // A request sent again on another line before the first was answered takes effect once.
+  const std::string twice = Encode(RequestFrame{RandomHex(kRequestIdLength / 2), NewGuest("twice"), "",
+                                                ToIsoTime(fixtures::ServiceTest::kStart)});
+  Line& device = Connect();
+  Line& again = Connect();
+  workers.Submit(device.connection, twice);
+  workers.Submit(again.connection, twice);
+  RunUntil([&] { return workers.backlog().writing == 6; });
   ReleaseTheWriteLock();
 
-  RunUntil([&] { return newcomer.replies.size() == 1 && jun.replies.size() == 3; });
+  RunUntil(
+      [&] { return newcomer.replies.size() == 1 && jun.replies.size() == 3 && again.replies.size() == 1; });
+  EXPECT_EQ(device.replies.at(0).reply.status, 201);
+  EXPECT_EQ(again.replies.at(0).reply.body["accessToken"], device.replies.at(0).reply.body["accessToken"]);
+  server::Database own(service.options().database, server::Durability::None);
+  EXPECT_EQ(own.QueryValue("SELECT COUNT(*) FROM accounts WHERE memo = 'twice'").AsInt(), 1);
   EXPECT_EQ(first.replies.at(0).reply.status, 201);
   EXPECT_EQ(mira.replies.back().reply.status, 204);
   EXPECT_EQ(thief.replies.at(0).reply.status, 403);
