@@ -247,6 +247,15 @@ TEST_F(Potential, ARefusedRerollPaysAndChangesNothing) {
   game.Back();
   game.Wait(0.5);
   EXPECT_FALSE(game.Visible("potentialAuto"));
+  // The pop-up's own close does what the back key does, and leaves the window's entry on the stack.
+  const int entries = BackStack::Count();
+  game.Tap(Tab("auto"));
+  EXPECT_EQ(BackStack::Count(), entries + 1);
+  game.Tap("potentialAuto/close");
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Visible("potentialAuto"));
+  EXPECT_EQ(BackStack::Count(), entries);
+  EXPECT_FALSE(manager().AutoRunning());
 
   smith().Close();
   smith().BlackSmithOpen();

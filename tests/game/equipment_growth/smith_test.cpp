@@ -73,11 +73,23 @@ TEST_F(Smith, ItWorksOnThePieceOfTheDetailsAndGivesTheBagBack) {
   EXPECT_FALSE(sword.selectFrame);
   EXPECT_FALSE(ItemDetails::instance().IsOpen());
 
+  // The worn pieces are listed, marked, while the window is open, and can be worked on.
+  game.Tap("bag/list/tabs/1");
+  EXPECT_TRUE(game.Visible(TileOf(worn) + "/worn"));
+  game.Tap(TileOf(worn));
+  EXPECT_EQ(smith().item, &worn);
+  EXPECT_FALSE(bow.selectFrame);
+  game.Tap("bag/list/tabs/0");
+  game.Tap(TileOf(bow));
+
   game.Back();
   EXPECT_FALSE(smith().on);
   EXPECT_EQ(smith().item, nullptr);
   EXPECT_FALSE(bow.selectFrame);
   EXPECT_FALSE(worn.equipMark);
+  game.Tap("bag/list/tabs/1");
+  EXPECT_THROW(TileOf(worn), std::exception);
+  game.Tap("bag/list/tabs/0");
   EXPECT_TRUE(game.Visible("bag/buttons"));
   game.Wait(0.5);
   EXPECT_FALSE(game.Visible("bag/side/blacksmith"));
@@ -181,6 +193,10 @@ TEST_F(Smith, AnAttemptThatCannotBePaidIsRefusedAndCostsNothing) {
   EXPECT_EQ(game.Text(In("pages/reinforce/t_ProbabilityValue")), "최대 강화에 도달한 장비입니다");
   EXPECT_FALSE(game.Visible(In("pages/reinforce/options/0")));
   Attempt(ReinforceManager::kSafe);
+  EXPECT_EQ(LastToast(), "최대 강화에 도달한 장비입니다");
+  // The top is told before the lock.
+  top.isLock = true;
+  Attempt(ReinforceManager::kNormal);
   EXPECT_EQ(LastToast(), "최대 강화에 도달한 장비입니다");
   EXPECT_EQ(top.reinforce, reinforcement().maxReinforce());
   // The fixed text has its Chinese too.
