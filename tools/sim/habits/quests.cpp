@@ -87,7 +87,13 @@ void Train(Player& player) {
   constexpr int kEnemiesPerTheme = 10;
   player.OpenFromMenu("monsterBook");
   player.Tap(MonsterBookManager::instance().menuList[quarry.id / kEnemiesPerTheme]);
-  player.Tap(fmt::format("monsterBook/enemies/{}/walk", quarry.id % kEnemiesPerTheme));
+  const std::string entry = fmt::format("monsterBook/enemies/{}", quarry.id % kEnemiesPerTheme);
+  // A research reward that waits takes the walk's place until it is claimed.
+  if (player.TryTap(entry + "/reward")) {
+    player.AnswerPrompts();
+    player.Awaits(entry + "/walk", 1);
+  }
+  player.Tap(entry + "/walk");
 }
 
 }  // namespace
