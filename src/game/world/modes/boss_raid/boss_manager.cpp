@@ -307,8 +307,8 @@ void BossManager::Restart() {
 
 void BossManager::SweepButton() {
   if (currentLimit()) return;
-  if (Held(EtcItems::보스소탕권) <= 0) return Toast("보스 소탕권이 없습니다");
-  if (Held(EtcItems::보스초대장) <= 0) return Toast("보스 초대장이 없습니다");
+  if (Held(EtcItems::보스소탕권) <= 0) return Toast("Boss_NoSweepTicket");
+  if (Held(EtcItems::보스초대장) <= 0) return Toast("Boss_NoInvitation");
   if (!currentRow().clear) return Toast("Boss_36");
   SweepKeypadOpen();
 }

@@ -9,7 +9,7 @@
 // The rules of the boss raid that are plain arithmetic on a row, a difficulty and a date.
 namespace game::boss_raid {
 
-// A boss that may be fought only so often a server day. Refusals are slugs, or texts shown as they stand.
+// A boss that may be fought only so often a server day. Refusals are slugs.
 struct DailyLimit {
   std::string_view name;
   int cap;
@@ -22,8 +22,7 @@ inline constexpr DailyLimit kDailyLimits[kLimitedBosses]{
     {"루시퍼", 5, "LuciferCount", "LuciferInitTime", "Boss_31", "Boss_41"},
     {"타락한 그랜드 마스터", 3, "RagnarokCount", "RagnarokInitTime", "Additional_396", "Additional_397"},
     {"디스페리온", 3, "DisperionCount", "DisperionInitTime", "Additional_412", "Additional_413"},
-    {"벨그로스", 5, "RabbitCount", "RabbitInitTime", "벨그로스 일일 토벌 횟수가 모두 사용되었습니다.",
-     "벨그로스 일일 토벌 횟수가 모두 사용되었습니다. 던전에서 나갑니다"},
+    {"벨그로스", 5, "RabbitCount", "RabbitInitTime", "Boss_BelgrossSpent", "Boss_BelgrossSpentLeaving"},
 };
 // The one boss with chances of its own.
 inline constexpr int kLucifer = 0;
