@@ -5,6 +5,7 @@
 #include "game/progression/mail/local_posts.h"
 #include "game/progression/mail/post_manager.h"
 #include "game/progression/shop/shop_manager.h"
+#include "game/tables/items/etc_item_db.h"
 #include "game/tables/shop/event_db.h"
 #include "game/tables/shop/product_info.h"
 #include "game/tables/shop/shop_db.h"
@@ -83,6 +84,25 @@ TEST_F(Events, ANewAccountWritesTheDefaultRecordAndItsNextReset) {
   EXPECT_TRUE(ShopManager::instance().IsOpen());
   game.Wait(1);
   EXPECT_TRUE(game.Reachable("shop/close"));
+}
+
+TEST_F(Events, TheFirstPurchaseTilesShowTheirItemsAndTheCloseButtonEmptiesTheBackStack) {
+  OpenFromMenu("events");
+  game.Tap("events/firstBuyTab");
+  const std::pair<int, EtcItems> tiles[] = {{0, EtcItems::전설무기상자}, {3, EtcItems::안전강화주문서}};
+  for (const auto& [tile, item] : tiles) {
+    game.Tap(fmt::format("events/pages/firstBuy/rewards/{}", tile));
+    ASSERT_TRUE(game.Visible("miscOverlay")) << tile;
+    EXPECT_EQ(game.Text("miscOverlay/card/t_ItemName"),
+              EtcItemDB::instance().etcItems_info.at(Code(item)).name);
+    game.Tap("miscOverlay/close");
+    game.Wait(0.5);
+  }
+  EXPECT_TRUE(events().IsOpen());
+  game.Tap("events/close");
+  game.Wait(0.5);
+  EXPECT_FALSE(events().IsOpen());
+  EXPECT_EQ(BackStack::Count(), 0);
 }
 
 TEST_F(Events, TheLargestSinglePurchaseEarnsTheFirstPurchaseRewardOncePerAccount) {
@@ -333,6 +353,15 @@ TEST_F(Events, TheHolidayOffersShowTheirDetailsAndAreBoughtFromThere) {
   EXPECT_EQ(events().record.totalPay, 11000);
   EXPECT_TRUE(game.Get("events/firstBuyTab/alert").active());
   EXPECT_TRUE(TabLit(kPatron));
+
+  // A row's own buy button buys it too, without the details.
+  game.Tap(offers + "1/buy");
+  game.WaitUntil([] { return device::StandIns::instance().asking(); }, 5);
+  game.Tap("standIn/complete");
+  game.Step(2);
+  EXPECT_EQ(events().record.totalPay, 22000);
+  EXPECT_EQ(game.Text(offers + "1/t_Limit"),
+            ShopDB::instance().PurchaseProducts.at("bosssweeppackage_x2")->purchaseProduct->t_Limit.text);
 }
 
 }  // namespace
