@@ -35,8 +35,9 @@ std::int64_t Gold() { return GoodsManager::instance().GetGoods(Goods::Gold); }
 
 // The level at which a tab of the blacksmith opens; 0 for one without a gate.
 int TabLevel(const char* tab) {
-  const json::Value& levels = content::Settings("smith")["tabLevels"];
-  const json::Value* level = levels.Find(tab);
+  // Kept whole: the settings are read anew, and a reference into them would outlive them.
+  const json::Value settings = content::Settings("smith");
+  const json::Value* level = settings["tabLevels"].Find(tab);
   return level ? level->AsInt() : 0;
 }
 
