@@ -7,6 +7,7 @@
 #include "game/inventory/item_details.h"
 #include "game/inventory/piece_change.h"
 #include "game/shell/hub/game_system.h"
+#include "game/shell/localization/localizing_manager.h"
 #include "game/tables/items/etc_item_db.h"
 #include "game/tables/items/item_db.h"
 #include "platform/content/content.h"
@@ -103,6 +104,22 @@ TEST_F(CollectBook, TitlesNameGradeAndCategoryAndEndInTheNextStep) {
   game.Tap("collect/tabs/categories/0");
   game.Tap("collect/grades/3");
   EXPECT_EQ(game.Text("collect/rows/0/t_Title"), katanaR);
+}
+
+TEST_F(CollectBook, TitlesReadInTheChosenLanguage) {
+  struct Case {
+    LanguageCode language;
+    int category, grade, step;
+    const char* title;
+  };
+  for (const Case& c :
+       {Case{LanguageCode::KR, 0, 3, 0, "R등급  검"}, Case{LanguageCode::KR, 7, 0, 1, "C등급 목걸이 2"},
+        Case{LanguageCode::ZH, 0, 3, 0, "R级  剑"}, Case{LanguageCode::ZH, 3, 1, 5, "B级 上衣 6"}}) {
+    LocalizingManager::instance().languageCode = c.language;
+    // No Korean word is left in a Chinese title.
+    EXPECT_EQ(CollectionTitle(c.category, c.grade, c.step), c.title) << c.title;
+  }
+  LocalizingManager::instance().languageCode = LanguageCode::KR;
 }
 
 TEST_F(CollectBook, EachClassSeesAndCountsItsOwnWeaponAlone) {

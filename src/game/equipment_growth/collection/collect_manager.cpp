@@ -175,10 +175,7 @@ void CollectManager::Build() {
         collection.category = category;
         collection.grade = grade;
         collection.ability = {kind.kind, CollectionBonus(category, grade, step)};
-        // The word stays Korean in every language, and the katana's first title has always had two spaces.
-        const std::string gradeWord = category == kKatanaCategory && step == 0 ? "등급  " : "등급 ";
-        std::string title = Localize(NameOf(ItemGrade{grade})) + gradeWord + Localize(kind.titleKey) +
-                            (step > 0 ? " " + std::to_string(step + 1) : "");
+        std::string title = CollectionTitle(category, grade, step);
         // A row has as many slots as its template; rows of the list beyond them are not in the book.
         const std::vector<Item_info*>& listed = lists[grade].items;
         const std::vector<Item_info*> shown(

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "game/shell/localization/localize.h"
+
 namespace game {
 namespace {
 
@@ -85,6 +87,13 @@ std::int64_t CollectionBonus(int category, int grade, int step) {
   if (grade < 0 || grade >= kBonusGrades) return 0;
   const Growth growth = kBonus[grade].at(BonusColumn(category));
   return growth.perStep * step + growth.base;
+}
+
+std::string CollectionTitle(int category, int grade, int step) {
+  // The katana's first title has always had two spaces.
+  const char* gap = category == kKatanaCategory && step == 0 ? "  " : " ";
+  return Localize(NameOf(ItemGrade{grade})) + Localize("등급") + gap +
+         Localize(kCategories.at(category).titleKey) + (step > 0 ? " " + std::to_string(step + 1) : "");
 }
 
 std::string CollectionSaveKey(int category, int grade, int step) {

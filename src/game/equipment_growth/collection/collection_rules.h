@@ -35,6 +35,8 @@ std::optional<int> CollectCategoryOf(const Item_info& row, PlayerClass playerCla
 std::optional<int> ClassWeaponCategory(PlayerClass playerClass);
 // The bonus of the collection of that grade and step; grades beyond the table have none.
 std::int64_t CollectionBonus(int category, int grade, int step);
+// The row's title in the current language: grade, "등급", the category's name, and from +1 on the step + 1.
+std::string CollectionTitle(int category, int grade, int step);
 // "KatanaCollect_3_2".
 std::string CollectionSaveKey(int category, int grade, int step);
 // "1/0/0", a flag for each slot that holds a row.
