@@ -69,6 +69,39 @@ TEST_F(Crafting, TheSelectionCapsTheMaximumAndTheMaximumButtonDoesNot) {
   EXPECT_EQ(std::pair(crafting().making_Count, crafting().valueSlider.value()), std::pair(1, 1.0f));
 }
 
+TEST_F(Crafting, TheCountControlsStayBetweenOneAndWhatTheStockAllows) {
+  Give(찢어진양피지, 25);
+  Give(나뭇잎, 25);
+  Choose(Row(하급재료제작스크롤));
+  ASSERT_EQ(crafting().maxValue, 25);
+  struct Step {
+    const char* control;
+    float slideTo;
+    int count;
+  };
+  for (const Step& step :
+       {Step{"plusTen", 0, 11}, Step{"plusTen", 0, 21}, Step{"plusTen", 0, 25}, Step{"plusOne", 0, 25},
+        Step{"minusOne", 0, 24}, Step{"minusTen", 0, 14}, Step{"minusTen", 0, 4}, Step{"minusTen", 0, 1},
+        Step{"minusOne", 0, 1}, Step{"max", 0, 25}, Step{"slider", 7, 7}, Step{"slider", 40, 25},
+        Step{"slider", 0, 1}}) {
+    if (std::string_view(step.control) == "slider") {
+      game.Slide("crafting/details/slider", step.slideTo);
+    } else {
+      game.Tap(fmt::format("crafting/details/{}", step.control));
+    }
+    EXPECT_EQ(crafting().making_Count, step.count) << step.control << " " << step.slideTo;
+    EXPECT_EQ(Shown("t_MakingCount"), std::to_string(step.count)) << step.control;
+    EXPECT_EQ(Shown("t_Gold_Cost"), GameSystem::Comma_Set(step.count * Row(하급재료제작스크롤).making_Cost))
+        << step.control;
+  }
+  // The window's own close button and the back key both close it.
+  game.Tap("crafting/close");
+  EXPECT_FALSE(crafting().IsOpen());
+  Choose(Row(하급재료제작스크롤));
+  game.Back();
+  EXPECT_FALSE(crafting().IsOpen());
+}
+
 TEST_F(Crafting, CraftingTakesTheMaterialsBeforeTheGoldAndGrantsTheStandardAmount) {
   ErcItem_info& scroll = Row(하급재료제작스크롤);
   scroll.standardAmount = 5;
