@@ -313,6 +313,34 @@ TEST_F(AutoCraftPlan, AMaterialSevenLevelsDownMustBeInStock) {
 
 // ---- The auto-craft popup
 
+TEST_F(Crafting, TheAutoCraftAmountStaysAtOneOrMoreAndFallsBackWhenThePlanFails) {
+  Give(찢어진양피지, 30);
+  Give(나뭇잎, 30);
+  GiveGold(100'000);
+  Choose(Row(하급재료제작스크롤));
+  game.Tap("crafting/details/autoCraft");
+  ASSERT_TRUE(crafting().IsAutoMakingOpen());
+  struct Step {
+    const char* button;
+    int amount;
+  };
+  // Thirty of each material cover thirty crafts: the fourth +10 asks for too many and falls back.
+  for (const Step& step : {Step{"plusOne", 2}, Step{"plusTen", 12}, Step{"minusTen", 2}, Step{"minusTen", 1},
+                           Step{"minusOne", 1}, Step{"plusTen", 11}, Step{"reset", 1}, Step{"plusTen", 11},
+                           Step{"plusTen", 21}, Step{"plusOne", 22}, Step{"plusTen", 22}}) {
+    game.Tap(fmt::format("autoCraft/{}", step.button));
+    EXPECT_EQ(crafting().autoMakingAmount, step.amount) << step.button;
+    EXPECT_EQ(game.Text("autoCraft/t_MakingCount"), std::to_string(step.amount)) << step.button;
+  }
+  ExpectToast("Additional_381");
+  // The plan in force is still the one for 22.
+  game.Tap("autoCraft/ok");
+  EXPECT_EQ(Held(하급재료제작스크롤), 22 * Row(하급재료제작스크롤).standardAmount);
+  EXPECT_EQ(Held(찢어진양피지), 8);
+  EXPECT_EQ(Gold(), 100'000 - 22 * Row(하급재료제작스크롤).making_Cost);
+  EXPECT_FALSE(crafting().IsAutoMakingOpen());
+}
+
 TEST_F(Crafting, AutoCraftingGrantsThePlannedTargetOnly) {
   Give(찢어진양피지, 30);
   Give(나뭇잎, 10);
