@@ -548,5 +548,40 @@ TEST_F(Exchange, AnotherChoiceOrTheSameTabDropsWhatWasChosen) {
   EXPECT_EQ(BackStack::Count(), 1);
 }
 
+TEST_F(Exchange, TheKeypadKeysKeepTheNumberWithinSixDigitsAndTheMaximum) {
+  Give(최하급철, 3'000'000);
+  Give(나뭇잎, 2);
+  OpenPage();
+  game.Tap(EntryOf("give", 최하급철));
+  game.Tap(EntryOf("get", 나뭇잎));
+  ASSERT_TRUE(exchange().IsKeypadOpen());
+  struct Key {
+    int code, number;
+  };
+  // The maximum is a million: a seventh digit is not taken, and neither is one after the maximum.
+  for (const Key& key :
+       {Key{1, 1},       Key{2, 12},     Key{3, 123},        Key{4, 1234},       Key{5, 12345},
+        Key{6, 123456},  Key{7, 123456}, Key{16, 12345},     Key{14, 12445},     Key{13, 12495},
+        Key{12, 12505},  Key{11, 12506}, Key{10, 12505},     Key{15, 0},         Key{10, 0},
+        Key{16, 0},      Key{0, 0},      Key{17, 1'000'000}, Key{11, 1'000'000}, Key{9, 1'000'000},
+        Key{16, 100'000}}) {
+    game.Tap(fmt::format("craftExchangeKeypad/keypad/key/{}", key.code));
+    EXPECT_EQ(exchange().number(), key.number) << key.code;
+  }
+  EXPECT_EQ(game.Text("craftExchangeKeypad/given/count"), Localize("Craft_Pieces", "300,000"));
+
+  // With two in stock nothing can be given: a typed digit stays 0 and the exchange refuses.
+  game.Back();
+  EXPECT_FALSE(exchange().IsKeypadOpen());
+  game.Tap(EntryOf("give", 나뭇잎));
+  game.Tap(EntryOf("get", 최하급철));
+  ASSERT_TRUE(exchange().IsKeypadOpen());
+  game.Tap("craftExchangeKeypad/keypad/key/5");
+  EXPECT_EQ(exchange().number(), 0);
+  game.Tap("craftExchangeKeypad/exchange");
+  ExpectToast("0보다 큰 수를 입력하세요");
+  EXPECT_EQ(Held(나뭇잎), 2);
+}
+
 }  // namespace
 }  // namespace game
