@@ -32,6 +32,9 @@ constexpr float kSpendSlideSeconds = 0.15f;
 constexpr float kHitSlideSeconds = 0.3f;
 constexpr double kLowHealthShare = 0.4;
 constexpr std::int64_t kMostEvasion = 800;
+// A buff's evasion or critical chance, a percentage, in per mille; in single precision, as the buff sums
+// are, so that 0.7 counts as 7.
+constexpr float kBuffChanceScale = 10;
 constexpr double kMostPenetration = 0.8;
 constexpr double kMostReduction = 0.8;
 constexpr double kDefenceScale = 3000;
@@ -183,8 +186,7 @@ void PVPAbility::TakeDamage(PVPController& target, const PVPSKill* skill, float 
   if (damagePercent <= 0) target.TryWeaponSpecial();
 
   const std::int64_t evasion =
-      Total(회피율) +
-      Saturate<std::int64_t>(static_cast<double>(Sum(defenderBuffs, SkillAbility::회피율)) * 10);
+      Total(회피율) + Saturate<std::int64_t>(Sum(defenderBuffs, SkillAbility::회피율) * kBuffChanceScale);
   if (std::min(evasion, kMostEvasion) >= Roll(1001))
     return ShowText(Localize("Additional_341"), "playerDefault");
 
@@ -205,7 +207,7 @@ void PVPAbility::TakeDamage(PVPController& target, const PVPSKill* skill, float 
 
   const std::int64_t criticalChance =
       attacker.Total(치명확률) +
-      Saturate<std::int64_t>(static_cast<double>(Sum(attackerBuffs, SkillAbility::치명확률)) * 10);
+      Saturate<std::int64_t>(Sum(attackerBuffs, SkillAbility::치명확률) * kBuffChanceScale);
   const bool critical = criticalChance > Roll(1001);
   if (critical) damage = engine::RoundHalfToEven(damage + damage * Share(attacker.Total(치명공격력)));
 

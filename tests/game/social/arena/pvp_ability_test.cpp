@@ -72,6 +72,36 @@ TEST_F(ArenaStats, APlainHitGoesThroughEvasionCriticalDefenceAndReduction) {
   EXPECT_EQ(match->playerDamage, 0);
 }
 
+// A buff's chance is a percentage in single precision: 0.7 counts as 7 per mille, though in double precision
+// 0.7f times 10 falls just short of 7.
+TEST_F(ArenaStats, BuffChancesOfEvasionAndCriticalHitsCountInSinglePrecision) {
+  struct Case {
+    const char* about;
+    SkillAbility kind;
+    int roll;
+    std::int64_t lost;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"evasion of 7 dodges a roll of 7", SkillAbility::회피율, 7, 0, "playerDefault 회피"},
+      {"but not one of 8", SkillAbility::회피율, 8, 1000, "default 1000"},
+      {"a critical chance of 7 beats a roll of 6", SkillAbility::치명확률, 6, 1500, "critical 1500"},
+      {"but not one of 7", SkillAbility::치명확률, 7, 1000, "default 1000"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.about);
+    SetTotals(red(), {{공격력, 10000}, {치명공격력, 500}});
+    SetTotals(blue(), {{체력, 100'000}});
+    red().skillOperator.buffAbilitys = {};
+    blue().skillOperator.buffAbilitys = {};
+    PVPController& holder = test.kind == SkillAbility::회피율 ? blue() : red();
+    holder.skillOperator.buffAbilitys[Code(test.kind)] = 0.7f;
+    FixRolls(test.roll);
+    EXPECT_EQ(Hit(), test.lost);
+    EXPECT_EQ(LastNumber(), test.shown);
+  }
+}
+
 TEST_F(ArenaStats, SkillsScaleTheHitAndTheLowHealthBaseStartsAtFortyPercent) {
   SetTotals(red(), {{공격력, 10000}, {스킬데미지, 500}});
   SetTotals(blue(), {{체력, 100'000}});
