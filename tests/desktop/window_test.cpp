@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QQuickItem>
+#include <QSGTextureProvider>
 #include <QTest>
 #include <fstream>
 
@@ -13,6 +14,9 @@
 #include "gallery/warnings.h"
 #include "platform/content/content.h"
 #include "platform/device/device.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/model.h"
+#include "platform/engine/scenes.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list.h"
 #include "platform/ui/screen.h"
@@ -174,6 +178,43 @@ TEST_F(WindowSlow, AnEarlyLayoutIsMadeWhileItsPanelIsHiddenAndShowsItsLatestStat
   early.Show();
   Frame();
   EXPECT_THAT(Texts(), ElementsAre("changed while hidden"));
+}
+
+TEST_F(WindowSlow, AHiddenPreviewLetsItsTargetGoAndShowsTheSamePictureWhenShownAgain) {
+  ui::Panel page(*canvas, "page", Layout("GameViewport { widget: panel.view; width: 400; height: 400 }"));
+  ui::Viewport view(page, "view");
+  engine::Model& model = engine::PersistentRoot().AddChildWith<engine::Model>("figure", "Mannequin");
+  engine::Camera& camera = engine::PersistentRoot().AddChildWith<engine::Camera>("camera");
+  camera.showsWorld = false;
+  camera.Aim({0, 0.85f, 4}, {0, 0.85f, 0});
+  camera.clear = engine::Camera::Clear::Color;
+  camera.clearColor = {0, 0, 1};
+  model.Slot("cloth") = {1, 0, 0};
+  view.camera = camera.object();
+  QQuickItem* scene = nullptr;
+  const std::function<void(QQuickItem*)> find = [&](QQuickItem* item) {
+    if (item->inherits("desktop::SceneView") && !item->property("world").toBool()) scene = item;
+    for (QQuickItem* child : item->childItems()) find(child);
+  };
+  const auto target = [&] { return scene->textureProvider()->texture()->textureSize(); };
+  const auto picture = [&] { return window.grabWindow().copy(0, 0, 200, 200); };
+  for (int frame = 0; frame < 3; ++frame) Frame();
+  find(window.rootObject());
+  ASSERT_NE(scene, nullptr);
+  const QImage shown = picture();
+  EXPECT_GT(shown.pixelColor(100, 100).red(), 120) << "the figure's chest";
+  EXPECT_GT(target().width(), 100);
+
+  page.Hide();
+  Frame();
+  EXPECT_EQ(target(), QSize(1, 1));
+  page.Show();
+  Frame();
+  EXPECT_GT(target().width(), 100);
+  EXPECT_EQ(picture(), shown);
+
+  camera.object().Destroy();
+  model.object().Destroy();
 }
 
 TEST_F(WindowSlow, AListBuildsOnlyRowsInSightAndKeepsItsPlaceWhenRefilled) {

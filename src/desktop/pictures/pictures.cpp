@@ -9,7 +9,9 @@
 namespace desktop {
 namespace {
 
-constexpr qsizetype kCacheBytes = 48 << 20;
+// Small: the scene graph keeps every picture that a shown item uses, so this serves mostly the 3D view's atlas and
+// pictures drawn again with another tint.
+constexpr qsizetype kCacheBytes = 8 << 20;
 
 QImage Tinted(const QImage& picture, QColor tint) {
   QImage result = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -28,21 +28,26 @@ class SceneRenderer : public QQuickFramebufferObject::Renderer {
  private:
   void synchronize(QQuickFramebufferObject* item) override {
     frame_ = static_cast<SceneView*>(item)->frame();
-    if (frame_ && framebufferObject() && framebufferObject()->size() != frame_->size)
-      invalidateFramebufferObject();
+    hidden_ = !item->isVisible();
+    if (framebufferObject() && framebufferObject()->size() != Wanted()) invalidateFramebufferObject();
   }
+
+  // A hidden view keeps a target of one pixel: a preview's multisampled one is the largest thing a closed
+  // window holds, and it is made again in the frame that shows the view once more.
+  QSize Wanted() const { return frame_ && !hidden_ ? frame_->size : QSize(1, 1); }
 
   QOpenGLFramebufferObject* createFramebufferObject(const QSize&) override {
     QOpenGLFramebufferObjectFormat format;
     format.setAttachment(QOpenGLFramebufferObject::Depth);
     // Without a graphics card, smooth edges are affordable only for the few pixels of a preview.
-    format.setSamples(world_ && painter_.software() ? 0 : kSamples);
-    return new QOpenGLFramebufferObject(frame_ ? frame_->size : QSize(1, 1), format);
+    format.setSamples(hidden_ || (world_ && painter_.software()) ? 0 : kSamples);
+    return new QOpenGLFramebufferObject(Wanted(), format);
   }
 
   void render() override {
-    if (frame_) painter_.Paint(*frame_);
-    if (world_ && frame_ && !rehearsed_ && ++pictures_ > 1 && ShowsFigures(*frame_)) RehearsePreview();
+    if (frame_ && !hidden_) painter_.Paint(*frame_);
+    if (world_ && frame_ && !hidden_ && !rehearsed_ && ++pictures_ > 1 && ShowsFigures(*frame_))
+      RehearsePreview();
     QQuickOpenGLUtils::resetOpenGLState();
   }
 
@@ -80,6 +85,7 @@ class SceneRenderer : public QQuickFramebufferObject::Renderer {
   std::shared_ptr<const Frame> frame_;
   int pictures_ = 0;
   bool rehearsed_ = false;
+  bool hidden_ = false;
 };
 
 FrameComposer& ComposerOf(engine::App& app, const QQmlEngine& layouts) {
@@ -101,6 +107,12 @@ QQuickFramebufferObject::Renderer* SceneView::createRenderer() const { return ne
 void SceneView::componentComplete() {
   QQuickFramebufferObject::componentComplete();
   connect(bridge_, &Bridge::synced, this, &SceneView::Sync);
+}
+
+void SceneView::itemChange(ItemChange change, const ItemChangeData& value) {
+  QQuickFramebufferObject::itemChange(change, value);
+  // Hidden, it lets its target go.
+  if (change == ItemVisibleHasChanged) update();
 }
 
 void SceneView::Sync() {

@@ -30,6 +30,7 @@ class SceneView : public QQuickFramebufferObject {
 
  private:
   void componentComplete() override;
+  void itemChange(ItemChange change, const ItemChangeData& value) override;
   void Sync();
   const engine::Camera* FindCamera() const;
   QSize PixelSize() const;
