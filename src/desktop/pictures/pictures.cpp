@@ -9,8 +9,8 @@
 namespace desktop {
 namespace {
 
-// Small: the scene graph keeps every picture that a shown item uses, so this serves mostly the 3D view's atlas and
-// pictures drawn again with another tint.
+// Small: the scene graph keeps every picture that a shown item uses, so this serves mostly the 3D view's
+// atlas and pictures drawn again with another tint.
 constexpr qsizetype kCacheBytes = 8 << 20;
 
 QImage Tinted(const QImage& picture, QColor tint) {
