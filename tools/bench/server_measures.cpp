@@ -252,52 +252,43 @@ struct Figures {
 
 // Each client saves its slot again as soon as the last save was answered, which the server does after its
 // commit.
-void MeasureSaves(const QUrl& url, const SlotSave& save, Figures& figures) {
-  std::vector<std::unique_ptr<Line>> lines = OpenLines(url, kClients);
-  std::vector<std::map<std::string, std::string>> ids;
-  for (auto& line : lines)
-    ids.push_back(backend::InsertedRowIds(Succeeded(line->SignIn().Call(InsertOf(save)))));
-
-  int saved = 0, refused = 0;
+// Keeps every line busy with one call after another for `seconds`, and gives the calls answered a second. A
+// refused call ends the measure.
+double CallsPerSecond(std::vector<std::unique_ptr<Line>>& lines, const std::function<Request(Line&)>& call,
+                      double seconds, const char* what) {
+  int answered = 0, refused = 0;
   bool running = true;
   std::function<void(int)> next = [&](int client) {
     if (!running) return;
-    lines[client]->Call(UpdateOf(save, ids[client], lines[client]->account()),
-                        [&, client](const Reply& reply) {
-                          if (!running) return;
-                          (reply.IsSuccess() ? saved : refused) += 1;
-                          next(client);
-                        });
+    lines[client]->Call(call(*lines[client]), [&, client](const Reply& reply) {
+      if (!running) return;
+      (reply.IsSuccess() ? answered : refused) += 1;
+      next(client);
+    });
   };
   const Clock::time_point start = Clock::now();
-  for (int client = 0; client < kClients; ++client) next(client);
-  RunUntil([&] { return SecondsSince(start) >= kSaveSeconds; }, kSaveSeconds + 5, "saving");
+  for (int client = 0; client < std::ssize(lines); ++client) next(client);
+  RunUntil([&] { return SecondsSince(start) >= seconds; }, seconds + 5, what);
   const double elapsed = SecondsSince(start);
   running = false;
-  if (refused > 0) throw std::runtime_error(fmt::format("{} saves were refused", refused));
-  figures.Set("server_saves_per_s", saved / elapsed);
+  if (refused > 0) throw std::runtime_error(fmt::format("{} calls were refused while {}", refused, what));
+  return answered / elapsed;
+}
+
+void MeasureSaves(const QUrl& url, const SlotSave& save, Figures& figures) {
+  std::vector<std::unique_ptr<Line>> lines = OpenLines(url, kClients);
+  std::map<const Line*, std::map<std::string, std::string>> ids;
+  for (auto& line : lines)
+    ids[line.get()] = backend::InsertedRowIds(Succeeded(line->SignIn().Call(InsertOf(save))));
+  const auto update = [&](Line& line) { return UpdateOf(save, ids.at(&line), line.account()); };
+  figures.Set("server_saves_per_s", CallsPerSecond(lines, update, kSaveSeconds, "saving"));
   figures.Set("server_save_bytes", static_cast<double>(save.bytes));
 }
 
 void MeasureSignIns(const QUrl& url, Figures& figures) {
   std::vector<std::unique_ptr<Line>> lines = OpenLines(url, kClients);
-  int signedIn = 0, refused = 0;
-  bool running = true;
-  std::function<void(int)> next = [&](int client) {
-    if (!running) return;
-    lines[client]->Call(lines[client]->GuestSignIn(), [&, client](const Reply& reply) {
-      if (!running) return;
-      (reply.IsSuccess() ? signedIn : refused) += 1;
-      next(client);
-    });
-  };
-  const Clock::time_point start = Clock::now();
-  for (int client = 0; client < kClients; ++client) next(client);
-  RunUntil([&] { return SecondsSince(start) >= kSignInSeconds; }, kSignInSeconds + 5, "signing in");
-  const double elapsed = SecondsSince(start);
-  running = false;
-  if (refused > 0) throw std::runtime_error(fmt::format("{} sign-ins were refused", refused));
-  figures.Set("server_signins_per_s", signedIn / elapsed);
+  const auto signIn = [](Line& line) { return line.GuestSignIn(); };
+  figures.Set("server_signins_per_s", CallsPerSecond(lines, signIn, kSignInSeconds, "signing in"));
 }
 
 // 100,000 other accounts on the sky tower's board, written straight into the database as a season would have

@@ -341,27 +341,18 @@ engine::Routine GuildPVPManager::BackToLobby() {
 }
 
 void GuildPVPManager::Exit() {
-  GuildPVPMap* fight = RunningFight();
-  if (fight && fight->end) return;
-  duel::AskToLeave([this] { ExitOK(); });
+  duel::AskToLeave(RunningFight(), [this] { ExitOK(); });
 }
 
 void GuildPVPManager::ExitOK() {
-  duel::StopFighters(redTeamPlayers, blueTeamPlayers);
-  if (GuildPVPMap* fight = RunningFight()) fight->StopTimeCount();
+  duel::StopFight(RunningFight(), redTeamPlayers, blueTeamPlayers);
   Result(false, false);
 }
 
 void GuildPVPManager::Result(bool victory, bool remote) {
   Screens& s = *screens_;
   GuildPVPMap* fight = remote ? nullptr : RunningFight();
-  if (fight) {
-    if (fight->end) return;
-    fight->end = true;
-    // A fight decided during its start countdown never begins.
-    fight->StopCountDown();
-  }
-  duel::DropLeaveQuestion();
+  if (!duel::Settle(fight)) return;
 
   const int points = victory ? kVictoryPoints : kDefeatPoints;
   const std::int64_t tokens = victory ? kVictoryTokens : kDefeatTokens;

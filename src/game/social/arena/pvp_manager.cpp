@@ -283,27 +283,18 @@ void PVPManager::OnOwnEntry(bool adopt) {
 // ---- The end of a match
 
 void PVPManager::Exit() {
-  PVPMap* match = RunningMatch();
-  if (match && match->end) return;
-  duel::AskToLeave([this] { ExitOK(); });
+  duel::AskToLeave(RunningMatch(), [this] { ExitOK(); });
 }
 
 void PVPManager::ExitOK() {
-  duel::StopFighters(redTeamPlayers, blueTeamPlayers);
-  if (PVPMap* match = RunningMatch()) match->StopTimeCount();
+  duel::StopFight(RunningMatch(), redTeamPlayers, blueTeamPlayers);
   Result(false, false);
 }
 
 void PVPManager::Result(bool victory, bool remote) {
   Screens& s = *screens_;
   PVPMap* match = remote ? nullptr : RunningMatch();
-  if (match) {
-    if (match->end) return;
-    match->end = true;
-    // A match decided during its start countdown never begins.
-    match->StopCountDown();
-  }
-  duel::DropLeaveQuestion();
+  if (!duel::Settle(match)) return;
 
   const int before = reaguePoint;
   if (victory) {

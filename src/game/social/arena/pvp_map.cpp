@@ -6,6 +6,7 @@
 #include "game/shell/hub.h"
 #include "game/shell/hub/game_system.h"
 #include "game/shell/media/camera_controller.h"
+#include "game/social/arena/fighter_choice.h"
 #include "game/social/arena/pvp_ability.h"
 #include "game/social/arena/pvp_action_bar.h"
 #include "game/social/arena/pvp_controller.h"
@@ -223,6 +224,26 @@ void FightMap::OnLeave() {
   CameraController::instance().target = PlayerController::instance().object();
   DestroyFighters(Team(PVPTeam::RED), Team(PVPTeam::BLUE));
   CloseFight();
+}
+
+void AskToLeave(FightMap* fight, std::function<void()> giveUp) {
+  if (fight && fight->end) return;
+  AskToLeave(std::move(giveUp));
+}
+
+void StopFight(FightMap* fight, const PVPTeamList& red, const PVPTeamList& blue) {
+  StopFighters(red, blue);
+  if (fight) fight->StopTimeCount();
+}
+
+bool Settle(FightMap* fight) {
+  if (fight) {
+    if (fight->end) return false;
+    fight->end = true;
+    fight->StopCountDown();
+  }
+  DropLeaveQuestion();
+  return true;
 }
 
 }  // namespace duel

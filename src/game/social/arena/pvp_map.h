@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -100,6 +101,15 @@ class FightMap : public ModeRun {
 
   engine::RoutineHandle countDown_;
 };
+
+// The ways a fight ends, for the manager that holds it (null when none runs).
+// Asks whether to give up, unless the result is decided already.
+void AskToLeave(FightMap* fight, std::function<void()> giveUp);
+// Given up: the fighters and the clock stop.
+void StopFight(FightMap* fight, const PVPTeamList& red, const PVPTeamList& blue);
+// Decides the result once, and drops the leave question: false when it was decided before. A fight decided
+// during its start countdown never begins.
+bool Settle(FightMap* fight);
 
 }  // namespace duel
 
