@@ -110,9 +110,9 @@ TEST_F(Decom, FromAPiecesDetailsThePanelOpensWithThatPiecePicked) {
   Item& levelUpOnly = GivePiece(레벨업, R);
   Item& piece = GivePiece(검, A);
   OpenBag();
-  const auto fromDetails = [](Item& shown) {
+  const auto fromDetails = [this](Item& shown) {
     ItemDetails::instance().Open_Detail(shown);
-    decom().Decomposition_Button();
+    game.Tap("itemDetails/actions/growth/decompose");
   };
   fromDetails(worn);
   ExpectToast("Decom_11");
@@ -120,8 +120,11 @@ TEST_F(Decom, FromAPiecesDetailsThePanelOpensWithThatPiecePicked) {
   ExpectToast("Decom_10");
   EXPECT_FALSE(decom().decom_on);
 
-  // It passes the worn and locked tests, so the panel opens, with nothing picked.
-  fromDetails(levelUpOnly);
+  // A level-up piece's details offer no button, but the call passes the worn and locked tests, so the panel opens,
+  // with nothing picked.
+  ItemDetails::instance().Open_Detail(levelUpOnly);
+  EXPECT_FALSE(game.Visible("itemDetails/actions/growth/decompose"));
+  decom().Decomposition_Button();
   ExpectToast("Decom_13");
   EXPECT_TRUE(decom().decom_on && decom().decom_Items.empty());
   game.Back();
