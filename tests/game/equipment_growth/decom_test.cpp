@@ -120,8 +120,8 @@ TEST_F(Decom, FromAPiecesDetailsThePanelOpensWithThatPiecePicked) {
   ExpectToast("Decom_10");
   EXPECT_FALSE(decom().decom_on);
 
-  // A level-up piece's details offer no button, but the call passes the worn and locked tests, so the panel opens,
-  // with nothing picked.
+  // A level-up piece's details offer no button, but the call passes the worn and locked tests, so the panel
+  // opens, with nothing picked.
   ItemDetails::instance().Open_Detail(levelUpOnly);
   EXPECT_FALSE(game.Visible("itemDetails/actions/growth/decompose"));
   decom().Decomposition_Button();
