@@ -207,6 +207,13 @@ TEST_F(Restore, ThePanelReplacesADamagedSave) {
   EXPECT_FALSE(game.Visible("localDataBroken"));
   EXPECT_EQ(storage::Load(data().familySaveFile, "FamilyName", ""), backend::Client::instance().nickname());
   ExpectNothingLeftOver();
+
+  // The other way out leaves the save as it is.
+  ServerRestore::instance().ShowLocalDataBroken("noon");
+  const int reads = game.network().Count(call::kRows);
+  game.Tap("localDataBroken/quit");
+  EXPECT_TRUE(game.app().quitRequested());
+  EXPECT_EQ(game.network().Count(call::kRows), reads);
 }
 
 using RestoreSlow = Restore;

@@ -1,3 +1,6 @@
+#include "game/guild/league/guild_pvp_manager.h"
+#include "game/guild/league/guild_pvp_rules.h"
+#include "game/inventory/goods_manager.h"
 #include "game/save/delayed_save.h"
 #include "game/save/server_tables.h"
 #include "platform/backend/private_file.h"
@@ -207,6 +210,40 @@ TEST_F(ServerSave, TheStartOfAMatchUpdatesTheAccountRowOnceThereIsOne) {
   game.WaitForReplies();
   EXPECT_EQ(Rows("Family").at(0)["pvpStatus"].AsInt(), 1);
   EXPECT_FALSE(Rows("Family").at(0).Has("Unrelated"));
+}
+
+TEST_F(ServerSave, EachEndOfAMatchSendsItsRecordAndMaintenanceSendsNothing) {
+  SaveToServer();
+  const std::string& account = data().familySaveFile;
+  for (const char* key : {"Victory_Season", "Defeat_Season", "TierRewardCount", "pvpStatus"})
+    storage::Save(account, key, 3);
+  storage::Save(account, "pvpStatus", 0);
+  storage::Save(account, "ArenaPoint", std::int64_t{1});
+  GoodsManager::instance().Goods_Increase(Goods::ArenaPoint, 5'000'000'000, false);
+  GuildPVPManager& league = GuildPVPManager::instance();
+  league.victory_Season = 4;
+  league.defeat_Season = 2;
+  league.matchingCount = 6;
+  storage::Save(account, "guildPVPStatus", 1);
+
+  data().PVPSave_End();
+  data().GuildPVPSave_Start();
+  game.WaitForReplies();
+  const backend::Cell family = Rows("Family").at(0);
+  EXPECT_EQ(family["Victory_Season"].AsInt(), 3);
+  EXPECT_EQ(family["TierRewardCount"].AsInt(), 3);
+  EXPECT_EQ(family["pvpStatus"].AsInt(), 0);
+  EXPECT_EQ(family["ArenaPoint"].AsLong(), GoodsManager::instance().GetGoods(Goods::ArenaPoint));
+  EXPECT_EQ(family["guildPVPStatus"].AsInt(), 1);
+  EXPECT_EQ(GuildPVPRecord::Parse(family["GuildPVPRecord"].AsText()).victories, 4);
+  EXPECT_EQ(GuildPVPRecord::Parse(family["GuildPVPRecord"].AsText()).matches, 6);
+
+  const int updates = game.network().Count(call::kUpdateRow);
+  game.server().Operate().SetStatus(server::ServerStatus::Maintenance);
+  data().GuildPVPSave_End();
+  game.WaitForReplies();
+  EXPECT_EQ(Notice(), Localize("Data_2"));
+  EXPECT_EQ(game.network().Count(call::kUpdateRow), updates);
 }
 
 TEST_F(ServerSave, AStoppedQueueIsStartedAgain) {

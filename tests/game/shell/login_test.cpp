@@ -127,6 +127,13 @@ TEST_F(LoginAgain, AnOperatorGetsTheConsole) {
   RestartAtTitle();
   EXPECT_TRUE(Debug::isDebugBuild());
   EXPECT_TRUE(game.Visible("logConsole"));
+
+  EXPECT_FALSE(game.Visible("logConsole/lines"));
+  game.Tap("logConsole/toggle");
+  Debug::Log("한 줄");
+  EXPECT_THAT(game.Text("logConsole/lines"), testing::EndsWith("\n한 줄"));
+  game.Tap("logConsole/toggle");
+  EXPECT_FALSE(game.Visible("logConsole/lines"));
 }
 
 TEST_F(LoginAgain, TapsOnThePermissionWindowsDoNotEnterAndARefusalSwitchesPushOff) {
