@@ -5,6 +5,7 @@
 #include "game/shell/hub.h"
 #include "game/shell/login/login_manager.h"
 #include "game/shell/settings/setting_manager.h"
+#include "game/shell/widgets/back_stack.h"
 #include "platform/backend/asset_catalog.h"
 #include "platform/backend/client.h"
 #include "platform/text/number.h"
@@ -36,7 +37,7 @@ void AssetDownloadManager::ResourcesCheck() {
     t_UpdateSize.text = Localize("Login_51", Megabytes(downloadSize));
     t_Cancel.text = Localize(login ? "Save_Quit" : "Login_Later");
     Debug::Log(Megabytes(downloadSize) + " MB");
-    if (downloadSize > 0) return resourcesDownload.Open();
+    if (downloadSize > 0) return Open();
     if (!login) return;
     DataManager::instance().ChartLoad();
     login->Login();
@@ -64,7 +65,7 @@ engine::Routine AssetDownloadManager::PercentRefresh(
 }
 
 void AssetDownloadManager::OnDownloaded(bool succeeded) {
-  resourcesDownload.Close();
+  Close();
   progressPopup.Hide();
   downloadCheck.Show();
   if (!succeeded) return ReportFailure();
@@ -81,7 +82,23 @@ void AssetDownloadManager::OnDownloaded(bool succeeded) {
 }
 
 void AssetDownloadManager::Decline() {
-  LoginManager::find() ? engine::App::Current().RequestQuit() : resourcesDownload.Close();
+  LoginManager::find() ? engine::App::Current().RequestQuit() : Close();
+}
+
+void AssetDownloadManager::BackKey() {
+  if (!progressPopup.active()) Decline();
+}
+
+// The login scene has no back key.
+void AssetDownloadManager::Open() {
+  if (!LoginManager::find() && !resourcesDownload.on)
+    BackStack::PushBackStack(this, &AssetDownloadManager::BackKey);
+  resourcesDownload.Open();
+}
+
+void AssetDownloadManager::Close() {
+  BackStack::NormalPopBackStack(this, &AssetDownloadManager::BackKey);
+  resourcesDownload.Close();
 }
 
 void AssetDownloadManager::RuntimeResourcesCheck() {

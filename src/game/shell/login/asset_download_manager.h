@@ -31,6 +31,10 @@ class AssetDownloadManager : public engine::Manager<AssetDownloadManager> {
   void OnDownloaded(bool succeeded);
   // There is no playing without the assets, so in the login scene this quits.
   void Decline();
+  // During play the question closes as its later button does, and the download itself runs to its end.
+  void BackKey();
+  void Open();
+  void Close();
   engine::Routine PercentRefresh(std::shared_ptr<const backend::DownloadProgress> progress);
 
   ui::Canvas canvas{"download", 70};
