@@ -16,6 +16,7 @@
 #include "platform/engine/scenes.h"
 #include "platform/engine/sound.h"
 #include "platform/storage/storage.h"
+#include "server/local/faults.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -140,6 +141,34 @@ TEST_F(Hub, TheBusyOverlaySurvivesTheEndOfAnEarlierFade) {
   EXPECT_FALSE(game.Reachable("hud/top/menu/open"));
   overlay.Loading_Off();
   game.Tap("hud/top/menu/open");
+}
+
+TEST_F(Hub, TheBusyOverlaySpinsAndFadesOnRealTimeAndOneOffHidesIt) {
+  LoadingManager& overlay = LoadingManager::instance();
+  engine::SetTimeScale(0);
+  overlay.Loading_On();
+  overlay.Loading_On();
+  const float& turned = game.Get<ui::Image>("busy/loadingIcon").fill;
+  game.Step(26);
+  EXPECT_NEAR(turned, 0.5, 0.021);
+  // One turn in 50 frames.
+  int frames = 0;
+  for (; turned >= 0.25 && frames < 30; ++frames) game.Step();
+  EXPECT_NEAR(frames, 25.5, 1);
+  overlay.Loading_Off();
+  game.Wait(0.2);
+  EXPECT_FALSE(game.Visible("busy"));
+}
+
+TEST_F(Hub, AHeldSceneChangeShowsItsLoadAsDone) {
+  game.network().On(backend::call::kTransaction).Delay(3);
+  DataManager::instance().CurrentCharacterSave(false);
+  LoadingSceneManager::LoadingAsyncScene("CharacterSelect");
+  game.Wait(1.5);
+  EXPECT_EQ(engine::ActiveScene()->name, "MainScene");
+  EXPECT_EQ(game.Text("loading/t_Progress"), "Now Loading 100%");
+  EXPECT_EQ(game.Get<ui::Image>("loading/progressSlider").fill, 1);
+  game.WaitForScene("CharacterSelect");
 }
 
 TEST_F(Hub, ASceneChangeTakesItsWindowsOffTheBackStack) {

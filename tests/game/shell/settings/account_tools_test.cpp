@@ -134,6 +134,25 @@ TEST_F(AccountTab, TheInquiryOpensAfterThePermissionStep) {
   EXPECT_EQ(LastToast(), Localize("Setting_24"));
 }
 
+TEST_F(AccountTab, AfterTwoRefusalsOfThePhotosTheInquiryOpensWithoutTheExplanation) {
+  const std::string& account = backend::Client::instance().accountId();
+  for (int refusal = 1; refusal <= 3; ++refusal) {
+    TapOnPage("account/inquiry");
+    ASSERT_EQ(game.Visible("permission/mediaPermissionInfo"), refusal <= 2) << refusal;
+    if (refusal <= 2) {
+      EXPECT_FALSE(game.Visible("permission/pushPermissionInfo"));
+      game.Tap("permission/ok");
+    }
+    game.Tap("standIn/cancel");
+    game.WaitForReplies();
+    EXPECT_FALSE(game.Visible("permission")) << refusal;
+    EXPECT_EQ(storage::Load(storage::kPreferences, "MediaPermissionDenied", 0), refusal);
+    // Refused or not, the inquiry goes on.
+    EXPECT_EQ(game.Text("standIn/detail"), account) << refusal;
+    game.Tap("standIn/complete");
+  }
+}
+
 TEST_F(AccountTab, ThePortalsKeySignsTheTokenAndOnlyTheWebViewGetsIt) {
   EXPECT_FALSE(game.Visible("settings/pages/account/portal")) << "nothing is configured";
   PortalSettings portal{.host = "help.test",

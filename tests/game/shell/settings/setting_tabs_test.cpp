@@ -125,6 +125,23 @@ TEST_F(SettingTabs, PushAsksForThePermissionAndFollowsTheAnswer) {
   EXPECT_EQ(PushManager::instance().pushLevel, 1);
 }
 
+TEST_F(SettingTabs, EachRefusalOfThePermissionSwitchesPushOffWithItsOwnWords) {
+  Open("alerts");
+  const std::pair<const char*, const char*> refusals[] = {
+      {"standIn/cancel", "권한이 거부되어 알림이 꺼짐 상태로 전환됩니다"},
+      {"standIn/fail", "권한이 거부되었습니다. 앱 설정에서 권한을 허용해주세요"}};
+  for (const auto& [answer, toast] : refusals) {
+    TapOnPage("alerts/push/level1");
+    game.Tap("permission/ok");
+    game.Tap(answer);
+    game.Step(2);
+    EXPECT_TRUE(game.Visible("settings/pages/alerts/push/level0/mark")) << answer;
+    EXPECT_EQ(LastToast(), Localize(toast));
+    EXPECT_EQ(storage::Load(DataManager::instance().familySaveFile, "PushSetting", 1), 0);
+    EXPECT_EQ(PushManager::instance().pushLevel, 0);
+  }
+}
+
 TEST_F(SettingTabs, ALanguageChangeCanBeCancelledOrRefused) {
   const auto chooseChinese = [this](const char* answer) {
     TapOnPage("alerts/language/contents/items/1");
