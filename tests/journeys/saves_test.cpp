@@ -143,6 +143,9 @@ TEST_F(SavesJourneySlow, ARestoreAtTheTitleThatFailsOrIsKilledAtAnyReadLeavesNoH
     game.Tap("restoreOffer/ok");
     Settle();
     EXPECT_FALSE(storage::DirectoryExists(data().saveDirectory));
+    // With nothing written the offer comes again; otherwise the road goes on.
+    EXPECT_EQ(game.Visible("restoreOffer"), read == 0);
+    EXPECT_EQ(game.Visible("terms"), read > 0);
 
     SignInWithoutASave();
     const int before = game.network().Count(call::kRows);
