@@ -14,6 +14,7 @@
 #include "game/shell/ads/primary_ad_manager.h"
 #include "game/shell/localization/localizing_manager.h"
 #include "game/shell/power_save/save_mode_manager.h"
+#include "game/shell/widgets/back_stack.h"
 #include "game/tables/items/etc_item_db.h"
 #include "game/tables/progress/achivement_db.h"
 #include "game/tables/progress/daily_mission_db.h"
@@ -226,6 +227,12 @@ TEST_F(SettingsJourney, AFailedRestoreKeepsTheSaveAndASecondTryBringsTheServers)
   game.network().On(call::kRows).After(4).Fail(500);
   ConfirmOnAccountPage("load");
   EXPECT_EQ(LastToast(), Localize("Data_11"));
+  game.Back();
+  game.Wait(1);
+  EXPECT_FALSE(game.Visible("settings")) << "the back key closes the settings again";
+  EXPECT_FALSE(game.Visible("confirm")) << "and does not ask to quit";
+  EXPECT_EQ(BackStack::Count(), 0);
+  Open("account");
   EXPECT_FALSE(storage::DirectoryExists("BackupData"));
   EXPECT_EQ(storage::Load<std::int64_t>(DataManager::instance().itemSaveFile,
                                         EtcItemDB::instance().Row(부화기).saveKey),

@@ -136,8 +136,11 @@ void ServerRestore::LoadUnlessTooSoon(text::DateTime now) {
 
 void ServerRestore::Begin() {
   if (LoginManager* login = LoginManager::find()) login->ShowRestoreRunning();
+  settingsUnstacked_ = false;
   if (SettingManager* settings = SettingManager::find()) {
+    const int entries = BackStack::Count();
     BackStack::NormalPopBackStack(settings, &SettingManager::Close);
+    settingsUnstacked_ = BackStack::Count() < entries;
   }
   BackUpSaveFile();
   LogManager::InsertLog("데이터 불러오기", {{"불러오기 타입", Data().loginScene ? "자동" : "수동"}});
@@ -184,6 +187,11 @@ void ServerRestore::OnTableLoaded(std::size_t step, const backend::Reply& reply)
 void ServerRestore::LoadFailed() {
   Overlay().Loading_Off();
   ResumePlay();
+  // The settings window is still open, and the back key must close it again.
+  if (SettingManager* settings = SettingManager::find();
+      settings && std::exchange(settingsUnstacked_, false)) {
+    BackStack::PushBackStack(settings, &SettingManager::Close);
+  }
   // The login road looks at the save as the restore left it: it offers the restore again if nothing was
   // written.
   if (LoginManager* login = LoginManager::find()) engine::Guard([login] { login->ServerDataCheck(); });

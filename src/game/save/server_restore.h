@@ -50,6 +50,8 @@ class ServerRestore : public engine::Manager<ServerRestore> {
 
   std::vector<Step> steps_;
   float timeScaleBefore_ = 1;
+  // The settings window's close was taken off the back stack when the restore began.
+  bool settingsUnstacked_ = false;
 
   ui::Canvas canvas_{"restore", 85};
   ui::Panel localDataBroken{canvas_, "localDataBroken", "save/LocalDataBroken.qml", ui::kHidden};
