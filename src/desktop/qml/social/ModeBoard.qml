@@ -19,7 +19,13 @@ GameCard {
             implicitHeight: 84
 
             GameText { widget: row.t_rank; tone: Theme.gold; bold: true; Layout.minimumWidth: 70; Layout.maximumWidth: 70 }
-            GameText { widget: row.t_Nickname; size: Theme.small }
+            GameImage { widget: row.tierIcon; size: 48 }
+            GameColumn {
+                spacing: 0
+
+                GameText { widget: row.t_Nickname; size: Theme.small }
+                GameText { widget: row.t_Tier; size: Theme.smallest; tone: Theme.gold }
+            }
             GameColumn {
                 spacing: 0
                 Layout.maximumWidth: 160

@@ -83,8 +83,15 @@ void DungeonRankingItem::Set(DungeonRankingType rankType, const BoardEntry& entr
   t_Nickname.text = NameOf(rankType, entry);
   t_Type.text = Localize(CaptionOf(rankType));
   t_score.text = ScoreOf(rankType, entry);
-  // On the arena's board a row says its tier.
-  if (rankType == PVP) t_Type.text = PVPManager::instance().GetTierName(text::ParseInt(entry.score));
+  // On the arena's board a row shows its tier too.
+  const bool arena = rankType == PVP;
+  tierIcon.SetActive(arena);
+  t_Tier.SetActive(arena);
+  if (!arena) return;
+  const PVPManager& pvp = PVPManager::instance();
+  const int points = text::ParseInt(entry.score);
+  tierIcon.picture = pvp.TierIcon(pvp.GetTier(points));
+  t_Tier.text = pvp.GetTierName(points);
 }
 
 void DungeonRankingItem::Infomation() {

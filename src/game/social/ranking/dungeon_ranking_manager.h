@@ -30,6 +30,9 @@ class DungeonRankingItem : public ui::Button {
   ui::Text t_Nickname{*this, "t_Nickname"};
   ui::Text t_Type{*this, "t_Type"};
   ui::Text t_score{*this, "t_score"};
+  // The arena's rows only.
+  ui::Image tierIcon{*this, "tierIcon", ui::kHidden};
+  ui::Text t_Tier{*this, "t_Tier", ui::kHidden};
 };
 
 // The leaderboard in a mode's lobby, which has it as a member: the own place and the top ten.

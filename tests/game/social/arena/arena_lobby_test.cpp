@@ -17,6 +17,7 @@
 #include "platform/backend/client.h"
 #include "platform/device/device.h"
 #include "platform/storage/storage.h"
+#include "platform/text/number.h"
 #include "server/local/faults.h"
 #include "server/local/local_service.h"
 #include "server/operator.h"
@@ -462,6 +463,30 @@ TEST_F(ArenaLobby, ANewSeasonStartsTheRecordAgainButKeepsClaimedTiers) {
   EXPECT_EQ(Stored("Defeat_Season"), 0);
   EXPECT_EQ(arena().tierRewardCount, 2);
   EXPECT_EQ(Stored("TierRewardCount"), 2);
+}
+
+// A row of the arena's board names the score and shows the tier of its points, by icon and by name; the
+// other boards' rows show no tier.
+TEST_F(ArenaLobby, TheBoardsRowsShowTheTierOfTheirPoints) {
+  Seed();
+  OpenLobby();
+  DungeonRankingItem& row = game.Get<DungeonRankingItem>("arena/board/rankingList/0");
+  const backend::Reply top = backend::Client::instance().Call(backend::GetBoardPage(
+      DungeonRankingManager::instance().rankingUUID.at(static_cast<int>(DungeonRankingType::PVP)), 1));
+  const backend::BoardEntry first = backend::BoardEntries(top).at(0);
+  const int points = text::ParseInt(first.score);
+  EXPECT_EQ(game.Text("arena/board/rankingList/0/t_Type"), Localize("GuildWar_46"));
+  EXPECT_EQ(game.Text("arena/board/rankingList/0/t_score"), GameSystem::Comma_Set(points));
+  EXPECT_TRUE(game.Visible("arena/board/rankingList/0/t_Tier"));
+  EXPECT_EQ(row.t_Tier.text, arena().GetTierName(points));
+  EXPECT_TRUE(game.Visible("arena/board/rankingList/0/tierIcon"));
+  EXPECT_EQ(row.tierIcon.picture, arena().TierIcon(arena().GetTier(points)));
+
+  // The same entry on the Sky Tower's board.
+  row.Set(DungeonRankingType::천공의탑, first);
+  EXPECT_EQ(row.t_Type.text, Localize("LimitTower_11"));
+  EXPECT_FALSE(game.Visible("arena/board/rankingList/0/t_Tier"));
+  EXPECT_FALSE(game.Visible("arena/board/rankingList/0/tierIcon"));
 }
 
 TEST_F(ArenaLobby, OnlyTheNextTierInOrderCanBeClaimed) {
