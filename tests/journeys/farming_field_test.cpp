@@ -1,6 +1,7 @@
 #include "game/characters/level/level_system.h"
 #include "game/combat/enemies/enemy_controller.h"
 #include "game/inventory/count_keypad.h"
+#include "game/progression/shop/shop_manager.h"
 #include "game/save/data_manager.h"
 #include "game/scenes/scenes.h"
 #include "game/shell/hub/alert_manager.h"
@@ -220,14 +221,42 @@ TEST_F(FarmingField, RefusalsOfTheLobbyAndTheEntry) {
   EXPECT_EQ(diamonds, 0);
 }
 
-TEST_F(FarmingField, TheBackKeyClosesTheTutorial) {
-  farm().TutorialOpen();
+TEST_F(FarmingField, TheTutorialClosesByEitherControlOrTheBackKey) {
+  for (const std::string way : {"back", "farmingTutorial/close", "farmingTutorial/ok"}) {
+    farm().TutorialOpen();
+    game.Wait(1);
+    EXPECT_TRUE(game.Visible("farmingTutorial")) << way;
+    if (way == "back") {
+      game.Back();
+    } else {
+      game.Tap(way);
+    }
+    game.Wait(1);
+    EXPECT_FALSE(game.Visible("farmingTutorial")) << way;
+    EXPECT_EQ(BackStack::Count(), 0) << way;
+  }
+}
+
+TEST_F(FarmingField, TheStartPopupClosesOrLeadsToTheShopsTabOfTheModesProducts) {
+  Enter();
+  game.Tap("hud/farmingProgress/aiMode");
+  EXPECT_FALSE(GameSystem::instance().floatingCanvas.enabled);
+  game.Tap("aiModeStart/close");
   game.Wait(1);
-  EXPECT_TRUE(game.Visible("farmingTutorial"));
-  game.Back();
-  game.Wait(1);
-  EXPECT_FALSE(game.Visible("farmingTutorial"));
+  EXPECT_FALSE(game.Visible("aiModeStart"));
+  EXPECT_TRUE(GameSystem::instance().floatingCanvas.enabled);
   EXPECT_EQ(BackStack::Count(), 0);
+
+  game.Tap("hud/farmingProgress/aiMode");
+  game.Tap("aiModeStart/shop");
+  game.Wait(1);
+  EXPECT_FALSE(game.Visible("aiModeStart"));
+  EXPECT_TRUE(GameSystem::instance().floatingCanvas.enabled);
+  ASSERT_TRUE(ShopManager::instance().IsOpen());
+  EXPECT_TRUE(ShopManager::instance().tap[3].on);
+  while (BackStack::Count() > 0) game.Back();
+  game.Wait(1);
+  EXPECT_TRUE(modes().run);
 }
 
 TEST_F(FarmingField, TheStartStopsAutomaticMovementAndCombatAndSpawnsTheLineUpButItsLast) {

@@ -1,11 +1,14 @@
 #include <functional>
 
+#include "game/combat/enemies/enemy_slot.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/misc/etc_item_details.h"
 #include "game/progression/shop/shop_manager.h"
 #include "game/tables/items/etc_item_db.h"
 #include "game/tables/world/boss_monster_db.h"
 #include "game/world/modes/choice_tower/choice_tower_manager.h"
+#include "game/world/modes/exp_dungeon/exp_dungeon_manager.h"
+#include "game/world/modes/farming_field/farming_field_manager.h"
 #include "support/mode_test.h"
 
 namespace game {
@@ -22,9 +25,13 @@ class LobbyControls : public support::ModeTest {
   }
 };
 
-// The close control of each window of the towers and the raid, and the back key, close that window and no
-// other; once the lobby has gone, the field is in reach again.
+// The close control of each mode's lobby and of the windows over it, and the back key, close that window and
+// no other; once the lobby has gone, the field is in reach again.
 TEST_F(LobbyControls, EachCloseAndTheBackKeyCloseTheirOwnWindowOnly) {
+  driver::JumpToQuest(game, ExpDungeonManager::kOpeningQuest + 1, QuestStatus::퀘스트);
+  game.Wait(4);
+  CloseAll();
+  FarmingFieldManager::instance().maxStage = 5;
   ChoiceTowerManager::instance().currentFloor = 1;
   ChoiceTowerManager::instance().maxFloor = 3;
   BossMonsterDB::instance().bossMonsters.at(kKraken).clear = true;
@@ -55,6 +62,11 @@ TEST_F(LobbyControls, EachCloseAndTheBackKeyCloseTheirOwnWindowOnly) {
          game.Wait(5.5);
        },
        "bossClear", "bossClear/ok"},
+      {"illusion", {}, "illusion", "illusion/close"},
+      {"weeklyDungeon", {}, "weeklyDungeon", "weeklyDungeon/close"},
+      {"expDungeon", {}, "expDungeon", "expDungeon/close"},
+      {"farmingField", {}, "farmingField", "farmingField/close"},
+      {"farmingField", [&] { game.Tap("farmingField/stage"); }, "farmingStage", "farmingStage/close"},
   };
   for (const bool backKey : {false, true}) {
     for (const Case& c : cases) {
@@ -88,11 +100,23 @@ TEST_F(LobbyControls, EachCloseAndTheBackKeyCloseTheirOwnWindowOnly) {
 // The counts of tickets in the lobbies' bars lead to the shop's tab that sells them, and an invitation's own
 // detail leads to its tower.
 TEST_F(LobbyControls, TheTicketCountsLeadToWhereMoreAreHad) {
-  const std::pair<std::string, std::string> labels[] = {{"skyTower", "skyTower/tickets"},
-                                                        {"bossRaid", "bossRaid/tickets"},
-                                                        {"bossRaid", "bossRaid/sweepScrolls"}};
-  for (const auto& [lobby, label] : labels) {
+  struct Label {
+    std::string lobby, label;
+    std::function<void()> before;
+  };
+  const Label labels[] = {{"skyTower", "skyTower/tickets"},
+                          {"bossRaid", "bossRaid/tickets"},
+                          {"bossRaid", "bossRaid/sweepScrolls"},
+                          {"illusion", "illusion/tickets"},
+                          {"farmingField", "farmingField/tickets"},
+                          {"farmingField", "farmingStage/tickets", [&] {
+                             Stock(EtcItems::수확의신전단계상승권, 1);
+                             game.Tap("farmingField/stage");
+                           }}};
+  for (const auto& [lobby, label, before] : labels) {
     driver::OpenLobby(game, lobby);
+    game.WaitForReplies();
+    if (before) before();
     game.Tap(label);
     game.Wait(1);
     ASSERT_TRUE(ShopManager::instance().IsOpen()) << label;
@@ -109,6 +133,34 @@ TEST_F(LobbyControls, TheTicketCountsLeadToWhereMoreAreHad) {
   EXPECT_TRUE(game.Visible("skyTower"));
   EXPECT_FALSE(InventoryManager::instance().IsOpen());
   CloseAll();
+}
+
+// Each enemy that a lobby shows opens its details, under the name the lobby gave it.
+TEST_F(LobbyControls, TheEnemiesOfTheLobbiesOpenTheirDetails) {
+  driver::JumpToQuest(game, ExpDungeonManager::kOpeningQuest + 1, QuestStatus::퀘스트);
+  game.Wait(4);
+  CloseAll();
+  FarmingFieldManager::instance().currentStage = FarmingFieldManager::kGuardianStage;
+  const std::pair<std::string, std::string> slots[] = {{"illusion", "illusion/popup/boss"},
+                                                       {"weeklyDungeon", "weeklyDungeon/detail/enemy"},
+                                                       {"weeklyDungeon", "weeklyDungeon/detail/boss"},
+                                                       {"expDungeon", "expDungeon/detail/enemy"},
+                                                       {"farmingField", "farmingField/enemySlots/0"},
+                                                       {"farmingField", "farmingField/guardian"}};
+  for (const auto& [lobby, slot] : slots) {
+    driver::OpenLobby(game, lobby);
+    game.WaitForReplies();
+    game.Tap(slot);
+    game.Wait(0.5);
+    ASSERT_TRUE(game.Visible("enemyDetails")) << slot;
+    EXPECT_EQ(game.Text("enemyDetails/t_Name"), game.Get<EnemySlot>(slot).enemy.name) << slot;
+    EXPECT_FALSE(game.Text("enemyDetails/t_Name").empty()) << slot;
+    game.Back();
+    game.Wait(0.5);
+    EXPECT_FALSE(game.Visible("enemyDetails")) << slot;
+    EXPECT_TRUE(game.Visible(lobby)) << slot;
+    CloseAll();
+  }
 }
 
 }  // namespace
