@@ -240,6 +240,34 @@ TEST_F(ExpDungeon, TheCountBelongsToTheServersDay) {
   game.WaitUntil([] { return modes().run && !player().allStop; }, 10, "the mode");
 }
 
+// The menu's dot tells of the entries of the server's day, also before the lobby has counted them afresh; and
+// without the day the lobby does not open.
+TEST_F(ExpDungeon, TheDotAndTheLobbyFollowTheServersDay) {
+  const auto lit = [&] { return game.Get("mainMenu/entries/expDungeon/alert").active(); };
+  SetUsed(3);
+  OpenFromMenu("expDungeon");
+  game.Back();
+  EXPECT_FALSE(lit());
+
+  // The game starts again on the next day: the count is yesterday's until the lobby opens.
+  game.SkipClock(24 * 3600);
+  CrashAndReturn();
+  EXPECT_EQ(Used(), 3);
+  EXPECT_TRUE(lit());
+  OpenFromMenu("expDungeon");
+  EXPECT_EQ(Used(), 0);
+  EXPECT_EQ(game.Text("expDungeon/detail/t_RemainingCount"), Localize("ExpDungeon_Entries", 3, 3));
+  game.Back();
+  game.Wait(1);
+
+  game.SkipClock(24 * 3600);
+  game.network().On(backend::call::kServerTime).Fail(500);
+  game.Tap("hud/top/menu/open");
+  game.Tap("mainMenu/entries/expDungeon");
+  EXPECT_EQ(LastToast(), Localize("Data_4"));
+  EXPECT_FALSE(game.Visible("expDungeon"));
+}
+
 TEST_F(ExpDungeon, TheLobbyOffersTheLastFloorEnteredWithinTheCharactersLevel) {
   // The table belongs to the game that the crash below ends.
   const std::vector<ExpDungeonDB::ExpDungeon>& table = ExpDungeonDB::instance().expDungeons;

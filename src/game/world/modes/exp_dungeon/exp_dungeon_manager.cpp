@@ -82,7 +82,13 @@ bool ExpDungeonManager::Admits() const {
 
 void ExpDungeonManager::Open() {
   if (!Admits()) return;
-  TimeRefresh();
+  // The lobby shows the entries of the server's day.
+  try {
+    TimeRefresh();
+  } catch (const std::exception& error) {
+    Debug::Log(error.what());
+    return Toast("Data_4");
+  }
   for (ExpDungeonFloor& floor : screens_->floors) floor.Refresh();
   SelectLastFloor();
   // It fades in where it stands.
@@ -155,9 +161,22 @@ void ExpDungeonManager::TimeRefresh() {
   AlertRefresh();
 }
 
+// The count of an earlier day is spent: its entries come back when the lobby next counts them.
+bool ExpDungeonManager::EntryLeftToday() const {
+  if (EnterCheck()) return true;
+  if (!storage::KeyExists(Record(), kDayKey)) return false;
+  try {
+    return storage::Load<text::DateTime>(Record(), kDayKey) !=
+           ServerTimeManager::instance().GetServerTimeToday();
+  } catch (const std::exception& error) {
+    Debug::Log(error.what());
+    return false;
+  }
+}
+
 void ExpDungeonManager::AlertRefresh() {
   if (QuestManager::instance().currentMainQuest < kOpeningQuest) return;
-  screens_->panel.entry.SetAlert(EnterCheck());
+  screens_->panel.entry.SetAlert(EntryLeftToday());
 }
 
 void ExpDungeonManager::CountEntry() {

@@ -40,6 +40,7 @@ class ExpDungeonManager : public engine::Manager<ExpDungeonManager> {
   // Whether an entry is left. It does not look at the date.
   bool EnterCheck() const;
   int EntriesUsed() const;
+  // Lit while an entry is left on the server's day, also when the stored count is of an earlier one.
   void AlertRefresh();
 
   void EnterDungeon();
@@ -71,6 +72,7 @@ class ExpDungeonManager : public engine::Manager<ExpDungeonManager> {
   void OnCreated() override;
   void OnFirstFrame() override { AlertRefresh(); }
   bool Admits() const;
+  bool EntryLeftToday() const;
   void SelectLastFloor();
   void CountEntry();
 
