@@ -76,7 +76,10 @@ GALLERY(modes_farming) {
   // The reward for any time away comes with it.
   game.Tap("aiModeResult/ok");
   stage.Shoot("alsoAway", 1);
+  game.Tap("offline/claim");
   CloseAll(game);
+  // The buff's days left, on the main screen.
+  stage.Shoot("buff", 1);
 
   // Back too soon for a window.
   const std::string slotRecord = game::DataManager::instance().playrecordSaveFile;
