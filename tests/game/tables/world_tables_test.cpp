@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "game/progression/quests/quest_manager.h"
 #include "game/tables/progress/achivement_db.h"
 #include "game/tables/progress/daily_mission_db.h"
@@ -64,6 +66,8 @@ TEST_F(WorldTables, FloorsScaleTheEnemyOfTheirRowAndBossesScaleThatAgain) {
   SetCells("DB/Dungeon_DB", 1,
            {{"체력 배 수", "3"}, {"보스 체력 배 수", "10"}, {"보상_1", "없음"}, {"경험치", "2.5"}});
   SetCell("DB/ExpDungeon_DB", 0, "적 코드", "1");
+  SetCell("DB/Enemy_DB", 2, "방어력", "11");
+  SetCells("DB/Dungeon_DB", 2, {{"방어력 배 수", "2000000000"}, {"보스 방어력 배 수", "2000000000"}});
   game.EnterMainScene();
   const auto strength = [](const Enemy& enemy) {
     return std::tuple(enemy.maxHealth, enemy.damage, enemy.def);
@@ -83,6 +87,9 @@ TEST_F(WorldTables, FloorsScaleTheEnemyOfTheirRowAndBossesScaleThatAgain) {
   EXPECT_EQ(stage.boss_info.maxHealth, 30030);
   EXPECT_EQ(stage.reward_1, Etcitem_Info{});
   EXPECT_EQ(stage.exp, 2);
+  const DungeonDB::Dungeon& strong = DungeonDB::instance().dungeons.at(2);
+  EXPECT_EQ(strong.enemy_info.def, 22'000'000'000);
+  EXPECT_EQ(strong.boss_info.def, std::numeric_limits<std::int64_t>::max());
 
   const Enemy& dummy = ExpDungeonDB::instance().expDungeons.at(0).enemy_info;
   EXPECT_EQ(dummy.name, "훈련용 더미");

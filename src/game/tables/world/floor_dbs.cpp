@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "game/shell/localization/localize.h"
 #include "game/tables/csv_reader.h"
@@ -26,10 +27,19 @@ void ScaleByAnyNumber(Enemy& enemy, const SheetRow& row, const FactorColumns& co
   enemy.def = engine::Saturate<std::int64_t>(static_cast<double>(enemy.def) * row.Number(columns.defence));
 }
 
+// The exact product, held at the limits of 64 bits. Defence is multiplied twice, by the stage and by its
+// boss, and a factor written wrong must not wrap it round to a weak or negative value.
+std::int64_t TimesWhole(std::int64_t value, int factor) {
+  std::int64_t product = 0;
+  if (!__builtin_mul_overflow(value, factor, &product)) return product;
+  return (value < 0) == (factor < 0) ? std::numeric_limits<std::int64_t>::max()
+                                     : std::numeric_limits<std::int64_t>::min();
+}
+
 void ScaleByWholeNumber(Enemy& enemy, const SheetRow& row, const FactorColumns& columns) {
   enemy.maxHealth *= row.Int(columns.health);
   enemy.damage *= row.Int(columns.attack);
-  enemy.def *= row.Int(columns.defence);
+  enemy.def = TimesWhole(enemy.def, row.Int(columns.defence));
 }
 
 // Floor i is held by enemy i. The last enemy is never used: from there on it is the one before it.
