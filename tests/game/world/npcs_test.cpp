@@ -4,7 +4,9 @@
 #include "game/world/npcs/dialogue_window.h"
 #include "game/world/npcs/npc_controller.h"
 #include "platform/engine/camera.h"
+#include "platform/engine/model.h"
 #include "support/story_test.h"
+#include "support/tables_test.h"
 
 namespace game {
 namespace {
@@ -137,6 +139,18 @@ TEST_F(Npcs, TheSideQuestButtonsAndTheSkipButtonLeadToTheQuestAndALimitRefusesTh
   dialogue().MainQuestButton();
   EXPECT_EQ(LastToast(), Localize("NPC_205", 3));
   EXPECT_TRUE(dialogue().talking);
+}
+
+TEST_F(Npcs, OneWhoseModelIsMissingStandsWithoutAFigureAndStillTalks) {
+  support::TablesTest::SetCell("DB/Npc_DB", 0, "프리팹 경로", "Npc_00");
+  game.EnterMainScene();
+  EXPECT_EQ(NpcDB::instance().npcs.at(0).npcPrefab, "");
+  EXPECT_EQ(Npc(0).object().Find<engine::Model>(), nullptr);
+  driver::StandBeside(game, 0);
+  ASSERT_TRUE(dialogue().currentNpc);
+  EXPECT_EQ(dialogue().currentNpc->id, 0);
+  Talk();
+  EXPECT_TRUE(game.Visible("dialogue"));
 }
 
 TEST_F(Npcs, ATapFinishesAGreetingAndThenClosesItAndTheFullAutomaticModeTurnsPagesItself) {

@@ -3,6 +3,7 @@
 #include "game/tables/csv_reader.h"
 #include "game/tables/table_setting.h"
 #include "game/tables/talk_cell.h"
+#include "platform/engine/model_outline.h"
 
 namespace game {
 
@@ -18,7 +19,9 @@ void NpcDB::OnCreated() {
     npc.job = row.Localized("직업");
     npc.greetings = ReadLinesOfOneKey(row, "인삿말");
     npc.autoMoveMapCode = row.Int("자동이동 맵 코드");
-    npc.npcPrefab = row.Resource(prefab_Directory, "프리팹 경로");
+    // A model that is not there leaves it without a figure; it still stands where it can be spoken to.
+    const std::string model = row.Resource(prefab_Directory, "프리팹 경로");
+    npc.npcPrefab = engine::ModelOutline::Exists(model) ? model : std::string();
   });
 }
 

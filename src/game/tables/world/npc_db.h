@@ -16,7 +16,7 @@ struct NPC {
   std::vector<std::string> greetings;
   // The map on which it stands.
   int autoMoveMapCode = 0;
-  // The name of its model.
+  // The name of its model; empty when there is no such model.
   std::string npcPrefab;
   // Its actor. The map load sets it, and it empties when that map goes.
   engine::Handle<NpcController> npcController;

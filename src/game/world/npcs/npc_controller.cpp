@@ -38,7 +38,7 @@ void NpcSetting::Set(engine::Object& object, int id) {
   marks.localPosition = kMarkPlace;
   NpcController& npc = object.Add<NpcController>(id, marks);
 
-  engine::AddFigure(object, npc.info.npcPrefab);
+  if (!npc.info.npcPrefab.empty()) engine::AddFigure(object, npc.info.npcPrefab);
   auto& label = object.Add<engine::WorldLabel>();
   label.text = npc.info.name;
   label.color = kNameColor;
