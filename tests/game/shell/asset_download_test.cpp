@@ -37,9 +37,12 @@ TEST_F(AssetDownload, SheetsPublishedDuringPlayAreLoadedAndLeadBackToCharacterSe
 
   // What was put off is offered again, although the catalog has not changed since.
   TapOnPage("account/updates");
+  const int saves = game.network().Count(backend::call::kTransaction);
   game.Tap("download/downloadCheck/ok");
+  game.WaitUntil([this] { return LastToast() == Localize("Login_54"); }, 10, "the toast");
   game.WaitForScene(kCharacterSelectScene);
   EXPECT_EQ(Localize("Fresh"), "새 소식");
+  EXPECT_EQ(game.network().Count(backend::call::kTransaction), saves + 1);
 }
 
 TEST_F(AssetDownload, TheBackKeyPutsTheQuestionOffButNotTheDownload) {
