@@ -72,7 +72,8 @@ void PermissionManager::MediaPermissionCheck() {
 engine::Routine PermissionManager::RequestMediaPermission() {
   if (IsGranted(Permissions::kMediaImages)) co_return;
   Permissions::instance().Request(Permissions::kMediaImages, this, [this](Permissions::Answer answer) {
-    if (answer != Permissions::Answer::Granted) MediaPermissionDenied();
+    // Only a plain refusal counts towards leaving the explanation out.
+    if (answer == Permissions::Answer::Denied) MediaPermissionDenied();
   });
   co_await engine::Until([] { return Permissions::instance().AppHasFocus(); });
 }

@@ -136,19 +136,28 @@ TEST_F(AccountTab, TheInquiryOpensAfterThePermissionStep) {
 
 TEST_F(AccountTab, AfterTwoRefusalsOfThePhotosTheInquiryOpensWithoutTheExplanation) {
   const std::string& account = backend::Client::instance().accountId();
-  for (int refusal = 1; refusal <= 3; ++refusal) {
+  const struct {
+    const char* answer;
+    bool explained;
+    int refusals;
+  } inquiries[] = {{"standIn/cancel", true, 1},
+                   {"standIn/cancel", true, 2},
+                   {"standIn/cancel", false, 3},
+                   {"standIn/fail", false, 3}};
+  for (const auto& [answer, explained, refusals] : inquiries) {
     TapOnPage("account/inquiry");
-    ASSERT_EQ(game.Visible("permission/mediaPermissionInfo"), refusal <= 2) << refusal;
-    if (refusal <= 2) {
+    ASSERT_EQ(game.Visible("permission/mediaPermissionInfo"), explained) << refusals;
+    if (explained) {
       EXPECT_FALSE(game.Visible("permission/pushPermissionInfo"));
       game.Tap("permission/ok");
     }
-    game.Tap("standIn/cancel");
+    game.Tap(answer);
     game.WaitForReplies();
-    EXPECT_FALSE(game.Visible("permission")) << refusal;
-    EXPECT_EQ(storage::Load(storage::kPreferences, "MediaPermissionDenied", 0), refusal);
+    EXPECT_FALSE(game.Visible("permission"));
+    // Only a plain refusal counts; one for good is not.
+    EXPECT_EQ(storage::Load(storage::kPreferences, "MediaPermissionDenied", 0), refusals) << answer;
     // Refused or not, the inquiry goes on.
-    EXPECT_EQ(game.Text("standIn/detail"), account) << refusal;
+    EXPECT_EQ(game.Text("standIn/detail"), account);
     game.Tap("standIn/complete");
   }
 }
