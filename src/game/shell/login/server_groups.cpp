@@ -12,6 +12,7 @@ namespace {
 
 constexpr const char* kGroupChart = "151521";
 constexpr const char* kGroupsFailed = "서버 목록을 불러오는 중 문제가 발생했습니다";
+constexpr const char* kJoinFailed = "서버 설정 중 문제가 발생했습니다 : ";
 
 backend::Client& Backend() { return backend::Client::instance(); }
 
@@ -124,7 +125,7 @@ void LoginManager::GroupSelectCheckOK() {
                       screen_->groupChoiceCheck.Close();
                       LoadingManager::instance().Loading_Off();
                       if (!reply.IsSuccess()) {
-                        Toast(Localize("Login_GroupJoinFailed") + reply.message);
+                        Toast(Localize(kJoinFailed) + reply.message);
                         screen_->t_Login.text = reply.message;
                         // The only group is joined without showing the list.
                         if (!screen_->groupChoice.on) screen_->groupChoice.Open();

@@ -153,7 +153,7 @@ void AdminManager::GrantRunes(std::int64_t count) {
 }
 
 void AdminManager::ReportGrant(const std::string& name) const {
-  Toast(name + " " + itemCountField.text + "개 지급 완료");
+  Toast(name + " " + itemCountField.text + Localize("개 지급 완료"));
   LogManager::InsertLog("관리자 아이템 생성", {{"아이템 이름 or 코드 : ", itemCodeField.text},
                                                {"아이템 개수 : ", itemCountField.text}});
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "game/shell/localization/localize.h"
 #include "game/shell/localization/localizing_manager.h"
 #include "platform/backend/client.h"
 #include "platform/content/content.h"
@@ -88,7 +89,7 @@ void SupportPortalButton::OpenPortal() const {
   device::Entries entries = CollectEntries();
   if (!settings_.isSeurity) {
     return device::SupportViews::instance().OpenPortal(
-        {.address = address, .entries = entries, .title = "고객센터", .headerColor = kHeaderColor});
+        {.address = address, .entries = entries, .title = Localize("고객센터"), .headerColor = kHeaderColor});
   }
   entries.emplace_back("exp", std::to_string(FileTimeIn(settings_.tokenTime)));
   device::OpenBrowser(address + "?jwt=" + GenerateJWT(entries, settings_.secret_key));

@@ -3,10 +3,12 @@
 #include "game/characters/level/level_system.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/save/data_manager.h"
+#include "game/shell/localization/localizing_manager.h"
 #include "game/tables/items/item_db.h"
 #include "game/tables/progress/level_dbs.h"
 #include "game/world/maps/map_manager.h"
 #include "platform/backend/client.h"
+#include "platform/text/text.h"
 #include "server/local/local_service.h"
 #include "support/settings_test.h"
 
@@ -59,6 +61,11 @@ TEST_F(OperatorPanel, ItTakesAnOperatorTenTapsAndAPasswordThatIsSet) {
   EXPECT_FALSE(PromptOpensAfter(9));
   EXPECT_TRUE(PromptOpensAfter(1));
   EXPECT_FALSE(Unlock("open sesame "));
+  game.Tap("operatorPassword/cancel");
+  game.Wait(0.3);
+  EXPECT_FALSE(game.Visible("operatorPassword"));
+  EXPECT_TRUE(PromptOpensAfter(10));
+  EXPECT_EQ(game.Get<ui::Input>("operatorPassword/password").text, "");
   EXPECT_TRUE(Unlock("open sesame"));
 }
 
@@ -85,9 +92,28 @@ TEST_F(OperatorPanel, ItGrantsByItsModeAndRefusesWhatWouldCorruptAHolding) {
   game.Tap("operator/etcItem");
   Add("2", "5");
   EXPECT_EQ(inventory.GetRuneCount(2), 5) << "with no mode on";
+  game.Tap("operator/rune");
+  Add("2", "5");
+  EXPECT_EQ(inventory.GetRuneCount(2), 10);
+  game.Tap("operator/item");
+  Add("2", "1");
+  EXPECT_EQ(inventory.items.size(), pieces + 41);
   game.WaitForReplies();
   const auto log = game.server().Operate().PlayLog();
-  EXPECT_EQ(std::ranges::count(log, "관리자 아이템 생성", &server::PlayLogEntry::title), 3);
+  EXPECT_EQ(std::ranges::count(log, "관리자 아이템 생성", &server::PlayLogEntry::title), 5);
+  game.Tap("operator/close");
+  game.Wait(0.3);
+  EXPECT_FALSE(game.Visible("operator"));
+}
+
+TEST_F(OperatorPanel, ItAnswersInTheLanguageShown) {
+  OpenPanel();
+  LocalizingManager::instance().languageCode = LanguageCode::ZH;
+  const auto isHangul = [](char32_t letter) { return letter >= U'가' && letter <= U'힣'; };
+  for (const auto& [code, count] : {std::pair("", "1"), {"3", ""}, {"-1", "1"}, {"3", "-1"}, {"3", "1"}}) {
+    const std::string& answer = Add(code, count);
+    EXPECT_FALSE(std::ranges::any_of(text::CodePoints(answer), isHangul)) << answer;
+  }
 }
 
 TEST_F(OperatorPanel, ItSetsTheLevelAndJumpsToAMap) {
@@ -96,7 +122,9 @@ TEST_F(OperatorPanel, ItSetsTheLevelAndJumpsToAMap) {
   Add("7", "");
   game.WaitForMap();
   EXPECT_EQ(MapManager::instance().currentMapCode, 7);
-  for (const char* level : {"0", "501", "many", "150"}) {
+  const std::string aboveTheCap = std::to_string(ExpDB::instance().expList.size());
+  for (const std::string& level :
+       {std::string("0"), std::string("501"), aboveTheCap, std::string("many"), std::string("150")}) {
     EXPECT_EQ(LevelSystem::instance().level, 1) << "before " << level;
     game.Type("operator/level", level);
     game.Tap("operator/setLevel");
