@@ -17,9 +17,12 @@ TEST_F(FirstStart, LeadsToCharacterSelectAndTheNextStartAsksNothing) {
   game.Tap("signIn/guest");
   game.Tap("guestLogin/ok");
 
-  game.Tap("terms/readPersonInfo");
-  EXPECT_EQ(game.Text("document/t_Content"), Localize("Login_PrivacyText"));
-  game.Tap("document/ok");
+  for (const auto& [read, text] : {std::pair("terms/readTerms", "Login_TermsText"),
+                                   std::pair("terms/readPersonInfo", "Login_PrivacyText")}) {
+    game.Tap(read);
+    EXPECT_EQ(game.Text("document/t_Content"), Localize(text));
+    game.Tap("document/ok");
+  }
   game.Tap("terms/acceptTicked");
   EXPECT_EQ(LastToast(), Localize("Login_21"));
   game.Tap("terms/agreeTerms");

@@ -145,6 +145,8 @@ TEST_F(SettingsJourney, ACouponGrantsAndRevealsOnce) {
   game.network().On(call::kUseCoupon).Fail(500);
   Redeem("WELCOME");
   EXPECT_EQ(LastToast(), Localize("Setting_5"));
+  EXPECT_TRUE(game.Visible("coupon"));
+  EXPECT_EQ(game.Get<ui::Input>("coupon/code").text, "WELCOME") << "a failure keeps the code for another try";
 
   const int uses = game.network().Count(call::kUseCoupon);
   game.Tap("coupon/apply");
@@ -170,6 +172,11 @@ TEST_F(SettingsJourney, ACouponsBadEntriesCostNeitherTheOthersNorTheScreen) {
     EXPECT_FALSE(Busy());
   };
   Open("account");
+  TapOnPage("account/coupon");
+  game.Type("coupon/code", "TYPED");
+  game.Tap("coupon/close");
+  game.Wait(0.3);
+  EXPECT_FALSE(game.Visible("coupon"));
   answer("[]");
   EXPECT_EQ(LastToast(), Localize("Coupon_Empty"));
   const std::int64_t before = Held(부화기);

@@ -44,6 +44,10 @@ TEST_F(LoginAgain, AClosedServerOrAForcedUpdateStopsTheRoad) {
     RestartAtTitle();
     EXPECT_EQ(game.Visible("update"), stops) << version;
     EXPECT_EQ(AtPrompt(), !stops) << version;
+    if (stops) {
+      game.Tap("update/quit");
+      EXPECT_TRUE(game.app().quitRequested());
+    }
   }
   EXPECT_LT(ParseVersion("1.10.0"), ParseVersion("2.0.0"));
 }
@@ -78,6 +82,8 @@ TEST_F(LoginAgain, ABlockedAccountIsToldWhy) {
   RestartAtTitle();
   EXPECT_EQ(game.Text("refused/t_Detect"), "매크로");
   EXPECT_FALSE(AtPrompt());
+  game.Tap("refused/quit");
+  EXPECT_TRUE(game.app().quitRequested());
 }
 
 TEST_F(LoginAgain, TheNewerCopyIsOfferedUnlessTheDeviceIsKnownToBeAsNew) {
@@ -165,6 +171,12 @@ TEST_F(Login, AFailedDownloadStartsNothingAndLeavesTheQuestionForTheNextTime) {
 TEST_F(Login, TheButtonsComeBackAfterAFailedOrCancelledSignIn) {
   game.LoadCharts();
   RestartAtTitle();
+  const int guestSignIns = game.network().Count(call::kGuestSignIn);
+  game.Tap("signIn/guest");
+  game.Tap("guestLogin/cancel");
+  Settle();
+  EXPECT_FALSE(game.Visible("guestLogin"));
+  EXPECT_EQ(game.network().Count(call::kGuestSignIn), guestSignIns);
   game.Tap("signIn/google");
   game.Tap("standIn/cancel");
   game.network().On(call::kGuestSignIn).Fail(500);
@@ -186,6 +198,39 @@ TEST_F(Login, TheButtonsComeBackAfterAFailedOrCancelledSignIn) {
   EXPECT_EQ(phone.Text("title/t_Login"), Localize("Additional_16"));
   EXPECT_TRUE(phone.Reachable("signIn/apple"));
   EXPECT_EQ(phone.network().Count(call::kServerStatus), 0);
+}
+
+TEST_F(Login, BothWaysThroughTheTermsKeepThePushChoiceAndTheNameCanGoBackToThem) {
+  game.OpenTitle();
+  game.Tap("download/downloadCheck/ok");
+  Settle();
+  const std::tuple<std::vector<const char*>, int> cases[] = {
+      {{"terms/agreeTerms", "terms/personInfo", "terms/pushAgree", "terms/acceptTicked"}, 1},
+      {{"terms/acceptAll"}, 1}};
+  for (const auto& [taps, push] : cases) {
+    game.Tap("signIn/guest");
+    game.Tap("guestLogin/ok");
+    Settle();
+    for (const char* control : taps) game.Tap(control);
+    Settle();
+    EXPECT_EQ(storage::Load(account(), "PushSetting", -1), push) << taps.back();
+    EXPECT_EQ(storage::Load(account(), "AgreeTerms", 0), 3) << taps.back();
+    EXPECT_EQ(PushManager::instance().pushLevel, 1) << taps.back();
+    if (game.Visible("permission")) {
+      game.Tap("permission/ok");
+      game.Tap("standIn/complete");
+      Settle();
+    }
+    game.Tap("familyName/cancel");
+    game.Wait(0.3);
+    EXPECT_FALSE(game.Visible("familyName"));
+    EXPECT_TRUE(game.Visible("terms"));
+    game.Tap("terms/acceptAll");
+    EXPECT_TRUE(game.Visible("familyName"));
+    // The account has no name yet, so the next sign-in starts again at the terms.
+    data().DeleteSaveFile();
+    RestartAtTitle();
+  }
 }
 
 TEST_F(Login, TheDevelopmentAccountIsMadeOnFirstUse) {
@@ -229,6 +274,11 @@ TEST_F(Groups, TheLiveOnesAreListedInReverseAndTheChosenOneIsJoined) {
   ASSERT_EQ(game.Get("groupChoice/groups").children().size(), 2);
   EXPECT_EQ(game.Text("groupChoice/groups/0/t_GroupName"), "c");
   EXPECT_TRUE(game.Visible("groupChoice/groups/0/mark"));
+  game.Tap("groupChoice/ok");
+  game.Tap("groupChoiceCheck/cancel");
+  game.Wait(0.3);
+  EXPECT_FALSE(game.Visible("groupChoiceCheck"));
+  EXPECT_EQ(game.network().Count(call::kJoinGroup), 0);
   for (const char* control : {"groupChoice/groups/1", "groupChoice/ok", "groupChoiceCheck/ok"})
     game.Tap(control);
   Settle();
@@ -247,6 +297,7 @@ TEST_F(Groups, WithoutAnyTheRoadStopsAndAFailedAutomaticJoinShowsTheList) {
   game.network().On(call::kJoinGroup).Fail(500, "full");
   StartWithChart({{"a", "라이브"}});
   EXPECT_EQ(Status(), "full");
+  EXPECT_EQ(LastToast(), "서버 설정 중 문제가 발생했습니다 : full");
   game.Tap("groupChoice/ok");
   game.Tap("groupChoiceCheck/ok");
   Settle();
