@@ -6,6 +6,7 @@
 #include "game/scenes/scenes.h"
 #include "game/shell/hub/alert_manager.h"
 #include "game/shell/hub/game_system.h"
+#include "game/shell/power_save/save_mode_manager.h"
 #include "game/shell/server/server_time_manager.h"
 #include "game/tables/items/etc_item_db.h"
 #include "game/world/modes/farming_field/farming_field_info.h"
@@ -324,6 +325,17 @@ TEST_F(FarmingField, EveryWayOutLeavesOnceAlsoWithTheExitQuestionOpen) {
     EXPECT_FALSE(game.Visible("confirm"));
     EXPECT_FALSE(game.Visible("hud/farmingProgress"));
   }
+}
+
+TEST_F(FarmingField, ThePowerSaveScreenHidesTheOfflineModesButtonUntilItIsLeft) {
+  Enter();
+  SaveModeManager::instance().SaveModeOn();
+  game.Wait(1);
+  EXPECT_TRUE(game.Visible("powerSave/parts/hud/farmingProgress/t_Time"));
+  EXPECT_FALSE(game.Visible("powerSave/parts/hud/farmingProgress/aiMode"));
+  game.Steer("powerSave/veil/level1/handle", {1, 0});
+  game.Wait(1);
+  EXPECT_TRUE(game.Reachable("hud/farmingProgress/aiMode"));
 }
 
 TEST_F(FarmingField, TheOfflineModeNeedsThreeMinutesOfTheRunThatGoesOn) {

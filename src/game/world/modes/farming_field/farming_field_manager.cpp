@@ -11,6 +11,7 @@
 #include "game/save/data_manager.h"
 #include "game/shell/hub.h"
 #include "game/shell/hub/game_system.h"
+#include "game/shell/power_save/save_mode_manager.h"
 #include "game/shell/server/log_manager.h"
 #include "game/tables/items/etc_item_db.h"
 #include "game/tables/world/enemy_db.h"
@@ -53,6 +54,7 @@ FarmingFieldManager::FarmingFieldManager()
 FarmingFieldManager::~FarmingFieldManager() = default;
 
 void FarmingFieldManager::OnCreated() {
+  SaveModeManager::instance().aiModeButton = screens_->aiModeButton;
   const std::string& file = DataManager::instance().playrecordSaveFile;
   currentStage = storage::Load(file, "FarmingFieldStage", 1);
   maxStage = storage::Load(file, "FarmingFieldMaxStage", currentStage);
