@@ -1,10 +1,12 @@
 #include "game/save/debug.h"
+#include "game/scenes/scenes.h"
 #include "game/shell/localization/localizing_manager.h"
 #include "game/shell/login/app_version.h"
 #include "game/shell/login/login_manager.h"
 #include "game/shell/login/name_rule.h"
 #include "game/shell/push/push_manager.h"
 #include "platform/device/stand_ins.h"
+#include "platform/engine/scenes.h"
 #include "support/road_test.h"
 
 namespace game {
@@ -126,6 +128,25 @@ TEST_F(LoginAgain, AnUnreadableSaveLeadsToTheRestorePanelAlthoughTheReportCannot
   game.Tap("localDataBroken/restore");
   Settle();
   EXPECT_TRUE(AtPrompt());
+}
+
+TEST_F(LoginAgain, ADamagedOfflineFarmingRecordLeadsToCharacterSelectInsteadOfKeepingThePlayerAtTheTitle) {
+  game.CreateCharacter(0);
+  const std::string playRecord = data().SlotPath(0, SlotFile::PlayRecord);
+  const std::function<void()> damages[] = {
+      [&] { storage::Save(account(), "AIModeSlot", "two"); },
+      [&] {
+        storage::Save(account(), "AIModeSlot", 0);
+        storage::Save(playRecord, "AIModeOn", "on");
+      },
+  };
+  for (const auto& damage : damages) {
+    damage();
+    RestartAtTitle();
+    game.LeaveTitle();
+    EXPECT_NE(engine::FindScene(kCharacterSelectScene), nullptr);
+    EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+  }
 }
 
 TEST_F(LoginAgain, AnOperatorGetsTheConsole) {

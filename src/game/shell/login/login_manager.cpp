@@ -104,13 +104,20 @@ void LoginManager::OnFrame() {
 }
 
 void LoginManager::SceneChange() {
-  const std::optional<int> slot = OfflineFarmingSlot();
-  if (!slot) return LoadingSceneManager::LoadingAsyncScene(kCharacterSelectScene);
-  DataManager& data = DataManager::instance();
-  data.LoadSummaries();
-  data.LoadFamilyStatus();
-  data.ChooseSlot(*slot);
-  LoadingSceneManager::LoadingAsyncScene(kMainScene);
+  // The gate has fired, so a value that cannot be read must not keep the player at the title for good:
+  // character select is the way in that asks nothing of it.
+  try {
+    if (const std::optional<int> slot = OfflineFarmingSlot()) {
+      DataManager& data = DataManager::instance();
+      data.LoadSummaries();
+      data.LoadFamilyStatus();
+      data.ChooseSlot(*slot);
+      return LoadingSceneManager::LoadingAsyncScene(kMainScene);
+    }
+  } catch (const std::exception& error) {
+    Debug::ForceLog(error.what());
+  }
+  LoadingSceneManager::LoadingAsyncScene(kCharacterSelectScene);
 }
 
 void LoginManager::GoToGooglePlay() { screen_->OpenLink("storePage"); }
