@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "game/combat/enemies/enemy_slot.h"
+#include "game/inventory/etc_item_slot.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/misc/etc_item_details.h"
 #include "game/progression/shop/shop_manager.h"
@@ -135,31 +136,45 @@ TEST_F(LobbyControls, TheTicketCountsLeadToWhereMoreAreHad) {
   CloseAll();
 }
 
-// Each enemy that a lobby shows opens its details, under the name the lobby gave it.
-TEST_F(LobbyControls, TheEnemiesOfTheLobbiesOpenTheirDetails) {
+// Each enemy and each reward that a lobby shows opens its details, under its name.
+TEST_F(LobbyControls, TheEnemiesAndRewardsOfTheLobbiesOpenTheirDetails) {
   driver::JumpToQuest(game, ExpDungeonManager::kOpeningQuest + 1, QuestStatus::퀘스트);
   game.Wait(4);
   CloseAll();
   FarmingFieldManager::instance().currentStage = FarmingFieldManager::kGuardianStage;
-  const std::pair<std::string, std::string> slots[] = {{"illusion", "illusion/popup/boss"},
-                                                       {"weeklyDungeon", "weeklyDungeon/detail/enemy"},
-                                                       {"weeklyDungeon", "weeklyDungeon/detail/boss"},
-                                                       {"expDungeon", "expDungeon/detail/enemy"},
-                                                       {"farmingField", "farmingField/enemySlots/0"},
-                                                       {"farmingField", "farmingField/guardian"}};
-  for (const auto& [lobby, slot] : slots) {
+  const std::pair<std::string, std::string> enemies[] = {{"illusion", "illusion/popup/boss"},
+                                                         {"weeklyDungeon", "weeklyDungeon/detail/enemy"},
+                                                         {"weeklyDungeon", "weeklyDungeon/detail/boss"},
+                                                         {"expDungeon", "expDungeon/detail/enemy"},
+                                                         {"farmingField", "farmingField/enemySlots/0"},
+                                                         {"farmingField", "farmingField/guardian"}};
+  const std::pair<std::string, std::string> rewards[] = {
+      {"weeklyDungeon", "weeklyDungeon/detail/rewards/reward_1"},
+      {"weeklyDungeon", "weeklyDungeon/detail/rewards/reward_2"},
+      {"farmingField", "farmingField/yields/0"},
+      {"farmingField", "farmingField/yields/4"}};
+  const auto expectDetails = [&](const std::string& lobby, const std::string& slot, const std::string& window,
+                                 const std::string& name, const std::function<std::string()>& shown) {
     driver::OpenLobby(game, lobby);
     game.WaitForReplies();
     game.Tap(slot);
     game.Wait(0.5);
-    ASSERT_TRUE(game.Visible("enemyDetails")) << slot;
-    EXPECT_EQ(game.Text("enemyDetails/t_Name"), game.Get<EnemySlot>(slot).enemy.name) << slot;
-    EXPECT_FALSE(game.Text("enemyDetails/t_Name").empty()) << slot;
+    ASSERT_TRUE(game.Visible(window)) << slot;
+    EXPECT_EQ(game.Text(name), shown()) << slot;
+    EXPECT_FALSE(game.Text(name).empty()) << slot;
     game.Back();
     game.Wait(0.5);
-    EXPECT_FALSE(game.Visible("enemyDetails")) << slot;
+    EXPECT_FALSE(game.Visible(window)) << slot;
     EXPECT_TRUE(game.Visible(lobby)) << slot;
     CloseAll();
+  };
+  for (const auto& [lobby, slot] : enemies)
+    expectDetails(lobby, slot, "enemyDetails", "enemyDetails/t_Name",
+                  [&, slot] { return game.Get<EnemySlot>(slot).enemy.name; });
+  for (const auto& [lobby, slot] : rewards) {
+    expectDetails(lobby, slot, "miscOverlay", "miscOverlay/card/t_ItemName", [&, slot] {
+      return EtcItemDB::instance().etcItems_info.at(game.Get<EtcItemSlot>(slot).item_code).name;
+    });
   }
 }
 
