@@ -77,11 +77,13 @@ TEST_F(GarbledSheets, EveryTableNamesTheSheetAndRowOfItsFault) {
 }
 
 // Found by the garbling: a row cut to nothing is dropped, and in a table that is found by place every later
-// row then stood one place before its code, which failed a reader of the table without a name.
+// row then stood one place before its code. That failed a reader of the table without a name, or, among
+// equipment and misc items, quietly turned a saved piece or a price into another item.
 TEST_F(GarbledSheets, ALostRowOfATableFoundByPlaceIsNamed) {
   const auto pristine = ChartStore::instance().charts;
   for (const auto& [key, row, column] :
-       {std::tuple{"DB/Rune_DB", 25, "아이템 코드"}, std::tuple{"DB/StandardCP_DB", 17, "능력치 타입"}}) {
+       {std::tuple{"DB/Rune_DB", 25, "아이템 코드"}, std::tuple{"DB/StandardCP_DB", 17, "능력치 타입"},
+        std::tuple{"DB/Item_DB", 25, "아이템 코드"}, std::tuple{"DB/EtcItem_DB", 25, "아이템 코드"}}) {
     ChartStore::instance().charts = pristine;
     std::string& sheet = ChartStore::instance().charts.at(key);
     std::vector<std::string> lines = text::Split(sheet, '\n');

@@ -14,7 +14,7 @@ bool EtcItemDB::IsAccountWide(EtcItems item) {
 void EtcItemDB::OnCreated() {
   const DataManager& data = DataManager::instance();
   LoadTable(etcItemDB, etcItems_info, [&](ErcItem_info& item, const SheetRow& row) {
-    item.code = row.Int("아이템 코드");
+    ReadCode(item, row);
     ReadNameAndImage(item, row, image_Directory);
     item.type = row.Enum<EtcItem_Type>("아이템 타입");
     item.grade = row.Enum<ItemGrade>("등급");

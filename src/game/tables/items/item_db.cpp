@@ -42,7 +42,7 @@ void Read(Item_info& item, const SheetRow& row) {
   item.upgradeCode = row.Int("승급 아이템 코드");
   item.detail_Code = row.Int("디테일 코드");
   item.gradeCode = row.Int("등급 코드");
-  item.code = row.Int("아이템 코드");
+  ReadCode(item, row);
   for (const Entry& entry : row.List("메인 능력치")) {
     item.mainAbilitys.push_back({entry.Enum<Item_Ability_Type>(0), entry.Long(1)});
   }

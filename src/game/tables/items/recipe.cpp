@@ -11,6 +11,11 @@ void ReadNameAndImage(Craftable& record, const SheetRow& row, std::string_view i
   record.image = row.Resource(imageDirectory, "이미지 파일명");
 }
 
+void ReadCode(Craftable& record, const SheetRow& row) {
+  record.code = row.Int("아이템 코드");
+  if (record.code != row.index()) row.Fail("아이템 코드", "the code must be the row's place");
+}
+
 std::vector<Making_Material> ReadRecipe(const SheetRow& row) {
   std::vector<Making_Material> recipe;
   for (const Entry& entry : row.List("제작")) {

@@ -37,6 +37,9 @@ struct Craftable {
 
 // Fills `name`, `localizeKey` and `image`.
 void ReadNameAndImage(Craftable& record, const SheetRow& row, std::string_view imageDirectory);
+// Fills `code` from "아이템 코드". Records are found by their code as a place in the table, so a lost or
+// doubled row, which would shift every later one onto another code, fails here.
+void ReadCode(Craftable& record, const SheetRow& row);
 // The misc items of the column "제작".
 std::vector<Making_Material> ReadRecipe(const SheetRow& row);
 

@@ -19,9 +19,7 @@ void RuneDB::OnCreated() {
     rune.descript = FillPlaceholders(
         rune.descript, {ItemDB::AddOptionValueLocalization(Code(rune.ability_Type), rune.ability)});
     rune.sell_Price = row.Int("판매 가격");
-    rune.code = row.Int("아이템 코드");
-    // A rune is found by its code as a place in the table; a lost or doubled row would shift every later one.
-    if (rune.code != row.index()) row.Fail("아이템 코드", "a rune's code must be its row");
+    ReadCode(rune, row);
     rune.count = storage::Load<std::int64_t>(DataManager::instance().itemSaveFile, rune.saveKey, 0);
     const bool ofRunes = rune.grade > Rune_Grade::일반;
     for (const Entry& entry : row.List("제작")) {
