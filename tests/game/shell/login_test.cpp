@@ -311,6 +311,26 @@ TEST_F(Groups, TheLiveOnesAreListedInReverseAndTheChosenOneIsJoined) {
   EXPECT_FALSE(AtPrompt());
 }
 
+TEST_F(Groups, TestGroupsAreListedOnlyForANicknameWithGM) {
+  StartWithChart({{"a", "라이브"}, {"b", "테스트"}});
+  EXPECT_EQ(data().groupData.groupName, "a") << "the only group shown is joined at once";
+
+  driver::Game operatorDevice({.sameServerAs = &game});
+  operatorDevice.app();
+  backend::Client& client = backend::Client::instance();
+  ASSERT_TRUE(client.Initialize(backend::ClientSettings::Load()).IsSuccess());
+  ASSERT_TRUE(client.Call(backend::GuestSignIn("operator")).IsSuccess());
+  ASSERT_TRUE(client.Call(backend::CreateNickname("theGM")).IsSuccess());
+  operatorDevice.OpenTitle();
+  for (const char* control :
+       {"download/downloadCheck/ok", "signIn/guest", "guestLogin/ok", "terms/acceptAll"}) {
+    operatorDevice.Tap(control);
+    operatorDevice.WaitForReplies();
+  }
+  ASSERT_EQ(operatorDevice.Get("groupChoice/groups").children().size(), 2);
+  EXPECT_EQ(operatorDevice.Text("groupChoice/groups/0/t_GroupName"), "b");
+}
+
 TEST_F(Groups, WithoutAnyTheRoadStopsAndAFailedAutomaticJoinShowsTheList) {
   StartWithChart({{"b", "테스트"}});
   EXPECT_EQ(Status(), "서버 목록을 불러오는 중 문제가 발생했습니다");
