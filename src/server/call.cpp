@@ -80,7 +80,9 @@ const std::vector<json::Value>& Arguments::List(std::string_view name, int maxIt
 }
 
 UnixMillis NewId(Call& call, const char* newestBetween) {
-  constexpr UnixMillis kWindow = backend::kSecond;
+  // The clock gives one id a millisecond, so a burst of new records runs ahead of it: a window of a minute
+  // finds the next free id in one look unless they have run that far ahead.
+  constexpr UnixMillis kWindow = backend::kMinute;
   for (UnixMillis from = call.now;; from += kWindow) {
     const json::Value newest = call.database.QueryValue(newestBetween, {from, from + kWindow - 1});
     if (newest.IsNull()) return from;

@@ -88,7 +88,8 @@ std::string Service::Handle(Connection& connection, std::string_view frame) {
   return Settle(&connection, Serve(database_, call));
 }
 
-void Service::Run(Database& database, const Decoded& call, Outcome& outcome, bool mayBeKept) const {
+void Service::Run(Database& database, const Decoded& call, Outcome& outcome, bool mayBeKept,
+                  std::vector<StoredReply::Sealed>* toStore) const {
   outcome = {};
   const backend::RequestFrame& request = call.request;
   std::optional<StoredReply> stored;
@@ -107,7 +108,11 @@ void Service::Run(Database& database, const Decoded& call, Outcome& outcome, boo
     outcome.account = served.account = Authenticate(served, request.accessToken);
   }
   outcome.reply = Encode(backend::ServiceFrame{request.id, call.route->handler(served)});
-  if (stored) stored->Store(outcome.reply, served.now);
+  if (stored && toStore) {
+    toStore->push_back(stored->Seal(outcome.reply, served.now));
+  } else if (stored) {
+    stored->Store(outcome.reply, served.now);
+  }
   outcome.pushes = std::move(served.pushes);
   if (!database.IsPostgres()) return;
   for (const Push& push : std::exchange(outcome.pushes, {})) {
@@ -144,9 +149,10 @@ Service::Outcome Service::ServeWithin(Database& database, const Decoded& call, b
   return outcome;
 }
 
-Service::Outcome Service::ServeOrThrow(Database& database, const Decoded& call, bool mayBeKept) const {
+Service::Outcome Service::ServeOrThrow(Database& database, const Decoded& call, bool mayBeKept,
+                                       std::vector<StoredReply::Sealed>& toStore) const {
   Outcome outcome;
-  Run(database, call, outcome, mayBeKept);
+  Run(database, call, outcome, mayBeKept, &toStore);
   return outcome;
 }
 

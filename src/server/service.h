@@ -68,8 +68,9 @@ class Service {
   // Without `mayBeKept`, the call is known to have no stored reply.
   Outcome ServeWithin(Database& database, const Decoded& call, bool mayBeKept = true) const;
   // The same without a savepoint: whatever refuses or fails the call throws, and the transaction is to be
-  // undone.
-  Outcome ServeOrThrow(Database& database, const Decoded& call, bool mayBeKept = true) const;
+  // undone. The reply to keep goes to `toStore`, for the caller to store in the same transaction.
+  Outcome ServeOrThrow(Database& database, const Decoded& call, bool mayBeKept,
+                       std::vector<StoredReply::Sealed>& toStore) const;
   // On the connection's thread, once the call's transaction has committed: files the connection under the
   // account it showed, sends the pushes, and returns the reply. `connection` may have gone meanwhile.
   std::string Settle(Connection* connection, Outcome outcome);
@@ -93,8 +94,10 @@ class Service {
   UnixMillis Now() const { return options_.clock(); }
 
  private:
-  // Runs the call's handler in the transaction that `database` holds, filling in `outcome` as it goes.
-  void Run(Database& database, const Decoded& call, Outcome& outcome, bool mayBeKept) const;
+  // Runs the call's handler in the transaction that `database` holds, filling in `outcome` as it goes. The
+  // reply to keep is stored at once, or added to `toStore`.
+  void Run(Database& database, const Decoded& call, Outcome& outcome, bool mayBeKept,
+           std::vector<StoredReply::Sealed>* toStore = nullptr) const;
   std::string Fail(const std::string& id, std::string_view callName, const Reply& reply,
                    std::string_view detail = {}) const;
   // Runs `work` in a transaction, and sends the pushes that it returns if that commits.

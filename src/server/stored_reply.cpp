@@ -57,12 +57,26 @@ std::optional<std::string> StoredReply::Load() const {
 }
 
 void StoredReply::Store(std::string_view replyFrame, backend::UnixMillis now) const {
+  StoreAll(database_, {Seal(replyFrame, now)});
+}
+
+StoredReply::Sealed StoredReply::Seal(std::string_view replyFrame, backend::UnixMillis now) const {
   std::string nonce(crypto_secretbox_NONCEBYTES, '\0');
   randombytes_buf(nonce.data(), nonce.size());
   std::string box(replyFrame.size() + crypto_secretbox_MACBYTES, '\0');
   crypto_secretbox_easy(WritableBytes(box), Bytes(replyFrame), replyFrame.size(), Bytes(nonce), Bytes(key_));
-  database_.Execute("INSERT INTO stored_replies VALUES (?, ?, ?)",
-                    {requestHash_, backend::ToBase64(nonce + box), now + kLifetime});
+  return {requestHash_, backend::ToBase64(nonce + box), now + kLifetime};
+}
+
+void StoredReply::StoreAll(Database& database, const std::vector<Sealed>& replies) {
+  if (replies.empty()) return;
+  std::string sql = "INSERT INTO stored_replies VALUES (?, ?, ?)";
+  Database::ParameterList values;
+  for (const Sealed& reply : replies) {
+    if (!values.empty()) sql += ", (?, ?, ?)";
+    values.insert(values.end(), {reply.requestHash, reply.sealed, reply.expiresAt});
+  }
+  database.Execute(sql.c_str(), values);
 }
 
 void StoredReply::DeleteExpired(Database& database, backend::UnixMillis now) {

@@ -27,8 +27,16 @@ class StoredReply {
   StoredReply(Database& database, std::string_view requestFrame)
       : StoredReply(database, Keys::Of(requestFrame)) {}
 
+  // A reply sealed for keeping, to be written with others in one statement.
+  struct Sealed {
+    std::string requestHash, sealed;
+    backend::UnixMillis expiresAt;
+  };
+
   std::optional<std::string> Load() const;
   void Store(std::string_view replyFrame, backend::UnixMillis now) const;
+  Sealed Seal(std::string_view replyFrame, backend::UnixMillis now) const;
+  static void StoreAll(Database& database, const std::vector<Sealed>& replies);
 
   static void DeleteExpired(Database& database, backend::UnixMillis now);
   // Of these hashes, those under which a reply is kept, in one statement.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <future>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace server {
@@ -81,13 +82,19 @@ void Workers::Read(std::promise<void>& opened) {
   }
   for (;;) {
     Job job;
+    std::vector<Service::Decoded> discarded;
     {
       std::unique_lock lock(mutex_);
-      incomingArrived_.wait(lock, [&] { return stopping_ || !incoming_.empty(); });
+      incomingArrived_.wait(lock, [&] { return stopping_ || !incoming_.empty() || !discarded_.empty(); });
       if (stopping_) return;
-      job = std::move(incoming_.front());
-      incoming_.pop_front();
+      if (!discarded_.empty()) {
+        discarded.swap(discarded_);
+      } else {
+        job = std::move(incoming_.front());
+        incoming_.pop_front();
+      }
     }
+    if (!discarded.empty()) continue;
     job.call = service_.Decode(job.frame);
     job.frame = {};
     if (job.call.writes()) {
@@ -144,46 +151,59 @@ void Workers::Write(std::promise<void>& opened) {
     Commit(*database, batch);
     if (database->reconnections() != reconnections) batch.front().outcome.reconnected = true;
     {
+      // Letting go of the requests takes long enough to hold up the next batch, so a reader does it.
       const std::lock_guard lock(mutex_);
       committing_ = 0;
+      for (Job& job : batch) discarded_.push_back(std::move(job.call));
     }
+    incomingArrived_.notify_one();
     Hand(std::move(batch));
   }
 }
 
 void Workers::Commit(Database& database, std::vector<Job>& batch) const {
   // Refused calls are few, so the batch is first served without savepoints, each of which costs the database
-  // a subtransaction and two statements; once a call refuses or fails, it is all undone and served again with
-  // them.
+  // a subtransaction and two statements, and its replies are kept with one statement at the end; once a call
+  // refuses or fails, it is all undone and served again with savepoints, each call keeping its own reply.
   if (batch.size() == 1) {
     batch.front().outcome = service_.Serve(database, batch.front().call);
     return;
   }
   struct Undone {};
   bool withSavepoints = false;
+  const auto orUndo = [&](const auto& work) {
+    try {
+      work();
+    } catch (const Collision&) {
+      throw;
+    } catch (const std::exception&) {
+      withSavepoints = true;
+      throw Undone();
+    }
+  };
   const auto serve = [&] {
     // Which calls were answered before, asked for all at once: only those, and those sent twice in the batch,
     // look for their stored reply.
     std::vector<std::string> hashes;
     for (const Job& job : batch) hashes.push_back(job.call.replyKeys.requestHash);
     const std::unordered_set<std::string> kept = StoredReply::Kept(database, hashes);
-    std::unordered_set<std::string_view> seen;
+    std::unordered_map<std::string_view, const Job*> first;
+    std::vector<StoredReply::Sealed> toStore;
     for (Job& job : batch) {
       const std::string& hash = job.call.replyKeys.requestHash;
-      const bool mayBeKept = kept.contains(hash) || !seen.insert(hash).second;
+      const auto [earlier, isFirst] = first.try_emplace(hash, &job);
       if (withSavepoints) {
-        job.outcome = service_.ServeWithin(database, job.call, mayBeKept);
+        job.outcome = service_.ServeWithin(database, job.call, kept.contains(hash) || !isFirst);
         continue;
       }
-      try {
-        job.outcome = service_.ServeOrThrow(database, job.call, mayBeKept);
-      } catch (const Collision&) {
-        throw;
-      } catch (const std::exception&) {
-        withSavepoints = true;
-        throw Undone();
+      // Its reply is not stored yet: the same request gets the same reply.
+      if (!isFirst) {
+        job.outcome = {.reply = earlier->second->outcome.reply};
+        continue;
       }
+      orUndo([&] { job.outcome = service_.ServeOrThrow(database, job.call, kept.contains(hash), toStore); });
     }
+    orUndo([&] { StoredReply::StoreAll(database, toStore); });
   };
   try {
     try {

@@ -75,6 +75,8 @@ class Workers {
   std::condition_variable writesArrived_;
   std::deque<Job> incoming_;
   std::deque<Job> writes_;
+  // The requests of a batch that the writer is done with, for a reader to let go of.
+  std::vector<Service::Decoded> discarded_;
   bool stopping_ = false;
   std::size_t committing_ = 0;
   // On the connections' thread: whether the last call answered was failed by the database.

@@ -103,6 +103,20 @@ TEST_P(Tables, AnUpdateOfEveryColumnKeepsTheirPlaces) {
   }
 }
 
+TEST_P(Tables, LongRowsAreCompressedTheFastWayOnPostgres) {
+  if (GetParam() != fixtures::Engine::Postgres) GTEST_SKIP() << "SQLite does not compress rows";
+  mira.SignIn();
+  std::string text;
+  for (int i = 0; i < 2000; ++i) text += std::to_string(i % 97) + ",";
+  const std::string row = mira.Insert("Inventory", {{"Items", text}});
+  EXPECT_EQ(service.service()
+                .database()
+                .QueryValue("SELECT pg_column_compression(content) FROM game_rows WHERE id = ?",
+                            {*FromIsoTime(row)})
+                .AsText(),
+            "lz4");
+}
+
 TEST_P(Tables, ALimitKeepsTheRowsWrittenLast) {
   const std::string owner = mira.SignIn().client().accountId();
   const std::string inUse = mira.Insert("Family", {{"Gold", 1}});

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <deque>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "fixtures/service_test.h"
@@ -235,6 +236,43 @@ TEST_P(Workers, CallsThatArriveTogetherShareACommitAndARefusalUndoesOnlyItsOwnCa
   EXPECT_EQ(newcomer.replies.at(0).reply.status, 201);
   EXPECT_EQ(GoldOf(mira), 7);
   EXPECT_EQ(GoldOf(jun), 9);
+}
+
+TEST_P(Workers, TheCallsOfABatchAreAnsweredOnceAndTheSameWhenSentAgain) {
+  HoldTheWriteLock();
+  Line& first = Connect();
+  Send(first, NewGuest("first"));
+  RunUntil([&] { return workers.backlog().committing == 1; });
+  // None of these refuses, so the batch is served in one go; one request comes on two lines.
+  std::vector<std::string> frames;
+  for (int i = 0; i < 3; ++i) {
+    frames.push_back(Encode(RequestFrame{RandomHex(kRequestIdLength / 2), NewGuest("batch"), "",
+                                         ToIsoTime(fixtures::ServiceTest::kStart)}));
+  }
+  frames.push_back(frames.back());
+  std::vector<Line*> senders;
+  for (const std::string& frame : frames) {
+    senders.push_back(&Connect());
+    workers.Submit(senders.back()->connection, frame);
+  }
+  RunUntil([&] { return workers.backlog().writing == frames.size(); });
+  ReleaseTheWriteLock();
+  RunUntil(
+      [&] { return std::ranges::all_of(senders, [](Line* line) { return line->replies.size() == 1; }); });
+
+  // Each is sent again, after the batch: it is answered as it was, and takes no effect again.
+  for (std::size_t i = 0; i < frames.size(); ++i) workers.Submit(senders[i]->connection, frames[i]);
+  RunUntil(
+      [&] { return std::ranges::all_of(senders, [](Line* line) { return line->replies.size() == 2; }); });
+  std::set<std::string> tokens;
+  for (const Line* line : senders) {
+    EXPECT_EQ(line->replies.at(0).reply.status, 201);
+    EXPECT_EQ(line->replies.at(1).reply.ToString(), line->replies.at(0).reply.ToString());
+    tokens.insert(line->replies.at(0).reply.body["accessToken"].AsText());
+  }
+  EXPECT_EQ(tokens.size(), 3);
+  server::Database own(service.options().database, server::Durability::None);
+  EXPECT_EQ(own.QueryValue("SELECT COUNT(*) FROM accounts WHERE memo = 'batch'").AsInt(), 3);
 }
 
 TEST_P(Workers, ACommitThatFailsFailsEveryCallThatItHeldAndNoneOfThemTookEffect) {

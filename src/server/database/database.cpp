@@ -91,6 +91,10 @@ class Database::Connection {
     if (!database_.open()) Throw(database_.lastError());
     if (postgres_) {
       Run("SET client_min_messages = warning");
+      // Long values, such as a slot's saved rows, are compressed with LZ4 where the database has it: several
+      // times as fast as its own method, which takes a quarter of the database's time for a save. Values that
+      // are stored already keep theirs.
+      QSqlQuery(database_).exec("SET default_toast_compression = lz4");
       return;
     }
     Run(durability == Durability::Full ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
