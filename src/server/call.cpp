@@ -83,10 +83,17 @@ UnixMillis NewId(Call& call, const char* newestBetween) {
   // The clock gives one id a millisecond, so a burst of new records runs ahead of it: a window of a minute
   // finds the next free id in one look unless they have run that far ahead.
   constexpr UnixMillis kWindow = backend::kMinute;
+  // Once this transaction has looked into a window, no other can add to it without colliding with this one,
+  // so the next id there is known without another look.
+  Database::IdWindow& window = call.database.idWindows()[newestBetween];
+  if (window.from != 0) {
+    const UnixMillis next = std::max(call.now, window.newest + 1);
+    if (next >= window.from && next < window.from + kWindow) return window.newest = next;
+  }
   for (UnixMillis from = call.now;; from += kWindow) {
     const json::Value newest = call.database.QueryValue(newestBetween, {from, from + kWindow - 1});
-    if (newest.IsNull()) return from;
-    if (newest.AsLong() + 1 < from + kWindow) return newest.AsLong() + 1;
+    if (newest.IsNull()) return (window = {from, from}).newest;
+    if (newest.AsLong() + 1 < from + kWindow) return (window = {from, newest.AsLong() + 1}).newest;
   }
 }
 

@@ -16,15 +16,21 @@ const char* NameOf(Value::Kind kind) {
 
 void Quote(std::string_view text, std::string& out) {
   out += '"';
-  for (const char c : text) {
+  // What needs no escape is copied a run at a time.
+  std::size_t run = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
+    const bool plain = c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20;
+    if (plain) continue;
+    out.append(text.data() + run, at - run);
+    run = at + 1;
     if (c == '"' || c == '\\') {
       out += {'\\', c};
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      out += fmt::format("\\u{:04x}", static_cast<int>(c));
     } else {
-      out += c;
+      out += fmt::format("\\u{:04x}", static_cast<int>(c));
     }
   }
+  out.append(text.data() + run, text.size() - run);
   out += '"';
 }
 

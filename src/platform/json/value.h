@@ -79,6 +79,8 @@ class Value {
   void Erase(std::string_view name);
 
   std::string Dump() const;
+  // Appends what `Dump` returns.
+  void DumpTo(std::string& out) const;
   bool operator==(const Value& other) const;
 
  private:
@@ -88,7 +90,6 @@ class Value {
 
   Value(Kind kind, std::int64_t integer);
   void Expect(Kind kind) const;
-  void DumpTo(std::string& out) const;
 
   Kind kind_ = Kind::Null;
   std::int64_t integer_ = 0;

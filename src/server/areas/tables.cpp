@@ -148,12 +148,13 @@ std::string Merge(std::string_view storedText, const json::Value& changes) {
   }
 
   std::string text = "{";
+  text.reserve(storedText.size() + 64);
   int values = 1;
   for (const auto& [name, value] : merged) {
     if (text.size() > 1) text += ',';
-    text += json::Value(name).Dump();
+    json::Value(name).DumpTo(text);
     text += ':';
-    text += value->Dump();
+    value->DumpTo(text);
     values += CountValues(*value);
   }
   text += '}';

@@ -178,6 +178,7 @@ Database::Connection& Database::Connected() {
 void Database::Transaction(Mode mode, const std::function<void()>& work) {
   for (int attempt = 1;; ++attempt) {
     Connection& connection = Connected();
+    idWindows_.clear();
     try {
       connection.Begin(mode);
       work();

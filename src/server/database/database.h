@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/json/value.h"
@@ -80,6 +81,13 @@ class Database {
   // Statements without parameters, separated by semicolons.
   void ExecuteScript(std::string_view script);
 
+  // For `NewId`, by the statement that finds the newest id of a window: the window's start, and the newest id
+  // that this transaction found or gave out in it. Forgotten when a transaction begins.
+  struct IdWindow {
+    std::int64_t from, newest;
+  };
+  std::unordered_map<std::string, IdWindow>& idWindows() { return idWindows_; }
+
   // PostgreSQL only. When the transaction commits, `message` (under 8000 bytes) reaches the listener of every
   // server on this database, this one included, through its event loop.
   void Notify(const std::string& message);
@@ -94,6 +102,7 @@ class Database {
   Durability durability_;
   std::function<void(const std::string&)> listener_;
   std::unique_ptr<Connection> connection_;
+  std::unordered_map<std::string, IdWindow> idWindows_;
   int reconnections_ = -1;
 };
 

@@ -12,6 +12,11 @@ TEST(Json, KeepsOrderWidthAndKindThroughText) {
   EXPECT_EQ(again, value);
   EXPECT_EQ(again.members().front().name, "z");
   EXPECT_FALSE(again["a"][0].IsInteger());
+  // Escapes at either end and side by side.
+  EXPECT_EQ(Value(std::string("\"ab\\\n\x01"
+                              "c\""))
+                .Dump(),
+            R"("\"ab\\\u000a\u0001c\"")");
 }
 
 TEST(Json, RefusesWhatItCannotGiveExactly) {
