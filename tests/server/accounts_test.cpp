@@ -110,6 +110,17 @@ TEST_P(Accounts, TokensExpireAreRenewedAndEndWithASignInElsewhere) {
   EXPECT_EQ(mira.Status(IsAccessTokenAlive()), 204);
   EXPECT_EQ(CallDirectly(service, '1', mira.network.Sent(call::kRefreshToken).front()).status, 401);
 
+  // A refresh answered after its time-out has turned the tokens over all the same: the next one is the same
+  // request again, and so is taken in; and a late reply that nobody waits for any more is taken in too.
+  mira.network.On(call::kRefreshToken).Delay(130);
+  EXPECT_EQ(mira.Status(RefreshToken()), 408);
+  EXPECT_EQ(mira.Status(RefreshToken()), 200);
+  mira.network.On(call::kRefreshToken).Delay(130);
+  EXPECT_EQ(mira.Status(RefreshToken()), 408);
+  mira.Step(60 * 60);
+  EXPECT_EQ(mira.Status(RefreshToken()), 200);
+  EXPECT_EQ(mira.Status(IsAccessTokenAlive()), 204);
+
   jun.Call(CustomSignIn("mira", "secret"));
   EXPECT_EQ(mira.Status(IsAccessTokenAlive()), 401);
   const Reply refused = mira.Call(RefreshToken());

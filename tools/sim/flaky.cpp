@@ -35,12 +35,10 @@ struct Flakiness::Draw {
   // Of the request being sent, or none.
   int kind = -1;
   std::array<int, kKinds> struck{};
-  int lateRefreshes = 0;
 
-  void Roll(const backend::Request& request) {
+  void Roll() {
     kind = on && random() % oneIn == 0 ? static_cast<int>(random() % kKinds) : -1;
     if (kind >= 0) ++struck[kind];
-    if (kind == kLateDelay && request.call == backend::call::kRefreshToken) ++lateRefreshes;
   }
 };
 
@@ -52,8 +50,8 @@ Flakiness::Flakiness(server::Faults& faults, std::uint64_t seed, int oneIn, doub
   // The rules are tried in order for each request, so the first one draws for all.
   for (int kind = 0; kind < kKinds; ++kind) {
     server::Fault& fault = faults.OnAny()
-                               .When([draw = draw_, kind](const backend::Request& request) {
-                                 if (kind == 0) draw->Roll(request);
+                               .When([draw = draw_, kind](const backend::Request&) {
+                                 if (kind == 0) draw->Roll();
                                  return draw->kind == kind;
                                })
                                .Always();
@@ -133,19 +131,11 @@ bool Flakiness::Excuses(const std::string& exception) {
   return timedOut || failed;
 }
 
-bool Flakiness::TakeLateRefresh() {
-  if (draw_->lateRefreshes == 0) return false;
-  draw_->lateRefreshes = 0;
-  ++sessionsLost_;
-  return true;
-}
-
 std::string Flakiness::Summary() const {
   std::string summary = "requests";
   for (int kind = 0; kind < kKinds; ++kind)
     summary += fmt::format(" {} {},", kKindNames[kind], draw_->struck[kind]);
-  summary += fmt::format(" actions given up by an exception {}, sessions ended by a late token refresh {},",
-                         excused_, sessionsLost_);
+  summary += fmt::format(" actions given up by an exception {},", excused_);
   summary += " paid calls that took effect:";
   for (const auto& [call, count] : paidInAll_) summary += fmt::format(" {} {}", call, count);
   return summary;

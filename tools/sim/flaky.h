@@ -32,10 +32,6 @@ class Flakiness {
   // Whether an exception that the engine caught only tells of a reply that the line failed or timed out.
   // Those are counted, not faulted: an action that needs the service gives up with them.
   bool Excuses(const std::string& exception);
-  // Whether a reply to a token refresh came too late since the last call: the service has turned the
-  // session's tokens over, the game still holds the old ones, and the session is over. The game says so and
-  // stands still.
-  bool TakeLateRefresh();
   // What struck, by kind, and the paid calls that took effect.
   std::string Summary() const;
 
@@ -56,7 +52,6 @@ class Flakiness {
   std::map<std::string, Paid> paid_;
   std::map<std::string, int> paidInAll_;
   int excused_ = 0;
-  int sessionsLost_ = 0;
 };
 
 }  // namespace sim

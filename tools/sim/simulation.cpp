@@ -93,11 +93,6 @@ class Simulation {
   void StartFlakiness();
   void SettleTheLine();
   void SitOutALateMatch();
-  // The game stands still behind its notice that the session is over, as it should after a late token
-  // refresh; a player then starts it again.
-  bool SessionLostOnTheLine() {
-    return flaky_ && ServerNotice::instance().frozen() && flaky_->TakeLateRefresh();
-  }
 
   void Observe();
   void CheckStock();
@@ -185,7 +180,6 @@ void Simulation::PlaySensibly() {
 
 void Simulation::Practise(const Habit& habit) {
   if (flaky_) SettleTheLine();
-  if (SessionLostOnTheLine()) StartAgain();
   player_.ReturnToField();
   const int interruptions = player_.interruptions;
   const double began = Now();
@@ -196,7 +190,6 @@ void Simulation::Practise(const Habit& habit) {
     // After a talk or a death the habit simply waits for its next turn, and so it does when a bad line held
     // it up: the overlay must still go, and the main screen come back.
     if (flaky_) SettleTheLine();
-    if (SessionLostOnTheLine()) StartAgain();
     if (flaky_) SitOutALateMatch();
     player_.ReturnToField();
     if (player_.interruptions == interruptions && !flaky_)
@@ -222,7 +215,7 @@ void Simulation::PlayLikeAMonkey() {
     try {
       if (flaky_) SettleTheLine();
       game_.Wait(3);
-      if (InMainScene() && !game_.app().quitRequested() && !SessionLostOnTheLine()) {
+      if (InMainScene() && !game_.app().quitRequested()) {
         player_.ReturnToField();
         continue;
       }
@@ -299,6 +292,11 @@ void Simulation::SettleTheLine() {
     Fault(stuck.what());
   }
   for (const std::string& fault : flaky_->Audit()) Fault(fault);
+  // Nothing on a bad line ends the session: a late token refresh is sent again, and renews it.
+  if (InMainScene() && ServerNotice::instance().frozen()) {
+    Fault("the game stands still behind the notice that the session is over");
+    StartAgain();
+  }
 }
 
 void Simulation::Observe() {

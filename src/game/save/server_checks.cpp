@@ -33,11 +33,15 @@ std::string StatusLine(const backend::Reply& reply) {
   return fmt::format("{} {}", reply.status, reply.message);
 }
 
-// The reply that decides: that the token is alive, or else that of the last attempt to refresh it.
+// The reply that decides: that of the alive check, unless the service refused the token as expired; then that
+// of the last attempt to refresh it. A check that failed otherwise (a time-out, the server unreachable) says
+// nothing of the token, which is then left as it is.
 backend::Reply RenewToken() {
   backend::Reply reply = Call(backend::IsAccessTokenAlive());
-  for (int attempt = 0; attempt < kRefreshAttempts && !reply.IsSuccess(); ++attempt) {
+  if (reply.status != backend::status::kUnauthorized) return reply;
+  for (int attempt = 0; attempt < kRefreshAttempts; ++attempt) {
     reply = Call(backend::RefreshToken());
+    if (reply.IsSuccess()) break;
   }
   return reply;
 }

@@ -19,6 +19,7 @@ class Session {
   void Learn(const std::string& callName, Reply& reply);
 
   const std::string& accessToken() const { return accessToken_; }
+  const std::string& refreshToken() const { return refreshToken_; }
   const std::string& accountId() const { return accountId_; }
   const std::string& nickname() const { return nickname_; }
   std::string guestId() const { return guest_.inUse ? guest_.id : ""; }

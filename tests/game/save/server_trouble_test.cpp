@@ -23,6 +23,28 @@ TEST_F(ServerTrouble, AnExpiredTokenIsRefreshedSilentlyDespiteATimeOut) {
   EXPECT_EQ(Notice(), "");
 }
 
+// An alive check that failed on the line says nothing of the token: it is not refreshed.
+TEST_F(ServerTrouble, OnlyATokenFoundDeadIsRefreshed) {
+  for (const int status : {503, 408}) {
+    game.network().On(call::kTokenAlive).Fail(status).Times(2);
+    EXPECT_TRUE(data().TokenCheck()) << status;
+    data().ErrorCodeCheck(Reply::Failure(401, "bad accessToken"));
+  }
+  EXPECT_EQ(game.network().Count(call::kRefreshToken), 0);
+  EXPECT_EQ(Notice(), "");
+}
+
+// The service turned the tokens over, and its reply came after the time-out: the session goes on.
+TEST_F(ServerTrouble, ARefreshAnsweredTooLateLeavesTheSessionGoing) {
+  game.server().Operate().RevokeAccessTokens(accountId());
+  game.network().On(call::kRefreshToken).Delay(130);
+  EXPECT_TRUE(data().TokenCheck());
+  SaveToServer();
+  EXPECT_THAT(Rows("Character"), testing::SizeIs(1));
+  EXPECT_EQ(Notice(), "");
+  EXPECT_EQ(engine::TimeScale(), 1);
+}
+
 TEST_F(ServerTrouble, ARefusedTokenFreezesTheGameAndTheButtonFlushesAndQuits) {
   game.server().Operate().SignOut(accountId());
   SaveToServer();
