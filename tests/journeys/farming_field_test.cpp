@@ -404,7 +404,7 @@ TEST_F(FarmingField, AStartThatCannotReadTheServersClockKeepsTheModeForTheNext) 
   EXPECT_EQ(storage::Load(record(), "AIModeOn", 0), 1);
   EXPECT_TRUE(storage::KeyExists(record(), "LowMatPerMinute"));
   EXPECT_EQ(Held(EtcItems::하급재료상자), before);
-  EXPECT_THAT(TakeFaults(), testing::Contains(testing::HasSubstr("the server gave no time")));
+  EXPECT_EQ(LastToast(), Localize("Data_4"));
 
   game.network().Clear();
   game.Restart();

@@ -39,10 +39,14 @@ void StampSlotSave(text::DateTime now) {
   OfflineManager::NoteSave(now);
 }
 
-// An exception ends the save with a console line, and `abandon`.
+// An exception ends the save with a console line, and `abandon`. A server clock that cannot be read is told
+// as a failed time request is.
 void Attempt(const engine::Action& step, const engine::Action& abandon = {}) {
   try {
     step();
+  } catch (const ServerTimeUnavailable& failure) {
+    TellNoServerTime(failure);
+    if (abandon) abandon();
   } catch (const std::exception& exception) {
     Debug::Log(exception.what());
     if (abandon) abandon();

@@ -199,6 +199,13 @@ TEST_F(CharacterSelect, EveryStepperCloseAndCancelOfTheScreensDoesItsOwnJob) {
   EXPECT_TRUE(data().SlotExists(0));
 }
 
+TEST_F(CharacterSelect, DeletionWaitsForTheServersClock) {
+  game.network().On(backend::call::kServerTime).Fail(500).Always();
+  game.Tap("select/delete");
+  EXPECT_EQ(LastToast(), Localize("Data_4"));
+  EXPECT_FALSE(game.Visible("deletion"));
+}
+
 TEST_F(CharacterSelect, TheModelWearsTheSavedPiecesInTheirAppearance) {
   const ItemDB& table = ItemDB::instance();
   ItemRecordWriter worn;

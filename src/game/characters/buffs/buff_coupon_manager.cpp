@@ -12,6 +12,8 @@ namespace game {
 namespace {
 
 constexpr double kCouponMultiplier = 2, kFirstBlessingMultiplier = 1.5, kSecondBlessingMultiplier = 2;
+// While the server's clock cannot be read, a running coupon pauses, and asks this often.
+constexpr double kSecondsBeforeAskingAgain = 30;
 
 // In its largest whole unit.
 std::string TimeLeft(std::int64_t seconds) {
@@ -49,13 +51,16 @@ class Coupon : public engine::Owner {
     totalSeconds_ = storage::Load(SaveFile(), secondsKey_, 0);
   }
 
-  // Counts down from what the server says is left. Without an answer the run stays as it was.
+  // Counts down from what the server says is left. Without an answer the coupon waits, and asks again.
   void Resume() {
-    if (totalSeconds_ > 0) CountFrom(ServerTime());
+    retry_.Stop();
+    if (totalSeconds_ > 0 && !IfServerTime([this] { CountFrom(ServerTime()); })) retry_ = Start(AskAgain());
   }
 
+  // Throws `ServerTimeUnavailable` before it changes anything.
   void Use(int seconds) {
     const text::DateTime now = ServerTime();
+    retry_.Stop();
     if (totalSeconds_ <= 0 || SecondsLeft(now) <= 0) {
       useDate_ = now;
       totalSeconds_ = 0;
@@ -85,6 +90,12 @@ class Coupon : public engine::Owner {
     countdown_ = Start(Count(left));
   }
 
+  engine::Routine AskAgain() {
+    do {
+      co_await engine::RealSeconds(kSecondsBeforeAskingAgain);
+    } while (!IfServerTime([this] { CountFrom(ServerTime()); }));
+  }
+
   engine::Routine Count(std::int64_t left) {
     on_ = true;
     icon_.Show();
@@ -104,6 +115,7 @@ class Coupon : public engine::Owner {
   // Stacked uses included.
   int totalSeconds_ = 0;
   engine::RoutineHandle countdown_;
+  engine::RoutineHandle retry_;
   ui::Panel icon_;
   ui::Text t_Second{icon_, "t_Second"};
 };

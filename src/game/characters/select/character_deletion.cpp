@@ -46,7 +46,9 @@ void CharacterManager::DeleteOpen() {
   const DataManager::Character_Info& summary = DataManager::instance().characters.at(currentCharacter);
   const text::DateTime allowedFrom =
       InKorea(text::DateTime::Parse(summary.createDate)).AddHours(kProtectedHours);
-  if (ServerTimeManager::instance().GetServerTimeNow() < allowedFrom) {
+  text::DateTime now;
+  if (!WithServerTime([&] { now = ServerTimeManager::instance().GetServerTimeNow(); })) return;
+  if (now < allowedFrom) {
     return Toast(Localize("CharacterSelect_15") + allowedFrom.Format("yyyy-MM-dd HH:mm:ss"));
   }
   if (OwnsPreciousPiece(currentCharacter)) return Toast("CharacterSelect_13");

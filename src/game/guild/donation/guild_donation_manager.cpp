@@ -129,7 +129,7 @@ void GuildDonationManager::DonationCountInit() {
 }
 
 void GuildDonationManager::DonationOpen() {
-  DonationCountInit();
+  if (!WithServerTime([this] { DonationCountInit(); })) return;
   for (int kind = 0; kind < kDonationKinds; ++kind) DonationRefresh(kind);
   donationPopup.Open();
   BackStack::PushBackStack(this, &GuildDonationManager::DonationClose);
@@ -260,7 +260,8 @@ void GuildDonationManager::AttendInit() {
 }
 
 void GuildDonationManager::AttendRefresh() {
-  AttendInit();
+  // Without the server's date the attendance stays as it was, until the next refresh.
+  IfServerTime([this] { AttendInit(); });
   const bool attended = storage::Load(Account(), "AttendToday", 0) != 0;
   attendButton.SetActive(!attended);
   attendLockButton.SetActive(attended);
@@ -268,6 +269,7 @@ void GuildDonationManager::AttendRefresh() {
 }
 
 void GuildDonationManager::AttendOpen() {
+  if (!WithServerTime([this] { AttendInit(); })) return;
   AttendRefresh();
   attendPopup.Open();
   BackStack::PushBackStack(this, &GuildDonationManager::AttendClose);
@@ -279,6 +281,8 @@ void GuildDonationManager::AttendClose() {
 }
 
 void GuildDonationManager::Attend() {
+  // Yesterday's attendance must not stand in for today's.
+  if (!WithServerTime([this] { AttendInit(); })) return;
   if (storage::Load(Account(), "AttendToday", 0) != 0) return Toast("Guild_60");
   storage::Save(Account(), "AttendToday", 1);
   GoodsManager& wallet = GoodsManager::instance();
@@ -309,8 +313,10 @@ void GuildDonationManager::RewardTimeRefresh() {
   }
   guild.rewardLockButton.Show();
   guild.rewardButton.Hide();
-  rewardCount_ =
-      Start(RewardCountdown((unlock - ServerTimeManager::instance().GetServerTimeNow()).TotalSeconds()));
+  // Only what the countdown shows: by the device's clock when the server's cannot be read.
+  text::DateTime now = ServerTimeManager::DeviceTimeInKorea();
+  IfServerTime([&] { now = ServerTimeManager::instance().GetServerTimeNow(); });
+  rewardCount_ = Start(RewardCountdown((unlock - now).TotalSeconds()));
 }
 
 engine::Routine GuildDonationManager::RewardCountdown(double seconds) {

@@ -178,12 +178,10 @@ void GuildWarManager::EnterDungeon(bool practice) {
   if (DataManager::instance().totalLevel < kFamilyLevel) return Toast("GuildWar_8");
   if (!Lobby::OpenAtThisHour("GuildWar_9")) return;
   if (!practice) {
-    try {
-      if (ServerTimeManager::instance().GetServerTimeNow() < lastJoinTime) return Toast("GuildWar_10");
-    } catch (const std::exception& error) {
-      Debug::Log(error.what());
-      return Toast("Data_4");
-    }
+    bool used = false;
+    if (!WithServerTime([&] { used = ServerTimeManager::instance().GetServerTimeNow() < lastJoinTime; }))
+      return;
+    if (used) return Toast("GuildWar_10");
   }
   if (MapManager::instance().isDungeon) return;
   if (PlayerController::instance().fighting) return Toast("GuildWar_11");

@@ -21,6 +21,7 @@
 #include "game/save/data_manager.h"
 #include "game/shell/hub.h"
 #include "game/shell/server/log_manager.h"
+#include "game/shell/server/server_time_manager.h"
 #include "game/tables/items/etc_item_db.h"
 #include "game/tables/progress/quest_dbs.h"
 #include "platform/device/device.h"
@@ -111,10 +112,14 @@ bool DrinkElixirs(const ErcItem_info& row, int count) {
   }
 
   // The buff comes first: it asks the server for the time, which may fail.
-  if (elixir.experience) {
-    buffs.ExpCouponUse(static_cast<int>(seconds));
-  } else {
-    buffs.DropCouponUse(static_cast<int>(seconds));
+  if (!WithServerTime([&] {
+        if (elixir.experience) {
+          buffs.ExpCouponUse(static_cast<int>(seconds));
+        } else {
+          buffs.DropCouponUse(static_cast<int>(seconds));
+        }
+      })) {
+    return false;
   }
   InventoryManager::instance().EtcItem_Decerease(row._enum, count, true);
   LogManager::InsertLog(elixir.experience ? "경험치 비약 사용" : "드랍율 비약 사용",

@@ -46,6 +46,8 @@ void ItemSpawnManager::OnFirstFrame() {
 }
 
 void ItemSpawnManager::Open() {
+  // The ad's summon is one a day, by the server's date.
+  if (!WithServerTime([this] { ADSpawnInit(); })) return;
   window_->Refresh();
   ShowChances(window_->chances, SummonChances());
   if (!window_->popup.on) BackStack::PushBackStack(this, &ItemSpawnManager::Close);
@@ -109,7 +111,8 @@ void ItemSpawnManager::ADSpawnInit() {
 }
 
 void ItemSpawnManager::ADSpawnRefresh() {
-  ADSpawnInit();
+  // Without the server's date the ad's summon stays as it was, until the next refresh.
+  IfServerTime([this] { ADSpawnInit(); });
   window_->adLock.SetActive(AdUsed());
   NotifyCheck();
   if (window_->popup.on) ADSpawnTimeStart();

@@ -62,7 +62,7 @@ void DailyMissionManager::OnCreated() {
 
 void DailyMissionManager::OnFirstFrame() {
   LimitLevelCheck();
-  DailyMissionInit();
+  IfServerTime([this] { DailyMissionInit(); });
   DailyMissionDirectValue(DailyMissionType::일일접속, 1);
 }
 
@@ -85,7 +85,10 @@ void DailyMissionManager::DailyMissionInit() {
 DailyMission* DailyMissionManager::TodaysMission(DailyMissionType type) {
   DailyMission* mission = missions.at(Code(type));
   if (!mission->Opened()) return nullptr;
-  if (initDateTime != Today()) DailyMissionInit();
+  // Without the server's date the count goes to the day last known.
+  IfServerTime([this] {
+    if (initDateTime != Today()) DailyMissionInit();
+  });
   return mission;
 }
 
@@ -133,8 +136,7 @@ void DailyMissionManager::AllRefresh() {
 }
 
 void DailyMissionManager::Open() {
-  if (window_->popup.on) return;
-  DailyMissionInit();
+  if (window_->popup.on || !WithServerTime([this] { DailyMissionInit(); })) return;
   LimitLevelCheck();
   AllRefresh();
   CloseMainMenu();

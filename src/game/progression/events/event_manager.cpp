@@ -116,15 +116,8 @@ bool EventManager::Ended(const GameEvent& event) { return event.endDate <= Today
 void EventManager::Initialized() {
   PaymentEventDataLoad();
   TotalPayInit();
-  const text::DateTime today = Today();
-  window_->listContent.Clear();
-  Events.clear();
-  for (GameEvent& event : EventDB::instance().events) {
-    if (event.startDate > today || event.endDate <= today) continue;
-    EventBase& tab = window_->listContent.Add();
-    tab.Set(event);
-    Events.emplace_back(tab);
-  }
+  text::DateTime today;
+  if (IfServerTime([&] { today = Today(); })) ListEvents(today);
   for (int index = 0; index < std::ssize(kFirstBuyRewards); ++index) {
     const Etcitem_Info& reward = kFirstBuyRewards.at(index);
     window_->firstBuyRewards[index].Set(reward.type, reward.count);
@@ -134,11 +127,28 @@ void EventManager::Initialized() {
   TotalPayRefresh();
 }
 
+void EventManager::ListEvents(text::DateTime today) {
+  window_->listContent.Clear();
+  Events.clear();
+  for (GameEvent& event : EventDB::instance().events) {
+    if (event.startDate > today || event.endDate <= today) continue;
+    EventBase& tab = window_->listContent.Add();
+    tab.Set(event);
+    Events.emplace_back(tab);
+  }
+  listed_ = true;
+}
+
 bool EventManager::IsOpen() const { return window_->popup.on; }
 
 void EventManager::Open() {
   if (IsOpen()) return;
-  const text::DateTime today = Today();
+  text::DateTime today;
+  if (!WithServerTime([&] { today = Today(); })) return;
+  if (!listed_) {
+    ListEvents(today);
+    AlertCheck();
+  }
   if (std::ranges::none_of(Events, [&](const auto& tab) { return tab->info->endDate > today; })) {
     return Toast("Event_9");
   }
@@ -335,7 +345,9 @@ void EventBase::Set(GameEvent& event) {
 
 void EventBase::Select() {
   AudioManager::instance().AudioPlay(UIManager::buttonSound);
-  if (EventManager::Ended(*info)) return Toast("Event_6");
+  bool ended = false;
+  if (!WithServerTime([&] { ended = EventManager::Ended(*info); })) return;
+  if (ended) return Toast("Event_6");
   EventManager::instance().Select(*this);
 }
 
@@ -353,7 +365,10 @@ void EventBase::AlertCheck() {
   if (event.value >= rows) return;
   switch (event.eventType) {
     case GameEventType::출석체크:
-      if (Today() > event.time) notify.Show();
+      // Without the server's date the dot stays as it is, until the next check.
+      IfServerTime([&] {
+        if (Today() > event.time) notify.Show();
+      });
       break;
     case GameEventType::레벨보상:
       if (LevelSystem::instance().level >= event.startLevel + event.standardLevel * (event.value + 1)) {

@@ -102,8 +102,12 @@ class EventManager : public engine::Manager<EventManager> {
   struct Window;
 
   void HideEventPanels();
+  // A tab for each event running today.
+  void ListEvents(text::DateTime today);
 
   bool loaded_ = false;
+  // The tabs wait for the server's date: a start without it lists them when the window is first opened.
+  bool listed_ = false;
   const std::unique_ptr<Window> window_;
 };
 

@@ -43,9 +43,10 @@ void EventRewardRow::ShowClaimable() {
 }
 
 bool EventRewardRow::StillRunning(const GameEvent& event) {
-  if (!EventManager::Ended(event)) return true;
-  Toast("Event_6");
-  return false;
+  bool ended = false;
+  if (!WithServerTime([&] { ended = EventManager::Ended(event); })) return false;
+  if (ended) Toast("Event_6");
+  return !ended;
 }
 
 void EventRewardRow::Deliver(const GameEvent& event, const std::string& content) {
@@ -97,8 +98,10 @@ void ClearEventRows() {
 AttendCheckManager::AttendCheckManager() : EventPanel("attend") {}
 
 void AttendCheckManager::Open(EventBase& attend) {
+  text::DateTime today;
+  if (!WithServerTime([&] { today = Today(); })) return;
   currentEvent = attend;
-  AttendCheck(Today());
+  AttendCheck(today);
   t_Validate.text = Period(event());
   Show(attend);
   popup.Show();
@@ -131,8 +134,8 @@ AttendCheckItem::AttendCheckItem(ui::Widget& parent, std::string name, int days)
 void AttendCheckItem::RewardButton() {
   AttendCheckManager& manager = AttendCheckManager::instance();
   GameEvent& event = manager.event();
-  if (!StillRunning(event)) return;
-  const text::DateTime today = Today();
+  text::DateTime today;
+  if (!StillRunning(event) || !WithServerTime([&] { today = Today(); })) return;
   if (days != event.value || today <= event.time) return itemSlot.DetailOpen();
 
   AudioManager::instance().AudioPlay(UIManager::buttonSound);

@@ -82,7 +82,9 @@ void HotTimeManager::HotTimeCheck(const backend::Cell& info, bool isPublic, HotT
     const std::optional<int> multiple = text::TryParseInt(textOf("content"));
     // A row that cannot be read changes nothing.
     if (!start || !end || !multiple) return;
-    const text::DateTime now = ServerTimeManager::instance().GetServerTimeNow();
+    // Without the server's time it waits for the next list.
+    text::DateTime now;
+    if (!IfServerTime([&] { now = ServerTimeManager::instance().GetServerTimeNow(); })) return;
     localInfo.multiple = *multiple;
     localInfo.startDate = *start;
     localInfo.endDate = *end;

@@ -76,16 +76,22 @@ engine::Routine AdProduct::Countdown(double remaining) {
 }
 
 void AdProduct::BuyButton() {
-  if (!(ServerTimeManager::instance().GetServerTimeNow() > UnlockTime())) return;
+  bool unlocked = false;
+  if (!WithServerTime([&] { unlocked = ServerTimeManager::instance().GetServerTimeNow() > UnlockTime(); }))
+    return;
+  if (!unlocked) return;
   PrimaryAdManager& ads = PrimaryAdManager::instance();
   ads.currentAdProduct = *this;
   ads.ShowRewardedAd(terms.id);
 }
 
 void AdProduct::RewardProvide() {
+  // The ad has been watched: without the server's time the wait starts by the device's, so that the reward is
+  // neither lost nor had again at once.
+  if (!IfServerTime([this] { buyTime = ServerTimeManager::instance().GetServerTimeNow(); }))
+    buyTime = ServerTimeManager::DeviceTimeInKorea();
   InventoryManager::instance().EtcItem_Incerease(terms.give_Item.type, terms.give_Item.count, true);
   Toast("Shop_100");
-  buyTime = ServerTimeManager::instance().GetServerTimeNow();
   storage::Save(Account(), terms.saveKey, buyTime.ToStored());
   TimeRefresh();
   LogManager::InsertLog("광고 보상", {{"아이템 이름 : ", std::string(NameOf(terms.give_Item.type))},

@@ -18,6 +18,7 @@
 #include "game/shell/loading/loading_manager.h"
 #include "game/shell/media/sound_players.h"
 #include "game/shell/server/log_manager.h"
+#include "game/shell/server/server_time_manager.h"
 #include "game/shell/settings/audio_volume_manager.h"
 #include "game/shell/settings/setting_manager.h"
 #include "game/tables/items/etc_item_db.h"
@@ -57,17 +58,9 @@ constexpr TabPlace kTabPlaces[] = {{"packages", -1},
 constexpr const char* kPackageTabNames[] = {"recommended", "character", "pets", "equipment"};
 
 // A limited product's period may have ended: it starts anew before the purchase is counted. Without the
-// server's date nothing is bought.
+// server's date nothing is bought, and the player is told.
 bool PeriodChecked(ProductInfo& product) {
-  if (!product.Limited()) return true;
-  try {
-    product.TimeCheckForBuy();
-    return true;
-  } catch (const std::exception& error) {
-    Debug::LogWarning(
-        fmt::format("{}: not bought without the server's date: {}", product.name, error.what()));
-    return false;
-  }
+  return !product.Limited() || WithServerTime([&] { product.TimeCheckForBuy(); });
 }
 
 }  // namespace
@@ -333,7 +326,7 @@ void ShopManager::BuyOK() {
     if (bag.GetEtcItemCount(info.consomeItem.type) < total) {
       Toast("Shop_114", price.name);
     } else if (!PeriodChecked(info)) {
-      Toast("Data_4");
+      // Refused, and said so.
     } else {
       if (info.Limited()) {
         info.currentLimitCount += static_cast<int>(quantity);

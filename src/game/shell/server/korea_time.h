@@ -1,16 +1,23 @@
 #pragma once
 
-#include "platform/text/date_time.h"
+#include <stdexcept>
 
-namespace backend {
-struct Reply;
-}
+#include "platform/backend/reply.h"
+#include "platform/text/date_time.h"
 
 // The server keeps its times in UTC, and the game lives by the time in Korea.
 namespace game {
 
+// The server gave no time. It carries the failed reply, for the central handling of failures.
+class ServerTimeUnavailable : public std::runtime_error {
+ public:
+  explicit ServerTimeUnavailable(backend::Reply failed);
+
+  const backend::Reply reply;
+};
+
 text::DateTime InKorea(text::DateTime utc);
-// Reads the reply to a time request. Throws for a failed one.
+// Reads the reply to a time request. Throws `ServerTimeUnavailable` for a failed one.
 text::DateTime KoreaTimeOf(const backend::Reply& time);
 
 }  // namespace game

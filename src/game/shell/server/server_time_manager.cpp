@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "game/save/debug.h"
+#include "game/save/server_checks.h"
 #include "game/shell/server/korea_time.h"
 #include "platform/backend/client.h"
 
@@ -32,5 +34,9 @@ bool ServerTimeManager::IsRankingCheckTime() {
   const int hour = GetServerTimeNow().Hour();
   return hour == 3 || hour == 4;
 }
+
+void TellNoServerTime(const ServerTimeUnavailable& failure) { ConfirmServerTime(failure.reply); }
+
+void LogNoServerTime(const ServerTimeUnavailable& failure) { Debug::Log(failure.what()); }
 
 }  // namespace game

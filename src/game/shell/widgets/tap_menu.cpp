@@ -58,7 +58,11 @@ void TapMenu::SetSelected(bool selected) {
 
 // Only a gate that is set asks its manager, since tabs also serve scenes without one.
 bool TapMenu::Admits() const {
-  if (rankingCheckTime && ServerTimeManager::instance().IsRankingCheckTime()) {
+  bool countingHour = false;
+  if (rankingCheckTime &&
+      !WithServerTime([&] { countingHour = ServerTimeManager::instance().IsRankingCheckTime(); })) {
+    // The player has been told.
+  } else if (countingHour) {
     Toast("PVP_1");
   } else if (levelLimit > 0 && LevelSystem::instance().level < levelLimit) {
     Toast("Boss_27", levelLimit);

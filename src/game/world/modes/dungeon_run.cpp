@@ -201,12 +201,10 @@ engine::Routine DungeonRun::ChangeFloor(engine::Action prepare) {
 }
 
 bool DungeonRun::OpenAtThisHour(std::string_view refusal) {
-  try {
-    if (!ServerTimeManager::instance().IsRankingCheckTime()) return true;
+  bool closed = false;
+  if (WithServerTime([&] { closed = ServerTimeManager::instance().IsRankingCheckTime(); })) {
+    if (!closed) return true;
     Toast(refusal);
-  } catch (const std::exception& error) {
-    Debug::Log(error.what());
-    Toast("Data_4");
   }
   LeaveDungeon(false);
   return false;

@@ -5,7 +5,6 @@
 #include "game/inventory/goods_manager.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/progression/quests/quest_manager.h"
-#include "game/save/debug.h"
 #include "game/shell/hub.h"
 #include "game/shell/hub/game_system.h"
 #include "game/shell/hub/whole_screen.h"
@@ -75,12 +74,9 @@ void Lobby::DirectClose() {
 }
 
 bool Lobby::OpenAtThisHour(std::string_view refusal) {
-  try {
-    return !ServerTimeManager::instance().IsRankingCheckTime() || Refuse(refusal);
-  } catch (const std::exception& error) {
-    Debug::Log(error.what());
-    return Refuse("Data_4");
-  }
+  bool closed = false;
+  if (!WithServerTime([&] { closed = ServerTimeManager::instance().IsRankingCheckTime(); })) return false;
+  return !closed || Refuse(refusal);
 }
 
 bool Lobby::OutsideAnyMode() { return !MapManager::instance().isDungeon; }

@@ -42,9 +42,13 @@ std::optional<OfflineReward> RewardAt(text::DateTime now) {
                             BuffCouponManager::instance().expCouponOn);
 }
 
-void SettleOnFailure(const engine::Action& step) {
+// The player who claimed is told when it was the server's clock that failed.
+void SettleOnFailure(const engine::Action& step, bool claimed = false) {
   try {
     step();
+  } catch (const ServerTimeUnavailable& failure) {
+    OfflineManager::receipt() = true;
+    claimed ? TellNoServerTime(failure) : LogNoServerTime(failure);
   } catch (const std::exception& error) {
     OfflineManager::receipt() = true;
     Debug::Log(error.what());
@@ -95,7 +99,7 @@ void OfflineManager::Offer() {
 
 void OfflineManager::Reward_Button() {
   if (ExpDB::instance().expList.empty()) return Toast("Offline_NotReady");
-  if (!receipt()) SettleOnFailure([this] { Pay(); });
+  if (!receipt()) SettleOnFailure([this] { Pay(); }, true);
   if (receipt()) popup.Close();
 }
 

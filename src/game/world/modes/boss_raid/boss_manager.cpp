@@ -9,7 +9,6 @@
 #include "game/progression/daily_missions/daily_mission_manager.h"
 #include "game/progression/quests/quest_count.h"
 #include "game/save/data_manager.h"
-#include "game/save/debug.h"
 #include "game/save/frequent_data_manager.h"
 #include "game/shell/hub.h"
 #include "game/shell/hub/game_system.h"
@@ -107,13 +106,8 @@ void BossManager::Open() {
 
 void BossManager::DailyReset() {
   text::DateTime today;
-  try {
-    today = ServerTimeManager::instance().GetServerTimeNow().Date();
-  } catch (const std::exception& error) {
-    // Without the server's date the counts stay as they are, and so do the limits.
-    Debug::Log(error.what());
-    return Toast("Data_4");
-  }
+  // Without the server's date the counts stay as they are, and so do the limits.
+  if (!WithServerTime([&] { today = ServerTimeManager::instance().GetServerTimeNow().Date(); })) return;
   for (int limit = 0; limit < boss_raid::kLimitedBosses; ++limit) {
     boss_raid::DailyCount& counter = dailyCounts[limit];
     const int before = counter.count;

@@ -42,12 +42,9 @@ bool Refuse(std::string_view slug) {
 // The tower closes in the two hours in which the boards are counted. A clock that cannot be read closes it
 // too.
 bool OpenNow() {
-  try {
-    return !ServerTimeManager::instance().IsRankingCheckTime() || Refuse("LimitTower_4");
-  } catch (const std::exception& error) {
-    Debug::Log(error.what());
-    return Refuse("Data_4");
-  }
+  bool closed = false;
+  if (!WithServerTime([&] { closed = ServerTimeManager::instance().IsRankingCheckTime(); })) return false;
+  return !closed || Refuse("LimitTower_4");
 }
 
 bool Online() { return device::InternetReachable() || Refuse("Artifact_1"); }

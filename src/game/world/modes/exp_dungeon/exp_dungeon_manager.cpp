@@ -81,14 +81,8 @@ bool ExpDungeonManager::Admits() const {
 }
 
 void ExpDungeonManager::Open() {
-  if (!Admits()) return;
   // The lobby shows the entries of the server's day.
-  try {
-    TimeRefresh();
-  } catch (const std::exception& error) {
-    Debug::Log(error.what());
-    return Toast("Data_4");
-  }
+  if (!Admits() || !WithServerTime([this] { TimeRefresh(); })) return;
   for (ExpDungeonFloor& floor : screens_->floors) floor.Refresh();
   SelectLastFloor();
   // It fades in where it stands.
@@ -181,7 +175,7 @@ void ExpDungeonManager::AlertRefresh() {
 
 void ExpDungeonManager::CountEntry() {
   storage::Save(Record(), kUsedKey, EntriesUsed() + 1);
-  TimeRefresh();
+  IfServerTime([this] { TimeRefresh(); });
 }
 
 void ExpDungeonManager::EnterDungeon() {
@@ -227,13 +221,7 @@ void ExpDungeonManager::NextFloorStart() {
     return LeaveDungeon(false);
   }
   // Without the server's date the repeat could not be counted, so it does not start.
-  try {
-    TimeRefresh();
-  } catch (const std::exception& error) {
-    Debug::Log(error.what());
-    Toast("Data_4");
-    return LeaveDungeon(false);
-  }
+  if (!WithServerTime([this] { TimeRefresh(); })) return LeaveDungeon(false);
   if (!run->NextFloorStart()) return;
   CountEntry();
 }

@@ -90,12 +90,7 @@ void FarmingFieldManager::AIModeOK() {
   if (!run || progressTime < kLeastRunMinutes || run->maxExpPerMinute < 1) return Toast("FarmingField_17");
 
   text::DateTime now;
-  try {
-    now = ServerTimeManager::instance().GetServerTimeNow();
-  } catch (const std::exception& error) {
-    Debug::Log(error.what());
-    return Toast("Data_4");
-  }
+  if (!WithServerTime([&] { now = ServerTimeManager::instance().GetServerTimeNow(); })) return;
   const std::string& file = PlayRecord();
   storage::Save(file, "ExpPerMinute", run->maxExpPerMinute);
   storage::Save(file, "LowMatPerMinute", run->maxLowMatPerMinute);
@@ -120,15 +115,13 @@ void FarmingFieldManager::AIModeReward() {
   if (storage::Load(file, "AIModeOn", 0) != 1) return;
 
   std::int64_t minutes = 0;
-  try {
+  const bool reckoned = WithServerTime([&] {
     const auto start = text::DateTime::TryParse(storage::Load<std::string>(file, "AIModeStartTime", ""));
     // Without a readable start nothing can be reckoned; the mode ends unpaid.
     if (start) minutes = MinutesSince(*start, ServerTimeManager::instance().GetServerTimeNow());
-  } catch (const std::exception& error) {
-    // The mode stays on, and pays at a start that reaches the server.
-    Debug::Log(error.what());
-    return Toast("Data_4");
-  }
+  });
+  // The mode stays on, and pays at a start that reaches the server.
+  if (!reckoned) return;
 
   Screens& s = *screens_;
   const OfflinePayout payout = PayoutFor(minutes, SavedYield(), Owns("aimodeupgrade"), Owns("aimodebooster"),

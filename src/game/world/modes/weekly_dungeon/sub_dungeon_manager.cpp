@@ -5,7 +5,6 @@
 #include "game/inventory/inventory_manager.h"
 #include "game/progression/achievements/achivement_manager.h"
 #include "game/save/data_manager.h"
-#include "game/save/debug.h"
 #include "game/shell/hub.h"
 #include "game/shell/server/log_manager.h"
 #include "game/shell/server/server_time_manager.h"
@@ -61,12 +60,11 @@ void SubDungeonManager::Refresh() {
 void SubDungeonManager::Open() {
   if (!screens_->panel.Admits()) return;
   // The lobby shows the stage that the reset leaves, so it asks the server's day first.
-  try {
-    InitTimeSave();
-    TimeCheck();
-  } catch (const std::exception& error) {
-    Debug::Log(error.what());
-    return Toast("Data_4");
+  if (!WithServerTime([this] {
+        InitTimeSave();
+        TimeCheck();
+      })) {
+    return;
   }
   Refresh();
   screens_->panel.Open();
