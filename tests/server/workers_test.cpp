@@ -278,13 +278,15 @@ TEST_P(Workers, TheCallsOfABatchAreAnsweredOnceAndTheSameWhenSentAgain) {
 TEST_P(Workers, ACommitThatFailsFailsEveryCallThatItHeldAndNoneOfThemTookEffect) {
   // An account with this memo breaks a rule that the database checks only when the transaction commits.
   server::Database own(service.options().database, server::Durability::None);
-  own.ExecuteScript(
-      "CREATE TABLE poison (account_id BIGINT REFERENCES accounts DEFERRABLE INITIALLY DEFERRED)");
   if (own.IsPostgres()) {
     own.ExecuteScript(
-        "CREATE RULE poisoned AS ON INSERT TO accounts WHERE NEW.memo = 'poison' DO ALSO INSERT INTO poison "
-        "VALUES (-1)");
+        "CREATE TABLE poison (id BIGINT PRIMARY KEY); ALTER TABLE accounts ADD COLUMN poisoned BIGINT "
+        "GENERATED "
+        "ALWAYS AS (CASE WHEN memo = 'poison' THEN -1 END) STORED REFERENCES poison DEFERRABLE INITIALLY "
+        "DEFERRED");
   } else {
+    own.ExecuteScript(
+        "CREATE TABLE poison (account_id BIGINT REFERENCES accounts DEFERRABLE INITIALLY DEFERRED)");
     own.Execute(
         "CREATE TRIGGER poisoned AFTER INSERT ON accounts WHEN NEW.memo = 'poison' BEGIN INSERT INTO poison "
         "VALUES (-1); END");

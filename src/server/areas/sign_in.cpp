@@ -61,9 +61,23 @@ Reply StartSession(Call& call, AccountId account) {
 Reply CreateAccount(Call& call, const Identity& identity, const std::string& secretHash) {
   const std::string memo = call.args.Has("memo") ? call.args.TextOrEmpty("memo") : "";
   const AccountId account = NewId(call, "SELECT MAX(id) FROM accounts WHERE id BETWEEN ? AND ?");
-  call.database.Execute("INSERT INTO accounts (id, memo) VALUES (?, ?)", {account, memo});
-  Attach(call, identity, secretHash, account);
-  Reply reply = TokensReply(account, IssueSessionTokens(call, account), "");
+  SessionTokens tokens;
+  if (call.database.IsPostgres()) {
+    // In one statement, where SQLite takes three: new accounts are most of the sign-ins when many players
+    // arrive at once, and each statement is a round trip to the database.
+    Database::ParameterList values{account, memo, identity.provider, identity.subject, secretHash, account};
+    tokens = NewSessionTokens(call, account, values);
+    call.database.Execute(
+        "WITH account AS (INSERT INTO accounts (id, memo) VALUES (?, ?)), "
+        "identity AS (INSERT INTO identities VALUES (?, ?, ?, ?)) "
+        "INSERT INTO tokens VALUES (?, ?, ?, ?), (?, ?, ?, ?)",
+        values);
+  } else {
+    call.database.Execute("INSERT INTO accounts (id, memo) VALUES (?, ?)", {account, memo});
+    Attach(call, identity, secretHash, account);
+    tokens = IssueSessionTokens(call, account);
+  }
+  Reply reply = TokensReply(account, tokens, "");
   reply.status = status::kCreated;
   return reply;
 }

@@ -43,11 +43,18 @@ void DeleteExpiredTokens(Database& database, UnixMillis now) {
 }
 
 SessionTokens IssueSessionTokens(Call& call, AccountId account) {
+  Database::ParameterList rows;
+  SessionTokens tokens = NewSessionTokens(call, account, rows);
+  call.database.Execute("INSERT INTO tokens VALUES (?, ?, ?, ?), (?, ?, ?, ?)", rows);
+  return tokens;
+}
+
+SessionTokens NewSessionTokens(Call& call, AccountId account, Database::ParameterList& rows) {
   SessionTokens tokens{backend::RandomHex(kTokenBytes), backend::RandomHex(kTokenBytes)};
-  call.database.Execute("INSERT INTO tokens VALUES (?, ?, ?, ?), (?, ?, ?, ?)",
-                        {backend::Sha256Hex(tokens.access), NameOf(TokenKind::Access), account,
-                         call.now + call.options.accessTokenLifetime, backend::Sha256Hex(tokens.refresh),
-                         NameOf(TokenKind::Refresh), account, call.now + call.options.refreshTokenLifetime});
+  rows.insert(rows.end(),
+              {backend::Sha256Hex(tokens.access), NameOf(TokenKind::Access), account,
+               call.now + call.options.accessTokenLifetime, backend::Sha256Hex(tokens.refresh),
+               NameOf(TokenKind::Refresh), account, call.now + call.options.refreshTokenLifetime});
   return tokens;
 }
 

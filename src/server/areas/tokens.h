@@ -20,6 +20,8 @@ struct SessionTokens {
   std::string access, refresh;
 };
 SessionTokens IssueSessionTokens(Call& call, AccountId account);
+// The same, but the two rows of `tokens` are left to the caller to write: their values are added to `rows`.
+SessionTokens NewSessionTokens(Call& call, AccountId account, Database::ParameterList& rows);
 // Both kinds at once.
 void RevokeSessionTokens(Database& database, AccountId account);
 void DeleteExpiredTokens(Database& database, UnixMillis now);
