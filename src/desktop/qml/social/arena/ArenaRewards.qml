@@ -19,6 +19,7 @@ GameWindow {
             GameImage { widget: row.tierIcon; size: 90 }
             GameColumn {
                 spacing: 0
+                Layout.minimumWidth: 220
                 Layout.maximumWidth: 220
 
                 GameText { widget: row.t_TierName; bold: true; tone: Theme.gold }
