@@ -8,11 +8,16 @@
 #include "game/shell/hub/game_system.h"
 #include "game/shell/loading/loading_manager.h"
 #include "game/shell/localization/localize.h"
+#include "game/shell/widgets/back_stack.h"
 #include "game/social/hall_of_fame/hall_of_fame_manager.h"
 #include "game/social/profile/other_player_manager.h"
 #include "game/social/ranking/ranking_manager.h"
+#include "platform/backend/boards.h"
+#include "platform/backend/calls.h"
 #include "platform/backend/client.h"
 #include "platform/backend/iso_time.h"
+#include "platform/content/content.h"
+#include "platform/text/number.h"
 #include "server/areas/areas.h"
 #include "server/database/database.h"
 #include "server/local/faults.h"
@@ -394,6 +399,53 @@ TEST_F(AccountBoards, AnEmptyFirstPageStepsBeforeItUntilTheNextPageIsAsked) {
   EXPECT_EQ(game.Text("ranking/rows/0/t_GuildName"), Localize("Ranking_10"));
   EXPECT_FALSE(Busy());
   TakeFaults();
+}
+
+// Each tab reads its own board, and names and counts its entries as that board does; the close button gives
+// the field back.
+TEST_F(AccountBoards, EachTabReadsItsBoardWithItsCaptionAndNumberForm) {
+  game.server().Operate().SeedPopulation();
+  Open();
+  struct Case {
+    const char* tab;
+    const char* caption;
+    bool namesCharacter;
+    bool plainDigits;
+  };
+  const std::vector<Case> cases = {
+      {"familyLevel", "Ranking_4", false, true},   {"familyPower", "Ranking_3", false, false},
+      {"characterLevel", "Ranking_6", true, true}, {"characterPower", "Ranking_5", true, false},
+      {"attack", "Ranking_7", true, false},        {"defence", "Ranking_8", true, false},
+      {"health", "Ranking_9", true, false}};
+  const std::vector<std::string> boards = content::Settings("ranking")["accountBoards"].AsTexts();
+  ASSERT_EQ(boards.size(), cases.size());
+  for (std::size_t board = 0; board < cases.size(); ++board) {
+    const Case& c = cases[board];
+    game.Tap(std::string("ranking/tabs/") + c.tab);
+    game.WaitForReplies();
+    EXPECT_EQ(game.network().Sent(backend::call::kBoardPage).back().args["board"].AsText(), boards[board])
+        << c.tab;
+    const std::vector<backend::BoardEntry> top =
+        backend::BoardEntries(backend::Client::instance().Call(backend::GetBoardPage(boards[board], 1)));
+    ASSERT_FALSE(top.empty()) << c.tab;
+    const backend::BoardEntry& first = top[0];
+    const std::int64_t score = text::ParseLong(first.score);
+    EXPECT_EQ(game.Text("ranking/rows/0/t_scoreTitle"), Localize(c.caption)) << c.tab;
+    EXPECT_EQ(game.Text("ranking/own/t_ScoreType"), Localize(c.caption)) << c.tab;
+    EXPECT_EQ(game.Text("ranking/rows/0/t_Nickname"),
+              c.namesCharacter ? first.nickname + " " + first.extraData : first.nickname)
+        << c.tab;
+    EXPECT_EQ(game.Text("ranking/rows/0/t_score"),
+              c.plainDigits ? std::to_string(score) : GameSystem::TranslateNumber(static_cast<double>(score)))
+        << c.tab;
+  }
+
+  game.Tap("ranking/close");
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Visible("ranking/rows/0"));
+  EXPECT_TRUE(GameSystem::instance().mainCanvas.enabled);
+  EXPECT_EQ(BackStack::Count(), 0);
+  EXPECT_TRUE(game.Reachable("hud/top/menu/open"));
 }
 
 TEST_F(AccountBoards, WithoutAnEntryTheOwnRowShowsTheOwnValues) {

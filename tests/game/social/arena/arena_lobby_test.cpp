@@ -9,10 +9,14 @@
 #include "game/shell/hub/game_system.h"
 #include "game/shell/power_save/save_mode_manager.h"
 #include "game/shell/server/server_time_manager.h"
+#include "game/social/arena/pvp_ability.h"
 #include "game/social/arena/pvp_controller.h"
 #include "game/social/arena/pvp_manager.h"
 #include "game/social/arena/pvp_map.h"
+#include "game/social/arena/pvp_skill_operator.h"
+#include "game/social/profile/other_player_manager.h"
 #include "game/social/ranking/dungeon_ranking_manager.h"
+#include "game/tables/skills/skill_db.h"
 #include "platform/backend/boards.h"
 #include "platform/backend/client.h"
 #include "platform/device/device.h"
@@ -162,8 +166,28 @@ TEST_F(ArenaLobby, TheMatchButtonAsksForAFighterThenDiamondsAndLocksAfterTen) {
   arena().Refresh();
   EXPECT_FALSE(game.Visible("arena/popup/matching"));
   EXPECT_TRUE(game.Visible("arena/popup/locked"));
+  game.Tap("arena/popup/locked");
+  EXPECT_FALSE(arena().isProgress) << "the lock starts nothing";
   arena().MatchingButton();
   EXPECT_EQ(LastToast(), Localize("PVP_4"));
+}
+
+// A row of the lobby's board opens that player, and the close button gives the field back.
+TEST_F(ArenaLobby, ARowOfTheBoardOpensItsPlayerAndTheCloseButtonLeaves) {
+  Seed();
+  OpenLobby();
+  const std::string family = game.Get<DungeonRankingItem>("arena/board/rankingList/0").nickname;
+  game.Tap("arena/board/rankingList/0");
+  game.WaitForReplies();
+  EXPECT_TRUE(OtherPlayerManager::instance().on);
+  EXPECT_EQ(game.Text("profile/t_Title"), Localize("Guild_27", family));
+  game.Back();
+  EXPECT_TRUE(game.Visible("arena/popup/matching"));
+  game.Tap("arena/close");
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Visible("arena/popup/matching"));
+  EXPECT_EQ(BackStack::Count(), 0);
+  EXPECT_TRUE(game.Reachable("hud/top/menu/open"));
 }
 
 TEST_F(ArenaLobby, TheArenaDayTurnsAtFiveAndNotAtMidnight) {
@@ -308,9 +332,16 @@ TEST_F(ArenaLobby, LeavingDuringTheCountdownLosesAndTheFightersNeverMove) {
   ASSERT_TRUE(GameSystem::instance().pvpCanvas.enabled);
   game.Tap("arenaMatch/exit");
   EXPECT_EQ(game.Text("confirm/t_ButtonContent"), Localize("PVP_11"));
+  const std::int64_t arenaPoints = Goods(Goods::ArenaPoint);
   game.Tap("confirm/ok");
   EXPECT_TRUE(game.Visible("arenaResult/leave"));
   EXPECT_EQ(game.Text("arenaResult/t_ClearTitle"), Localize("PVP_14"));
+  // The points before the change, the new record, and the arena points held after the payment.
+  EXPECT_EQ(game.Text("arenaResult/t_ReaguePoint"), "1,000(<color=#D72A2A>-10</color>)");
+  EXPECT_EQ(game.Text("arenaResult/t_SeasonRecord"), Localize("PVP_13", 0, 1));
+  EXPECT_EQ(Goods(Goods::ArenaPoint), arenaPoints + 30);
+  EXPECT_EQ(game.Text("arenaResult/t_ArenaPoint"),
+            GameSystem::Comma_Set(static_cast<double>(arenaPoints + 30)));
   EXPECT_FALSE(game.Visible("arenaMatch/countDown/t_CountDown")) << "the countdown stops with the result";
   // The result covers the exit; the framework's exit does nothing after it.
   EXPECT_FALSE(game.Reachable("arenaMatch/exit"));
@@ -514,6 +545,46 @@ TEST_F(ArenaLobby, OnlyTheNextTierInOrderCanBeClaimed) {
     EXPECT_EQ(logged[tier - 1].values["현재 티어"].AsText(),
               arena().GetTierName(arena().TierThreshold(tier)));
   EXPECT_FALSE(game.Get("arena/popup/rewards/alert").active());
+}
+
+// The red fighter is the chosen slot's character, not the one on the field: its class, name, level, totals,
+// shortcuts and skill levels come from that slot's summary and files.
+TEST_F(ArenaLobby, TheRedFighterIsTheChosenSlotsCharacterWithItsOwnSkills) {
+  Seed();
+  constexpr int kSlot = 1, kLevel = 55, kSkillLevel = 7;
+  DataManager& data = DataManager::instance();
+  DataManager::Character_Info& second = data.characters.at(kSlot);
+  second.name = "둘째";
+  second.level = kLevel;
+  second._class = Code(PlayerClass::마법사);
+  second.combatpower = 123456;
+  second.abilitys[Code(Item_Ability_Type::체력)] = 5000;
+  const std::vector<Skill>& table = SkillTable::Of(PlayerClass::마법사).skill_info;
+  int row = -1;
+  for (int id = 1; id < std::ssize(table); ++id)
+    if (!table[id].saveKey.empty()) row = id;
+  ASSERT_GT(row, 0);
+  const std::string skills = data.SlotPath(kSlot, SlotFile::Skill);
+  storage::Save(skills, "SkillShortcuts", fmt::format("X/{}", row));
+  storage::Save(skills, table[row].saveKey, kSkillLevel);
+
+  OpenLobby();
+  game.Tap("arena/popup/fighter");
+  game.Tap(fmt::format("arenaFighters/rows/{}/toggle", kSlot));
+  game.Tap("arenaFighters/ok");
+  EXPECT_EQ(arena().characterSlot, kSlot);
+  game.Tap("arena/popup/matching");
+  WaitForMatch();
+
+  const PVPController& red = *arena().redTeamPlayers.at(0);
+  EXPECT_EQ(red.playerClass, PlayerClass::마법사);
+  EXPECT_EQ(game.Text("pvpHud/red/t_Nickname"), data.familyName + " 둘째");
+  EXPECT_EQ(red.ability.healthMultiple, PVPHealthMultiple(kLevel, arena().currentEnemy.level));
+  const PVPSkillOperator& own = red.skillOperator;
+  EXPECT_EQ(own.shortcutSkills.at(0)->level, 0) << "an empty slot stays empty";
+  EXPECT_EQ(own.shortcutSkills.at(1)->info.id, table[row].id);
+  EXPECT_EQ(own.shortcutSkills.at(1)->level, kSkillLevel);
+  EXPECT_EQ(own.passiveSkills.at(row).level, kSkillLevel);
 }
 
 }  // namespace
