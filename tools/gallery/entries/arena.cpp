@@ -27,4 +27,10 @@ GALLERY(social_arena) {
   game.Tap("arenaAuto/cancel");
   game.Tap("arena/popup/rewards");
   stage.Shoot("rewards", 1);
+
+  // The day's matches used up.
+  game.Back();
+  game::PVPManager::instance().matchingCount = game::PVPManager::kMatchesPerDay;
+  game::PVPManager::instance().Refresh();
+  stage.Shoot("locked", 1);
 }

@@ -172,6 +172,7 @@ void PVPManager::Refresh() {
     s.t_ConsomeAmount.text = free ? Localize("PVP_2") : std::to_string(kMatchPrice);
     s.priceIcon.SetActive(!free);
   }
+  s.priceRow.SetActive(open);
   s.matchingButton.SetActive(open);
   s.lockButton.SetActive(!open);
   const auto& fighter = DataManager::instance().characters.at(characterSlot);

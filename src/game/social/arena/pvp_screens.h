@@ -67,6 +67,8 @@ struct PVPManager::Screens {
   ui::Text t_Points{popup.popup, "t_Points"};
   ui::Text t_SeasonRecord{popup.popup, "t_SeasonRecord"};
   ui::Text t_RemainingCount{popup.popup, "t_RemainingCount"};
+  // The price of the next match, which only an open day has.
+  ui::Panel priceRow{popup.popup, "priceRow"};
   ui::Text t_ConsomeAmount{popup.popup, "t_ConsomeAmount"};
   ui::Image priceIcon{popup.popup, "priceIcon"};
   ui::Text t_Fighter{popup.popup, "t_Fighter"};

@@ -158,6 +158,7 @@ TEST_F(ArenaLobby, TheMatchButtonAsksForAFighterThenDiamondsAndLocksAfterTen) {
   GoodsManager::instance().Goods_Decrease(Goods::Diamond, Goods(Goods::Diamond), true);
   arena().Refresh();
   EXPECT_EQ(game.Text("arena/popup/t_ConsomeAmount"), "100");
+  EXPECT_TRUE(game.Visible("arena/popup/priceRow"));
   game.Tap("arena/popup/matching");
   EXPECT_EQ(LastToast(), Localize("Artifact_8"));
   EXPECT_FALSE(arena().isProgress);
@@ -166,6 +167,7 @@ TEST_F(ArenaLobby, TheMatchButtonAsksForAFighterThenDiamondsAndLocksAfterTen) {
   arena().Refresh();
   EXPECT_FALSE(game.Visible("arena/popup/matching"));
   EXPECT_TRUE(game.Visible("arena/popup/locked"));
+  EXPECT_FALSE(game.Visible("arena/popup/priceRow")) << "a day that is over has no price";
   game.Tap("arena/popup/locked");
   EXPECT_FALSE(arena().isProgress) << "the lock starts nothing";
   arena().MatchingButton();
@@ -524,6 +526,9 @@ TEST_F(ArenaLobby, OnlyTheNextTierInOrderCanBeClaimed) {
   OpenLobby();
   arena().reaguePoint = arena().TierThreshold(3);
   arena().RewardRefresh();
+  EXPECT_TRUE(game.Get("mainMenu/entries/arena/alert").active())
+      << "the menu's entry shows the waiting claim";
+  EXPECT_TRUE(game.Get("arena/popup/rewards/alert").active());
   game.Tap("arena/popup/rewards");
   EXPECT_TRUE(game.Visible("arenaRewards/rows/0/claim"));
   EXPECT_FALSE(game.Visible("arenaRewards/rows/1/claim"));
@@ -545,6 +550,7 @@ TEST_F(ArenaLobby, OnlyTheNextTierInOrderCanBeClaimed) {
     EXPECT_EQ(logged[tier - 1].values["현재 티어"].AsText(),
               arena().GetTierName(arena().TierThreshold(tier)));
   EXPECT_FALSE(game.Get("arena/popup/rewards/alert").active());
+  EXPECT_FALSE(game.Get("mainMenu/entries/arena/alert").active());
 }
 
 // The red fighter is the chosen slot's character, not the one on the field: its class, name, level, totals,
@@ -573,8 +579,13 @@ TEST_F(ArenaLobby, TheRedFighterIsTheChosenSlotsCharacterWithItsOwnSkills) {
   game.Tap(fmt::format("arenaFighters/rows/{}/toggle", kSlot));
   game.Tap("arenaFighters/ok");
   EXPECT_EQ(arena().characterSlot, kSlot);
+  // A guild league fight named its guilds on the screen that the arena shares; an arena match names none.
+  for (const char* name : {"guildLeagueNames/t_RedGuildName", "guildLeagueNames/t_BlueGuildName"})
+    game.Get(name).Show();
   game.Tap("arena/popup/matching");
   WaitForMatch();
+  for (const char* name : {"guildLeagueNames/t_RedGuildName", "guildLeagueNames/t_BlueGuildName"})
+    EXPECT_FALSE(game.Get(name).active()) << name;
 
   const PVPController& red = *arena().redTeamPlayers.at(0);
   EXPECT_EQ(red.playerClass, PlayerClass::마법사);

@@ -52,6 +52,7 @@ GameScreen {
 
                     GameStat { icon: "icon/hourglass/ice"; slug: "PVP_Remaining"; value: panel.popup.t_RemainingCount }
                     GameRow {
+                        widget: panel.popup.priceRow
                         spacing: 10
                         GameText { slug: "PVP_Price"; tone: Theme.muted; Layout.fillWidth: false }
                         GameImage { widget: panel.popup.priceIcon; picture: "icon/cut-diamond/blue"; size: 44 }
