@@ -15,6 +15,7 @@
 #include "game/shell/loading/loading_manager.h"
 #include "game/shell/server/server_time_manager.h"
 #include "game/tables/items/costume_db.h"
+#include "game/tables/progress/daily_mission_db.h"
 #include "game/tables/shop/shop_db.h"
 #include "game/world/modes/farming_field/farming_field_manager.h"
 #include "platform/backend/client.h"
@@ -454,6 +455,28 @@ TEST_F(AdRows, TheCountdownShowsOneSecondLessAndEndsByItself) {
   game.Wait(3.1);
   EXPECT_TRUE(row.buyButton.active());
   EXPECT_FALSE(row.lockButton.active());
+}
+
+TEST_F(AdRows, AnAdWatchedWhileTheServersClockIsLostStillLocksItsRowAndCounts) {
+  DailyMissionData& freeShop =
+      DailyMissionDB::instance().dailymissions.at(Code(DailyMissionType::무료상점이용));
+  freeShop.limitLevel = 0;
+  AdProduct& row = Row();
+  game.Tap("hud/top/menu/open");
+  game.Tap("mainMenu/entries/shop");
+  game.Tap("shop/tabs/free");
+  const std::int64_t before = InventoryManager::instance().GetEtcItemCount(row.terms.give_Item.type);
+  game.Tap("shop/pages/free/rows/0/buy");
+  game.WaitUntil([] { return Store().asking(); }, 5);
+  game.network().On(backend::call::kServerTime).Fail(500).Always();
+  game.Tap("standIn/complete");
+  game.Step(2);
+  EXPECT_EQ(InventoryManager::instance().GetEtcItemCount(row.terms.give_Item.type),
+            before + row.terms.give_Item.count);
+  EXPECT_TRUE(row.lockButton.active());
+  EXPECT_FALSE(row.buyButton.active());
+  EXPECT_TRUE(storage::KeyExists(Account(), row.terms.saveKey));
+  EXPECT_EQ(freeShop.value, 1);
 }
 
 TEST_F(AdRows, ARowWithoutACoolDownIsOpenRightAfterItsReward) {
