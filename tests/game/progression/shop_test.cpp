@@ -319,7 +319,8 @@ TEST_F(Shop, AnOpeningWaitsForTheStoreUntilItsCatalogueHasFailed) {
   EXPECT_FALSE(shop().IsOpen());
   EXPECT_TRUE(shop().initWaiting);
   EXPECT_TRUE(LoadingManager::instance().on);
-  EXPECT_EQ(LastToast(), Localize("상점을 불러오는중입니다 잠시만 기다려주세요"));
+  // A fixed text, shown in Korean as it stands.
+  EXPECT_EQ(LastToast(), "상점을 불러오는중입니다 잠시만 기다려주세요");
 
   shop().CatalogueFailed();
   EXPECT_FALSE(shop().initWaiting);
