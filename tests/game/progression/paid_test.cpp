@@ -182,6 +182,32 @@ TEST_F(Paid, AShopProductIsMailedAndMaterialDoublingAsksFirst) {
   EXPECT_FALSE(Store().asking());
 }
 
+TEST_F(Paid, TheConfirmationsCancelBuysNothingAndEachPassHasItsTab) {
+  const ProductInfo& removal = *ShopDB::instance().PurchaseProducts.at("ad_removed");
+  game.Tap("hud/top/menu/open");
+  game.Tap("mainMenu/entries/shop");
+  game.Tap("shop/tabs/convenience");
+  game.Tap(removal.purchaseProduct->buyButton.Path());
+  ASSERT_TRUE(game.Visible("paidConfirm"));
+  game.Tap("paidConfirm/cancel");
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Visible("paidConfirm"));
+  EXPECT_FALSE(Store().asking());
+  EXPECT_FALSE(LoadingManager::instance().on);
+  EXPECT_FALSE(storage::KeyExists(Account(), "ad_removed"));
+
+  constexpr const char* kPasses[] = {"grow1", "grow2", "grow3", "scenario"};
+  game.Tap("shop/tabs/passes");
+  for (const char* pass : kPasses) {
+    game.Tap(fmt::format("shop/pages/passes/book/tabs/{}", pass));
+    for (const char* other : kPasses) {
+      EXPECT_EQ(Shown(fmt::format("shop/pages/passes/book/pages/{}", other)), other == pass)
+          << pass << " " << other;
+    }
+    EXPECT_TRUE(Shown(fmt::format("shop/pages/passes/book/pages/{}/product/buy", pass))) << pass;
+  }
+}
+
 TEST_F(Paid, ADailyPackageComesBackWhenItsRowIsShownOnTheNextDay) {
   ProductInfo& daily = *ShopDB::instance().PurchaseProducts.at("dailypackage");
   ASSERT_EQ(daily.limitType, LimitType::일간);

@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include "game/characters/level/level_system.h"
 #include "game/guild/my_guild_manager.h"
 #include "game/inventory/reveal/reward_reveal.h"
@@ -134,6 +136,79 @@ TEST_F(Shop, TheKeypadOffersWhatIsAffordableLeftAndNoMoreThanAThousand) {
   EXPECT_EQ(shop().maxValue, ShopManager::kMostAtOnce);
   game.Tap("shopKeypad/keypad/key/17");
   EXPECT_EQ(game.Text("shopKeypad/price"), "50,000");
+}
+
+TEST_F(Shop, EachKeyOfTheKeypadSetsTheQuantityWithinItsMaximum) {
+  constexpr std::string_view kScrolls = "shop_0_31_1";  // 500 gold each, no limit
+  Give(골드, 50 * 500 - Held(골드));
+  struct Case {
+    std::vector<int> keys;
+    int quantity;
+  };
+  // The keypad opens at 1, and 50 are affordable.
+  const Case cases[] = {
+      {{15, 9}, 9},     {{15, 9, 9}, 50},   {{15, 9, 9, 9}, 50},
+      {{15, 0}, 0},     {{15, 1, 0}, 10},   {{10}, 0},
+      {{10, 10}, 0},    {{11}, 2},          {{17, 11}, 50},
+      {{12}, 11},       {{15, 13}, 50},     {{13}, 50},
+      {{14}, 50},       {{17}, 50},         {{17, 16}, 5},
+      {{15, 4, 16}, 0}, {{2, 3, 4, 5}, 50}, {{12, 12, 12, 12, 12}, 50},
+  };
+  OpenAt("convenience");
+  for (const Case& example : cases) {
+    game.Tap(Path(kScrolls, "buy"));
+    ASSERT_TRUE(shop().IsKeypadOpen());
+    for (int key : example.keys) game.Tap(fmt::format("shopKeypad/keypad/key/{}", key));
+    const std::string keys = fmt::format("{}", fmt::join(example.keys, " "));
+    EXPECT_EQ(shop().countPad.number(), example.quantity) << keys;
+    EXPECT_EQ(game.Text("shopKeypad/price"), GameSystem::Comma_Set(500.0 * example.quantity)) << keys;
+    EXPECT_EQ(game.Get<ui::Slider>("shopKeypad/keypad/slider").value(), example.quantity) << keys;
+    // Its own close button ends it, and buys nothing.
+    game.Tap("shopKeypad/close");
+    EXPECT_FALSE(shop().IsKeypadOpen()) << keys;
+    EXPECT_FALSE(shop().currentProduct) << keys;
+  }
+  EXPECT_EQ(Held(골드), 50 * 500);
+
+  // The confirmation's cancel goes back to the keypad.
+  game.Tap(Path(kScrolls, "buy"));
+  game.Tap("shopKeypad/buy");
+  ASSERT_TRUE(shop().IsConfirmOpen());
+  game.Tap("shopConfirm/cancel");
+  EXPECT_FALSE(shop().IsConfirmOpen());
+  EXPECT_TRUE(shop().IsKeypadOpen());
+  EXPECT_EQ(Held(골드), 50 * 500);
+}
+
+TEST_F(Shop, EachTabShowsItsOwnPage) {
+  constexpr const char* kTabs[] = {"packages", "diamonds",  "gold", "convenience", "pets",  "passes",
+                                   "battle",   "equipment", "free", "mileage",     "guild", "arena"};
+  OpenFromMenu("shop");
+  for (const char* tab : kTabs) {
+    game.Tap(fmt::format("shop/tabs/{}", tab));
+    for (const char* other : kTabs)
+      EXPECT_EQ(game.Visible(fmt::format("shop/pages/{}", other)), other == tab) << tab << " " << other;
+  }
+  // The balances above follow what the tab sells for.
+  EXPECT_TRUE(game.Visible("shop/arenaPoint"));
+  EXPECT_FALSE(game.Visible("shop/guildToken"));
+  game.Tap("shop/tabs/guild");
+  EXPECT_TRUE(game.Visible("shop/guildToken"));
+  EXPECT_FALSE(game.Visible("shop/mileage"));
+
+  constexpr const char* kPackageTabs[] = {"recommended", "character", "pets", "equipment"};
+  game.Tap("shop/tabs/packages");
+  for (const char* tab : kPackageTabs) {
+    game.Tap(fmt::format("shop/pages/packages/tabs/{}", tab));
+    for (const char* other : kPackageTabs) {
+      EXPECT_EQ(game.Visible(fmt::format("shop/pages/packages/{}", other)), other == tab)
+          << tab << " " << other;
+    }
+  }
+  game.Tap("shop/close");
+  game.Wait(0.5);
+  EXPECT_FALSE(shop().IsOpen());
+  EXPECT_FALSE(game.Visible("shop"));
 }
 
 TEST_F(Shop, ARowOfTwoGoodsShowsBothAndGrantsOnlyTheFirst) {
@@ -438,6 +513,26 @@ TEST_F(TokenExchange, ItsKeypadHasNoCapAndItsCountsAreTheCharacters) {
   game.Wait(0.5);
   EXPECT_FALSE(game.Visible("exchange"));
   EXPECT_TRUE(GameSystem::instance().mainCamera.enabled());
+}
+
+TEST_F(TokenExchange, EachTabShowsItsCountersPageAndWordsAndTheCloseButtonEndsIt) {
+  constexpr const char* kTabs[] = {"normal", "green", "blue",      "purple", "red",
+                                   "black",  "sky",   "limitless", "war",    "event"};
+  OpenFromMenu("exchange");
+  EXPECT_TRUE(game.Visible("exchange/pages/normal"));
+  for (int tab = 0; tab < static_cast<int>(std::size(kTabs)); ++tab) {
+    game.Tap(fmt::format("exchange/tabs/{}", kTabs[tab]));
+    for (const char* other : kTabs) {
+      EXPECT_EQ(game.Visible(fmt::format("exchange/pages/{}", other)), other == kTabs[tab])
+          << kTabs[tab] << " " << other;
+    }
+    EXPECT_EQ(game.Text("exchange/t_Descript"), Localize(fmt::format("Exchange_About{}", tab)));
+  }
+  game.Tap("exchange/close");
+  game.Wait(0.5);
+  EXPECT_FALSE(exchange().IsOpen());
+  EXPECT_FALSE(game.Visible("exchange"));
+  EXPECT_TRUE(GameSystem::instance().mainCanvas.enabled);
 }
 
 TEST_F(TokenExchange, TheContentsViewTurnsUpTheGoodsAndClosesOnTheSecondTap) {
