@@ -7,6 +7,7 @@
 #include "game/progression/shop/basic_product.h"
 #include "game/progression/shop/exchange_item_manager.h"
 #include "game/progression/shop/exchange_manager.h"
+#include "game/progression/shop/purchase_product.h"
 #include "game/progression/shop/shop_manager.h"
 #include "game/progression/shop/shop_rules.h"
 #include "game/save/data_manager.h"
@@ -425,6 +426,47 @@ TEST_F(Shop, ClosingGivesBackTheViewItFound) {
   EXPECT_TRUE(hub.subCamera.enabled());
   EXPECT_FALSE(hub.mainCamera.enabled());
   EXPECT_TRUE(PetManager::instance().IsOpen());
+}
+
+TEST_F(Shop, ALinkedPackageMirrorsTheCountAndTheEndButWritesNothing) {
+  const auto package = [](const char* key) {
+    ProductInfo record;
+    record.name = record.localizeName = record.limitSaveKey = record.product_slug = key;
+    record.available = true;
+    record.giveItem = {{다이아, 10}};
+    record.consomeItem = {KRW, 3300};
+    record.limitType = LimitType::일간;
+    record.limitCount = 2;
+    return record;
+  };
+  ProductInfo first = package("linkedFirst"), second = package("linkedSecond");
+  PurchaseProduct firstRow(GameSystem::instance().mainUI, "linkedFirst");
+  PurchaseProduct secondRow(GameSystem::instance().mainUI, "linkedSecond");
+  firstRow.Initialized(first);
+  secondRow.Initialized(second);
+  firstRow.linkProduct = secondRow;
+
+  first.TimeCheckForBuy();
+  ++first.currentLimitCount;
+  first.LimitCountSave();
+  first.LimitTimeCheck();
+  EXPECT_EQ(second.currentLimitCount, 1);
+  EXPECT_EQ(second.initTime, first.initTime);
+  EXPECT_GT(second.initTime, DateTime());
+  EXPECT_EQ(secondRow.t_Limit.text, Localize("Exchange_13") + "1/2");
+  const std::string& file = DataManager::instance().shopSaveFile;
+  EXPECT_TRUE(storage::KeyExists(file, "linkedFirst"));
+  EXPECT_TRUE(storage::KeyExists(file, first.TimeSaveKey()));
+  EXPECT_FALSE(storage::KeyExists(file, "linkedSecond"));
+  EXPECT_FALSE(storage::KeyExists(file, second.TimeSaveKey()));
+
+  // The next day's showing starts both anew.
+  game.SkipClock(86400);
+  first.TimeCheck();
+  EXPECT_EQ(second.currentLimitCount, 0);
+  EXPECT_EQ(second.initTime, first.initTime);
+  EXPECT_EQ(secondRow.t_Limit.text, Localize("Exchange_13") + "2/2");
+  EXPECT_FALSE(storage::KeyExists(file, "linkedSecond"));
 }
 
 TEST_F(Shop, ALifetimeLimitNeverEndsAndAMailedOfferEndsWithItsLimit) {
