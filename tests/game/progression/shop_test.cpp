@@ -212,6 +212,25 @@ TEST_F(Shop, EachTabShowsItsOwnPage) {
   EXPECT_FALSE(game.Visible("shop"));
 }
 
+TEST_F(Shop, ABalanceAboveLeadsToTheTabThatSellsItOrNowhere) {
+  struct Case {
+    const char* tab;  // where the balance shows
+    const char* balance;
+    const char* page;  // where it leads
+  };
+  const Case cases[] = {{"convenience", "gold", "gold"},           {"convenience", "diamonds", "diamonds"},
+                        {"convenience", "mileage", "convenience"}, {"guild", "guildToken", "guild"},
+                        {"guild", "guildOrders", "guild"},         {"arena", "arenaPoint", "arena"}};
+  OpenFromMenu("shop");
+  for (const Case& example : cases) {
+    game.Tap(fmt::format("shop/tabs/{}", example.tab));
+    game.Tap(fmt::format("shop/{}", example.balance));
+    EXPECT_TRUE(game.Visible(fmt::format("shop/pages/{}", example.page))) << example.balance;
+    EXPECT_TRUE(shop().IsOpen()) << example.balance;
+    EXPECT_EQ(BackStack::Count(), 1) << example.balance;
+  }
+}
+
 TEST_F(Shop, ARowOfTwoGoodsShowsBothAndGrantsOnlyTheFirst) {
   ProductInfo& product = Product(kSkillPoints);
   product.giveItem.push_back({골드상자, 5});
