@@ -332,6 +332,12 @@ TEST_F(ArenaLobby, LeavingDuringTheCountdownLosesAndTheFightersNeverMove) {
   WaitForMatch();
   game.WaitUntil([&] { return game.Visible("arenaMatch/countDown/t_CountDown"); }, 5, "the countdown");
   ASSERT_TRUE(GameSystem::instance().pvpCanvas.enabled);
+  // Thought better of, the question leaves the match as it was.
+  game.Tap("arenaMatch/exit");
+  game.Tap("confirm/cancel");
+  EXPECT_FALSE(modes().pvpMap->end);
+  EXPECT_FALSE(game.Visible("arenaResult/leave"));
+  EXPECT_EQ(Stored("Defeat_Season"), 0);
   game.Tap("arenaMatch/exit");
   EXPECT_EQ(game.Text("confirm/t_ButtonContent"), Localize("PVP_11"));
   const std::int64_t arenaPoints = Goods(Goods::ArenaPoint);
@@ -463,6 +469,13 @@ TEST_F(ArenaLobby, ADeathDuringTheLeaveQuestionClosesItAndCountsOnce) {
   EXPECT_EQ(logged[0].values["적 정보"].AsText(), rival.familyName + " " + rival.name);
   EXPECT_EQ(logged[0].values["결과"].AsText(), "승리");
   EXPECT_EQ(logged[0].values["점수"].AsInt(), 1020);
+
+  // The back key leaves at once, without waiting for the countdown.
+  ASSERT_TRUE(game.Visible("arenaResult/leave"));
+  game.Back();
+  game.WaitUntil([] { return !modes().pvpMap; }, 1, "the way back");
+  EXPECT_FALSE(arena().autoLeave);
+  EXPECT_FALSE(arena().isProgress);
 }
 
 TEST_F(ArenaLobby, AMatchInWhichNobodyIsHurtIsWonAtTheTimeOut) {
