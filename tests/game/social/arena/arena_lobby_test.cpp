@@ -637,7 +637,7 @@ TEST_F(ArenaLobby, GarbledRowsOfTheBandArePassedOverAndASearchWithoutAnyoneToFig
       typed(json::Object({{"FamilyName", 7}, {"Nickname", 7}, {"Class", 1}})),
   };
   const json::Value sound = typed(json::Object({{"FamilyName", "Other"},
-                                                {"Nickname", "Rival"},
+                                                {"Nickname", "<size=90>Rival"},
                                                 {"Class", 2},
                                                 {"Level", 52},
                                                 {"HairColor", "9/9/9"},
@@ -695,7 +695,10 @@ TEST_F(ArenaLobby, GarbledRowsOfTheBandArePassedOverAndASearchWithoutAnyoneToFig
   game.Tap("arena/popup/matching");
   WaitForMatch();
   const PVPCharacter& rival = arena().currentEnemy;
-  EXPECT_EQ(rival.name, "Rival");
+  EXPECT_EQ(rival.name, "<size=90>Rival");
+  const ui::Text& shown = game.Get<ui::Text>("pvpHud/blue/t_Nickname");
+  EXPECT_EQ(shown.text, "Other <size=90>Rival");
+  EXPECT_FALSE(shown.markup) << "another player's name is never markup";
   EXPECT_EQ(rival._class, 2);
   EXPECT_EQ(rival.hairColor, "0/0/0");
   EXPECT_EQ(rival.hairCode, 0);
