@@ -5,6 +5,7 @@
 #include "game/progression/quests/quest_boards.h"
 #include "game/progression/quests/quest_count.h"
 #include "game/progression/quests/quest_detail_popup.h"
+#include "game/progression/shop/pass_package_manager.h"
 #include "game/shell/widgets/back_stack.h"
 #include "game/tables/items/item_db.h"
 #include "game/tables/progress/achivement_db.h"
@@ -114,6 +115,16 @@ TEST_F(Quests, AClassGradeIsPaidInPlaceOfEverythingElse) {
   EXPECT_EQ(player().classGrade, 3);
   EXPECT_EQ(AchivementDB::instance().Achivements[Code(AchivementCategorie::전직3)].value, 1);
   EXPECT_EQ(LevelSystem::instance().exp + Held(EtcItems::일반장비상자), 0);
+}
+
+TEST_F(Quests, EveryTenthMainQuestClaimedOpensAStepOfTheScenarioPass) {
+  driver::JumpToQuest(game, 9);
+  const PassPackageGroup& scenario = PassPackageManager::instance().scenarioPass;
+  EXPECT_FALSE(scenario.Alerting());
+  Claim(Accept(MainQuest(), {말걸기, 0, 0}));
+  ASSERT_EQ(tracker().currentMainQuest, 10);
+  EXPECT_TRUE(scenario.Alerting());
+  EXPECT_TRUE(game.Get("shop/pages/passes/book/tabs/scenario/alert").active());
 }
 
 TEST_F(Quests, ARewardIconShowsItsItemOverThePopup) {
