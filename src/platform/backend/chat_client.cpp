@@ -31,7 +31,13 @@ ChatMessage ReadChatMessage(const json::Value& body) {
 ChatChannel ReadChatChannel(const json::Value& body) {
   ChatChannel channel{body["group"].AsText(), body["name"].AsText(), body["number"].AsInt(), {}};
   if (const json::Value* messages = body.Find("messages")) {
-    for (const json::Value& message : messages->items()) channel.messages.push_back(ReadChatMessage(message));
+    // A line of the history that does not read is left out; the channel is joined all the same.
+    for (const json::Value& message : messages->items()) {
+      try {
+        channel.messages.push_back(ReadChatMessage(message));
+      } catch (const json::Error&) {
+      }
+    }
   }
   return channel;
 }

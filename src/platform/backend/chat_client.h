@@ -110,7 +110,8 @@ class ChatClient {
   double sinceKeepAlive_ = 0;
 };
 
-// Reads what the service sent; anything malformed throws.
+// Reads what the service sent; anything malformed throws, but for a line of a channel's history, which is
+// left out.
 ChatChannel ReadChatChannel(const json::Value& body);
 ChatMessage ReadChatMessage(const json::Value& body);
 

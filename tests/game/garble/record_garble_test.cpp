@@ -6,6 +6,7 @@
 #include "game/social/chat/chat_scroll.h"
 #include "platform/backend/chat_client.h"
 #include "platform/json/value.h"
+#include "server/local/faults.h"
 #include "support/game_test.h"
 #include "support/garble.h"
 
@@ -98,6 +99,37 @@ TEST(GarbledChatFrames, AFrameReadsWholeOrThrows) {
     }
   }
   EXPECT_GT(refused, cases / 4);
+}
+
+// A channel's history with lines that do not read: they are left out, and the channel is joined with the rest.
+TEST_F(Garbled, AJoinSkipsTheHistoryLinesThatDoNotRead) {
+  const auto line = [](const std::string& text) {
+    return json::Object(
+        {{"type", 0}, {"group", "guild"}, {"sender", "Mira"}, {"text", text}, {"index", 5}, {"tag", "a"}});
+  };
+  json::Value messages = json::Array();
+  messages.Append(line("first"));
+  json::Value textIndex = line("x"), negative = line("x"), wrongText = line("x");
+  textIndex.Set("index", "5");
+  negative.Set("index", -1);
+  wrongText.Set("text", 12);
+  const json::Value noSender = json::Object({{"type", 0}, {"text", "x"}, {"index", 5}, {"tag", "a"}});
+  for (const json::Value& bad : {textIndex, noSender, negative, wrongText, json::Value(7), json::Value("line")})
+    messages.Append(bad);
+  messages.Append(line("last"));
+  game.network()
+      .On(backend::call::kChatJoinGuild)
+      .Answer({.body = json::Object(
+                   {{"group", "guild"}, {"name", "g-1"}, {"number", 1}, {"messages", messages}})});
+  ChatManager::instance().JoinGuildChannel();
+  game.WaitForReplies();
+  game.Step(2);
+  ASSERT_TRUE(ChatManager::instance().curGuildChannel.has_value());
+  std::vector<std::string> shown;
+  for (const Chat& chat : ChatScroll::Instance().window().guildList) {
+    if (chat.active()) shown.push_back(chat.t_Chat.text);
+  }
+  EXPECT_THAT(shown, testing::ElementsAre(Localize("Chat_3"), "Mira : first", "Mira : last"));
 }
 
 // Lines as other players' games send them, garbled on the way: each shows as some line or is skipped, and
