@@ -6,6 +6,7 @@
 #include "game/tables/items/item_db.h"
 #include "platform/backend/chat.h"
 #include "platform/backend/client.h"
+#include "platform/storage/storage.h"
 #include "server/local/faults.h"
 #include "server/local/local_service.h"
 
@@ -462,6 +463,69 @@ TEST_F(ChatWindowTest, AJoinedGuildChannelShowsItsLinesAndSendingNeedsAGuild) {
   EXPECT_EQ(left[0].args["group"].AsText(), "guild");
   EXPECT_EQ(left[0].args["name"].AsText(), "g-1");
   EXPECT_EQ(game.Get<ui::Input>("chat/popup/guild/beGuild/message").text, "");
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Whether a text holds a Hangul letter or syllable.
+bool HasHangul(std::string_view text) {
+  for (std::size_t at = 0; at + 2 < text.size(); ++at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
+    if ((byte(0) & 0xF0) != 0xE0) continue;
+    const int point = ((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
+    if ((point >= 0xAC00 && point <= 0xD7A3) || (point >= 0x1100 && point <= 0x11FF) ||
+        (point >= 0x3130 && point <= 0x318F))
+      return true;
+  }
+  return false;
+}
+
+using ChatInChinese = support::MainSceneTest;
+
+// The chat's lines and toasts of fixed words read in Chinese too.
+TEST_F(ChatInChinese, TheFixedLinesAndToastsAreTranslated) {
+  storage::Save(storage::kPreferences, "LanguageSetting", 1);
+  game.Restart();
+  game.EnterMainScene();
+  ChatManager& chat = ChatManager::instance();
+  const auto newest = [] {
+    const ui::List<Chat>& world = ChatScroll::Instance().window().publicList;
+    return world[world.size() - 1].t_Chat.text;
+  };
+  std::vector<std::string> shown;
+  chat.OnSuccess(backend::ChatSuccess::Block, "Mira");
+  shown.push_back(newest());
+  chat.OnSuccess(backend::ChatSuccess::Unblock, "Mira");
+  shown.push_back(newest());
+  ASSERT_TRUE(chat.curChannel.has_value());
+  chat.OnLeaveChannel(*chat.curChannel);
+  shown.push_back(newest());
+  chat.OnJoinChannel(*chat.curChannel);
+  shown.push_back(newest());
+  using enum backend::ChatError;
+  for (const backend::ChatError kind : {WhisperTargetOffline, ReportLimitReached, ReportingSelf, ChatBanned,
+                                        MessageTooLong, MessageTooShort, Spam, MessageTooOld, BlockFailed,
+                                        AlreadyBlocked, UnblockFailed}) {
+    chat.OnError({static_cast<int>(kind), std::string(backend::ChatErrorName(kind))}, "");
+    shown.push_back(LastToast());
+  }
+  game.Tap("hud/chatBar/open");
+  game.Wait(0.3);
+  game.Tap("chat/popup/tabs/whisper");
+  game.Tap("chat/popup/whisper/send");
+  shown.push_back(LastToast());
+  game.Type("chat/popup/whisper/nickname", "Mira");
+  game.Tap("chat/popup/whisper/send");
+  shown.push_back(LastToast());
+  for (const std::string& text : shown) {
+    EXPECT_FALSE(text.empty());
+    EXPECT_FALSE(HasHangul(text)) << text;
+  }
+  EXPECT_EQ(shown[0], "屏蔽成功。");
 }
 
 }  // namespace

@@ -18,23 +18,24 @@ namespace {
 namespace chat = backend::chat;
 using backend::ChatError;
 
-constexpr char kReconnected[] = "채팅에 재연결되었습니다";
-constexpr char kReconnecting[] = "채팅 재연결을 시도증입니다";
-constexpr char kBlocked[] = "차단이 완료되었습니다.";
-constexpr char kUnblocked[] = "차단 해제가 완료되었습니다.";
+// Texts whose Korean is fixed; the text table gives them in Chinese too.
+constexpr char kReconnected[] = "Chat_Reconnected";
+constexpr char kReconnecting[] = "Chat_Reconnecting";
+constexpr char kBlocked[] = "Chat_Blocked";
+constexpr char kUnblocked[] = "Chat_Unblocked";
 
 const std::map<int, const char*> kErrorTexts{
-    {static_cast<int>(ChatError::WhisperTargetOffline), "귓속말 상대가 오프라인 상태 입니다."},
-    {static_cast<int>(ChatError::ReportLimitReached), "오늘 하루 신고 가능 횟수를 모두 사용 하였습니다."},
-    {static_cast<int>(ChatError::ReportingSelf), "자기 자신을 신고 할 수 없습니다."},
-    {static_cast<int>(ChatError::ChatBanned), "채팅 금지 상태 입니다."},
-    {static_cast<int>(ChatError::MessageTooLong), "채팅 메시지 길이가 너무 깁니다."},
-    {static_cast<int>(ChatError::MessageTooShort), "채팅 메시지 길이가 너무 짧습니다."},
-    {static_cast<int>(ChatError::Spam), "채팅 메시지 도배로 인해 메시지가 차단 되었습니다."},
-    {static_cast<int>(ChatError::MessageTooOld), "오래된 채팅 메시지이므로 신고가 불가능합니다."},
-    {static_cast<int>(ChatError::BlockFailed), "유저 차단에 실패 하였습니다."},
-    {static_cast<int>(ChatError::AlreadyBlocked), "이미 차단 된 유저 입니다."},
-    {static_cast<int>(ChatError::UnblockFailed), "유저 차단 해제에 실패 하였습니다."},
+    {static_cast<int>(ChatError::WhisperTargetOffline), "Chat_Error_WhisperTargetOffline"},
+    {static_cast<int>(ChatError::ReportLimitReached), "Chat_Error_ReportLimitReached"},
+    {static_cast<int>(ChatError::ReportingSelf), "Chat_Error_ReportingSelf"},
+    {static_cast<int>(ChatError::ChatBanned), "Chat_Error_ChatBanned"},
+    {static_cast<int>(ChatError::MessageTooLong), "Chat_Error_MessageTooLong"},
+    {static_cast<int>(ChatError::MessageTooShort), "Chat_Error_MessageTooShort"},
+    {static_cast<int>(ChatError::Spam), "Chat_Error_Spam"},
+    {static_cast<int>(ChatError::MessageTooOld), "Chat_Error_MessageTooOld"},
+    {static_cast<int>(ChatError::BlockFailed), "Chat_Error_BlockFailed"},
+    {static_cast<int>(ChatError::AlreadyBlocked), "Chat_Error_AlreadyBlocked"},
+    {static_cast<int>(ChatError::UnblockFailed), "Chat_Error_UnblockFailed"},
 };
 
 void OverlayOff() { LoadingManager::instance().Loading_Off(); }
@@ -120,7 +121,7 @@ void ChatManager::TypeMenu() {
 void ChatManager::OnJoinChannel(const backend::ChatChannel& channel) {
   if (channel.group == openChannelName) {
     if (curChannel) {
-      SystemLine(kReconnected);
+      SystemLine(Localize(kReconnected));
     } else {
       SystemLine(Localize("Chat_3"));
       for (const backend::ChatMessage& message : channel.messages) {
@@ -145,7 +146,7 @@ void ChatManager::OnJoinChannel(const backend::ChatChannel& channel) {
 }
 
 void ChatManager::OnLeaveChannel(const backend::ChatChannel& channel) {
-  if (channel.group == openChannelName) SystemLine(kReconnecting);
+  if (channel.group == openChannelName) SystemLine(Localize(kReconnecting));
 }
 
 void ChatManager::OnJoinChannelPlayer(const std::string&, const std::string&, int,
@@ -197,7 +198,7 @@ void ChatManager::OnSuccess(backend::ChatSuccess success, const std::string&) {
   switch (success) {
     case backend::ChatSuccess::Block:
     case backend::ChatSuccess::Unblock:
-      SystemLine(success == backend::ChatSuccess::Block ? kBlocked : kUnblocked);
+      SystemLine(Localize(success == backend::ChatSuccess::Block ? kBlocked : kUnblocked));
       ParticipantsModal::Instance().CloseReportPanel();
       GetBlockedPlayers();
       OverlayOff();
@@ -212,7 +213,7 @@ void ChatManager::OnSuccess(backend::ChatSuccess success, const std::string&) {
 
 void ChatManager::OnError(const backend::ChatFailure& failure, const std::string&) {
   const auto known = kErrorTexts.find(failure.kind);
-  ModalPanel::AlertShow(known != kErrorTexts.end() ? known->second : failure.name);
+  ModalPanel::AlertShow(known != kErrorTexts.end() ? Localize(known->second) : failure.name);
   OverlayOff();
 }
 

@@ -20,8 +20,9 @@
 namespace game {
 namespace {
 
-constexpr char kNoWhisperTarget[] = "귓속말을 받을 대상의 가문명을 입력해주세요";
-constexpr char kNoWhisperText[] = "채팅 내용을 입력해주세요";
+// Texts whose Korean is fixed; the text table gives them in Chinese too.
+constexpr char kNoWhisperTarget[] = "Chat_NoWhisperTarget";
+constexpr char kNoWhisperText[] = "Chat_NoWhisperText";
 
 // Split on single spaces: two in a row give an empty word.
 std::vector<std::string> Words(const std::string& text) {
@@ -94,8 +95,8 @@ void ChatScript::GuildChat() {
 
 void ChatScript::WhispherChat() {
   ChatWindow& w = Window();
-  if (w.whispherNickname.text.empty()) return ModalPanel::AlertShow(kNoWhisperTarget);
-  if (w.whispherMessage.text.empty()) return ModalPanel::AlertShow(kNoWhisperText);
+  if (w.whispherNickname.text.empty()) return ModalPanel::AlertShow(Localize(kNoWhisperTarget));
+  if (w.whispherMessage.text.empty()) return ModalPanel::AlertShow(Localize(kNoWhisperText));
   if (w.whispherNickname.text == DataManager::instance().familyName) {
     return ModalPanel::AlertShow(Localize("Chat_22"));
   }
