@@ -101,7 +101,8 @@ TEST(GarbledChatFrames, AFrameReadsWholeOrThrows) {
   EXPECT_GT(refused, cases / 4);
 }
 
-// A channel's history with lines that do not read: they are left out, and the channel is joined with the rest.
+// A channel's history with lines that do not read: they are left out, and the channel is joined with the
+// rest.
 TEST_F(Garbled, AJoinSkipsTheHistoryLinesThatDoNotRead) {
   const auto line = [](const std::string& text) {
     return json::Object(
@@ -114,7 +115,8 @@ TEST_F(Garbled, AJoinSkipsTheHistoryLinesThatDoNotRead) {
   negative.Set("index", -1);
   wrongText.Set("text", 12);
   const json::Value noSender = json::Object({{"type", 0}, {"text", "x"}, {"index", 5}, {"tag", "a"}});
-  for (const json::Value& bad : {textIndex, noSender, negative, wrongText, json::Value(7), json::Value("line")})
+  for (const json::Value& bad :
+       {textIndex, noSender, negative, wrongText, json::Value(7), json::Value("line")})
     messages.Append(bad);
   messages.Append(line("last"));
   game.network()

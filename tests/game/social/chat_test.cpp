@@ -507,9 +507,9 @@ TEST_F(ChatInChinese, TheFixedLinesAndToastsAreTranslated) {
   chat.OnJoinChannel(*chat.curChannel);
   shown.push_back(newest());
   using enum backend::ChatError;
-  for (const backend::ChatError kind : {WhisperTargetOffline, ReportLimitReached, ReportingSelf, ChatBanned,
-                                        MessageTooLong, MessageTooShort, Spam, MessageTooOld, BlockFailed,
-                                        AlreadyBlocked, UnblockFailed}) {
+  for (const backend::ChatError kind :
+       {WhisperTargetOffline, ReportLimitReached, ReportingSelf, ChatBanned, MessageTooLong, MessageTooShort,
+        Spam, MessageTooOld, BlockFailed, AlreadyBlocked, UnblockFailed}) {
     chat.OnError({static_cast<int>(kind), std::string(backend::ChatErrorName(kind))}, "");
     shown.push_back(LastToast());
   }
