@@ -428,6 +428,49 @@ TEST_F(ChatWindowTest, TheWorldChannelCanBeLeftAndJoinedAgainAndTheRingsReuseThe
 namespace game {
 namespace {
 
+// The all tab, clearing the guild list, closing both panels at once, cancelling a report and the close
+// button.
+TEST_F(ChatWindowTest, TheWindowsOtherControlsDoWhatTheySay) {
+  OpenChat(game);
+  jun.app();
+  ChatManager::instance().SendChat(false, "안녕");
+  Settle();
+  game.app();
+  game.Tap("chat/popup/tabs/all");
+  EXPECT_TRUE(game.Visible("chat/popup/all"));
+  EXPECT_FALSE(game.Visible("chat/popup/world"));
+
+  ASSERT_FALSE(Lines("guild").empty());
+  game.Tap("chat/popup/typeMenu");
+  game.Tap("chat/popup/menu/hideGuild");
+  game.Tap("chat/popup/typeMenu");
+  EXPECT_THAT(Lines("guild"), IsEmpty());
+  EXPECT_EQ(Lines("world").size(), 2u) << "the other lists keep their lines";
+
+  game.Tap("chat/popup/tabs/world");
+  game.Tap(NewestPath("world"));
+  ASSERT_TRUE(game.Visible("chat/participant"));
+  game.Tap("chat/participant/box/closeAll");
+  EXPECT_FALSE(game.Visible("chat/participant"));
+
+  const int reports = game.network().Count(backend::call::kChatReport);
+  game.Tap(NewestPath("world"));
+  game.Tap("chat/participant/box/report");
+  game.Tap("chatReport/popup/reasons/0");
+  game.Type("chatReport/popup/details", "욕설");
+  game.Tap("chatReport/popup/cancel");
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Visible("chatReport/popup"));
+  EXPECT_EQ(game.network().Count(backend::call::kChatReport), reports);
+  EXPECT_EQ(game.Get<ui::Input>("chatReport/popup/details").text, "");
+  EXPECT_TRUE(game.Get<ui::Toggle>("chatReport/popup/reasons/5").on());
+
+  game.Tap("chat/popup/close");
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Visible("chat/popup"));
+  EXPECT_FALSE(ChatScroll::Instance().window().chat.on);
+}
+
 TEST_F(ChatWindowTest, AJoinedGuildChannelShowsItsLinesAndSendingNeedsAGuild) {
   json::Value messages = json::Array();
   messages.Append(json::Object({{"type", 0},

@@ -3,6 +3,8 @@
 #include <map>
 
 #include "driver/pieces.h"
+#include "game/inventory/details/item_detail_ui.h"
+#include "game/inventory/item_details.h"
 #include "game/inventory/item_record.h"
 #include "game/save/data_manager.h"
 #include "game/shell/hub/game_system.h"
@@ -17,6 +19,7 @@
 #include "platform/backend/client.h"
 #include "platform/backend/iso_time.h"
 #include "platform/content/content.h"
+#include "platform/engine/camera.h"
 #include "platform/text/number.h"
 #include "server/areas/areas.h"
 #include "server/database/database.h"
@@ -184,6 +187,44 @@ TEST_F(SocialWindows, AnAccountWithoutCharactersShowsNothingOfThePreviousOne) {
   EXPECT_FALSE(game.Visible("profile/expel"));
 }
 
+// A worn piece's details count the sets of the character shown, not the player's; an empty slot shows
+// nothing; the close button gives the field back.
+TEST_F(SocialWindows, AWornPieceShowsItsDetailsWithTheShownCharactersSets) {
+  const int sword = driver::PieceCode(검, C);
+  json::Value dressed = Character("A", 0, 50);
+  dressed.Set(
+      "EquipItemData",
+      WriteItemRecord({.itemCode = sword, .equip_status = true, .property = 2}) + "/" +
+          WriteItemRecord({.itemCode = driver::PieceCode(상의, C), .equip_status = true, .property = 2}));
+  AddAccount("Stone", {dressed});
+  OpenByName("Stone");
+  int worn = -1, empty = -1;
+  for (int slot = 0; slot < profile().equipItems.size(); ++slot) {
+    const Item& piece = profile().equipItems[slot].item;
+    if (piece.equip_status && piece.itemCode == sword) worn = slot;
+    if (!piece.equip_status && empty < 0) empty = slot;
+  }
+  ASSERT_GE(worn, 0);
+  ASSERT_GE(empty, 0);
+  game.Tap("profile/shown/equipment/" + std::to_string(worn));
+  EXPECT_TRUE(game.Visible("itemOverlay"));
+  const ItemDetailUI& card = ItemDetails::instance().overay_Item_UI;
+  ASSERT_TRUE(card.propertySetOption_UI.active());
+  EXPECT_TRUE(card.propertySetOption_UI.lines[0].checkMark.active())
+      << "two pieces of that property are worn";
+  game.Back();
+  game.Wait(0.3);
+  EXPECT_FALSE(game.Visible("itemOverlay"));
+
+  game.Tap("profile/shown/equipment/" + std::to_string(empty));
+  EXPECT_FALSE(game.Visible("itemOverlay"));
+  game.Tap("profile/close");
+  EXPECT_FALSE(profile().on);
+  EXPECT_FALSE(game.Visible("profile"));
+  EXPECT_TRUE(GameSystem::instance().mainCanvas.enabled);
+  EXPECT_TRUE(GameSystem::instance().mainCamera.enabled());
+}
+
 class HallOfFame : public SocialWindows {
  protected:
   // Places as the operators write them; "없음" for a place without a character.
@@ -268,6 +309,19 @@ TEST_F(HallOfFame, TheChartIsReadAgainOnlyAfterTenMinutes) {
   Open();
   EXPECT_EQ(Sent(backend::call::kChart), reads + 2);
   EXPECT_TRUE(game.Visible(Figure(0)));
+}
+
+TEST_F(HallOfFame, TheCloseButtonGivesTheFieldBack) {
+  AddAccount("Hero", {Character("C", 0, 1)});
+  SetChart({{"Hero", rows_.back()}});
+  Open();
+  ASSERT_TRUE(game.Visible("hallOfFame"));
+  EXPECT_FALSE(GameSystem::instance().mainCanvas.enabled);
+  game.Tap("hallOfFame/close");
+  EXPECT_FALSE(game.Visible("hallOfFame"));
+  EXPECT_FALSE(hall().characterViews.active());
+  EXPECT_TRUE(GameSystem::instance().mainCanvas.enabled);
+  EXPECT_TRUE(GameSystem::instance().mainCamera.enabled());
 }
 
 TEST_F(HallOfFame, AnEmptyOrUnreadableChartOpensNoGallery) {
