@@ -6,6 +6,7 @@
 #include "game/save/data_manager.h"
 #include "game/shell/localization/localize.h"
 #include "game/social/chat/chat_manager.h"
+#include "game/social/chat/chat_scroll.h"
 #include "game/social/profile/other_player_manager.h"
 #include "platform/backend/notifications.h"
 
@@ -116,6 +117,18 @@ TEST_F(GuildMembersJourney, FoundApproveAppointDemoteExpel) {
   jun.app();
   EXPECT_TRUE(ChatManager::instance().curGuildChannel.has_value());
   EXPECT_GT(Attack(), alone);
+  // A line in the guild's chat reaches the master.
+  jun.Tap("hud/chatBar/open");
+  jun.Wait(0.3);
+  jun.Tap("chat/popup/tabs/guild");
+  jun.Type("chat/popup/guild/beGuild/message", "반가워요");
+  jun.Tap("chat/popup/guild/beGuild/send");
+  Settle(1);
+  jun.Tap("chat/popup/close");
+  jun.Wait(0.3);
+  game.app();
+  const ui::List<Chat>& guildLines = ChatScroll::Instance().window().guildList;
+  EXPECT_EQ(guildLines[guildLines.size() - 1].t_Chat.text, junName + " : 반가워요");
 
   // Vice master, and back to member, from the member's profile: the window's member tab.
   game.app();
