@@ -1,6 +1,7 @@
 #include "gallery/gallery.h"
 #include "game/inventory/item.h"
 #include "game/save/data_manager.h"
+#include "game/social/chat/chat_manager.h"
 #include "game/social/chat/chat_script.h"
 #include "game/tables/items/item_db.h"
 #include "platform/storage/storage.h"
@@ -52,6 +53,9 @@ GALLERY(chat) {
   jun.Wait(0.3);
   game.app();
   const std::string me = DataManager::instance().familyName;
+  jun.app();
+  const std::string junName = DataManager::instance().familyName;
+  game.app();
   jun.Tap("chat/popup/tabs/whisper");
   jun.Type("chat/popup/whisper/nickname", me);
   jun.Type("chat/popup/whisper/message", Say("파티 초대 보냈어요", "已发送组队邀请"));
@@ -64,6 +68,23 @@ GALLERY(chat) {
   stage.Shoot("all");
   game.Tap("chat/popup/tabs/guild");
   stage.Shoot("guild");
+  // As the service answers the join of a guild's channel, with its latest lines.
+  game.app();
+  ChatManager::instance().OnJoinChannel(
+      {.group = "guild",
+       .name = "g-1",
+       .number = 1,
+       .messages = {
+           {.group = "guild",
+            .sender = junName,
+            .text = Say("오늘 출석 잊지 마세요", "今天别忘了签到"),
+            .index = 1},
+           {.group = "guild", .sender = me, .text = Say("기부도 했어요!", "我也捐献了！"), .index = 2}}});
+  game.Wait(0.2);
+  stage.Shoot("guild-joined");
+  game.Tap("chat/popup/tabs/whisper");
+  game.Type("chat/popup/whisper/nickname", junName);
+  stage.Shoot("whisper");
   game.Tap("chat/popup/tabs/world");
   game.Tap("chat/popup/typeMenu");
   stage.Shoot("menu");
