@@ -196,8 +196,12 @@ TEST_F(SocialWindows, AWornPieceShowsItsDetailsWithTheShownCharactersSets) {
       "EquipItemData",
       WriteItemRecord({.itemCode = sword, .equip_status = true, .property = 2}) + "/" +
           WriteItemRecord({.itemCode = driver::PieceCode(상의, C), .equip_status = true, .property = 2}));
+  // Health regeneration shows an amount: 2% of the health, raised by its per mille.
+  dressed.Set("Ability_3", 10000);
+  dressed.Set("Ability_8", 500);
   AddAccount("Stone", {dressed});
   OpenByName("Stone");
+  EXPECT_EQ(game.Text("profile/shown/abilitys/7/t_AbilityValue"), "300");
   int worn = -1, empty = -1;
   for (int slot = 0; slot < profile().equipItems.size(); ++slot) {
     const Item& piece = profile().equipItems[slot].item;
