@@ -2,11 +2,13 @@
 #include "game/characters/costumes/costume.h"
 #include "game/characters/costumes/costume_manager.h"
 #include "game/inventory/inventory_manager.h"
+#include "game/inventory/reveal/reward_reveal.h"
 #include "game/progression/events/event_manager.h"
 #include "game/progression/mail/local_posts.h"
 #include "game/progression/mail/post_manager.h"
 #include "game/progression/quests/quest_manager.h"
 #include "game/progression/shop/ad_product.h"
+#include "game/progression/shop/exchange_item_manager.h"
 #include "game/progression/shop/iap_manager.h"
 #include "game/progression/shop/pass_package_manager.h"
 #include "game/progression/shop/purchase_product.h"
@@ -182,7 +184,7 @@ TEST_F(Paid, AShopProductIsMailedAndMaterialDoublingAsksFirst) {
   EXPECT_FALSE(Store().asking());
 }
 
-TEST_F(Paid, TheConfirmationsCancelBuysNothingAndEachPassHasItsTab) {
+TEST_F(Paid, TheConfirmationsCancelBuysNothingAndEachPassShowsItsTabAndItsGoods) {
   const ProductInfo& removal = *ShopDB::instance().PurchaseProducts.at("ad_removed");
   game.Tap("hud/top/menu/open");
   game.Tap("mainMenu/entries/shop");
@@ -206,6 +208,17 @@ TEST_F(Paid, TheConfirmationsCancelBuysNothingAndEachPassHasItsTab) {
     }
     EXPECT_TRUE(Shown(fmt::format("shop/pages/passes/book/pages/{}/product/buy", pass))) << pass;
   }
+
+  // A pass's magnifier turns up the goods that its purchase mails.
+  game.Tap("shop/pages/passes/book/pages/scenario/product/contents");
+  game.Wait(3);
+  EXPECT_TRUE(Shown("contents"));
+  EXPECT_EQ(ExchangeItemManager::instance().popup->box_Items.size(),
+            static_cast<int>(Passes().scenarioPass.record.giveItem.size()));
+  EXPECT_EQ(game.Text("contents/t_Box_Name"), Localize("Pass_Scenario"));
+  game.Tap("contents/close");
+  game.Wait(0.5);
+  EXPECT_FALSE(Shown("contents"));
 }
 
 TEST_F(Paid, ADailyPackageComesBackWhenItsRowIsShownOnTheNextDay) {
