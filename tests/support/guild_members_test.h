@@ -1,8 +1,11 @@
 #pragma once
 
+#include <chrono>
+
 #include "game/guild/my_guild_manager.h"
 #include "game/save/data_manager.h"
 #include "game/shell/loading/loading_manager.h"
+#include "game/shell/localization/localize.h"
 #include "platform/backend/client.h"
 #include "platform/backend/guild.h"
 #include "support/game_test.h"
@@ -82,6 +85,15 @@ class GuildMembersTest : public MainSceneTest {
   void Join(driver::Game& player, driver::Game& founder) {
     Apply(player, founder);
     ASSERT_TRUE(Ask(founder, backend::ApproveApplicant(AccountOf(player))).IsSuccess());
+    // The approval also reaches the player as a notification, which refreshes the guild and tells of it. It
+    // comes on its own connection, in real time, so it is awaited here: arriving later, it would land in
+    // the next step of the test.
+    const std::string told = game::Localize("GuildMine_Approved", Guild(founder).myGuildName);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (player.Text("toast/t_Content") != told) {
+      ASSERT_LT(std::chrono::steady_clock::now(), until) << "the approval's notice never came";
+      player.Wait(0.05);
+    }
     Refresh(player);
     Refresh(founder);
   }
