@@ -122,15 +122,16 @@ TEST_F(BoxLevelUp, RefusalsChangeNothing) {
   boxes().Open(Box(kWeaponBox));
   game.Step();
   game.Tap(TileOf(shield));
-  EXPECT_EQ(LastToast(), Localize("보조무기에는 레벨업 전용 상자만 사용 할 수 있습니다"));
+  // The refusals read in Korean exactly as the game words them.
+  EXPECT_EQ(LastToast(), "보조무기에는 레벨업 전용 상자만 사용 할 수 있습니다");
   game.Tap(TileOf(finished));
   ExpectToast("LevelUp_0");
   game.Tap("bag/list/tabs/1");
   game.Tap(TileOf(top));
-  EXPECT_EQ(LastToast(), Localize("방어구 레벨업에는 방어구 상자와 레벨업 상자만 사용할 수 있습니다"));
+  EXPECT_EQ(LastToast(), "방어구 레벨업에는 방어구 상자와 레벨업 상자만 사용할 수 있습니다");
   game.Tap("bag/list/tabs/2");
   game.Tap(TileOf(levelUpOnly));
-  EXPECT_EQ(LastToast(), Localize("레벨업 전용 장비는 레벨업 할 수 없습니다"));
+  EXPECT_EQ(LastToast(), "레벨업 전용 장비는 레벨업 할 수 없습니다");
   EXPECT_FALSE(boxes().targetItem);
 
   game.Tap("bag/list/tabs/0");
