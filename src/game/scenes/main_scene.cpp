@@ -158,9 +158,10 @@ void BuildMainScene(engine::Object& scene) {
   scene.AddChildWith<DungeonDB>("DungeonDB");
   scene.AddChildWith<ChoiceTowerDB>("ChoiceTowerDB");
   scene.AddChildWith<ExpDungeonDB>("ExpDungeonDB");
+  // Before the maps, which leave out the codes of NPCs and enemies that are not there.
+  scene.AddChildWith<NpcDB>("NpcDB");
   scene.AddChildWith<MapDB>("MapDB");
   scene.AddChildWith<FOG_DB>("FOG_DB");
-  scene.AddChildWith<NpcDB>("NpcDB");
   scene.AddChildWith<ExpDB>("ExpDB");
   scene.AddChildWith<StatusDB>("StatusDB");
   scene.AddChildWith<GuildExpDB>("GuildExpDB");

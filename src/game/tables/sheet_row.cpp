@@ -6,7 +6,9 @@
 #include <charconv>
 #include <utility>
 
+#include "game/save/debug.h"
 #include "game/shell/localization/localize.h"
+#include "platform/engine/app.h"
 
 namespace game {
 namespace {
@@ -120,8 +122,36 @@ Entry SheetRow::Parts(std::string_view column, char separator) const {
   return Entry(*this, column, SplitAt(Text(column), separator));
 }
 
-void SheetRow::Fail(std::string_view column, std::string_view reason) const {
-  throw SheetError(fmt::format("{}, row {}, column \"{}\": {}", header_->file, index_, column, reason));
+std::string SheetPlace::Describe(std::string_view reason) const {
+  if (column.empty()) return fmt::format("{}, row {}: {}", file, row, reason);
+  return fmt::format("{}, row {}, column \"{}\": {}", file, row, column, reason);
+}
+
+void SheetPlace::Fail(std::string_view reason) const { throw SheetError(Describe(reason)); }
+
+void SheetPlace::Report(std::string_view reason) const {
+  try {
+    Fail(reason);
+  } catch (const SheetError&) {
+    engine::App::Current().ReportFault();
+  }
+}
+
+void SheetPlace::LeaveOut(std::string_view reason) const { Debug::LogWarning(Describe(reason)); }
+
+bool KnownCode(int code, int count, const SheetPlace& place, std::string_view kind) {
+  if (code >= 0 && code < count) return true;
+  place.LeaveOut(fmt::format("there is no {0} {1}; that {0} is left out", kind, code));
+  return false;
+}
+
+std::vector<int> KnownCodes(const std::vector<int>& codes, int count, const SheetPlace& place,
+                            std::string_view kind) {
+  std::vector<int> known;
+  for (const int code : codes) {
+    if (KnownCode(code, count, place, kind)) known.push_back(code);
+  }
+  return known;
 }
 
 Entry::Entry(const SheetRow& row, std::string_view column, std::vector<std::string_view> parts)

@@ -39,6 +39,29 @@ struct Cell {
 
 class Entry;
 
+// A cell of a sheet, named in a fault that shows only after its row was read: a code of another table that
+// is not there, or a scene or model that is missing. Without a column it is the whole row.
+struct SheetPlace {
+  std::string_view file;
+  int row = 0;
+  std::string_view column;
+
+  // The text of every fault of a sheet: the sheet, the row, the column and what is wrong with the cell.
+  std::string Describe(std::string_view reason) const;
+  [[noreturn]] void Fail(std::string_view reason) const;
+  // For a caller that refuses and goes on: the same error as a fault of the game, without throwing.
+  void Report(std::string_view reason) const;
+  // Where the one entry is left out and the rest plays on: a line on the console.
+  void LeaveOut(std::string_view reason) const;
+};
+
+// Whether `code` is one of the `count` records of a table that the cell at `place` refers to; when it is
+// not, a console line says that the `kind` of that code is left out.
+bool KnownCode(int code, int count, const SheetPlace& place, std::string_view kind);
+// `codes` without those that `KnownCode` leaves out.
+std::vector<int> KnownCodes(const std::vector<int>& codes, int count, const SheetPlace& place,
+                            std::string_view kind);
+
 // One row of a sheet. Every getter throws a `SheetError` for a missing column or a cell of another kind.
 class SheetRow {
  public:
@@ -78,7 +101,10 @@ class SheetRow {
   // The whole cell as one entry.
   Entry Parts(std::string_view column, char separator) const;
 
-  [[noreturn]] void Fail(std::string_view column, std::string_view reason) const;
+  SheetPlace Place(std::string_view column) const { return {header_->file, index_, column}; }
+  [[noreturn]] void Fail(std::string_view column, std::string_view reason) const {
+    Place(column).Fail(reason);
+  }
 
  private:
   const Cell* Find(std::string_view column) const;

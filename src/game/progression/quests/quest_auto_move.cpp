@@ -69,7 +69,9 @@ void QuestManager::HeadForNpc(const Quest& quest) {
   }
   if (!HeadForMap(NpcDB::instance().npcs.at(npcCode).autoMoveMapCode, MapChangeType::순간이동_NPC, npcCode))
     return;
-  autoMovePosition = MapManager::instance().currentMapInfo->NpcPosition(npcCode);
+  const Map_Info& map = *MapManager::instance().currentMapInfo;
+  if (!map.Hosts(npcCode)) return StopAutoMove();
+  autoMovePosition = map.NpcPosition(npcCode);
   // An NPC who is within reach already will not be met again.
   dialogue.AutoMoveCheck();
 }

@@ -70,7 +70,11 @@ QuestManager::~QuestManager() = default;
 void QuestManager::OnCreated() { currentMainQuest = LoadMainQuest(); }
 
 void QuestManager::OnFirstFrame() {
-  MapManager::instance().MapChangeWithCode(SavedMap());
+  // A saved map that cannot be entered gives way to the first one; when none can be, the screen is uncovered
+  // all the same.
+  MapManager& maps = MapManager::instance();
+  const int saved = SavedMap();
+  if (!maps.MapChangeWithCode(saved) && (saved == 0 || !maps.MapChangeWithCode(0))) maps.FadeIn();
   PossibleSubQuestCheck();
   DashboardRefresh();
   const Quest* quest = CurrentMainQuest();

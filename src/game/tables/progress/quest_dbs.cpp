@@ -7,6 +7,7 @@
 #include "game/tables/csv_reader.h"
 #include "game/tables/table_setting.h"
 #include "game/tables/talk_cell.h"
+#include "game/tables/world/npc_db.h"
 #include "platform/storage/storage.h"
 
 namespace game {
@@ -14,11 +15,18 @@ namespace {
 
 using TalkReader = std::vector<std::string> (*)(const SheetRow&, std::string_view);
 
+// An NPC that is not there leaves the quest to be given or rewarded on the spot, as by no NPC.
+int ReadNpc(const SheetRow& row, std::string_view column) {
+  const int code = row.Int(column);
+  if (code == kNoNpc) return code;
+  return KnownCode(code, std::ssize(NpcDB::instance().npcs), row.Place(column), "NPC") ? code : kNoNpc;
+}
+
 void ReadPeopleAndGoal(Quest& quest, const SheetRow& row, TalkReader readTalk) {
   quest.level_Limit = row.Int("제한 레벨");
   quest.classGradeLimit = row.Int("제한 전직");
-  quest.requestNpcCode = row.Int("의뢰 NPC");
-  quest.rewardNpcCode = row.Int("보상 NPC");
+  quest.requestNpcCode = ReadNpc(row, "의뢰 NPC");
+  quest.rewardNpcCode = ReadNpc(row, "보상 NPC");
   quest.npcName = row.Text("NPC 이름");
   quest.npcJob = row.Text("NPC 직업");
   if (!row.IsNone("NPC 이미지")) quest.npcPortrait = row.Text("NPC 이미지");

@@ -1,11 +1,14 @@
 #include "game/tables/world/enemy_db.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 
 #include "game/save/data_manager.h"
 #include "game/tables/csv_reader.h"
 #include "game/tables/table_setting.h"
+#include "platform/engine/model_outline.h"
 #include "platform/storage/storage.h"
 
 namespace game {
@@ -49,6 +52,11 @@ void EnemyDB::ReadRow(Enemy& enemy, const SheetRow& row) const {
   enemy.autoMoveMapCode = row.Int("자동이동 맵 코드");
   enemy.image = row.Resource(Image_Directory, "이미지 경로");
   enemy.enemyPrefab = row.Resource(prefab_Directory, "프리팹 경로");
+  // A model that is not there keeps the enemy off the maps.
+  if (!enemy.enemyPrefab.empty() && !engine::ModelOutline::Exists(enemy.enemyPrefab)) {
+    row.Place("프리팹 경로").LeaveOut(fmt::format("there is no model {}", enemy.enemyPrefab));
+    enemy.enemyPrefab.clear();
+  }
   enemy.getGold = row.Int("골드");
   enemy.getExp = row.Int("경험치");
   enemy.attackRange = static_cast<float>(row.Number("사거리"));

@@ -5,6 +5,8 @@
 #include "game/save/data_manager.h"
 #include "game/shell/localization/localize.h"
 #include "game/tables/csv_reader.h"
+#include "game/tables/world/enemy_db.h"
+#include "game/tables/world/npc_db.h"
 #include "platform/content/content.h"
 #include "platform/storage/storage.h"
 
@@ -29,6 +31,19 @@ std::vector<int> ReadCodes(const SheetRow& row, std::string_view column) {
   std::vector<int> codes;
   const Entry parts = row.Parts(column, '_');
   for (int part = 1; part < parts.size(); ++part) codes.push_back(parts.Int(part));
+  return codes;
+}
+
+// The enemies of a map, without those that are not there or have no model to be placed with.
+std::vector<int> ReadEnemies(const SheetRow& row) {
+  const std::vector<Enemy>& enemies = EnemyDB::instance().enemys;
+  const SheetPlace place = row.Place("출몰 몬스터");
+  std::vector<int> codes = KnownCodes(ReadCodes(row, place.column), std::ssize(enemies), place, "enemy");
+  std::erase_if(codes, [&](int code) {
+    if (!enemies[code].enemyPrefab.empty()) return false;
+    place.LeaveOut(fmt::format("enemy {} has no model; that enemy is left out", code));
+    return true;
+  });
   return codes;
 }
 
@@ -66,8 +81,9 @@ void MapDB::ReadRow(Map& map, const SheetRow& row) {
   map.name = row.Localized("맵 이름");
   map.localizedKey = row.Text("맵 이름");
   map.limitQuest = row.Int("퀘스트 제한");
-  map.npcCodes = ReadCodes(row, "NPC");
-  map.enmeys = ReadCodes(row, "출몰 몬스터");
+  map.npcCodes =
+      KnownCodes(ReadCodes(row, "NPC"), std::ssize(NpcDB::instance().npcs), row.Place("NPC"), "NPC");
+  map.enmeys = ReadEnemies(row);
   map.resurrectionTownCode = row.Int("부활 마을");
   map.bgmCode = row.Int("배경음악");
 

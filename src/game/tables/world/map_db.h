@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "game/tables/enums.h"
+#include "game/tables/sheet_row.h"
 #include "platform/engine/object.h"
 
 namespace game {
 
 struct Pet;
-class SheetRow;
 
 // A town or a field.
 struct Map {
@@ -63,6 +63,8 @@ class MapDB : public engine::Manager<MapDB> {
 
   // Saves the growth of that theme, or of the extra theme for a number past the last.
   void FOGLevelSave(int themeNumber) const;
+  // The cell of the map sheet that gave that value of the map, for a fault found after the load.
+  SheetPlace PlaceOf(const Map& map, std::string_view column) const { return {mapDB, map.id, column}; }
 
   std::string mapDB;
   std::string Image_Directory;

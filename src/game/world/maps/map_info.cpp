@@ -1,6 +1,9 @@
 #include "game/world/maps/map_info.h"
 
+#include <fmt/core.h>
+
 #include "game/tables/world/map_db.h"
+#include "game/tables/world/npc_db.h"
 #include "game/world/maps/map_manager.h"
 #include "game/world/maps/party.h"
 #include "game/world/npcs/npc_controller.h"
@@ -20,6 +23,8 @@ constexpr int kShadowsOff = 1;
 const engine::Vec3 kBehind{0, 0, -1.5f};
 const engine::Vec3 kBesideCharacter{1, 0, 1};
 const engine::Vec3 kBesideNpc{1.18f, 0, 1.11f};
+
+std::string PointOf(int npcCode) { return "Npc_" + std::to_string(npcCode); }
 
 std::vector<engine::Vec3> PointsOrNone(const engine::MapScene& scenery, std::string_view name) {
   return scenery.Has(name) ? scenery.Points(name) : std::vector<engine::Vec3>();
@@ -41,6 +46,13 @@ Map_Info::Map_Info(const Map& map)
       EnemySpawnPoint(scenery_.Point("EnemySpawnPoint")),
       EnemySpawnPoints(PointsOrNone(scenery_, "EnemySpawnPoints")) {
   for (const int npcCode : map.npcCodes) {
+    if (!HasNpc(npcCode)) {
+      MapDB::instance()
+          .PlaceOf(map, "NPC")
+          .LeaveOut(fmt::format("{} has no standing point for NPC {}; that NPC is left out", map.mapScene,
+                                npcCode));
+      continue;
+    }
     engine::Object& npc = object().AddChild("Npc");
     npc.localPosition = NpcPosition(npcCode);
     NpcSetting::Set(npc, npcCode);
@@ -61,13 +73,24 @@ void Map_Info::OnCreated() {
   maps.SetWaypoints(EnemySpawnPoints);
 }
 
-engine::Vec3 Map_Info::NpcPosition(int npcCode) const {
-  return scenery_.Point("Npc_" + std::to_string(npcCode));
-}
+bool Map_Info::HasNpc(int npcCode) const { return scenery_.Has(PointOf(npcCode)); }
+
+engine::Vec3 Map_Info::NpcPosition(int npcCode) const { return scenery_.Point(PointOf(npcCode)); }
 
 void Map_Info::Set_Default(bool next) { Set(playerSpawnPoints.at(next ? 0 : 1), next ? kBehind : -kBehind); }
 
-void Map_Info::Set_Npc(int npcCode) { Set(NpcPosition(npcCode) + kBesideNpc, kBesideCharacter); }
+bool Map_Info::Hosts(int npcCode) const {
+  if (HasNpc(npcCode)) return true;
+  const SheetPlace place{NpcDB::instance().npcDB, npcCode, "자동이동 맵 코드"};
+  place.LeaveOut(fmt::format("the NPC does not stand on map {}", MapManager::instance().currentMapCode));
+  return false;
+}
+
+void Map_Info::Set_Npc(int npcCode) {
+  // The character arrives at the entrance instead.
+  if (!Hosts(npcCode)) return Set_Default(true);
+  Set(NpcPosition(npcCode) + kBesideNpc, kBesideCharacter);
+}
 
 void Map_Info::Set_Enemy() { Set(EnemySpawnPoint, kBehind); }
 

@@ -33,7 +33,11 @@ class Map_Info : public engine::Component {
 
   // Applies the device's shadow preference. The modes' maps use it too.
   static void ShadowSetting();
-  // Throws for an NPC who does not live here.
+  // Whether the map has a place for that NPC. `NpcPosition` throws for an NPC who does not live here.
+  bool HasNpc(int npcCode) const;
+  // The same, for an NPC whose row sends the character to this map: when it has no place here, a console line
+  // names that row.
+  bool Hosts(int npcCode) const;
   engine::Vec3 NpcPosition(int npcCode) const;
 
  private:

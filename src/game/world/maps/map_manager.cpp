@@ -1,5 +1,7 @@
 #include "game/world/maps/map_manager.h"
 
+#include <fmt/core.h>
+
 #include "game/progression/quests/quest_count.h"
 #include "game/progression/quests/quest_manager.h"
 #include "game/progression/quests/repeat_quest_manager.h"
@@ -16,6 +18,7 @@
 #include "game/world/npcs/npc_controller.h"
 #include "game/world/npcs/npc_manager.h"
 #include "platform/content/content.h"
+#include "platform/engine/map_scene.h"
 #include "platform/engine/scenes.h"
 #include "platform/storage/storage.h"
 
@@ -75,15 +78,24 @@ bool MapManager::Request(Destination destination) {
     Toast("Map_115");
     return false;
   }
+  const Map& map = MapOf(destination.mapCode);
+  if (!engine::MapScene::Exists(map.mapScene)) {
+    table.PlaceOf(map, "씬 이름").Report(fmt::format("there is no map scene \"{}\"", map.mapScene));
+    Toast("Map_115");
+    return false;
+  }
   if (isMapLoading) return false;
 
-  const Map& map = MapOf(destination.mapCode);
   mapLoadDone = false;
   Party::HideTargetBar();
   t_ThemeName.text = table.mapThemes.at(map.themeCode).name;
   SetMapName(map.name);
   Start(LoadMap(destination));
-  MusicManager::instance().BGMPlay(bgmClips.at(map.bgmCode));
+  if (map.bgmCode >= 0 && map.bgmCode < std::ssize(bgmClips)) {
+    MusicManager::instance().BGMPlay(bgmClips[map.bgmCode]);
+  } else {
+    table.PlaceOf(map, "배경음악").LeaveOut("there is no such music; the music of the last map plays on");
+  }
   return true;
 }
 
@@ -102,8 +114,14 @@ engine::Routine MapManager::LoadMap(Destination destination) {
 
   EndDialogue();
   Party::EnableRanges(false);
-  if (!fromField || destination.mapCode != currentMapCode) co_await SwapScene(destination);
-  Arrive(destination);
+  // A map that fails to load, or to take the character in, is a fault; the load still ends and uncovers the
+  // screen, and the character can go elsewhere.
+  try {
+    if (!fromField || destination.mapCode != currentMapCode) co_await SwapScene(destination);
+    Arrive(destination);
+  } catch (...) {
+    engine::App::Current().ReportFault();
+  }
   alert->Hide();
   FadeIn();
   co_await engine::Seconds(kFadeSeconds);
