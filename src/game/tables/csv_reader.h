@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <string_view>
 #include <vector>
 
@@ -28,6 +30,21 @@ void LoadTable(std::string_view file, std::vector<Record>& records, Fill fill) {
   const Sheet sheet = CSVReader::Read(file);
   records = std::vector<Record>(sheet.size());
   for (const SheetRow& row : sheet) fill(records[row.index()], row);
+}
+
+// The same for a table whose records are found by the members of an enumeration, of which there are `rows`:
+// it always holds that many. A sheet with fewer rows fails after the last, and one with more at the first
+// of no member.
+template <class Record, class Fill>
+void LoadTable(std::string_view file, std::vector<Record>& records, int rows, Fill fill) {
+  const Sheet sheet = CSVReader::Read(file);
+  records = std::vector<Record>(rows);
+  for (const SheetRow& row : sheet) {
+    if (row.index() >= rows)
+      SheetPlace{file, row.index()}.Fail(fmt::format("the table has only {} rows", rows));
+    fill(records[row.index()], row);
+  }
+  if (std::ssize(sheet) < rows) SheetPlace{file, static_cast<int>(sheet.size())}.Fail("the row is missing");
 }
 
 }  // namespace game

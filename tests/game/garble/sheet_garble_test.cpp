@@ -2,6 +2,7 @@
 // game goes on without crashing.
 #include <fmt/core.h>
 
+#include "game/characters/totals/totals.h"
 #include "game/combat/enemies/enemy_controller.h"
 #include "game/combat/enemies/spawner.h"
 #include "game/progression/quests/quest_manager.h"
@@ -9,6 +10,8 @@
 #include "game/shell/localization/localize.h"
 #include "game/tables/chart_store.h"
 #include "game/tables/csv_reader.h"
+#include "game/tables/items/etc_item_db.h"
+#include "game/tables/progress/level_dbs.h"
 #include "game/tables/progress/quest_dbs.h"
 #include "game/tables/sheet_row.h"
 #include "game/tables/world/enemy.h"
@@ -109,6 +112,33 @@ TEST_F(GarbledSheets, ALostRowOfATableFoundByPlaceIsNamed) {
     EXPECT_THAT(faults.front(),
                 testing::HasSubstr(fmt::format("{}, row {}, column \"{}\"", key, row, column)));
   }
+  ChartStore::instance().charts = pristine;
+}
+
+// Found by the garbling: the tables of one row for each member of an enumeration keep that many rows, so
+// that a row lost at the end, or one more after it, fails the table by name and nothing reads past its end.
+TEST_F(GarbledSheets, ATableOfARowForEachMemberKeepsItsLength) {
+  const auto pristine = ChartStore::instance().charts;
+  for (const auto& [key, extra, fault] :
+       {std::tuple{"DB/EtcItem_DB", false, "DB/EtcItem_DB, row 147: the row is missing"},
+        std::tuple{"DB/StandardCP_DB", false, "DB/StandardCP_DB, row 21: the row is missing"},
+        std::tuple{"DB/Status_DB", true, "DB/Status_DB, row 6: the table has only 6 rows"}}) {
+    SCOPED_TRACE(key);
+    ChartStore::instance().charts = pristine;
+    std::string& sheet = ChartStore::instance().charts.at(key);
+    std::vector<std::string> lines = text::Split(sheet, '\n');
+    if (lines.back().empty()) lines.pop_back();
+    if (extra) {
+      lines.push_back(lines.back());
+    } else {
+      lines.pop_back();
+    }
+    sheet = text::Join(lines, "\n");
+    game.EnterMainScene();
+    EXPECT_THAT(TakeFaults(), testing::ElementsAre(fault));
+  }
+  EXPECT_EQ(EtcItemDB::instance().etcItems_info.size(), kMemberCount<EtcItems>);
+  EXPECT_EQ(StatusDB::instance().statAbilitys.size(), kMemberCount<Status_Type>);
   ChartStore::instance().charts = pristine;
 }
 

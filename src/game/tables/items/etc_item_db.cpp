@@ -13,7 +13,7 @@ bool EtcItemDB::IsAccountWide(EtcItems item) {
 
 void EtcItemDB::OnCreated() {
   const DataManager& data = DataManager::instance();
-  LoadTable(etcItemDB, etcItems_info, [&](ErcItem_info& item, const SheetRow& row) {
+  LoadTable(etcItemDB, etcItems_info, kMemberCount<EtcItems>, [&](ErcItem_info& item, const SheetRow& row) {
     ReadCode(item, row);
     ReadNameAndImage(item, row, image_Directory);
     item.type = row.Enum<EtcItem_Type>("아이템 타입");

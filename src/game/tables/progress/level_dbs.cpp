@@ -1,5 +1,6 @@
 #include "game/tables/progress/level_dbs.h"
 
+#include "game/characters/totals/totals.h"
 #include "game/tables/csv_reader.h"
 #include "game/tables/table_setting.h"
 
@@ -25,7 +26,7 @@ void ExpDB::OnCreated() {
 StatusDB::StatusDB() : directory(TableSetting("StatusDB", "directory")) {}
 
 void StatusDB::OnCreated() {
-  LoadTable(directory, statAbilitys, [](StatAbilitys& stat, const SheetRow& row) {
+  LoadTable(directory, statAbilitys, kMemberCount<Status_Type>, [](StatAbilitys& stat, const SheetRow& row) {
     stat.name = row.Text("스테이터스");
     for (int number = 1; number <= kMaxAbilitiesPerStat; ++number) {
       const std::string column = "능력치_" + std::to_string(number);
