@@ -200,6 +200,8 @@ TEST_F(GarbledSheets, AReferenceToWhatIsNotThereIsNamedAndTheFieldStillLoads) {
          EXPECT_EQ(LastToast(), Localize("Map_115"));
          EXPECT_EQ(MapManager::instance().currentMapCode, 0);
        }},
+      {"DB/SamuraiSkill_DB", 9, "전직", "-1", 0,
+       "DB/SamuraiSkill_DB, row 9, column \"전직\": there is no such class grade", true, [] {}},
   };
   for (const Case& garbled : cases) {
     SCOPED_TRACE(garbled.sheet + " " + garbled.column + " " + garbled.cell);

@@ -26,7 +26,9 @@ void SkillTable::Load(std::string_view sheet) {
     skill.id = row.index();
     skill.name = row.Localized("스킬 이름");
     skill.descript = row.Localized("설명");
-    skill.grade = row.Int("전직");
+    const int grade = row.Int("전직");
+    if (grade < 0 || grade >= kGrades) row.Fail("전직", "there is no such class grade");
+    skill.grade = grade;
     skill.consomePoint = row.Int("소모 포인트");
     skill.property = row.Enum<SkillProperty>("특성");
     skill.ability = row.Enum<SkillAbility>("능력치");

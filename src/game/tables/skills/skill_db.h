@@ -14,6 +14,8 @@ namespace game {
 class SkillTable {
  public:
   static SkillTable& Of(PlayerClass playerClass);
+  // A skill is learnt from one of these class grades, from the first on.
+  static constexpr int kGrades = 6;
 
   std::string image_Directory;
   // By skill id.

@@ -4,12 +4,13 @@
 #include "game/inventory/currency_label.h"
 #include "game/shell/widgets/popup.h"
 #include "game/shell/widgets/tap_menu.h"
+#include "game/tables/skills/skill_db.h"
 
 namespace game {
 
 // The widgets of the skill book. `SkillManager` works them.
 struct SkillBook {
-  static constexpr int kGrades = 6;
+  static constexpr int kGrades = SkillTable::kGrades;
   static constexpr int kResetDiamonds = 300;
 
   // A slot of the picker.
