@@ -180,6 +180,56 @@ TEST_F(WindowSlow, AnEarlyLayoutIsMadeWhileItsPanelIsHiddenAndShowsItsLatestStat
   EXPECT_THAT(Texts(), ElementsAre("changed while hidden"));
 }
 
+TEST_F(WindowSlow, HiddenLayoutsBeyondTheirShareGoOldestFirstAndComeBackWithTheirLatestState) {
+  // Some 1,400 items each, so that two hidden ones fill the share.
+  const std::string large =
+      Layout("objectName: \"large\"\nRepeater { model: 1400; Item {} }\nGameText { widget: panel.text }");
+  ui::Panel first(*canvas, "first", large, ui::kHidden), second(*canvas, "second", large, ui::kHidden);
+  ui::Panel third(*canvas, "third", large, ui::kHidden), early(*canvas, "early", large, ui::kHidden);
+  early.early = true;
+  ui::Text firstText(first, "text"), secondText(second, "text"), thirdText(third, "text"),
+      earlyText(early, "text");
+  const auto made = [&] {
+    int layouts = 0;
+    const std::function<void(QQuickItem*)> count = [&](QQuickItem* item) {
+      layouts += item->objectName() == "large";
+      for (QQuickItem* child : item->childItems()) count(child);
+    };
+    count(window.rootObject());
+    return layouts;
+  };
+  const auto showAndHide = [&](ui::Panel& panel) {
+    panel.Show();
+    Frame();
+    panel.Hide();
+    Frame();
+  };
+  // The early one, made in the background over some frames.
+  for (int frame = 0; frame < 500 && made() == 0; ++frame) Frame();
+  ASSERT_EQ(made(), 1);
+
+  showAndHide(early);
+  showAndHide(first);
+  showAndHide(second);
+  EXPECT_EQ(made(), 3) << "both hidden ones fit in the share";
+  showAndHide(third);
+  EXPECT_EQ(made(), 3) << "the first went, the early one stayed";
+
+  firstText.text = "again";
+  first.Show();
+  Frame();
+  EXPECT_THAT(Texts(), ElementsAre("again"));
+  first.Hide();
+  showAndHide(early);
+  showAndHide(second);
+  showAndHide(third);
+  EXPECT_EQ(made(), 3) << "the early one and the two hidden last";
+  earlyText.text = "early";
+  early.Show();
+  Frame();
+  EXPECT_THAT(Texts(), ElementsAre("early"));
+}
+
 TEST_F(WindowSlow, AHiddenPreviewLetsItsTargetGoAndShowsTheSamePictureWhenShownAgain) {
   ui::Panel page(*canvas, "page", Layout("GameViewport { widget: panel.view; width: 400; height: 400 }"));
   ui::Viewport view(page, "view");

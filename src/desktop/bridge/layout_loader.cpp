@@ -1,5 +1,7 @@
 #include "desktop/bridge/layout_loader.h"
 
+#include <malloc.h>
+
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -9,15 +11,64 @@
 #include "platform/ui/widget.h"
 
 namespace desktop {
+namespace {
+
+// How many items the layouts of hidden panels may hold together: about one large window's worth, or a few
+// small ones.
+constexpr int kRestingItems = 3000;
+
+int ItemsIn(const QQuickItem& item) {
+  int items = 1;
+  for (const QQuickItem* child : item.childItems()) items += ItemsIn(*child);
+  return items;
+}
+
+}  // namespace
+
+std::deque<LayoutLoader*> LayoutLoader::resting_;
 
 LayoutLoader::~LayoutLoader() {
+  std::erase(resting_, this);
   // An unfinished layout must not come to life after its loader has gone.
   if (incubator_) incubator_->clear();
 }
 
 void LayoutLoader::SetWanted(bool wanted) {
   wanted_ = wanted;
+  std::erase(resting_, this);
+  if (!wanted) Rest();
   if (isComponentComplete()) Load();
+}
+
+void LayoutLoader::Rest() {
+  const auto* panel = dynamic_cast<const ui::Panel*>(WidgetOf(panel_));
+  if (!layout_ || early_ || incubator_ || !panel || panel->early) return;
+  restingItems_ = ItemsIn(*layout_);
+  resting_.push_back(this);
+  int kept = 0;
+  for (const LayoutLoader* loader : resting_) kept += loader->restingItems_;
+  while (kept > kRestingItems) {
+    LayoutLoader* oldest = resting_.front();
+    resting_.pop_front();
+    kept -= oldest->restingItems_;
+    oldest->Unload();
+  }
+}
+
+void LayoutLoader::Unload() {
+  QQuickItem* layout = std::exchange(layout_, nullptr);
+  tried_ = false;
+  layout->setVisible(false);
+  layout->setParentItem(nullptr);
+  // Not from within the binding that hid it; a queued call also runs where the event loop is only stepped.
+  QMetaObject::invokeMethod(
+      this,
+      [layout] {
+        delete layout;
+        // Otherwise the allocator keeps what the layout held, for later allocations of the same threads.
+        malloc_trim(0);
+      },
+      Qt::QueuedConnection);
 }
 
 void LayoutLoader::componentComplete() {

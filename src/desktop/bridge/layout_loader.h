@@ -2,6 +2,7 @@
 
 #include <QQmlIncubator>
 #include <QQuickItem>
+#include <deque>
 #include <memory>
 
 class QQmlComponent;
@@ -9,8 +10,11 @@ class QQmlContext;
 
 namespace desktop {
 
-// Loads the layout of `panel` over its own area the first time it is `wanted`, and keeps it. The layout of an
-// early panel is made in the background before that, and finished at once when it is wanted sooner.
+// Loads the layout of `panel` over its own area when it is `wanted`. The layout of an early panel is made in
+// the background before that, and finished at once when it is wanted sooner. A layout that is no longer
+// wanted is kept, so that its panel shows again at once, until the hidden layouts together hold more items
+// than a large window; then those hidden longest are let go, and made anew when wanted again. Early layouts
+// are always kept.
 class LayoutLoader : public QQuickItem {
   Q_OBJECT
   Q_PROPERTY(QObject* panel MEMBER panel_)
@@ -32,6 +36,11 @@ class LayoutLoader : public QQuickItem {
   QQmlContext* MakeContext();
   QUrl File() const;
   void Adopt(QObject* root);
+  void Rest();
+  void Unload();
+
+  // The loaders of hidden layouts, the one hidden longest first.
+  static std::deque<LayoutLoader*> resting_;
 
   class Incubator : public QQmlIncubator {
    public:
@@ -47,6 +56,7 @@ class LayoutLoader : public QQuickItem {
   bool wanted_ = false;
   bool tried_ = false;
   QQuickItem* layout_ = nullptr;
+  int restingItems_ = 0;
   std::unique_ptr<QQmlComponent> early_;
   std::unique_ptr<Incubator> incubator_;
 };
