@@ -14,11 +14,11 @@ GameItem {
             title: panel.t_Stage
             icon: "icon/swords-power/red"
             highlighted: true
-            spacing: 22
+            spacing: 14
             Layout.fillHeight: true
             Layout.maximumWidth: 620
 
-            GameImage { picture: "icon/castle/red"; size: 150; Layout.alignment: Qt.AlignHCenter }
+            GameImage { picture: "icon/castle/red"; size: 128; Layout.alignment: Qt.AlignHCenter }
             GameStat { icon: "icon/crossed-swords/red"; slug: "Mode_RecommendedPower"; value: panel.t_Recommend_CP }
             GameStat { icon: "icon/crossed-swords/gold"; slug: "Mode_OwnPower"; value: panel.t_My_CP }
             GameStat { icon: "icon/hourglass/ice"; slug: "GuildWar_Entries"; value: panel.t_Count }
