@@ -211,6 +211,10 @@ TEST_F(GuildWar, PracticeUploadsNothingACountedRunAddsKillsTimesStageOnceAndTheD
   EXPECT_EQ(game.Text("guild/beGuild/pages/war/statesPage/rows/0/t_Nickname"),
             DataManager::instance().familyName);
   EXPECT_EQ(game.Text("guild/beGuild/pages/war/statesPage/rows/0/t_Score"), GameSystem::Comma_Set(score));
+  game.Tap("guild/beGuild/pages/war/tabs/top");
+  game.WaitForReplies();
+  EXPECT_FALSE(game.Visible("guild/beGuild/pages/war/statesPage"));
+  EXPECT_TRUE(game.Visible("guild/beGuild/pages/war/topPage/rows/0"));
 
   // Again the same day: refused; practice is still free.
   game.Tap("guild/beGuild/pages/war/enter");
@@ -373,6 +377,16 @@ TEST_F(GuildWar, TheStageKeypadStopsAtSixDigitsAndAtAMillionAndEachNumberHasItsR
   game.Wait(1);
   EXPECT_FALSE(game.Visible("guildWarStage/ok"));
   EXPECT_EQ(war().currentStage, 1);
+
+  // Its close button takes nothing typed either.
+  game.Tap("guild/beGuild/pages/war/stage");
+  press(CountKeypad::kPlusHundred);
+  EXPECT_EQ(typed(), "101");
+  game.Tap("guildWarStage/close");
+  game.Wait(1);
+  EXPECT_FALSE(game.Visible("guildWarStage/ok"));
+  EXPECT_EQ(war().currentStage, 1);
+  EXPECT_EQ(game.Text("guild/beGuild/pages/war/t_Stage"), Localize("MagicGrant_7", 1));
 }
 
 }  // namespace

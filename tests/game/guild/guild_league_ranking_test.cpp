@@ -97,6 +97,31 @@ TEST_F(GuildLeagueRanking, PointsGivenReachTheBoardItsTopListAndTheMembersShares
   EXPECT_FALSE(game.Visible("guild/beGuild/pages/league/ranking/topPage/rows/0"));
 }
 
+TEST_F(GuildLeagueRanking, TheLobbysRankingButtonShowsTheStandingsAndItsTabLeadsBack) {
+  ranking().RankingUpdate(40);
+  game.WaitForReplies();
+  game.Tap("hud/top/menu/open");
+  game.Tap("mainMenu/entries/guild");
+  game.Tap("guild/beGuild/tap/league");
+  game.WaitForReplies();
+  game.WaitUntil([&] { return game.Reachable("guild/beGuild/pages/league/lobby/ranking"); }, 5, "the lobby");
+  EXPECT_EQ(game.Text("guild/beGuild/pages/league/lobby/t_Points"), "40");
+
+  game.Tap("guild/beGuild/pages/league/lobby/ranking");
+  game.WaitForReplies();
+  EXPECT_FALSE(game.Visible("guild/beGuild/pages/league/lobby"));
+  ASSERT_EQ(Rows("topPage"), 1);
+  EXPECT_TRUE(game.Visible("guild/beGuild/pages/league/ranking/topPage/rows/0"));
+  EXPECT_EQ(game.Text("guild/beGuild/pages/league/ranking/topPage/rows/0/t_score"), "40");
+
+  game.Tap("guild/beGuild/pages/league/tabs/lobbyTab");
+  EXPECT_FALSE(game.Visible("guild/beGuild/pages/league/ranking"));
+  game.WaitUntil([&] { return game.Reachable("guild/beGuild/pages/league/lobby/ranking"); }, 5, "the lobby");
+  game.Tap("guild/beGuild/pages/league/tabs/rankingTab");
+  game.WaitForReplies();
+  EXPECT_TRUE(game.Visible("guild/beGuild/pages/league/ranking/topPage/rows/0"));
+}
+
 TEST_F(GuildLeagueRanking, OfSeveralEntriesTheFirstIsShownAndAFailedPlaceIsToldApartFromNone) {
   backend::Reply two;
   two.status = 200;

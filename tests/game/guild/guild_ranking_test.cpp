@@ -157,5 +157,33 @@ TEST_F(GuildRanking, ASearchShowsTheGuildsPlaceOrSaysWhyNot) {
   EXPECT_EQ(LastToast(), Localize("Guild_31"));
 }
 
+TEST_F(GuildRanking, ARowsJoinButtonsAskTheServiceWhichRefusesAMemberOfAnotherGuild) {
+  game.Tap("guild/beGuild/tap/ranking");
+  Settle();
+  const auto rowWith = [&](int joinMethod) {
+    for (int row = 0; row < ranking().guildRanking.size(); ++row)
+      if (ranking().guildRanking[row].joinMethod == joinMethod) return row;
+    return -1;
+  };
+  const std::string own = MyGuildManager::instance().myGuildIndate;
+  const int open = rowWith(0), approving = rowWith(1);
+  ASSERT_GE(open, 0);
+  ASSERT_GE(approving, 0);
+  for (const auto& [row, button] : {std::pair(open, "directButton"), std::pair(approving, "requestButton")}) {
+    game.Tap(fmt::format("guild/beGuild/pages/ranking/rows/{}/{}", row, button));
+    Settle();
+    EXPECT_EQ(LastToast(), Localize("Guild_2")) << button << ": the player has a guild already";
+    EXPECT_EQ(MyGuildManager::instance().myGuildIndate, own);
+  }
+
+  // The player's own guild, found by its name, is closed; its row says it is the player's.
+  game.Type("guild/beGuild/pages/ranking/search", "화롯가");
+  game.Tap("guild/beGuild/pages/ranking/searchButton");
+  Settle();
+  ASSERT_EQ(ranking().found.size(), 1);
+  game.Tap("guild/beGuild/pages/ranking/found/0/ImpossibleButton");
+  EXPECT_EQ(LastToast(), Localize("Guild_9"));
+}
+
 }  // namespace
 }  // namespace game
