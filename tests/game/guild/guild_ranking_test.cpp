@@ -86,6 +86,13 @@ TEST_F(GuildRanking, PagesOfTenInBoardOrderAndTheEndsRefuse) {
   EXPECT_EQ(LastToast(), Localize("Guild_30"));
   EXPECT_EQ(ranking().page, 1);
   EXPECT_EQ(ShownRanks(), second);
+  // Past the 25th page nothing is asked: the page shown stays.
+  ranking().page = GuildRankingManager::kLastPage;
+  game.Tap("guild/beGuild/pages/ranking/next");
+  Settle();
+  EXPECT_EQ(LastToast(), Localize("Guild_30"));
+  EXPECT_EQ(ranking().page, GuildRankingManager::kLastPage);
+  EXPECT_EQ(ShownRanks(), second);
 
   // Another tab, and back: the ranking starts again on its first page.
   game.Tap("guild/beGuild/tap/myGuild");
