@@ -3,12 +3,13 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <stdexcept>
+
+#include "fixtures/process.h"
 
 namespace kills {
 namespace {
@@ -22,21 +23,7 @@ double Now() {
 }
 
 Child::Child(const std::vector<std::string>& command) {
-  std::vector<char*> arguments;
-  for (const std::string& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
-  arguments.push_back(nullptr);
-  int ends[2];
-  if (pipe2(ends, O_CLOEXEC) != 0 || (id_ = fork()) < 0)
-    throw std::runtime_error("cannot start " + command[0]);
-  if (id_ == 0) {
-    dup2(ends[1], STDOUT_FILENO);
-    dup2(ends[1], STDERR_FILENO);
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    execv(arguments[0], arguments.data());
-    _exit(127);
-  }
-  close(ends[1]);
-  pipe_ = ends[0];
+  id_ = fixtures::Start(command, pipe_);
   fcntl(pipe_, F_SETFL, O_NONBLOCK);
 }
 
@@ -90,7 +77,7 @@ bool Child::Running() {
   if (status_ >= 0) return false;
   int status = 0;
   if (waitpid(id_, &status, WNOHANG) != id_) return true;
-  status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  status_ = fixtures::ExitCode(status);
   return false;
 }
 
@@ -103,7 +90,7 @@ int Child::Wait() {
   if (status_ >= 0) return status_;
   int status = 0;
   waitpid(id_, &status, 0);
-  status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  status_ = fixtures::ExitCode(status);
   return status_;
 }
 
