@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "game/characters/level/level_system.h"
 #include "game/combat/player/player_controller.h"
 #include "game/guild/directory/guild_list_item.h"
@@ -48,6 +50,32 @@ void FindAGuild(Player& player) {
   player.Tap("guildCreate/symbolNext");
   player.Tap("guildCreate/ok");
   WaitForReplies(player);
+}
+
+// Plays the lobby's free matches from its `match` button, picking the character itself when the fighters'
+// window (`{screens}Fighters`) asks, and leaving each match from its result (`{screens}Result`).
+template <class Lobby>
+void PlayFreeMatches(Player& player, const Lobby& lobby, const std::string& match, const std::string& screens,
+                     const std::string& habit, const std::function<bool()>& inMatch) {
+  if (!player.Awaits(match, 5)) return;
+  for (int played = 0; played < Lobby::kFreeMatches && lobby.matchingCount < Lobby::kFreeMatches; ++played) {
+    player.game.WaitUntil([] { return !PlayerController::instance().fighting; }, 30, "the end of the fight");
+    player.Tap(match);
+    if (player.Awaits(screens + "Fighters/ok", 1)) {
+      player.Tap(screens + "Fighters/rows/0/toggle");
+      player.Tap(screens + "Fighters/ok");
+      player.Tap(match);
+    }
+    player.game.WaitUntil([&] { return inMatch() || !lobby.isProgress; }, 30, "the " + habit + "'s search");
+    if (!inMatch()) return;
+    player.Used(habit);
+    player.game.WaitUntil(
+        [&] {
+          player.TryTap(screens + "Result/leave");
+          return !inMatch() && player.game.Reachable(match);
+        },
+        300, "the " + habit + "'s lobby after a match");
+  }
 }
 
 }  // namespace
@@ -125,7 +153,6 @@ void WageGuildWar(Player& player) {
 
 // The day's free matches of the guild league, with the character itself as the fighter.
 void FightGuildLeague(Player& player) {
-  GuildPVPManager& league = GuildPVPManager::instance();
   if (!MyGuildManager::instance().userGuildExist ||
       LevelSystem::instance().level < GuildPVPManager::kFighterLevel)
     return;
@@ -134,60 +161,20 @@ void FightGuildLeague(Player& player) {
   WaitForReplies(player);
   if (!player.TryTap("guild/beGuild/tap/league")) return;
   WaitForReplies(player);
-  constexpr const char* kMatch = "guild/beGuild/pages/league/lobby/match";
-  if (!player.Awaits(kMatch, 5)) return;
-  for (int match = 0;
-       match < GuildPVPManager::kFreeMatches && league.matchingCount < GuildPVPManager::kFreeMatches;
-       ++match) {
-    player.game.WaitUntil([] { return !PlayerController::instance().fighting; }, 30, "the end of the fight");
-    player.Tap(kMatch);
-    if (player.Awaits("guildLeagueFighters/ok", 1)) {
-      player.Tap("guildLeagueFighters/rows/0/toggle");
-      player.Tap("guildLeagueFighters/ok");
-      player.Tap(kMatch);
-    }
-    player.game.WaitUntil([&] { return DungeonManager::instance().guildPVPMap || !league.isProgress; }, 30,
-                          "the league's search");
-    if (!DungeonManager::instance().guildPVPMap) return;
-    player.Used("guild league");
-    player.game.WaitUntil(
-        [&] {
-          player.TryTap("guildLeagueResult/leave");
-          return !DungeonManager::instance().guildPVPMap && player.game.Reachable(kMatch);
-        },
-        300, "the league's lobby after a match");
-  }
+  PlayFreeMatches(player, GuildPVPManager::instance(), "guild/beGuild/pages/league/lobby/match",
+                  "guildLeague", "guild league",
+                  [] { return DungeonManager::instance().guildPVPMap != nullptr; });
 }
 
 // The day's free matches, with the character itself as the fighter.
 void FightInTheArena(Player& player) {
-  PVPManager& arena = PVPManager::instance();
   if (!Opened("arena")) return;
   MakeReady(player);
   player.OpenFromMenu("arena");
   WaitForReplies(player);
   // The lobby brings the day's count up to date.
-  if (!player.Awaits("arena/popup/matching", 5)) return;
-  for (int match = 0; match < PVPManager::kFreeMatches && arena.matchingCount < PVPManager::kFreeMatches;
-       ++match) {
-    player.game.WaitUntil([] { return !PlayerController::instance().fighting; }, 30, "the end of the fight");
-    player.Tap("arena/popup/matching");
-    if (player.Awaits("arenaFighters/ok", 1)) {
-      player.Tap("arenaFighters/rows/0/toggle");
-      player.Tap("arenaFighters/ok");
-      player.Tap("arena/popup/matching");
-    }
-    player.game.WaitUntil([&] { return DungeonManager::instance().pvpMap || !arena.isProgress; }, 30,
-                          "the arena's search");
-    if (!DungeonManager::instance().pvpMap) return;
-    player.Used("arena");
-    player.game.WaitUntil(
-        [&] {
-          player.TryTap("arenaResult/leave");
-          return !DungeonManager::instance().pvpMap && player.game.Reachable("arena/popup/matching");
-        },
-        300, "the arena's lobby after a match");
-  }
+  PlayFreeMatches(player, PVPManager::instance(), "arena/popup/matching", "arena", "arena",
+                  [] { return DungeonManager::instance().pvpMap != nullptr; });
 }
 
 }  // namespace sim
