@@ -146,7 +146,6 @@ class ChatScroll : public engine::Manager<ChatScroll> {
 
  private:
   Chat& GetChat(ui::List<Chat>& list);
-  std::string BroadcastLine(const ChatItem& item, std::string& record, bool& shown);
 
   std::unique_ptr<ChatWindow> window_;
 };
