@@ -72,14 +72,20 @@ void Workers::Enqueue(const std::shared_ptr<Service::Connection>& connection, st
   incomingArrived_.notify_one();
 }
 
-void Workers::Read(std::promise<void>& opened) {
-  std::optional<Database> database;
+bool Workers::Connect(std::optional<Database>& database, std::promise<void>& opened) const {
   try {
     database.emplace(service_.options().database, service_.options().durability);
     opened.set_value();
+    return true;
   } catch (...) {
-    return opened.set_exception(std::current_exception());
+    opened.set_exception(std::current_exception());
+    return false;
   }
+}
+
+void Workers::Read(std::promise<void>& opened) {
+  std::optional<Database> database;
+  if (!Connect(database, opened)) return;
   for (;;) {
     Job job;
     std::vector<Service::Decoded> discarded;
@@ -120,12 +126,7 @@ void Workers::Read(std::promise<void>& opened) {
 
 void Workers::Write(std::promise<void>& opened) {
   std::optional<Database> database;
-  try {
-    database.emplace(service_.options().database, service_.options().durability);
-    opened.set_value();
-  } catch (...) {
-    return opened.set_exception(std::current_exception());
-  }
+  if (!Connect(database, opened)) return;
   UnixMillis nextSweep = 0;
   for (;;) {
     std::vector<Job> batch;

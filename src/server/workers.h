@@ -6,6 +6,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -60,6 +61,8 @@ class Workers {
   // The threads' loops. Each says through `opened` whether its database connection could be made.
   void Read(std::promise<void>& opened);
   void Write(std::promise<void>& opened);
+  // Opens a thread's own connection, and tells `opened` how that went.
+  bool Connect(std::optional<Database>& database, std::promise<void>& opened) const;
   void Start(void (Workers::*loop)(std::promise<void>&));
   void Stop();
   // Runs the batch in one transaction, and fills in each call's outcome.
