@@ -126,9 +126,7 @@ Service::Outcome Service::Serve(Database& database, const Decoded& call) const {
     database.Transaction(call.writes() ? Database::Mode::Write : Database::Mode::Read,
                          [&] { Run(database, call, outcome, true); });
   } catch (const std::exception& error) {
-    outcome = {.reply = FailureOf(call, error),
-               .account = outcome.account,
-               .databaseFailed = IsDatabaseError(error)};
+    outcome = Failed(call, error, outcome.account);
   }
   return outcome;
 }
@@ -142,9 +140,7 @@ Service::Outcome Service::ServeWithin(Database& database, const Decoded& call, b
   } catch (const TransactionLost&) {
     throw;
   } catch (const std::exception& error) {
-    outcome = {.reply = FailureOf(call, error),
-               .account = outcome.account,
-               .databaseFailed = IsDatabaseError(error)};
+    outcome = Failed(call, error, outcome.account);
   }
   return outcome;
 }
@@ -162,6 +158,11 @@ std::string Service::Refuse(std::string_view frame, int code, std::string_view m
 
 void Service::LogFailure(const std::string& line) const {
   if (options_.logFailure) options_.logFailure(line);
+}
+
+Service::Outcome Service::Failed(const Decoded& call, const std::exception& error,
+                                 std::optional<AccountId> account) const {
+  return {.reply = FailureOf(call, error), .account = account, .databaseFailed = IsDatabaseError(error)};
 }
 
 std::string Service::FailureOf(const Decoded& call, const std::exception& error) const {

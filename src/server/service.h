@@ -81,6 +81,8 @@ class Service {
   void LogFailure(const std::string& line) const;
   // The reply to a call whose transaction failed.
   std::string FailureOf(const Decoded& call, const std::exception& error) const;
+  // What a call that threw says, with the account that its token had shown.
+  Outcome Failed(const Decoded& call, const std::exception& error, std::optional<AccountId> account) const;
 
   // Sends an event outside any call. Inside one, add to `Call::pushes`.
   void Publish(const Push& push);
