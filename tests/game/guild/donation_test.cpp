@@ -379,6 +379,28 @@ TEST_F(GuildDonations, AttendanceGivesItsRewardOnceADayAndOpensAgainAfterMidnigh
   EXPECT_EQ(Held(Goods::GuildPoint), points + 20);
 }
 
+TEST_F(GuildDonations, AGameLeftRunningPastMidnightLightsTheAttendanceDotAgain) {
+  const auto lit = [&] { return game.Get("mainMenu/entries/guild/alert").active(); };
+  donation().AttendOpen();
+  game.Wait(0.5);
+  game.Tap("guildAttend/attend");
+  game.Wait(0.5);
+  ASSERT_FALSE(donation().IsAttendOpen());
+  ASSERT_FALSE(guild().notify.active());
+  ASSERT_FALSE(lit());
+
+  // Nothing of the guild is open while the day turns.
+  SkipTo(0, 23, 59);
+  game.Wait(30);
+  EXPECT_FALSE(lit()) << "still the same day";
+  game.SkipClock(60);
+  game.Wait(15);
+  EXPECT_EQ(Stored("AttendToday"), 0);
+  EXPECT_TRUE(guild().notify.active());
+  EXPECT_TRUE(lit());
+  EXPECT_FALSE(game.Visible("guildAttend"));
+}
+
 TEST_F(GuildDonations, TheMastersRewardIsLockedForItsTimeAfterTheLastOne) {
   DataManager::instance().totalLevel = 20;
   const auto openWindow = [&] {

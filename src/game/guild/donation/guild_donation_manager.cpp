@@ -29,6 +29,8 @@ namespace {
 constexpr int kClosedHour = 4;
 constexpr int kFameGoods = 1;
 constexpr double kRefreshAfterMidnight = 3;
+// How often a running game looks whether the day has turned.
+constexpr double kDayCheckSeconds = 10;
 constexpr engine::Color kAffordable = engine::kWhite;
 constexpr engine::Color kShort{1, 0.3f, 0.3f, 1};
 
@@ -106,6 +108,21 @@ void GuildDonationManager::OnCreated() {
   }
   t_AttendGuildPoint.text = GameSystem::Comma_Set(kAttendGuildPoints);
   t_AttendGold.text = GameSystem::Comma_Set(static_cast<double>(kAttendGold));
+  dayTurn_ = Start(WatchDayTurn());
+}
+
+// By the device's date in Korea, which is also when the server's date is asked again; a clock that jumps
+// (a device that slept) is noticed at the next look.
+engine::Routine GuildDonationManager::WatchDayTurn() {
+  text::DateTime day = ServerTimeManager::DeviceTimeInKorea().Date();
+  while (true) {
+    co_await engine::RealSeconds(kDayCheckSeconds);
+    const text::DateTime today = ServerTimeManager::DeviceTimeInKorea().Date();
+    if (today == day) continue;
+    day = today;
+    co_await engine::RealSeconds(kRefreshAfterMidnight);
+    AttendRefresh();
+  }
 }
 
 int GuildDonationManager::DonationCount(int kind) {

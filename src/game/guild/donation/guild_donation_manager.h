@@ -122,8 +122,11 @@ class GuildDonationManager : public engine::Manager<GuildDonationManager> {
   void Donated(int kind, int n, int orders);
   void AddLogLine(int kind, int n, const backend::Reply& guild);
   engine::Routine RewardCountdown(double seconds);
+  // A game left running past midnight opens the new day's attendance, and lights its dot, by itself.
+  engine::Routine WatchDayTurn();
 
   engine::RoutineHandle rewardCount_;
+  engine::RoutineHandle dayTurn_;
 };
 
 }  // namespace game
