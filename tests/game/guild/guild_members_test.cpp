@@ -292,6 +292,14 @@ TEST_F(GuildMembersOfOne, TheMasterAppointsAViceMasterAndBackAndTheRolesFollowTh
   EXPECT_EQ(game.Text("guildAppoint/t_Role"), Localize("GuildAppoint_0"));
   game.Tap("guildAppoint/appoint");
   EXPECT_EQ(LastToast(), Localize("GuildAppoint_5")) << "a member made a member";
+  game.Tap("guildAppoint/right");
+  game.Tap("guildAppoint/close");
+  game.Wait(0.3);
+  EXPECT_FALSE(game.Visible("guildAppoint"));
+  EXPECT_EQ(Sent(backend::call::kNominateViceMaster), 0);
+  game.Tap("profile/appoint");
+  EXPECT_EQ(game.Text("guildAppoint/t_Role"), Localize("GuildAppoint_0"))
+      << "each opening starts at the role";
   // Right runs member, vice master, master, member; left the other way.
   game.Tap("guildAppoint/right");
   game.Tap("guildAppoint/right");

@@ -3,6 +3,7 @@
 #include "game/guild/my_guild_manager.h"
 #include "game/save/data_manager.h"
 #include "game/shell/localization/localize.h"
+#include "game/shell/widgets/back_stack.h"
 #include "game/tables/progress/level_dbs.h"
 #include "platform/backend/client.h"
 #include "platform/backend/guild.h"
@@ -267,20 +268,38 @@ TEST_F(MyGuild, ThePagesButtonsOpenTheirWindows) {
   struct Case {
     const char* button;
     const char* window;
+    // Its own way out, beside the back key.
+    const char* close;
   };
-  for (const Case& step :
-       {Case{"settings", "guildSetting"}, Case{"notice", "guildNotice"}, Case{"introduce", "guildIntroduce"},
-        Case{"donation", "guildDonation"}, Case{"attend", "guildAttend"}, Case{"benefits", "guildBenefits"},
-        Case{"quit", "confirm"}}) {
-    game.Tap(std::string("guild/beGuild/pages/myGuild/") + step.button);
-    game.WaitForReplies();
-    game.Wait(0.3);
-    EXPECT_TRUE(game.Visible(step.window)) << step.button;
-    game.Back();
-    game.Wait(0.3);
-    EXPECT_FALSE(game.Visible(step.window)) << step.button;
-    ASSERT_TRUE(game.Visible("guild/beGuild/pages/myGuild")) << step.button;
+  for (const Case& step : {Case{"settings", "guildSetting", "close"}, Case{"notice", "guildNotice", "close"},
+                           Case{"introduce", "guildIntroduce", "close"},
+                           Case{"donation", "guildDonation", "close"}, Case{"attend", "guildAttend", "close"},
+                           Case{"benefits", "guildBenefits", "close"}, Case{"quit", "confirm", "cancel"}}) {
+    const std::string button = std::string("guild/beGuild/pages/myGuild/") + step.button;
+    for (const bool backKey : {true, false}) {
+      game.Tap(button);
+      game.WaitForReplies();
+      game.Wait(0.3);
+      EXPECT_TRUE(game.Visible(step.window)) << step.button;
+      if (backKey) {
+        game.Back();
+      } else {
+        game.Tap(std::string(step.window) + "/" + step.close);
+      }
+      game.Wait(0.3);
+      EXPECT_FALSE(game.Visible(step.window)) << step.button << (backKey ? " by the back key" : "");
+      EXPECT_EQ(BackStack::Count(), 1) << step.button << ": only the guild window is left to close";
+      ASSERT_TRUE(game.Visible("guild/beGuild/pages/myGuild")) << step.button;
+    }
   }
+  EXPECT_EQ(guild().mystatus, static_cast<int>(GuildStatus::master)) << "the question was not answered";
+
+  // The window's own way back gives the field its screens again.
+  game.Tap("guild/close");
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Visible("guild"));
+  EXPECT_EQ(BackStack::Count(), 0);
+  EXPECT_TRUE(game.Reachable("hud/top/menu/open"));
 }
 
 TEST_F(MyGuild, TheEntryIsGatedByTheFamilyLevel) {
