@@ -82,6 +82,17 @@ Craftable& RowOf(EntryKey key) {
   }
 }
 
+int GradeOf(EntryKey key) {
+  switch (key.kind) {
+    case CraftKind::장비:
+      return Code(ItemDB::instance().items_info.at(key.code).grade);
+    case CraftKind::룬:
+      return Code(RuneDB::instance().runes_info.at(key.code).grade);
+    default:
+      return Code(EtcItemDB::instance().etcItems_info.at(key.code).grade);
+  }
+}
+
 std::int64_t StockOf(const Making_Material& material) {
   InventoryManager& bag = InventoryManager::instance();
   return material.rune ? bag.GetRuneCount(material.itemType)

@@ -24,6 +24,9 @@ struct EntryKey {
 
 // The row of the tables that the key names. Throws for a code outside its table.
 Craftable& RowOf(EntryKey key);
+
+// The grade's number of the row that the key names.
+int GradeOf(EntryKey key);
 // What the character holds of one material: runes for a rune material, misc items otherwise.
 std::int64_t StockOf(const Making_Material& material);
 // The crafts the stock allows, the smallest quotient over the materials; gold is not counted. An empty

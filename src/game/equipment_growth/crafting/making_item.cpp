@@ -17,17 +17,6 @@ namespace {
 constexpr engine::Color kEnough{0, 1, 0, 1};
 constexpr engine::Color kShort{1, 0, 0, 1};
 
-int GradeOf(EntryKey key) {
-  switch (key.kind) {
-    case CraftKind::장비:
-      return Code(ItemDB::instance().items_info.at(key.code).grade);
-    case CraftKind::룬:
-      return Code(RuneDB::instance().runes_info.at(key.code).grade);
-    default:
-      return Code(EtcItemDB::instance().etcItems_info.at(key.code).grade);
-  }
-}
-
 }  // namespace
 
 Filing FilingOf(EntryKey key) {

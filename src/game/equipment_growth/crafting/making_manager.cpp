@@ -26,20 +26,9 @@ constexpr int kFirstEquipmentList = 2;
 
 std::string Grouped(std::int64_t value) { return GameSystem::Comma_Set(static_cast<double>(value)); }
 
-int GradeCode(EntryKey key) {
-  switch (key.kind) {
-    case CraftKind::장비:
-      return Code(ItemDB::instance().items_info.at(key.code).grade);
-    case CraftKind::룬:
-      return Code(RuneDB::instance().runes_info.at(key.code).grade);
-    default:
-      return Code(EtcItemDB::instance().etcItems_info.at(key.code).grade);
-  }
-}
-
 std::string GradeText(EntryKey key) {
   if (key.kind == CraftKind::룬) return Localize(NameOf(RuneDB::instance().runes_info.at(key.code).grade));
-  return Localize(NameOf(ItemGrade{GradeCode(key)}));
+  return Localize(NameOf(ItemGrade{GradeOf(key)}));
 }
 
 // Takes one material's need, and tells the console how it went.
@@ -276,7 +265,7 @@ void MakingManager::Refresh() {
   if (!item) return;
   const EntryKey key = item->key();
   const Craftable& row = RowOf(key);
-  const int grade = GradeCode(key);
+  const int grade = GradeOf(key);
   const std::int64_t n = making_Count;
   InventoryManager& palette = InventoryManager::instance();
   const engine::Color colour = palette.grade_Colors.at(grade);
