@@ -83,7 +83,6 @@ class GuildWarManager : public engine::Manager<GuildWarManager> {
   engine::Routine BackToLobby();
 
   const std::unique_ptr<Screens> screens_;
-  std::int32_t settledScore_ = 0;
 };
 
 }  // namespace game

@@ -236,7 +236,6 @@ void OtherPlayerManager::CharacterViewSet(int slot) {
 void OtherPlayerManager::ShowPet(const OtherCharacter& character) {
   const int pet = character.petExist ? character.currentPet : OtherCharacter::kNoPet;
   for (const auto& [code, display] : pets_) display->SetActive(code == pet);
-  currentPet_ = pet;
   if (pet == OtherCharacter::kNoPet || pets_.contains(pet)) return;
   pets_[pet] =
       &petView_.Instantiate("pet", [pet](engine::Object& display) { display.Add<PetController>(pet, true); });

@@ -98,7 +98,6 @@ class OtherPlayerManager : public engine::Manager<OtherPlayerManager> {
   engine::Object& petView_;
   // By pet row, made when first shown.
   std::map<int, engine::Object*> pets_;
-  int currentPet_ = OtherCharacter::kNoPet;
   // What the view switched off, and gives back when it closes.
   std::vector<bool> saved_;
 };
