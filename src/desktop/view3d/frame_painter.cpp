@@ -61,8 +61,8 @@ void FramePainter::Paint(const Frame& frame) {
   glFrontFace(GL_CW);
   glActiveTexture(GL_TEXTURE0);
 
-  // What is nearest goes first, so that the pixels it hides are never shaded.
   for (const GLuint attribute : {kPosition, kColor, kTraits, kNormal}) glEnableVertexAttribArray(attribute);
+  // What is nearest goes first, so that the pixels it hides are never shaded.
   for (const bool scenery : {false, true}) {
     for (const Figure& figure : frame.figures) {
       if (figure.mesh->scenery == scenery) PaintFigure(figure, frame);

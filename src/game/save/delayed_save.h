@@ -5,8 +5,8 @@
 namespace game {
 
 // A server save of the current slot that waits a moment, so that a burst of changes ends in one save. The
-// reinforcement and the artifact manager each hold one. While any is pending, a pause saves at once and a
-// restore is refused.
+// reinforcement, the summons and the artifact manager each hold one. While any is pending, a pause saves at
+// once and a restore is refused.
 class DelayedSave : private engine::Owner {
  public:
   explicit DelayedSave(double seconds);

@@ -106,7 +106,7 @@ constexpr const char* kMigrations[] = {
       entries BIGINT NOT NULL,
       PRIMARY KEY (board_id, level, high, low));
     )",
-    // 6
+    // 6: the boards that were there before it, counted into that tree
     kRecountBoards,
     // 7: mail from the operator; a mail without an account is for every account
     R"(

@@ -20,8 +20,7 @@ struct Population {
   static constexpr int kGuilds = 12;
 
   // Adds them unless they are there already, and their guilds unless those are. Returns how many accounts it
-  // made. Runs inside the caller's
-  // transaction.
+  // made. Runs inside the caller's transaction.
   static int Seed(Database& database, backend::UnixMillis now);
   static bool IsSeeded(Database& database);
 };

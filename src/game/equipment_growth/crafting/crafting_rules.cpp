@@ -11,7 +11,8 @@
 namespace game {
 namespace {
 
-// Below this depth an intermediate is expanded; at it, it must be in stock whatever its recipe.
+// The last depth that expands a short intermediate. There, one that the whole stock covers is taken whole,
+// whatever the plan already takes of it; at `kDeepest` nothing is expanded.
 constexpr int kDeepestExpansion = 6;
 constexpr int kDeepest = 7;
 

@@ -30,8 +30,8 @@ namespace {
 constexpr int kSwitchOn = 1;
 // Pieces above this grade are too precious to be eaten, unless they only exist to be eaten.
 constexpr int kHighestMaterialGrade = 6;
-// By hand a material costs this much for each grade step and this much more; on the drop path, the other
-// pair.
+// A material costs this much for each grade step, and once more: the first by hand, the second on the drop
+// path.
 constexpr std::int64_t kGoldPerGrade = 1000, kAutoGoldPerGrade = 1500;
 
 using SlotType = InventoryManager::SlotType;

@@ -39,7 +39,7 @@ std::optional<int> FirstCell(const std::vector<int>& cells, int code) {
   return static_cast<int>(found - cells.begin());
 }
 
-// ---- An entry of the list
+// ---- A cell of the worked piece, and an entry of the list
 
 RuneCell::RuneCell(ui::Widget& parent, std::string name, int index)
     : Button(parent, std::move(name), [index] { RuneManager::instance().EquipRuneSelect(index); }) {}

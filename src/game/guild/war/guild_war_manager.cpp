@@ -61,7 +61,7 @@ GuildWarManager::Screens::Screens(GuildWarManager& war)
   GuildManager::instance().AttachTab(
       GuildManager::kWarTab, popup, [this] { tabs.TapSelect(topTab); },
       [] { return GuildWarManager::Admits(); });
-  // Stages run into the hundred thousands.
+  // Stages run up to a million, so the keypad has a key of a thousand more.
   keypad.AddThousands();
 }
 

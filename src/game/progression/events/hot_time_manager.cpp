@@ -9,7 +9,7 @@
 namespace game {
 namespace {
 
-// The announcements asked for, the hours between two requests and the seconds between two checks.
+// The announcements asked for, and the seconds between two requests and between two checks.
 constexpr int kListed = 3;
 constexpr double kRequestSeconds = 3600;
 constexpr double kCheckSeconds = 60;

@@ -289,7 +289,8 @@ void PostManager::OnList(int postType, int refresh, bool loading, const backend:
     Toast("Post_5");
     DataManager::instance().ErrorCodeCheck(reply);
   } else if (refresh == refreshCount_) {
-    // A newer refresh has emptied the tabs since this was asked for, and asked again itself.
+    // Only the latest refresh adds rows: a newer one has emptied the tabs since an older one asked, and asked
+    // again itself.
     Window::Page& page = window_->PageOf(postType);
     std::vector<Post*>& list = ListOf(postType);
     const json::Value* entries = reply.body.Find("postList");

@@ -43,7 +43,7 @@ constexpr double kExtraDamageShare = 0.5;
 constexpr int kBonusSkillGrade = 4;
 constexpr double kSkillBonus = 1.26;
 constexpr double kLyingSeconds = 3;
-constexpr const char* kHitRecipe = "hit_hero";  // not content of the sounds
+constexpr const char* kHitRecipe = "hit_hero";  // an effect, so not content of the sounds
 constexpr int kHitEffects = 3;
 constexpr float kHitEffectSeconds = 0.5f;
 

@@ -78,7 +78,7 @@ class PVPManager : public engine::Manager<PVPManager> {
   void CloseRewards();
   bool LobbyShown() const;
 
-  // Persistent: the league points live on the board only.
+  // Saved with the account, but for the league points, which live on the board only.
   int reaguePoint = kStartingPoints;
   int victory_Season = 0, defeat_Season = 0;
   int tierRewardCount = 0;
