@@ -55,12 +55,17 @@ void Game::Start() {
           },
   });
   app_->MakeCurrent();
+  app_->Provide(settings_);
   app_->Provide(std::make_shared<storage::Store>(dataFolder()));
   device::Install(*app_, options_.platform, dataFolder());
   ConnectBackend();
   engine::DefineScene(kEmptyScene, [](engine::Object&) {});
   game::StartGame(kEmptyScene);
   Step();
+}
+
+void Game::SetSetting(std::string_view feature, std::string_view key, json::Value value) {
+  settings_->Set(feature, key, std::move(value));
 }
 
 void Game::Restart() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/content/content.h"
 #include "platform/device/device.h"
 #include "platform/engine/app.h"
 #include "platform/ui/controls.h"
@@ -94,6 +95,9 @@ class Game {
   void LoadMainScene(int playerClass = 0, int slot = 0);
   // Steps until no map is being loaded.
   void WaitForMap();
+  // Puts `value` in place of a key of content/settings/<feature>.json, from now on and across restarts. Most
+  // windows read their settings when they are made: set it before the scene that has them starts.
+  void SetSetting(std::string_view feature, std::string_view key, json::Value value);
   // Quits and starts again on the same folder; `Crash` does so without any warning to the game. Faults carry
   // over.
   void Restart();
@@ -157,6 +161,7 @@ class Game {
   bool ownsFolder_;
   std::vector<std::string> log_;
   std::shared_ptr<Backend> backend_;
+  std::shared_ptr<content::SettingOverrides> settings_ = std::make_shared<content::SettingOverrides>();
   std::unique_ptr<engine::App> app_;
 };
 

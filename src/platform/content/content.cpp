@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/engine/app.h"
+
 namespace content {
 
 namespace fs = std::filesystem;
@@ -46,6 +48,19 @@ std::vector<std::string> List(std::string_view folder) {
   return names;
 }
 
-json::Value Settings(std::string_view feature) { return ReadJson(fmt::format("settings/{}.json", feature)); }
+json::Value Settings(std::string_view feature) {
+  json::Value values = ReadJson(fmt::format("settings/{}.json", feature));
+  engine::App* app = engine::App::CurrentOrNull();
+  const SettingOverrides* overrides = app ? app->Find<SettingOverrides>() : nullptr;
+  if (const json::Value* keys = overrides ? overrides->features.Find(feature) : nullptr) {
+    for (const json::Member& key : keys->members()) values.Set(key.name, key.value);
+  }
+  return values;
+}
+
+void SettingOverrides::Set(std::string_view feature, std::string_view key, json::Value value) {
+  if (!features.Has(feature)) features.Set(feature, json::Object());
+  features.Find(feature)->Set(key, std::move(value));
+}
 
 }  // namespace content

@@ -21,7 +21,16 @@ json::Value ReadJson(std::string_view path);
 // The names of the files in `folder`, sorted; none when the folder is missing.
 std::vector<std::string> List(std::string_view folder);
 
-// The scene values of one feature: content/settings/<feature>.json.
+// The scene values of one feature: content/settings/<feature>.json, with the current App's overrides.
 json::Value Settings(std::string_view feature);
+
+// Keys that take the place of those of the settings files for one App's run, once it holds this
+// (`engine::App::Provide`): how a test gives an address that the shipped files leave empty, for instance.
+struct SettingOverrides {
+  void Set(std::string_view feature, std::string_view key, json::Value value);
+
+  // Feature name to an object of the keys it replaces.
+  json::Value features = json::Object();
+};
 
 }  // namespace content

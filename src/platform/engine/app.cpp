@@ -69,6 +69,8 @@ App& App::Current() {
   return *current;
 }
 
+App* App::CurrentOrNull() { return current; }
+
 void App::MakeCurrent() { current = this; }
 
 void App::Step() {

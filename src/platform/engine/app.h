@@ -75,6 +75,8 @@ class App {
 
   // The App being stepped. Throws when there is none.
   static App& Current();
+  // The same, or null outside any App, as on a server's own threads.
+  static App* CurrentOrNull();
   // Makes this the current App until another is made current; for hosts and tests, which call in between
   // frames.
   void MakeCurrent();

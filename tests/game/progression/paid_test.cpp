@@ -221,6 +221,24 @@ TEST_F(Paid, TheConfirmationsCancelBuysNothingAndEachPassShowsItsTabAndItsGoods)
   EXPECT_FALSE(Shown("contents"));
 }
 
+// The rows that sell a better drop rate lead to the article on drop rates, once it has an address.
+TEST_F(Paid, TheDropRateButtonOpensTheArticleOnceItHasAnAddress) {
+  const auto button = [](const char* product) -> ui::Button& {
+    return ShopDB::instance().PurchaseProducts.at(product)->purchaseProduct->dropPotionInfoButton;
+  };
+  EXPECT_FALSE(button("material2x").active()) << "no address is set";
+  const std::string article = "https://help.example/drop-rates";
+  game.SetSetting("paid", "dropRateArticle", article);
+  game.Restart();
+  game.EnterMainScene();
+  game.Tap("hud/top/menu/open");
+  game.Tap("mainMenu/entries/shop");
+  game.Tap("shop/tabs/convenience");
+  EXPECT_FALSE(Shown(button("ad_removed").Path())) << "it sells no drop rate";
+  game.Tap(button("material2x").Path());
+  EXPECT_EQ(device::Current().browserAddress, article);
+}
+
 TEST_F(Paid, ADailyPackageComesBackWhenItsRowIsShownOnTheNextDay) {
   ProductInfo& daily = *ShopDB::instance().PurchaseProducts.at("dailypackage");
   ASSERT_EQ(daily.limitType, LimitType::일간);

@@ -120,6 +120,48 @@ TEST_F(Hub, TheEnjoymentPromptIsAskedOnlyOnce) {
   EXPECT_FALSE(game.Visible("enjoy"));
 }
 
+// The hub's outbound buttons are hidden while the links leave their address empty, as shipped; once set, each
+// opens its page in the browser.
+TEST_F(Hub, TheCommunityStoreAndCheckInButtonsOpenTheirAddressesOnceSet) {
+  const auto reviewStore = [&] {
+    GameSystem::instance().EnjoyRequestOpen();
+    game.Tap("enjoy/yes");
+    return game.Visible("review/store");
+  };
+  EXPECT_FALSE(game.Visible("mainMenu/entries/community"));
+  EXPECT_FALSE(reviewStore());
+  game.Tap("review/later");
+
+  const std::string community = "https://community.example/hearthline",
+                    store = "https://store.example/hearthline", checkIn = "https://events.example/check-in";
+  game.SetSetting("links", "community", community);
+  game.SetSetting("links", "storePage", store);
+  game.SetSetting("links", "checkInEvent", checkIn);
+  game.Restart();
+  game.EnterMainScene();
+  const auto opened = [] { return device::Current().browserAddress; };
+
+  game.Tap("hud/top/menu/open");
+  game.Tap("mainMenu/entries/community");
+  EXPECT_EQ(opened(), community);
+  game.Tap("mainMenu/close");
+  game.Wait(0.3);
+
+  // It was asked once, before the restart.
+  GameSystem::instance().reviewComplete = false;
+  ASSERT_TRUE(reviewStore());
+  game.Tap("review/store");
+  EXPECT_EQ(opened(), store);
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Visible("review")) << "the request closes on its way to the store";
+
+  game.Tap("hud/top/menu/open");
+  game.Tap("mainMenu/entries/checkIn");
+  game.Tap("checkIn/link");
+  EXPECT_EQ(opened(), checkIn);
+  game.Tap("checkIn/close");
+}
+
 TEST_F(Hub, ANewToastReplacesTheOldAndStaysItsFullTimeWhileFrozen) {
   engine::SetTimeScale(0);
   Toast("first");

@@ -36,6 +36,7 @@ TEST_F(LoginAgain, AClosedServerOrAForcedUpdateStopsTheRoad) {
     operate.SetStatus(status);
     RestartAtTitle();
     EXPECT_FALSE(AtPrompt());
+    EXPECT_FALSE(game.Visible(std::string(popup) + "/link")) << "no address is set";
     game.Tap(std::string(popup) + "/quit");
     EXPECT_TRUE(game.app().quitRequested());
   }
@@ -47,11 +48,39 @@ TEST_F(LoginAgain, AClosedServerOrAForcedUpdateStopsTheRoad) {
     EXPECT_EQ(game.Visible("update"), stops) << version;
     EXPECT_EQ(AtPrompt(), !stops) << version;
     if (stops) {
+      EXPECT_FALSE(game.Visible("update/link"));
       game.Tap("update/quit");
       EXPECT_TRUE(game.app().quitRequested());
     }
   }
   EXPECT_LT(ParseVersion("1.10.0"), ParseVersion("2.0.0"));
+}
+
+// Each window at which the road ends leads to the community's page, or the update's to the store's, once the
+// links name them.
+TEST_F(LoginAgain, TheWindowsThatStopTheRoadOpenTheirPageOnceItHasAnAddress) {
+  const std::string community = "https://community.example/hearthline",
+                    store = "https://store.example/hearthline";
+  game.SetSetting("links", "community", community);
+  game.SetSetting("links", "storePage", store);
+  server::Operator operate = game.server().Operate();
+  const auto opens = [&](const std::string& popup, const std::string& address) {
+    RestartAtTitle();
+    ASSERT_TRUE(game.Visible(popup + "/link")) << popup;
+    game.Tap(popup + "/link");
+    EXPECT_EQ(device::Current().browserAddress, address) << popup;
+    EXPECT_TRUE(game.Visible(popup)) << "the road still ends there";
+  };
+  operate.SetStatus(server::ServerStatus::Maintenance);
+  opens("inspection", community);
+  operate.SetStatus(server::ServerStatus::Offline);
+  opens("offline", community);
+  operate.SetStatus(server::ServerStatus::Running);
+  operate.SetLatestVersion("99.0.0", true);
+  opens("update", store);
+  operate.SetLatestVersion("0.0.1", false);
+  operate.Block("화롯가", "매크로");
+  opens("refused", community);
 }
 
 TEST_F(LoginAgain, EachFailedStepSaysSoAndStops) {
@@ -84,6 +113,7 @@ TEST_F(LoginAgain, ABlockedAccountIsToldWhy) {
   RestartAtTitle();
   EXPECT_EQ(game.Text("refused/t_Detect"), "매크로");
   EXPECT_FALSE(AtPrompt());
+  EXPECT_FALSE(game.Visible("refused/link"));
   game.Tap("refused/quit");
   EXPECT_TRUE(game.app().quitRequested());
 }

@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "game/scenes/scenes.h"
 #include "game/shell/login/apple_nonce.h"
 #include "game/shell/support/support_portal_button.h"
@@ -159,6 +161,40 @@ TEST_F(AccountTab, AfterTwoRefusalsOfThePhotosTheInquiryOpensWithoutTheExplanati
     // Refused or not, the inquiry goes on.
     EXPECT_EQ(game.Text("standIn/detail"), account);
     game.Tap("standIn/complete");
+  }
+}
+
+// The support buttons of the page follow the links: hidden while, as shipped, they name no address; once set,
+// each opens its own page, and the portal its host, through the device's browser.
+TEST_F(AccountTab, TheSupportButtonsShowOnceTheLinksNameAnAddressAndOpenIt) {
+  const char* buttons[] = {"community", "terms", "privacy", "portal"};
+  for (const char* button : buttons)
+    EXPECT_FALSE(game.Visible(fmt::format("settings/pages/account/{}", button)));
+
+  const struct {
+    const char* button;
+    const char* link;
+    std::string address;
+  } cases[] = {{"community", "community", "https://community.example/hearthline"},
+               {"terms", "terms", "https://help.example/terms"},
+               {"privacy", "privacy", "https://help.example/privacy"},
+               {"portal", "supportPortalHost", "help.example"}};
+  for (const auto& each : cases) game.SetSetting("links", each.link, each.address);
+  // The portal signs what it sends with a key that no file of the game holds.
+  setenv("HEARTHLINE_PORTAL_SECRET", "secret", 1);
+  game.Restart();
+  game.EnterMainScene();
+  unsetenv("HEARTHLINE_PORTAL_SECRET");
+  Open("account");
+  for (const auto& [button, link, address] : cases) {
+    SCOPED_TRACE(button);
+    TapOnPage(fmt::format("account/{}", button));
+    const std::string opened = device::Current().browserAddress;
+    if (std::string_view(button) == "portal") {
+      EXPECT_TRUE(opened.starts_with("https://hearthline.help.example/portals/finder?jwt=")) << opened;
+    } else {
+      EXPECT_EQ(opened, address);
+    }
   }
 }
 
