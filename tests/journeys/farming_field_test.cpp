@@ -101,6 +101,22 @@ TEST_F(FarmingField, AStageBoughtFarmedOfflineIsPaidOnceAtTheNextStart) {
   if (LevelSystem::instance().level == level) EXPECT_EQ(LevelSystem::instance().exp - exp, payout.exp);
   EXPECT_EQ(game.Text("aiModeResult/t_AIModeTime"), Localize("FarmingField_1", 2, 0));
   EXPECT_TRUE(game.Visible("aiModeResult/reward"));
+  // Each tile of what was paid shows its item.
+  const char* tiles[] = {"lowMat", "middleMat", "lowItem", "middleItem", "highItem", "leaf"};
+  int shown = 0;
+  for (std::size_t i = 0; i < std::size(tiles); ++i) {
+    const std::string tile = fmt::format("aiModeResult/reward/{}", tiles[i]);
+    EXPECT_EQ(game.Visible(tile), paid[i] > 0) << tile;
+    if (!game.Visible(tile)) continue;
+    ++shown;
+    game.Tap(tile);
+    ASSERT_TRUE(game.Visible("miscOverlay")) << tile;
+    EXPECT_EQ(game.Text("miscOverlay/card/t_ItemName"),
+              EtcItemDB::instance().etcItems_info.at(Code(kPaid[i])).name);
+    game.Tap("miscOverlay/close");
+    game.Wait(0.5);
+  }
+  EXPECT_GT(shown, 0);
   EXPECT_EQ(storage::Load(record(), "AIModeOn", 1), 0);
   EXPECT_EQ(storage::Load(DataManager::instance().familySaveFile, "AIModeSlot", 0), -1);
   EXPECT_FALSE(storage::KeyExists(record(), "ExpPerMinute"));

@@ -389,5 +389,56 @@ TEST_F(GuildWar, TheStageKeypadStopsAtSixDigitsAndAtAMillionAndEachNumberHasItsR
   EXPECT_EQ(game.Text("guild/beGuild/pages/war/t_Stage"), Localize("MagicGrant_7", 1));
 }
 
+// Every key of the stage picker, from a number shown by the slider or typed: the result, the slider moved to
+// it and the recommended power drawn for it.
+TEST_F(GuildWar, EachKeyOfTheStageKeypadEditsTheNumberAsItsLabelSays) {
+  OpenLobby();
+  game.Tap("guild/beGuild/pages/war/stage");
+  const auto show = [&](int number) {
+    if (number > 0) return game.Slide("guildWarStage/keypad/slider", static_cast<float>(number));
+    game.Tap(fmt::format("guildWarStage/keypad/key/{}", static_cast<int>(CountKeypad::kClear)));
+  };
+  using enum CountKeypad::Key;
+  const struct {
+    int shown;
+    int key;
+    std::string typed;
+  } cases[] = {
+      {0, 0, "0"},
+      {0, 8, "8"},
+      {12, 0, "120"},
+      {12, 9, "129"},
+      {12345, 8, "123458"},
+      {123456, 9, "123456"},
+      {5, kMinusOne, "4"},
+      {0, kMinusOne, "0"},
+      {5, kPlusOne, "6"},
+      {999'999, kPlusOne, "1000000"},
+      {1'000'000, kPlusOne, "1000000"},
+      {5, kPlusTen, "15"},
+      {999'995, kPlusTen, "1000000"},
+      {5, kPlusFifty, "55"},
+      {999'990, kPlusFifty, "1000000"},
+      {5, kPlusHundred, "105"},
+      {77, kClear, "0"},
+      {77, kErase, "7"},
+      {7, kErase, "0"},
+      {5, kMaximum, "1000000"},
+      {5, kPlusThousand, "1005"},
+      {999'500, kPlusThousand, "1000000"},
+  };
+  for (const auto& [shown, key, typed] : cases) {
+    SCOPED_TRACE(fmt::format("{} then key {}", shown, key));
+    show(shown);
+    game.Tap(fmt::format("guildWarStage/keypad/key/{}", key));
+    EXPECT_EQ(game.Text("guildWarStage/keypad/t_Number"), typed);
+    const int number = std::stoi(typed);
+    if (number > 0) EXPECT_EQ(game.Get<ui::Slider>("guildWarStage/keypad/slider").value(), number);
+    const double recommended = WarRecommendedPower(EnemyDB::instance().enemys, std::max(number, 1),
+                                                   static_cast<int>(war().enemys.size()));
+    EXPECT_EQ(game.Text("guildWarStage/t_ChangeRecom_CP"), GameSystem::TranslateNumber(recommended));
+  }
+}
+
 }  // namespace
 }  // namespace game

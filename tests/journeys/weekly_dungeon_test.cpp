@@ -187,6 +187,23 @@ TEST_F(WeeklyDungeon, AClearIsContinuedOnce) {
   EXPECT_FALSE(game.Visible("weeklyDungeonClear"));
 }
 
+// The clear's reward tiles show what they paid, while the countdown to the next stage goes on.
+TEST_F(WeeklyDungeon, TheClearsRewardTilesShowTheirItems) {
+  Enter(2);
+  ClearStage();
+  const DungeonDB::Dungeon& row = stages().at(1);
+  for (const auto& [tile, reward] :
+       {std::pair("reward_1", row.reward_1), std::pair("reward_2", row.reward_2)}) {
+    game.Tap(fmt::format("weeklyDungeonClear/rewards/{}", tile));
+    ASSERT_TRUE(game.Visible("miscOverlay")) << tile;
+    EXPECT_EQ(game.Text("miscOverlay/card/t_ItemName"),
+              EtcItemDB::instance().etcItems_info.at(Code(reward.type)).name);
+    game.Tap("miscOverlay/close");
+  }
+  game.WaitUntil([this] { return !game.Visible("weeklyDungeonClear") && !player().allStop; }, 10);
+  EXPECT_EQ(lobby().currentStage, 2);
+}
+
 TEST_F(WeeklyDungeon, WavesAndTheBossComeFromTheRowsAboveAsFarAsThereAreAny) {
   for (const int stage : {1, lastStage() - 1}) {
     lobby().currentStage = stage;
