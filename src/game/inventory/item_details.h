@@ -51,7 +51,7 @@ class ItemDetails : public engine::Manager<ItemDetails> {
   std::unique_ptr<Popups> popups_;
 
  public:
-  // See details/item_detail_ui.h.
+  // The main card and the worn piece's beside it, and the overlay's card (details/item_detail_ui.h).
   ItemDetailUI &item_UI, &equip_Item_UI, &overay_Item_UI;
   // The collection book makes its own card, and names it here.
   engine::Handle<ItemDetailUI> collect_Item_UI;

@@ -64,7 +64,7 @@ Cell::Cell(std::string written) : text(std::move(written)) {
 SheetRow::SheetRow(std::shared_ptr<const Header> header, int index, std::vector<Cell> cells)
     : header_(std::move(header)), index_(index), cells_(std::move(cells)) {}
 
-// Searches from the right, because of two columns with one header the later counts.
+// Searches from the right: of two columns with one header, the later counts.
 const Cell* SheetRow::Find(std::string_view column) const {
   const std::string* columns = header_->columns.data();
   for (auto position = std::min(cells_.size(), header_->columns.size()); position-- > 0;) {

@@ -27,7 +27,7 @@ constexpr float kHitSlideSeconds = 0.3f;
 constexpr std::int64_t kMostEvasion = 800;
 constexpr float kMostReduction = 0.8f;
 constexpr double kEnemyCriticalBonus = 0.5;
-constexpr const char* kHitRecipe = "hit_hero";  // not content of the sounds
+constexpr const char* kHitRecipe = "hit_hero";  // an effect, so not content of the sounds
 constexpr int kHitEffects = 3;
 constexpr float kHitEffectSeconds = 0.5f;
 

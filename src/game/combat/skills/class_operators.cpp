@@ -80,7 +80,7 @@ class MagicianSkillOperate final : public ClassSkillOperate {
         skill_23_Trigger(Carried<SkillTrigger>(effects, 6)),
         skill_27_Trigger(Carried<SkillTrigger>(effects, 12)) {}
 
-  // The black hole runs its course.
+  // All end at once but the black hole (skill 27), which runs its course.
   void StopLastingEffects() override {
     for (TargetSkill* area : {&skill_5_Trigger, &skill_6_Trigger, &skill_11_Trigger})
       area->ImmediatelyShutdown();

@@ -127,7 +127,7 @@ void LoginManager::GroupSelectCheckOK() {
                       if (!reply.IsSuccess()) {
                         Toast(Localize(kJoinFailed) + reply.message);
                         screen_->t_Login.text = reply.message;
-                        // The only group is joined without showing the list.
+                        // A lone group was joined without showing the list, which opens now.
                         if (!screen_->groupChoice.on) screen_->groupChoice.Open();
                         return;
                       }

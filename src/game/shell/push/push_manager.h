@@ -10,7 +10,7 @@ class PushManager : public engine::Manager<PushManager> {
   // The player's choice, in the account file: 1 is on.
   static constexpr const char* kSettingKey = "PushSetting";
 
-  // Applies the stored choice. All three block, and a failure is only logged.
+  // `Init` applies the stored choice. All three block, and a failure is only logged.
   void Init();
   void PushOn();
   void PushOff();

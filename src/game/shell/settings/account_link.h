@@ -14,7 +14,7 @@ class AccountLink : public engine::Owner {
   explicit AccountLink(ui::Widget& page) : page_(page) {}
 
   void Refresh();
-  // The first reports in an alert, the second in a toast.
+  // The first shows the server's answer in an alert, the second in a toast.
   void GoogleInterlock();
   void AppleInterlock();
 

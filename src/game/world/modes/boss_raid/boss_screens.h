@@ -57,7 +57,7 @@ class BossStage : public engine::Component {
   ui::Viewport& viewport_;
   const ui::Widget& window_;
   engine::Object& root_;
-  // bossViewGO, by boss code.
+  // The figures made so far, by boss code.
   std::map<int, engine::Object*> views_;
 };
 

@@ -29,7 +29,7 @@ class ExpDungeonManager : public engine::Manager<ExpDungeonManager> {
   void DirectOpen();
   void Close();
   void DirectClose();
-  // Gives up a floor whose level the character lacks, with its toast.
+  // Selects it as it is; a floor refuses the tap itself while its level is not reached.
   void SelectFloor(ExpDungeonFloor& floor);
   void Refresh();
 

@@ -61,7 +61,7 @@ void FarmingFieldManager::OnCreated() {
   LoadMaterial2X();
 }
 
-// The lobby.
+// ---- The lobby
 
 void FarmingFieldManager::Open() {
   if (!screens_->popup.Admits()) return;
@@ -110,7 +110,7 @@ void FarmingFieldManager::Refresh() {
   }
 }
 
-// The stage.
+// ---- The stage
 
 int FarmingFieldManager::TicketsNeeded(int typed) const { return std::max(typed - maxStage, 0); }
 
@@ -193,7 +193,7 @@ void FarmingFieldManager::UpgradeHyperLink() {
   crafting.SelectRecipe(EtcItemDB::instance().Row(kTicket));
 }
 
-// The run.
+// ---- The run
 
 void FarmingFieldManager::EnterDungeon() {
   if (QuestManager::instance().fullAutoQuest) return Toast("Boss_28");
@@ -258,7 +258,7 @@ void FarmingFieldManager::ProgressTimeRefresh() {
   screens_->t_Time.text = Localize("FarmingField_1", progressTime / 60, progressTime % 60);
 }
 
-// The tutorial, at the level that opens the field.
+// ---- The tutorial, at the level that opens the field
 
 void FarmingFieldManager::TutorialOpen() {
   screens_->tutorial.Open();
