@@ -6,7 +6,8 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # Saved totals depend on every rounding step, so the compiler may not fuse operations.
-add_compile_options(-ffp-contract=off -fno-semantic-interposition)
+add_compile_options(-ffp-contract=off)
+add_compile_options(-fno-semantic-interposition)
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-unused-lambda-capture -Wno-unused-private-field)
 add_link_options(-fuse-ld=mold)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)

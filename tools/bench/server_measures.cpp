@@ -250,8 +250,6 @@ struct Figures {
   void Set(const std::string& key, double value) { values[key + suffix] = value; }
 };
 
-// Each client saves its slot again as soon as the last save was answered, which the server does after its
-// commit.
 // Keeps every line busy with one call after another for `seconds`, and gives the calls answered a second. A
 // refused call ends the measure.
 double CallsPerSecond(std::vector<std::unique_ptr<Line>>& lines, const std::function<Request(Line&)>& call,
@@ -275,6 +273,8 @@ double CallsPerSecond(std::vector<std::unique_ptr<Line>>& lines, const std::func
   return answered / elapsed;
 }
 
+// Each client saves its slot again as soon as the last save was answered, which the server does after its
+// commit.
 void MeasureSaves(const QUrl& url, const SlotSave& save, Figures& figures) {
   std::vector<std::unique_ptr<Line>> lines = OpenLines(url, kClients);
   std::map<const Line*, std::map<std::string, std::string>> ids;

@@ -11,10 +11,11 @@ class GameWindow;
 
 // A feature adds its pictures in a file of its own under entries/:
 //
-//   GALLERY(blacksmith) {
+//   GALLERY(smith) {
 //     game.EnterMainScene();
-//     game.Tap("menu/blacksmith");
-//     stage.Shoot("reinforce");
+//     game.Tap("hud/top/bag/open");
+//     game.Tap("bag/side/blacksmith/menu/tabs/promotion");
+//     stage.Shoot("promotion");
 //   }
 //
 // An entry runs once for each language, each time on a fresh game.

@@ -2,9 +2,8 @@
 """Lets the monkey loose on many games at once: several seeds, each from a new game and from two played saves.
 
 Each run is a process of its own, on a copy of its save, so that the saves are made once and kept; the log of a run
-that found something says how to play it again. The report
-lists, for every run, the inputs it made, its faults and what the sanitizers said, and ends in the totals. It exits
-non-zero when anything was found.
+that found something says how to play it again. The report lists, for every run, the inputs it made, its faults
+and what the sanitizers said, and ends in the totals. It exits non-zero when anything was found.
 """
 
 import argparse

@@ -14,9 +14,8 @@ namespace sim {
 //   progress <clock ms> <playing 0/1> <level> <main quest> <kills> <gold> <calling 0/1> <restoring 0/1>
 //
 // "calling" means that a call to the backend service, such as a save, is unanswered, "restoring" that a
-// restore runs. The four counters
-// are those of the main scene, and 0 elsewhere. With a pace, it also holds the game back to that many times
-// real time.
+// restore runs. The four counters are those of the main scene, and 0 elsewhere. With a pace, it also holds
+// the game back to that many times real time.
 class Reporter : public engine::Service {
  public:
   explicit Reporter(double pace) : pace_(pace) {}

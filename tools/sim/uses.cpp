@@ -34,7 +34,7 @@ bool FamilyLevel(int limit) {
   return LevelSystem::instance().LevelLimitCheck(LimitLevelType::가문레벨, limit);
 }
 bool Level(int limit) { return LevelSystem::instance().LevelLimitCheck(LimitLevelType::레벨, limit); }
-// The level that a scene's settings name for its gate.
+// Whether the character has reached the level that a scene's settings name for its gate.
 bool LevelOf(const char* settings) { return Level(content::Settings(settings)["levelLimit"].AsInt()); }
 
 constexpr std::array kFeatures{

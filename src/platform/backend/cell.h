@@ -11,9 +11,9 @@ namespace backend {
 
 struct Column;
 
-// A typed value of a table row. In a reply it is an object with one member that names the type: {"S":
-// "text"},
-// {"N": "12"}, {"BOOL": "True"}, {"L": [cells]}, {"M": {name: cell}}. A row reads as a map cell:
+// A typed value of a table row. In a reply it is an object with one member that names the type:
+// {"S": "text"}, {"N": "12"}, {"BOOL": "True"}, {"L": [cells]}, {"M": {name: cell}}. A row reads as a map
+// cell:
 //
 //   for (const backend::Cell& row : reply.Rows()) {
 //     const int slot = row["SlotNumber"].AsInt();

@@ -23,7 +23,8 @@ struct ClientSettings {
   static ClientSettings Load();
 };
 
-// The game's way to the backend service. Any request of calls.h can go in any of three ways:
+// The game's way to the backend service. Any request, of calls.h or of another call header of this folder,
+// can go in any of three ways:
 //
 //   backend::Client& client = backend::Client::instance();
 //   const backend::Reply time = client.Call(backend::GetServerTime());

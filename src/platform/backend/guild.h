@@ -36,8 +36,7 @@ Request SetImmediateAcceptance(bool accept);
 // them; 400 for a column that is not the game's.
 Request ModifyGuild(const Params& columns);
 // 200 with "joined" (true when accepted at once). 412: the caller belongs to a guild, or the guild is closed
-// or full; 409: the caller has applied to it already; 404
-// for an unknown guild.
+// or full; 409: the caller has applied to it already; 404 for an unknown guild.
 Request ApplyToGuild(std::string_view guildId);
 // Gives to (adds) or spends (subtracts) one of the caller's guild's goods, and ranks the guild on `board`,
 // which must rank that goods. Only the master spends (a leaving master, who empties the boards first), and
@@ -85,8 +84,8 @@ Request WithdrawGuild();
 // member's characters are its public "Character" rows (`GetRowsOf("Character", gamerInDate, 6)`).
 Request GetGuildMembers(std::string_view guildId, int limit);
 // Body: "rows", the caller's guild's entry on `board` with up to `around` (1 to 10) entries ahead of it and
-// behind it, in the board's order, each as `GetGuildPlace` gives it. 412 without a guild;
-// 404 when the guild has no entry on that board.
+// behind it, in the board's order, each as `GetGuildPlace` gives it. 412 without a guild; 404 when the guild
+// has no entry on that board.
 Request GetGuildsAround(std::string_view board, int around);
 
 }  // namespace backend

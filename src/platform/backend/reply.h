@@ -30,7 +30,7 @@ inline constexpr int kUnavailable = 503;
 inline constexpr std::string_view kBadRefreshToken = "bad refreshToken";
 inline constexpr std::string_view kBlockedUser = "Forbidden blocked user";
 
-// The service's answer to one call. calls.h says what each call's body holds.
+// The service's answer to one call. The function that makes a call says what its reply's body holds.
 struct Reply {
   int status = status::kOk;
   json::Value body = json::Object();

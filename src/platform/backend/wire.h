@@ -17,7 +17,7 @@ inline constexpr int kMaxTransactionOperations = 10;
 // An asset is downloaded in pieces of this size.
 inline constexpr std::size_t kAssetChunkBytes = 192 << 10;
 
-// A call and its arguments. calls.h makes them.
+// A call and its arguments, as the functions of calls.h and the other call headers here make them.
 struct Request {
   std::string call;
   json::Value args = json::Object();
@@ -50,7 +50,6 @@ std::optional<ServiceFrame> DecodeServiceFrame(std::string_view text);
 // answer.
 std::string PeekRequestId(std::string_view text);
 
-// The names of the calls.
 namespace call {
 inline constexpr char kInitialize[] = "server.initialize";
 inline constexpr char kServerStatus[] = "server.status";

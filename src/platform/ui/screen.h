@@ -16,7 +16,7 @@ class Screen : public engine::Service {
  public:
   // In drawing order.
   const std::vector<Canvas*>& canvases() const { return canvases_; }
-  // The widget at a path such as "blacksmith/reinforce/normal", or null.
+  // The widget at a path such as "bag/side/blacksmith/menu/pages/reinforce/normal", or null.
   Widget* Find(std::string_view path) const;
   // Why a finger could not use this widget; empty when it could.
   std::string Obstacle(const Widget& widget) const;

@@ -43,8 +43,8 @@ class Widget : public engine::Owner {
   Kind kind() const { return kind_; }
   // Unique among its siblings: layouts and paths use it.
   const std::string& name() const { return name_; }
-  // The names from the window down to this widget, such as "blacksmith/reinforce/normal". Canvases are left
-  // out.
+  // The names from the window down to this widget, such as "bag/side/blacksmith/menu/pages/reinforce/normal".
+  // Canvases are left out.
   std::string Path() const;
   Widget* parent() const { return parent_; }
   // In drawing order.

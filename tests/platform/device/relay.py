@@ -1,8 +1,7 @@
 """A mail relay and a web server on loopback, for the device tests.
 
 Usage: relay.py FOLDER NAME. With a certificate for the host NAME (or without TLS when NAME is
-"plain") it writes its two ports to FOLDER/ports, and each mail that it takes to
-FOLDER/mail.json. It ends
+"plain") it writes its two ports to FOLDER/ports, and each mail that it takes to FOLDER/mail.json. It ends
 when its input closes.
 """
 

@@ -16,9 +16,9 @@ namespace {
 
 using namespace game;
 
-// Then it goes back to its quests for a while, which would otherwise count as stuck.
+// A few floors a visit; then it goes back to its quests for a while, which would otherwise count as stuck.
 constexpr int kFloorsAVisit = 5;
-// Each floor lasts a minute at most.
+// Each floor lasts a minute at most, and its loading and result take the rest.
 constexpr double kLongestVisitSeconds = kFloorsAVisit * 90;
 constexpr int kAttempts = 5;
 
