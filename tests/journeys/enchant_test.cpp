@@ -45,8 +45,8 @@ class EnchantJourney : public support::SmithTest {
   }
 };
 
-// A worn weapon is enchanted tab after tab; the totals follow each step, a long
-// automatic reroll saves once, the runes are neither made nor lost, and the back key unwinds it all.
+// A worn weapon is enchanted tab after tab; the totals follow each step, a long automatic reroll saves once,
+// the runes are neither made nor lost, and the back key unwinds it all.
 TEST_F(EnchantJourney, AWornWeaponIsEnchantedStepByStep) {
   LevelSystem::instance().level = 60;
   Item& sword = Wear(GivePiece({.itemCode = PieceCode(검, A),

@@ -230,8 +230,8 @@ TEST_F(ExpDungeon, TheCountBelongsToTheServersDay) {
     game.Back();
   }
 
-  // Across midnight with the lobby open, the entry is counted for the day before, and the new day starts at
-  // 0.
+  // Across midnight with the lobby open, the entry is counted for the day before, and the new day starts
+  // at 0.
   SetUsed(2);
   OpenFromMenu("expDungeon");
   game.SkipClock(24 * 3600);

@@ -45,8 +45,8 @@ class IdleDrops : public support::BagTest {
   }
 };
 
-// With both switches on, drops feed the worn pieces in the order of their slots, are
-// decomposed without the gold to pay for that, and reach the bag when no box lets them through.
+// With both switches on, drops feed the worn pieces in the order of their slots, are decomposed without the
+// gold to pay for that, and reach the bag when no box lets them through.
 TEST_F(IdleDrops, DropsFeedWornSlotsInOrderAndTheRestIsDecomposedOrKept) {
   Item& sword = Wear(GivePiece(검, C));
   Item& necklace = Wear(GivePiece(목걸이, C));

@@ -48,7 +48,6 @@ TEST(SimulationSlow, OneSeedGivesOneDigest) {
 }
 
 // An hour of play earns no invitation yet, so they come from the test, as from the shop.
-// An hour of play earns no invitation yet, so they come from the test, as from the shop.
 TEST(SimulationSlow, TheSensiblePlayerClimbsTheSkyTowerWithTheInvitationsItHolds) {
   int floor = 0;
   std::int64_t invitations = -1;

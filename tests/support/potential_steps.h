@@ -17,7 +17,6 @@ inline void RerollAutomatically(driver::Game& game, int kind, int tier, int line
   if (start) game.Tap("potentialAuto/start");
 }
 
-// Stops the run that is going on.
 inline void StopRerolling(driver::Game& game) { game.Tap("bag/side/blacksmith/menu/potentialRun/cancel"); }
 
 }  // namespace support

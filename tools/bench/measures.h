@@ -25,7 +25,7 @@ struct BagTimes {
 // With 3,000 pieces of long records in the bag of a character in the main scene, drawn in `window`.
 BagTimes MeasureBag(driver::Game& game, desktop::GameWindow& window);
 
-// The probes. Each prints one line of JSON, {"key": value, ...}, and needs a display but the first.
+// The probes. Each prints one line of JSON, {"key": value, ...}; those that draw the game need a display.
 void SimulationSpeed();
 void FieldFrameRate();
 void StartToTitle();

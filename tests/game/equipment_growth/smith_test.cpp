@@ -641,8 +641,8 @@ TEST_F(Smith, APromotedPieceMovesItsDotInTheCollectionBook) {
   EXPECT_EQ(book.mainRegistCount[3], 1);
 }
 
-// A worn weapon is levelled to the top by a batch of materials, promoted and reinforced
-// past +5, and a restart shows the same piece.
+// A worn weapon is levelled to the top by a batch of materials, promoted and reinforced past +5, and a
+// restart shows the same piece.
 TEST_F(Smith, AWornWeaponGrowsAndKeepsItAll) {
   Chances(100);
   Item& sword = Wear(GivePiece({.itemCode = PieceCode(검, C), .property = 1, .reinforce = 2}));
