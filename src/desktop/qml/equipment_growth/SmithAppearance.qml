@@ -1,6 +1,6 @@
 import kit
 
-// The appearance tab.
+// The appearance tab: the piece's look, or why it cannot change, and the cost of another.
 GameColumn {
     anchors.fill: parent
     spacing: Theme.gap

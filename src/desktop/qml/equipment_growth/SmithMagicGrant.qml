@@ -1,6 +1,6 @@
 import kit
 
-// The magic-grant tab.
+// The magic-grant tab: the worked piece, its steps with the current one lit, the chance and the cost.
 GameColumn {
     anchors.fill: parent
     spacing: Theme.gap

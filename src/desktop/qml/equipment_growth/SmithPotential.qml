@@ -1,6 +1,7 @@
 import kit
 
-// The potential tab.
+// The potential tab: the worked piece's lines, the chance of a new one, the cost with the Jerath switch, and
+// the rerolls.
 GameColumn {
     anchors.fill: parent
     spacing: 14

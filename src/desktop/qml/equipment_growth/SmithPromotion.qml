@@ -1,6 +1,6 @@
 import kit
 
-// The promotion tab.
+// The promotion tab: the piece now and at the next grade, its abilities, and why it cannot go up.
 GameColumn {
     anchors.fill: parent
     spacing: Theme.gap

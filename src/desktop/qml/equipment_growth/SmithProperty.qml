@@ -1,6 +1,6 @@
 import kit
 
-// The property tab.
+// The property tab: the piece's property with its set's bonuses, and the cost of another.
 GameColumn {
     anchors.fill: parent
     spacing: Theme.gap

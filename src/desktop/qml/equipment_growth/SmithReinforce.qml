@@ -1,6 +1,7 @@
 import kit
 
-// The reinforcement tab.
+// The reinforcement tab: the abilities now and after, the chance, and the costs of a plain and a safe
+// attempt.
 GameColumn {
     anchors.fill: parent
     spacing: Theme.gap

@@ -55,7 +55,6 @@ struct Collection {
   std::vector<Collect_Item> itemSlots;
 };
 
-// A slot as a tile.
 class CollectSlotTile : public ui::Button {
  public:
   CollectSlotTile(ui::Widget& parent, std::string name);
@@ -72,7 +71,6 @@ class CollectSlotTile : public ui::Button {
   ui::Panel registered{*this, "check", ui::kHidden};
 };
 
-// A collection as a row of the window.
 class CollectionRow : public ui::Panel {
  public:
   CollectionRow(ui::Widget& parent, std::string name, int slots);

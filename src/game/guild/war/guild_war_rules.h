@@ -19,7 +19,7 @@ inline constexpr std::int32_t kWarTopScore = 2'000'000'000;
 Enemy WarEnemy(const std::vector<Enemy>& rows, int stage, int kind);
 // A tenth of the power of the strongest kind, the last of `kinds`, at `stage`.
 double WarRecommendedPower(const std::vector<Enemy>& rows, int stage, int kinds);
-// The score after one more kill at `stage`.
+// Each kill adds the stage's number to the score, which stops at `kWarTopScore`.
 std::int32_t WarScoreAfterKill(std::int32_t score, int stage);
 // The earliest server time of the next counted run, after one that ended at `end`: 05:00, of the same date in
 // the hours before that belong to the day before, else of the next.
