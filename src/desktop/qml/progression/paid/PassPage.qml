@@ -25,7 +25,7 @@ GameColumn {
             GameDot { widget: root.widget.alert }
         }
         GameNote { slug: root.aboutSlug }
-        GameNote { slug: "Pass_Goods"; horizontalAlignment: Text.AlignRight }
+        GameNote { slug: "Pass_Goods"; horizontalAlignment: Text.AlignRight; Layout.rightMargin: Theme.padding }
     }
     GameItem {
         Layout.fillWidth: true
