@@ -10,7 +10,7 @@ GameTap {
     Rectangle {
         anchors.fill: parent
         radius: Theme.radius
-        color: "#c0080912"
+        color: "#f0080912"
     }
     GameColumn {
         anchors.centerIn: parent
@@ -18,6 +18,6 @@ GameTap {
         spacing: 12
 
         GameImage { picture: "icon/padlock/silver"; size: 84; Layout.alignment: Qt.AlignHCenter }
-        GameText { widget: root.widget.t_Level; size: Theme.normal; bold: true; centered: true; wrap: true }
+        GameText { widget: root.widget.t_Level; size: Theme.normal; bold: true; centered: true; wrap: true; outlined: true }
     }
 }
