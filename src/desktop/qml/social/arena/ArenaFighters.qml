@@ -1,3 +1,4 @@
+import QtQuick
 import kit
 
 // The fighter choice: one row a character slot; only characters of level 50 and above can be chosen.
@@ -17,7 +18,13 @@ GameWindow {
             GameImage { picture: "icon/visored-helm/steel"; size: 56 }
             GameText { widget: row.t_Nickname }
             GameStat { icon: "icon/crossed-swords/gold"; value: row.t_CombatPower; Layout.maximumWidth: 260 }
-            GameToggle { widget: row.toggle; box: true; Layout.maximumWidth: 80 }
+            // Keeps its place on the empty slots too, so that the columns line up.
+            Item {
+                implicitWidth: 80
+                implicitHeight: Theme.touch
+
+                GameToggle { anchors.fill: parent; widget: row.toggle; box: true }
+            }
         }
     }
     GameButton { widget: panel.ok; slug: "Common_Ok"; implicitHeight: 96; Layout.fillWidth: true }
