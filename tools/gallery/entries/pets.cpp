@@ -5,6 +5,7 @@
 #include "game/characters/pets/pet_slot.h"
 #include "game/inventory/goods_manager.h"
 #include "game/inventory/inventory_manager.h"
+#include "game/tables/items/etc_item_db.h"
 
 using namespace game;
 
@@ -37,7 +38,12 @@ GALLERY(pets_eggs) {
   game.Tap("reveal/items/0");
   stage.Shoot("pet-details");
   game.Back();
-  EggManager::instance().OpenDetails(7);
+  // An egg's details open from a reveal of eggs, such as an egg box's, not from the hatching's.
+  for (int tap = 0; tap < 3 && game.Visible("reveal"); ++tap) game.Tap("reveal/close");
+  InventoryManager::instance().EtcItem_Incerease(EtcItems::고급알상자, 1, false);
+  EggManager::instance().EggAddByBox(EtcItemDB::instance().Row(EtcItems::고급알상자), 1);
+  game.Wait(2.5);
+  game.Tap("reveal/items/0");
   stage.Shoot("egg-details");
 }
 
