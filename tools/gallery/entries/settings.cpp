@@ -61,6 +61,8 @@ GALLERY(power_save) {
     return device::Battery{0.62f, device::Battery::Status::Discharging};
   };
   game.EnterMainScene();
+  // The screen comes up only after minutes without a touch, long after the map's name has gone.
+  game.WaitUntil([&game] { return !game.Visible("hud/mapBanner"); }, 10, "the map's name to go");
   stage.Shoot("before");
   game::SaveModeManager& saver = game::SaveModeManager::instance();
   saver.MainQuestAuto.Show();
