@@ -1,10 +1,12 @@
 #include "driver/story.h"
 #include "gallery/gallery.h"
+#include "game/inventory/goods_manager.h"
 #include "game/progression/achievements/achivement_manager.h"
 #include "game/progression/daily_missions/daily_mission_manager.h"
 #include "game/progression/quests/guide_quest_manager.h"
 #include "game/progression/quests/quest_detail_popup.h"
 #include "game/progression/quests/quest_manager.h"
+#include "game/tables/progress/quest_dbs.h"
 #include "game/tables/world/enemy_db.h"
 
 using namespace game;
@@ -35,7 +37,18 @@ GALLERY(quests_story) {
   stage.Shoot("accepted", 1.5);
   OfferReward({{Reward_Type::스킬포인트, 0, 3}, {Reward_Type::무기, 0, 1}, {Reward_Type::아이템, 9, 30}});
   stage.Shoot("reward");
-  OfferReward({{Reward_Type::전직2, 0, 1}});
+
+  // The second class is the reward of a quest further down the chain.
+  const std::vector<Quest>& chain = MainQuestDB::instance().mainQuestList;
+  const auto promotes = [](const Quest& quest) {
+    return std::ranges::any_of(quest.reward,
+                               [](const Reward& gift) { return gift.rewardType == Reward_Type::전직2; });
+  };
+  driver::JumpToQuest(game, static_cast<int>(std::ranges::find_if(chain, promotes) - chain.begin()),
+                      QuestStatus::퀘스트완료);
+  QuestManager& tracker = QuestManager::instance();
+  tracker.readingQuest = tracker.CurrentMainQuest();
+  tracker.QuestComplete();
   stage.Shoot("classGrade");
 }
 
@@ -104,6 +117,8 @@ GALLERY(quests_missions) {
 GALLERY(quests_lesson) {
   game.EnterMainScene();
   driver::JumpToQuest(game, QuestManager::kSkillQuest, QuestStatus::퀘스트진행중);
+  // The first quest's reward, which the jump skips, is the points that the lesson spends.
+  GoodsManager::instance().Goods_Increase(Goods::SkillPoint, 3, false);
   game.Tap("hud/quests/main");
   stage.Shoot("skill");
 
