@@ -24,7 +24,6 @@ inline void ShootDuel(Stage& stage, driver::Game& game, const DuelLobby& lobby) 
 
   auto& totals = game::DataManager::instance().characters.at(0).abilitys;
   totals[Code(game::Item_Ability_Type::공격력)] = 1'000'000'000;
-  totals[Code(game::Item_Ability_Type::체력)] = 1'000'000'000;
   game.Tap(lobby.autoMatch);
   game.Tap(lobby.match);
   game.WaitUntil([&] { return game.Visible("arenaMatch/countDown/t_CountDown"); }, 30, "the countdown");
