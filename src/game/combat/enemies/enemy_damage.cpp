@@ -45,7 +45,8 @@ constexpr double kSlowSeconds = 3;
 // Out of reach of every volume.
 const engine::Vec3 kLifted{0, 100, 0};
 
-// The arithmetic of one hit. The player's buffs count when the enemy is fighting the player, whoever struck.
+// The arithmetic of one hit. The player's buffs count when the enemy is fighting the player, whoever struck;
+// the skill-damage buff counts always.
 struct Hit {
   const EnemyController& enemy;
   const Ability& attacker;

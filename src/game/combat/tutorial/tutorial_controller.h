@@ -27,7 +27,8 @@ class TutorialController final : public HeroController {
   bool SkillHitsShake() const override;
 };
 
-// Marks an object of the tutorial scene as a skill button. It does nothing.
+// A mark for a skill button of the tutorial scene. It does nothing, and the scene, which has no skill
+// buttons, carries none.
 class TutorialSkillButton : public engine::Component {};
 
 }  // namespace game
