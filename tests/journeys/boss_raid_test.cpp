@@ -153,6 +153,7 @@ TEST_F(BossRaid, AClearPaysReentersByItselfLeavesAndIsThenSwept) {
   EXPECT_FALSE(MenuDotLit());
   EXPECT_EQ(Held(reloaded.reward_1.type), before + 2 * reloaded.reward_1.count);
   EXPECT_FALSE(game.Visible("bossClear/rewards/slot/1"));
+  ExpectTileShowsItsItem("bossClear/rewards/slot/0", reloaded.reward_1.type);
   EXPECT_EQ(Achieved(AchivementCategorie::보스소탕진행), 2);
   EXPECT_EQ(DailyMissions(), missions + 1);
   const auto sweeps = Logged("보스 소탕");

@@ -109,12 +109,7 @@ TEST_F(FarmingField, AStageBoughtFarmedOfflineIsPaidOnceAtTheNextStart) {
     EXPECT_EQ(game.Visible(tile), paid[i] > 0) << tile;
     if (!game.Visible(tile)) continue;
     ++shown;
-    game.Tap(tile);
-    ASSERT_TRUE(game.Visible("miscOverlay")) << tile;
-    EXPECT_EQ(game.Text("miscOverlay/card/t_ItemName"),
-              EtcItemDB::instance().etcItems_info.at(Code(kPaid[i])).name);
-    game.Tap("miscOverlay/close");
-    game.Wait(0.5);
+    ExpectTileShowsItsItem(tile, kPaid[i]);
   }
   EXPECT_GT(shown, 0);
   EXPECT_EQ(storage::Load(record(), "AIModeOn", 1), 0);

@@ -36,6 +36,9 @@ TEST_F(SkyTower, TwoInvitationsClimbTwoFloorsAndReachTheBoard) {
   EXPECT_TRUE(game.Visible("skyTowerClear"));
   EXPECT_EQ(game.Text("skyTowerClear/t_AutoStart"), Localize("SkyTower_4", 5));
   EXPECT_EQ(Held(EtcItems::비상의돌), 1);
+  // The countdown goes on under the details of what the floor paid.
+  ExpectTileShowsItsItem("skyTowerClear/rewards/reward_1");
+  ExpectTileShowsItsItem("skyTowerClear/rewards/reward_2");
   game.WaitUntil([&] { return !game.Visible("skyTowerClear"); }, 7, "the countdown");
   game.WaitUntil([] { return !player().allStop; }, 1, "floor 2");
   EXPECT_EQ(game.Text("hud/map/t_MapName"), Localize("LimitTower_2", 2));

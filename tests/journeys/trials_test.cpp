@@ -131,6 +131,7 @@ TEST_F(Trials, ClimbThenTheSeasonResetsTheFloorAndASweepClimbsBackForDiamonds) {
   EXPECT_EQ(std::tuple(tower().currentFloor, Diamonds(), Held(kPieces)), std::tuple(3, 0, 2 * gained));
   EXPECT_EQ(game.Text("trialsSweepResult/t_ClearTitle"), Localize("Trials_SweepDone", 2));
   EXPECT_EQ(game.Text("trialsSweepResult/c_Reward_1/count"), std::to_string(gained));
+  ExpectTileShowsItsItem("trialsSweepResult/c_Reward_1", kPieces);
   game.Tap("trialsSweepResult/ok");
   EXPECT_EQ(game.Text("trials/board/t_Score"), "3");
   EXPECT_EQ(game.Text("trials/detail/t_Title"), Localize("LimitTower_1", 3));

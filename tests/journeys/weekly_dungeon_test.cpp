@@ -192,14 +192,8 @@ TEST_F(WeeklyDungeon, TheClearsRewardTilesShowTheirItems) {
   Enter(2);
   ClearStage();
   const DungeonDB::Dungeon& row = stages().at(1);
-  for (const auto& [tile, reward] :
-       {std::pair("reward_1", row.reward_1), std::pair("reward_2", row.reward_2)}) {
-    game.Tap(fmt::format("weeklyDungeonClear/rewards/{}", tile));
-    ASSERT_TRUE(game.Visible("miscOverlay")) << tile;
-    EXPECT_EQ(game.Text("miscOverlay/card/t_ItemName"),
-              EtcItemDB::instance().etcItems_info.at(Code(reward.type)).name);
-    game.Tap("miscOverlay/close");
-  }
+  ExpectTileShowsItsItem("weeklyDungeonClear/rewards/reward_1", row.reward_1.type);
+  ExpectTileShowsItsItem("weeklyDungeonClear/rewards/reward_2", row.reward_2.type);
   game.WaitUntil([this] { return !game.Visible("weeklyDungeonClear") && !player().allStop; }, 10);
   EXPECT_EQ(lobby().currentStage, 2);
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <optional>
+
 #include "driver/modes.h"
 #include "game/combat/enemies/spawner.h"
 #include "game/combat/fighters/ability.h"
+#include "game/inventory/etc_item_slot.h"
 #include "game/shell/hub.h"
 #include "game/shell/loading/loading_manager.h"
+#include "game/tables/items/etc_item_db.h"
 #include "game/world/modes/dungeon_manager.h"
 #include "support/story_test.h"
 
@@ -25,6 +29,19 @@ class ModeTest : public StoryTest {
   void Fall() {
     player().ability.currentHp = 1;
     game.WaitUntil([] { return player().deathOn; }, 30, "the character's death");
+  }
+
+  // A reward tile opens the details of its item, that item where the caller knows it, and closes again.
+  void ExpectTileShowsItsItem(const std::string& tile, std::optional<game::EtcItems> item = {}) {
+    const int code = item ? game::Code(*item) : game.Get<game::EtcItemSlot>(tile).item_code;
+    game.Tap(tile);
+    ASSERT_TRUE(game.Visible("miscOverlay")) << tile;
+    EXPECT_EQ(game.Text("miscOverlay/card/t_ItemName"),
+              game::EtcItemDB::instance().etcItems_info.at(code).name)
+        << tile;
+    game.Tap("miscOverlay/close");
+    game.Wait(0.5);
+    EXPECT_FALSE(game.Visible("miscOverlay")) << tile;
   }
 
   // What must hold after every way out of every mode.

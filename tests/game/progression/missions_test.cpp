@@ -186,6 +186,42 @@ TEST_F(Missions, TheAchievementWindowPutsAClaimableRowFirstAndGivesTheFieldBackO
   EXPECT_TRUE(GameSystem::instance().mainCanvas.enabled);
 }
 
+// Each tab of the achievements shows its own rows only, and a row's reward tile the details of what it pays.
+TEST_F(Missions, EachAchievementTabShowsItsRowsAndARewardTileItsItem) {
+  OpenFromMenu("achievements");
+  const std::string tabs[] = {"general", "growth", "equipment", "combat"};
+  for (const std::string& tab : tabs) {
+    game.Tap("achievements/tabs/" + tab);
+    for (const std::string& page : tabs) EXPECT_EQ(game.Visible("achievements/" + page), page == tab) << tab;
+  }
+  game.Tap("achievements/tabs/general");
+  const Achivement& sales = Row(AchivementCategorie::아이템판매);
+  ASSERT_THAT(game.Text("achievements/general/0/t_Title"), testing::StartsWith(sales.name));
+  game.Tap("achievements/general/0/reward");
+  ASSERT_TRUE(game.Visible("miscOverlay"));
+  EXPECT_EQ(game.Text("miscOverlay/card/t_ItemName"),
+            EtcItemDB::instance().etcItems_info.at(Code(sales.reward.type)).name);
+  game.Tap("miscOverlay/close");
+  game.Wait(0.5);
+  EXPECT_TRUE(game.Reachable("achievements/close"));
+}
+
+// A daily mission's reward tile shows what it pays, and the close control ends the window.
+TEST_F(Missions, ADailyMissionsRewardTileShowsItsItemAndTheCloseEndsTheWindow) {
+  const DailyMissionData& login = Daily(DailyMissionType::일일접속);
+  OpenFromMenu("dailyMissions");
+  game.Tap("dailyMissions/missions/" + std::to_string(Code(DailyMissionType::일일접속)) + "/reward");
+  ASSERT_TRUE(game.Visible("miscOverlay"));
+  EXPECT_EQ(game.Text("miscOverlay/card/t_ItemName"),
+            EtcItemDB::instance().etcItems_info.at(Code(login.reward.type)).name);
+  game.Tap("miscOverlay/close");
+  game.Wait(0.5);
+  game.Tap("dailyMissions/close");
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Visible("dailyMissions"));
+  EXPECT_EQ(BackStack::Count(), 0);
+}
+
 TEST_F(Missions, TheLevelRowsAreNeverSavedAndShowTheLevelAgainAfterARestart) {
   driver::ReachLevel(12);
   game.Step();

@@ -147,14 +147,26 @@ TEST_F(LobbyControls, TheEnemiesAndRewardsOfTheLobbiesOpenTheirDetails) {
                                                          {"weeklyDungeon", "weeklyDungeon/detail/boss"},
                                                          {"expDungeon", "expDungeon/detail/enemy"},
                                                          {"farmingField", "farmingField/enemySlots/0"},
-                                                         {"farmingField", "farmingField/guardian"}};
+                                                         {"farmingField", "farmingField/guardian"},
+                                                         {"skyTower", "skyTower/detail/enemy"},
+                                                         {"skyTower", "skyTower/detail/boss"},
+                                                         {"trials", "trials/detail/enemy"},
+                                                         {"bossRaid", "bossRaid/detail/enemy"}};
   const std::pair<std::string, std::string> rewards[] = {
       {"weeklyDungeon", "weeklyDungeon/detail/rewards/reward_1"},
       {"weeklyDungeon", "weeklyDungeon/detail/rewards/reward_2"},
       {"farmingField", "farmingField/yields/0"},
-      {"farmingField", "farmingField/yields/4"}};
+      {"farmingField", "farmingField/yields/4"},
+      {"skyTower", "skyTower/detail/rewards/reward_1"},
+      {"skyTower", "skyTower/detail/rewards/reward_2"},
+      {"skyTower", "skyTower/floors/0/rewards/reward_1"},
+      {"skyTower", "skyTower/floors/0/rewards/reward_2"},
+      {"trials", "trials/detail/reward"},
+      {"bossRaid", "bossRaid/detail/rewards/slot/0"}};
+  // The enemy's details close by their own control, the item's by the back key.
   const auto expectDetails = [&](const std::string& lobby, const std::string& slot, const std::string& window,
-                                 const std::string& name, const std::function<std::string()>& shown) {
+                                 const std::string& name, const std::function<std::string()>& shown,
+                                 const std::string& close = {}) {
     driver::OpenLobby(game, lobby);
     game.WaitForReplies();
     game.Tap(slot);
@@ -162,15 +174,16 @@ TEST_F(LobbyControls, TheEnemiesAndRewardsOfTheLobbiesOpenTheirDetails) {
     ASSERT_TRUE(game.Visible(window)) << slot;
     EXPECT_EQ(game.Text(name), shown()) << slot;
     EXPECT_FALSE(game.Text(name).empty()) << slot;
-    game.Back();
+    close.empty() ? game.Back() : game.Tap(close);
     game.Wait(0.5);
     EXPECT_FALSE(game.Visible(window)) << slot;
     EXPECT_TRUE(game.Visible(lobby)) << slot;
     CloseAll();
   };
   for (const auto& [lobby, slot] : enemies)
-    expectDetails(lobby, slot, "enemyDetails", "enemyDetails/t_Name",
-                  [&, slot] { return game.Get<EnemySlot>(slot).enemy.name; });
+    expectDetails(
+        lobby, slot, "enemyDetails", "enemyDetails/t_Name",
+        [&, slot] { return game.Get<EnemySlot>(slot).enemy.name; }, "enemyDetails/close");
   for (const auto& [lobby, slot] : rewards) {
     expectDetails(lobby, slot, "miscOverlay", "miscOverlay/card/t_ItemName", [&, slot] {
       return EtcItemDB::instance().etcItems_info.at(game.Get<EtcItemSlot>(slot).item_code).name;
