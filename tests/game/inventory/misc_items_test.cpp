@@ -1,4 +1,5 @@
 #include <functional>
+#include <optional>
 
 #include "driver/pieces.h"
 #include "driver/story.h"
@@ -159,33 +160,53 @@ TEST_F(MiscItems, LinksLeadToTheWindowsThatAreThereAndOnlyThose) {
     game.Wait(1);
   };
   closeAll();
+  using Panel = InventoryManager::SlotType;
   struct Case {
     EtcItems item;
     const char* window;
+    // The bag's panel that the blacksmith is opened beside, where the row names one.
+    std::optional<Panel> panel;
   };
   const Case leading[] = {{보스초대장, "bossRaid"},
                           {보스소탕권, "bossRaid"},
                           {그림자전장열쇠, "illusion"},
-                          {무기강화주문서, "bag/side/blacksmith"},
-                          {방어구승급석, "bag/side/blacksmith"},
-                          {제라스의마법서, "bag/side/blacksmith/menu/pages/magicGrant"},
-                          {속성부여스크롤, "bag/side/blacksmith/menu/pages/property"},
-                          {장비외형변경스크롤, "bag/side/blacksmith/menu/pages/appearance"},
-                          {재설정주문서, "bag/side/blacksmith/menu/pages/potential"},
-                          {제라스스톤, "bag/side/blacksmith/menu/pages/potential"},
+                          {던전초대장, "weeklyDungeon"},
+                          {비상의탑초대장, "skyTower"},
+                          {소환수의서, "pets"},
+                          {부화기, "pets/pages/eggs"},
+                          {무기강화주문서, "bag/side/blacksmith/menu/pages/reinforce", Panel::무기},
+                          {방어구강화주문서, "bag/side/blacksmith/menu/pages/reinforce", Panel::방어구},
+                          {장신구강화주문서, "bag/side/blacksmith/menu/pages/reinforce", Panel::악세사리},
+                          {안전강화주문서, "bag/side/blacksmith/menu/pages/reinforce", Panel::재료},
+                          {무기승급석, "bag/side/blacksmith/menu/pages/promotion", Panel::무기},
+                          {방어구승급석, "bag/side/blacksmith/menu/pages/promotion", Panel::방어구},
+                          {장신구승급석, "bag/side/blacksmith/menu/pages/promotion", Panel::악세사리},
+                          {제라스의마법서, "bag/side/blacksmith/menu/pages/magicGrant", Panel::무기},
+                          {속성부여스크롤, "bag/side/blacksmith/menu/pages/property", Panel::재료},
+                          {장비외형변경스크롤, "bag/side/blacksmith/menu/pages/appearance", Panel::무기},
+                          {재설정주문서, "bag/side/blacksmith/menu/pages/potential", Panel::무기},
+                          {제라스스톤, "bag/side/blacksmith/menu/pages/potential", Panel::무기},
                           {일반큐브조각, "exchange/pages/normal"},
+                          {그린큐브조각, "exchange/pages/green"},
+                          {블루큐브조각, "exchange/pages/blue"},
+                          {퍼플큐브조각, "exchange/pages/purple"},
+                          {레드큐브조각, "exchange/pages/red"},
                           {블랙큐브조각, "exchange/pages/black"},
                           {천상큐브조각, "exchange/pages/sky"},
                           {리미트리스큐브조각, "exchange/pages/limitless"},
                           {전쟁기여도, "exchange/pages/war"},
                           {떡국_OLD, "exchange/pages/event"}};
   for (const Case& link : leading) {
+    SCOPED_TRACE(NameOf(link.item));
     Give(link.item, 1);
     game.Tap("hud/top/bag/open");
+    // A panel that no row leads to, so that a row that names its own is seen to choose it.
+    bag().Categorization(Panel::재료);
     EtcItemDetails::instance().Open_Detail(*Row(link.item).slot);
     game.Tap("miscDetails/card/buttons/link");
     game.Wait(1);
-    EXPECT_TRUE(game.Visible(link.window)) << NameOf(link.item);
+    EXPECT_TRUE(game.Visible(link.window));
+    if (link.panel) EXPECT_EQ(bag().current_Categori, *link.panel);
     closeAll();
   }
   // This year's soup is spent in the exchange, but its row offers no way there.
