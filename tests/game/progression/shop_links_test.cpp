@@ -1,6 +1,9 @@
 // The ways into the shop from elsewhere point at tabs by their place in the strip, which is not the sheet's
 // category: each must land where the thing it was pressed for is sold.
 
+#include <optional>
+
+#include "driver/story.h"
 #include "game/inventory/goods_manager.h"
 #include "game/progression/feature_links.h"
 #include "game/progression/shop/basic_product.h"
@@ -72,6 +75,47 @@ TEST_F(ShopLinks, EachGetMoreJumpLandsOnATabThatSellsWhatItWasPressedFor) {
   for (EtcItems item : {마일리지, 길드증표, 아레나포인트}) {
     GoodsManager::instance().HyperLink(item);
     EXPECT_FALSE(shop().IsOpen()) << NameOf(item);
+  }
+}
+
+// A balance shown on the field or in a window is pressed for more of it: the shop opens on the tab that sells
+// it, or, for sky stones, the tower that pays them.
+TEST_F(ShopLinks, EachWindowsBalanceLeadsToWhereMoreOfItIsHad) {
+  driver::ReachLevel(60);
+  game.Wait(4);
+  CloseAll();
+  struct Case {
+    std::string open, label;
+    std::optional<int> tab;
+  };
+  const Case cases[] = {
+      {"", "hud/currencies/gold", ShopManager::kGoldTab},
+      {"", "hud/currencies/diamond", ShopManager::kDiamondTab},
+      {"hud/top/bag/open", "bag/diamond", ShopManager::kDiamondTab},
+      {"hud/top/skills/open", "skills/skillPoints", ShopManager::kPackageTab},
+      {"hud/top/summonShortcut/open", "summon/diamonds", ShopManager::kDiamondTab},
+      {"mainMenu/entries/pets", "pets/gold", ShopManager::kGoldTab},
+      {"mainMenu/entries/artifacts", "artifacts/diamonds", ShopManager::kDiamondTab},
+      {"mainMenu/entries/costumes", "costumes/diamonds", ShopManager::kDiamondTab},
+      {"mainMenu/entries/crafting", "crafting/gold", ShopManager::kGoldTab},
+      {"mainMenu/entries/stagedGrowth", "stagedGrowth/gold", ShopManager::kGoldTab},
+      {"mainMenu/entries/talents", "talents/stones", std::nullopt},
+  };
+  for (const auto& [open, label, tab] : cases) {
+    SCOPED_TRACE(label);
+    if (open.starts_with("mainMenu/")) game.Tap("hud/top/menu/open");
+    if (!open.empty()) game.Tap(open);
+    game.Tap(label);
+    game.Wait(1);
+    if (tab) {
+      ASSERT_TRUE(shop().IsOpen());
+      EXPECT_TRUE(shop().tap[*tab].on);
+    } else {
+      EXPECT_FALSE(shop().IsOpen());
+      EXPECT_TRUE(game.Visible("skyTower"));
+      EXPECT_FALSE(game.Visible("talents"));
+    }
+    CloseAll();
   }
 }
 

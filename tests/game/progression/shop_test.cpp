@@ -362,6 +362,8 @@ TEST_F(Shop, AGateCoversItsRowAndTakesItsTaps) {
   EXPECT_TRUE(game.Visible(Path(kBestEggs, "levelLock")));
   EXPECT_EQ(game.Text(Path(kBestEggs, "levelLock/t_Level")), Localize("Shop_102", 50));
   EXPECT_FALSE(game.Reachable(Path(kBestEggs, "buy")));
+  game.Tap(Path(kBestEggs, "levelLock"));
+  EXPECT_FALSE(game.Visible("shopKeypad")) << "a tap on the cover buys nothing";
 
   // The gate is tested again whenever the row is shown.
   game.Tap("shop/tabs/gold");
