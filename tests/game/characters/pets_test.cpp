@@ -283,6 +283,15 @@ TEST_F(Pets, TheOtherControlsOfTheWindowLeadWhereTheySay) {
     game.Wait(0.5);
     EXPECT_FALSE(game.Visible(popup)) << popup;
   }
+  game.Tap("pets/tabs/management");
+  game.Tap("pets/pages/list/bonus");
+  game.Tap("petBonus/close");
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Visible("petBonus"));
+  game.Tap("pets/close");
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Visible("pets"));
+  EXPECT_EQ(BackStack::Count(), 0);
 }
 
 TEST_F(Pets, TheOneFollowerWaitsNearbyAndCatchesUpFromAfar) {

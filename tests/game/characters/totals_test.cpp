@@ -298,6 +298,9 @@ TEST_F(AbilityTotals, ThePortraitOpensTheInfoWindowAlsoWhileThatIsClosing) {
   EXPECT_TRUE(game.Reachable("characterInfo/close"));
   EXPECT_EQ(game.Get("characterInfo/popup").offset, ui::Vec2(0));
   EXPECT_EQ(game.Get("characterInfo/popup").alpha, 1);
+  game.Tap("characterInfo/close");
+  game.Wait(1);
+  EXPECT_FALSE(game.Visible("characterInfo"));
 }
 
 }  // namespace

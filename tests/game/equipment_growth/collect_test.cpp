@@ -95,6 +95,16 @@ TEST_F(CollectBook, TheContentFillsNineCategoriesOfEightGradesAndSixSteps) {
   EXPECT_EQ(std::ssize(book().collections), 9 * 8 * 6);
 }
 
+TEST_F(CollectBook, TheCloseControlEndsTheBookAndGivesTheFieldBack) {
+  Open();
+  ASSERT_TRUE(game.Visible("collect"));
+  game.Tap("collect/close");
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Visible("collect"));
+  EXPECT_EQ(BackStack::Count(), 0);
+  EXPECT_TRUE(GameSystem::instance().mainCanvas.enabled);
+}
+
 TEST_F(CollectBook, TitlesNameGradeAndCategoryAndEndInTheNextStep) {
   const std::string katanaR = Localize(NameOf(R)) + "등급  " + Localize("Collect_0");
   EXPECT_EQ(At(0, 3, 0).title, katanaR);
@@ -387,6 +397,12 @@ TEST_F(CollectBook, TheAutomaticPopupShowsCostsOfTheHighestLowerCopy) {
   EXPECT_FALSE(hub.mainCanvas.enabled || hub.healthBarCanvas.enabled || hub.menuCanvas_B.enabled);
   hub.joyStickCanvas.enabled = false;
   game.Back();
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Visible("collectAuto"));
+  EXPECT_TRUE(game.Visible("collect"));
+  // Its cancel does the same; then the back key ends the book.
+  game.Tap("collect/details/autoRegister");
+  game.Tap("collectAuto/cancel");
   game.Wait(0.5);
   EXPECT_FALSE(game.Visible("collectAuto"));
   EXPECT_TRUE(game.Visible("collect"));

@@ -162,6 +162,16 @@ TEST_F(Hub, TheCommunityStoreAndCheckInButtonsOpenTheirAddressesOnceSet) {
   game.Tap("checkIn/close");
 }
 
+TEST_F(Hub, ADeclinedEnjoymentPromptIsNotAskedAgain) {
+  GameSystem::instance().EnjoyRequestOpen();
+  game.Tap("enjoy/no");
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Visible("enjoy") || game.Visible("review"));
+  EXPECT_EQ(BackStack::Count(), 0);
+  GameSystem::instance().EnjoyRequestOpen();
+  EXPECT_FALSE(game.Visible("enjoy"));
+}
+
 TEST_F(Hub, ANewToastReplacesTheOldAndStaysItsFullTimeWhileFrozen) {
   engine::SetTimeScale(0);
   Toast("first");
