@@ -193,6 +193,35 @@ TEST_F(Potential, ARerollMayAddALineAndAlwaysDrawsEveryLineAnew) {
   EXPECT_EQ(sword.potencialOption.size(), 2u);
 }
 
+// A break-through counts the achievement of the grade that the number of lines it leaves names, and no other.
+TEST_F(Potential, EachBreakThroughCountsTheGradeOfTheLinesItLeaves) {
+  using enum AchivementCategorie;
+  manager().probability = {1000, 1000, 1000, 1000, 1000};
+  const AchivementCategorie grades[] = {잠재력레어, 잠재력에픽, 잠재력유니크, 잠재력레전드리, 잠재력신};
+  const std::pair<Lines, AchivementCategorie> cases[] = {{{}, 잠재력레어},
+                                                         {{{1, 0}}, 잠재력에픽},
+                                                         {{{1, 0}, {2, 0}}, 잠재력유니크},
+                                                         {{{1, 0}, {2, 0}, {3, 0}}, 잠재력레전드리}};
+  Stock(EtcItems::재설정주문서, std::size(cases));
+  OpenBag();
+  smith().BlackSmithOpen();
+  game.Tap(In("tabs/potential"));
+  for (const auto& [lines, grade] : cases) {
+    SCOPED_TRACE(NameOf(grade));
+    Item& piece = PieceWith(lines);
+    game.Step();
+    game.Tap(TileOf(piece));
+    std::map<AchivementCategorie, std::int64_t> before;
+    for (AchivementCategorie each : grades) before[each] = Achieved(each);
+    // The roll of the growth, which a chance of 1000 wins.
+    random().Script(0, 1001, {0});
+    Reroll();
+    EXPECT_EQ(piece.potencialOption.size(), lines.size() + 1);
+    for (AchivementCategorie each : grades) EXPECT_EQ(Achieved(each), before[each] + (each == grade ? 1 : 0));
+    game.Wait(2);
+  }
+}
+
 // A four-line piece grows only on Jerath stones, which also choose the tiers; five lines never grow.
 TEST_F(Potential, TheJerathSwitchPaysStonesAndOpensTheFifthLine) {
   manager().probability = {1000, 1000, 1000, 1000, 1000};
