@@ -1,6 +1,7 @@
 #include "game/characters/level/level_system.h"
 #include "game/combat/enemies/enemy_controller.h"
 #include "game/inventory/count_keypad.h"
+#include "game/progression/quests/guide_quest_manager.h"
 #include "game/progression/shop/shop_manager.h"
 #include "game/save/data_manager.h"
 #include "game/scenes/scenes.h"
@@ -142,6 +143,20 @@ TEST_F(FarmingField, AStageBoughtFarmedOfflineIsPaidOnceAtTheNextStart) {
   game.EnterMainScene();
   EXPECT_FALSE(game.Visible("aiModeResult"));
   EXPECT_EQ(HeldPaid(), claimed);
+}
+
+// A kill in the farm counts for the guide's step of kills, as one on the field does.
+TEST_F(FarmingField, AKillThereCountsForTheGuidesStepOfKills) {
+  GuideQuestManager& guide = GuideQuestManager::instance();
+  guide.currentQuest = 0;
+  guide.currentValue = 0;
+  guide.Refresh();
+  ASSERT_EQ(guide.currentQuestType, GuideQuestType::몬스터처치);
+  Enter();
+  game.WaitUntil([] { return modes().run && !player().allStop; }, 10, "the field");
+  driver::KillUntil(
+      game, [&] { return guide.currentValue > 0; }, 60);
+  EXPECT_TRUE(maps().isDungeon) << "counted in the farm, not after it";
 }
 
 TEST_F(FarmingField, StagesUpToTheHighestAreFreeAndEachAboveCostsATicket) {
