@@ -118,10 +118,13 @@ TEST_F(Stock, TheBagListsWhatIsHeldWithTheHighestGradeFirst) {
 }
 
 TEST_F(Stock, TheUseDotIsLitWhileABoxIsHeld) {
+  const auto lit = [&](const char* dot) { return game.Get(dot).active(); };
   bag().EtcItem_Incerease(골드상자, 1, false);
   EXPECT_TRUE(game.Visible("hud/top/bag/open/alert"));
+  EXPECT_TRUE(lit("bag/list/tabs/3/alert")) << "the consumables' tab";
   bag().EtcItem_Decerease(골드상자, 1, false);
   EXPECT_FALSE(game.Visible("hud/top/bag/open/alert"));
+  EXPECT_FALSE(lit("bag/list/tabs/3/alert"));
 }
 
 TEST_F(Stock, ARewardTileContractsOnlyGold) {

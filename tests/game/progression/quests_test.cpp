@@ -187,8 +187,12 @@ TEST_F(Quests, OneBoardIsFollowedAtATime) {
   };
   Accept(SideQuest(0), {몬스터처치, 0, 5});
   Accept(SideQuest(1), {몬스터처치, 2, 5});
+  // The hint that invites a press of the main board goes while the main quest is followed.
+  EXPECT_TRUE(game.Visible("hud/quests/main/induction"));
   game.Tap("hud/quests/main");
+  EXPECT_FALSE(game.Visible("hud/quests/main/induction"));
   game.Tap("hud/quests/side/0");
+  EXPECT_TRUE(game.Visible("hud/quests/main/induction"));
   game.Tap("hud/quests/side/1");
   EXPECT_FALSE(followed("main") || followed("side/0"));
   EXPECT_EQ(tracker().autoQuest, &SideQuest(1));
