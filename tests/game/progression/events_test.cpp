@@ -158,6 +158,10 @@ TEST_F(Events, TheTabsFollowTheFixedOnesAndRefuseWhatHasEnded) {
   EXPECT_FALSE(game.Visible("events/tabs/0/mark"));
   EXPECT_TRUE(game.Visible("events/pages/payments/t_CurrentTotalPay"));
   EXPECT_FALSE(game.Visible("events/pages/payments/titleGroup"));
+  game.Tap("events/holidayTab");
+  EXPECT_TRUE(game.Visible("events/pages/holiday"));
+  EXPECT_FALSE(game.Visible("events/pages/payments/t_CurrentTotalPay"));
+  game.Tap("events/tabs/5");
   EXPECT_EQ(game.Text("events/pages/payments/t_CurrentTotalPay"), "월간 누적 결제 금액 : 0원");
   EXPECT_EQ(game.Text("events/pages/payments/t_Validate"), "매월 1일 00시에 초기화됩니다.");
 
@@ -337,7 +341,9 @@ TEST_F(Events, TheHolidayOffersShowTheirDetailsAndAreBoughtFromThere) {
   EXPECT_FALSE(EventProductDetails::instance().IsOpen());
   game.Tap(offers + "1/detail");
   EXPECT_EQ(lines().size(), 2u) << "the third line of the other offer is hidden";
-  game.Back();
+  game.Tap("eventProduct/close");
+  game.Wait(0.5);
+  EXPECT_FALSE(EventProductDetails::instance().IsOpen());
   game.Tap(offers + "0/detail");
   EXPECT_EQ(lines().size(), 3u);
 

@@ -87,6 +87,8 @@ TEST_F(ShopLinks, EachWindowsBalanceLeadsToWhereMoreOfItIsHad) {
   struct Case {
     std::string open, label;
     std::optional<int> tab;
+    // A tab of the window that holds the label.
+    std::string page;
   };
   const Case cases[] = {
       {"", "hud/currencies/gold", ShopManager::kGoldTab},
@@ -100,11 +102,15 @@ TEST_F(ShopLinks, EachWindowsBalanceLeadsToWhereMoreOfItIsHad) {
       {"mainMenu/entries/crafting", "crafting/gold", ShopManager::kGoldTab},
       {"mainMenu/entries/stagedGrowth", "stagedGrowth/gold", ShopManager::kGoldTab},
       {"mainMenu/entries/talents", "talents/stones", std::nullopt},
+      {"mainMenu/entries/pets", "pets/pages/management/scrolls", ShopManager::kPetTab,
+       "pets/tabs/management"},
+      {"mainMenu/entries/pets", "pets/pages/eggs/incubators", ShopManager::kPetTab, "pets/tabs/eggs"},
   };
-  for (const auto& [open, label, tab] : cases) {
+  for (const auto& [open, label, tab, page] : cases) {
     SCOPED_TRACE(label);
     if (open.starts_with("mainMenu/")) game.Tap("hud/top/menu/open");
     if (!open.empty()) game.Tap(open);
+    if (!page.empty()) game.Tap(page);
     game.Tap(label);
     game.Wait(1);
     if (tab) {
