@@ -1,3 +1,7 @@
+#include <array>
+#include <functional>
+#include <map>
+
 #include "game/save/data_manager.h"
 #include "game/scenes/scenes.h"
 #include "game/shell/localization/localizing_manager.h"
@@ -62,6 +66,51 @@ TEST_F(SettingTabs, GraphicsApplyOnClosingAndAreLiftedOutsideTheMainScene) {
   EXPECT_EQ(state(), std::tuple(60, 1.f, 0));
   game.EnterMainScene();
   EXPECT_EQ(state(), std::tuple(30, 0.5f, 2));
+}
+
+// Every level of every strip is stored as the place of the pressed tab once the window closes, in the
+// device's preferences or the character's record; the graphics levels take effect as they say.
+TEST_F(SettingTabs, EachLevelOfEachStripIsStoredOnClosingAndTheGraphicsApplied) {
+  const std::string record = DataManager::instance().playrecordSaveFile, preferences(kPreferences);
+  const struct {
+    const char* strip;
+    const char* key;
+    int levels;
+    std::string file;
+  } strips[] = {{"game/saveMode", "SaveModeTime", 7, preferences},
+                {"game/numberContraction", "NumberContraction", 2, preferences},
+                {"graphics/frame", "FrameSetting", 4, preferences},
+                {"graphics/resolution", "ResolutionSetting", 6, preferences},
+                {"graphics/texture", "TextureSetting", 3, preferences},
+                {"graphics/shadow", "ShadowSetting", 2, preferences},
+                {"graphics/screenMove", "ScreenMoveSetting", 2, preferences},
+                {"graphics/damageFloating", "DamageFloatingSetting", 2, preferences},
+                {"autoCombat/skillAuto", "SkillAutoSetting", 2, record},
+                {"autoCombat/combatJoin", "CombatJoinSetting", 2, record},
+                {"autoCombat/autoLevelUp", "AutoLevelUpSetting", 2, record},
+                {"autoCombat/autoDecom", "AutoDecomSetting", 2, record}};
+  const std::map<std::string, std::function<void(int)>> applied = {
+      {"graphics/frame",
+       [](int level) {
+         EXPECT_EQ(device::display().targetFrameRate, (std::array{60, 50, 40, 30}.at(level)));
+       }},
+      {"graphics/resolution",
+       [](int level) { EXPECT_FLOAT_EQ(graphics().renderScale, 1 - 0.1f * static_cast<float>(level)); }},
+      {"graphics/texture", [](int level) { EXPECT_EQ(graphics().textureLimit, level); }},
+      {"graphics/shadow", [](int level) { EXPECT_EQ(graphics().groundShadows, level != 1); }}};
+  for (const auto& [strip, key, levels, file] : strips) {
+    const std::string tab = std::string(strip).substr(0, std::string(strip).find('/'));
+    // From the last level down, so that each press changes what is stored.
+    for (int level = levels - 1; level >= 0; --level) {
+      SCOPED_TRACE(fmt::format("{} {}", strip, level));
+      Open(tab);
+      TapOnPage(fmt::format("{}/level{}", strip, level));
+      EXPECT_TRUE(game.Visible(fmt::format("settings/pages/{}/level{}/mark", strip, level)));
+      Close();
+      EXPECT_EQ(storage::Load(file, key, -1), level);
+      if (const auto check = applied.find(strip); check != applied.end()) check->second(level);
+    }
+  }
 }
 
 TEST_F(SettingTabs, StoredLevelsOutsideTheirStripsAreKeptAndNotApplied) {
