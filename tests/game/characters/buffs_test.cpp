@@ -117,6 +117,9 @@ TEST_F(Buffs, EachBlessingOffersItselfOnceWithinItsBand) {
   StoreAnswers();
   EXPECT_TRUE(game.Visible("blessing2"));
   EXPECT_EQ(icons(), std::pair(true, false));
+  game.Tap("blessing2/close");
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Visible("blessing2"));
   Blessings().Grant(CubeOriginBlessManager::kSecondProduct);
   JumpTo(300);
   EXPECT_EQ(icons(), std::pair(false, false));

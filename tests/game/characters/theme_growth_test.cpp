@@ -94,6 +94,10 @@ TEST_F(ThemeGrowth, TheSavedBoxesDecideWhichPiecesABatchMayTake) {
   game.Tap("themeGrowth/batchSetting");
   game.Tap("themeGrowthBatch/checkBoxes/11");
   game.Back();
+  game.Tap("themeGrowth/batchSetting");
+  game.Tap("themeGrowthBatch/close");
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Visible("themeGrowthBatch"));
 
   game.Tap("themeGrowth/batchSetting");
   const FOGBatchingSetting& saved = Growth().batchSetting();

@@ -473,6 +473,11 @@ TEST_F(Exchange, ThreeOfOneMaterialBuyOneOfAnotherOfItsGrade) {
   game.Tap("craftExchangeKeypad/exchange");
   ExpectToast("0보다 큰 수를 입력하세요");
   EXPECT_EQ(Held(최하급철), 2);
+  // Its close takes nothing either.
+  game.Tap("craftExchangeKeypad/close");
+  game.Wait(0.5);
+  EXPECT_FALSE(exchange().IsKeypadOpen());
+  EXPECT_EQ(Held(최하급철), 2);
 }
 
 TEST_F(Exchange, TheConfirmedExchangeTestsTheStockAndTheChoicesAgain) {

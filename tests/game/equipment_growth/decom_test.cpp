@@ -181,6 +181,9 @@ TEST_F(Decom, TheBatchFollowsItsBoxesButNeverTakesWhatMustStay) {
   game.Tap("bag/side/decom/batchSetting");
   game.Tap("decomBatchSetting/checkBoxes/10");
   game.Tap("decomBatchSetting/checkBoxes/11");
+  // Its save control writes what the toggles wrote already, and leaves it open.
+  game.Tap("decomBatchSetting/save");
+  EXPECT_TRUE(game.Visible("decomBatchSetting"));
   game.Back();
   game.Tap("bag/decomButtons/decomRow/cancel");
   game.Tap("bag/buttons/decompose");

@@ -59,6 +59,10 @@ TEST_F(Bag, AFullBagRefusesAllButForcedPieces) {
 TEST_F(Bag, AHundredSlotsCanBeBoughtAndAreKept) {
   OpenBag();
   game.Tap("bag/list/extend");
+  game.Tap("bagExtend/cancel");
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Visible("bagExtend"));
+  game.Tap("bag/list/extend");
   game.Slide("bagExtend/slider", 7);
   EXPECT_EQ(game.Text("bagExtend/t_ExtendPrice"), "210");
   game.Tap("bagExtend/ok");
