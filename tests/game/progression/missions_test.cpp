@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/characters/level/level_system.h"
 #include "game/equipment_growth/blacksmith/black_smiths_manager.h"
 #include "game/progression/achievements/achivement_manager.h"
@@ -10,6 +12,7 @@
 #include "game/tables/progress/achivement_db.h"
 #include "game/tables/progress/daily_mission_db.h"
 #include "platform/storage/storage.h"
+#include "platform/ui/screen.h"
 #include "support/story_test.h"
 
 namespace game {
@@ -204,6 +207,29 @@ TEST_F(Missions, EachAchievementTabShowsItsRowsAndARewardTileItsItem) {
   game.Tap("miscOverlay/close");
   game.Wait(0.5);
   EXPECT_TRUE(game.Reachable("achievements/close"));
+}
+
+// God's power counts out of sight, and the arena's three rows, which nothing counts, are in no tab either.
+TEST_F(Missions, GodsPowerAndTheArenasRowsAreInNoTab) {
+  using enum AchivementCategorie;
+  OpenFromMenu("achievements");
+  std::vector<std::string> titles;
+  for (const std::string tab : {"general", "growth", "equipment", "combat"}) {
+    game.Tap("achievements/tabs/" + tab);
+    for (int row = 0;; ++row) {
+      const ui::Widget* title = ui::TheScreen().Find(fmt::format("achievements/{}/{}/t_Title", tab, row));
+      if (!title) break;
+      titles.push_back(static_cast<const ui::Text*>(title)->text);
+    }
+  }
+  const auto listed = [&](AchivementCategorie category) {
+    return std::ranges::any_of(
+        titles, [&](const std::string& title) { return title.starts_with(Row(category).name + " "); });
+  };
+  EXPECT_TRUE(listed(아이템판매));
+  EXPECT_TRUE(listed(경험치던전클리어)) << "shown, though nothing counts it";
+  for (AchivementCategorie hidden : {신의힘, 아레나누적승리, 아레나누적패배, 아레나연승})
+    EXPECT_FALSE(listed(hidden)) << NameOf(hidden);
 }
 
 // A daily mission's reward tile shows what it pays, and the close control ends the window.
