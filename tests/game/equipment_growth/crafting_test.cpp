@@ -2,6 +2,7 @@
 
 #include "game/equipment_growth/crafting/making_manager.h"
 #include "game/equipment_growth/crafting/material_exchange_manager.h"
+#include "game/inventory/etc_item_slot.h"
 #include "game/inventory/goods_manager.h"
 #include "game/shell/hub/game_system.h"
 #include "game/shell/widgets/back_stack.h"
@@ -53,6 +54,36 @@ TEST_F(Crafting, WithNothingInStockTheCountStaysAtOneAndCraftingRefuses) {
   EXPECT_FALSE(crafting().IsAutoMakingOpen());
   EXPECT_TRUE(game.Visible("crafting/details"));
   EXPECT_EQ(BackStack::Count(), stacked);
+}
+
+// The icon of what is crafted opens its details, as a misc item, a rune or a piece; a material's tile opens
+// those of the material.
+TEST_F(Crafting, TheIconAndEachMaterialOpenTheirDetails) {
+  const std::vector<Rune_info>& runes = RuneDB::instance().runes_info;
+  const auto rune = std::ranges::find(runes, Rune_Grade::일반, &Rune_info::grade);
+  const std::vector<Item_info>& pieces = ItemDB::instance().items_info;
+  const auto piece = std::ranges::find_if(pieces, [](const Item_info& row) { return bool(row.making_Link); });
+  ASSERT_NE(rune, runes.end());
+  ASSERT_NE(piece, pieces.end());
+  const std::pair<const Craftable*, std::string> cases[] = {
+      {&Row(하급재료제작스크롤), "miscOverlay"}, {&*rune, "miscOverlay"}, {&*piece, "itemOverlay"}};
+  for (const auto& [row, overlay] : cases) {
+    SCOPED_TRACE(row->name);
+    Choose(*row);
+    game.Tap("crafting/details/icon");
+    ASSERT_TRUE(game.Visible(overlay));
+    EXPECT_THAT(game.Text(overlay + "/card/t_ItemName"), testing::HasSubstr(row->name));
+    game.Back();
+    game.Wait(0.5);
+    EXPECT_FALSE(game.Visible(overlay));
+  }
+  Choose(Row(하급재료제작스크롤));
+  const std::string tile = "crafting/details/materials/0/slot";
+  const int material = game.Get<EtcItemSlot>(tile).item_code;
+  EXPECT_EQ(material, Row(하급재료제작스크롤).making_Recipe.at(0).itemType);
+  game.Tap(tile);
+  ASSERT_TRUE(game.Visible("miscOverlay"));
+  EXPECT_EQ(game.Text("miscOverlay/card/t_ItemName"), EtcItemDB::instance().etcItems_info.at(material).name);
 }
 
 TEST_F(Crafting, TheSelectionCapsTheMaximumAndTheMaximumButtonDoesNot) {
