@@ -2,6 +2,7 @@
 
 #include "game/characters/level/level_system.h"
 #include "game/characters/looks/look.h"
+#include "game/inventory/etc_item_slot.h"
 #include "game/inventory/goods_manager.h"
 #include "game/progression/quests/quest_manager.h"
 #include "game/save/data_manager.h"
@@ -16,6 +17,7 @@
 #include "game/social/arena/pvp_skill_operator.h"
 #include "game/social/profile/other_player_manager.h"
 #include "game/social/ranking/dungeon_ranking_manager.h"
+#include "game/tables/items/etc_item_db.h"
 #include "game/tables/skills/skill_db.h"
 #include "platform/backend/boards.h"
 #include "platform/backend/client.h"
@@ -546,6 +548,14 @@ TEST_F(ArenaLobby, OnlyTheNextTierInOrderCanBeClaimed) {
   EXPECT_TRUE(game.Visible("arenaRewards/rows/0/claim"));
   EXPECT_FALSE(game.Visible("arenaRewards/rows/1/claim"));
   EXPECT_TRUE(game.Visible("arenaRewards/rows/1/notyet"));
+  // A reward's tile shows the item it pays.
+  const std::string tile = "arenaRewards/rows/1/items/0";
+  const int item = game.Get<EtcItemSlot>(tile).item_code;
+  game.Tap(tile);
+  ASSERT_TRUE(game.Visible("miscOverlay"));
+  EXPECT_EQ(game.Text("miscOverlay/card/t_ItemName"), EtcItemDB::instance().etcItems_info.at(item).name);
+  game.Tap("miscOverlay/close");
+  game.Wait(0.5);
   arena().Reward(2);
   EXPECT_EQ(arena().tierRewardCount, 0) << "not before tier 1";
   game.Tap("arenaRewards/rows/0/claim");
