@@ -219,6 +219,28 @@ TEST_F(MiscItems, LinksLeadToTheWindowsThatAreThereAndOnlyThose) {
   }
 }
 
+// The overlay over another window offers nothing that acts on the bag; a box's chances and the drop-rate note
+// open from it as from the bag's card.
+TEST_F(MiscItems, TheOverlayOffersTheChancesAndTheDropRateNoteButNothingOfTheBag) {
+  const auto overlay = [](EtcItems item) {
+    EtcItemDetails::instance().Overlay_Open_Detail(EtcItem(Row(item)));
+  };
+  for (const EtcItems item : {하급재료상자, 드랍율쿠폰}) {
+    Give(item, 3);
+    overlay(item);
+    for (const std::string button : {"use", "sell", "link", "shortcut", "directUse"})
+      EXPECT_FALSE(game.Visible("miscOverlay/card/buttons/" + button)) << NameOf(item) << " " << button;
+  }
+  overlay(하급재료상자);
+  game.Tap("miscOverlay/card/buttons/chances");
+  EXPECT_TRUE(game.Visible("chances"));
+  game.Tap("chances/close");
+  game.Wait(0.5);
+  overlay(드랍율쿠폰);
+  game.Tap("miscOverlay/card/buttons/dropInfo");
+  EXPECT_EQ(game.Text("alert/t_Content"), Localize("Misc_DropInfoText"));
+}
+
 TEST_F(MiscItems, TheCardOffersWhatSuitsTheItemAndEachPopupClosesByItsButton) {
   driver::JumpToQuest(game, 8);
   constexpr const char* kButtons[] = {"use", "directUse", "shortcut", "chances", "dropInfo"};
