@@ -1,9 +1,11 @@
 #include "game/progression/achievements/achivement_manager.h"
 #include "game/progression/shop/shop_manager.h"
 #include "game/save/data_manager.h"
+#include "game/shell/hub/game_system.h"
 #include "game/tables/progress/achivement_db.h"
 #include "game/tables/shop/product_info.h"
 #include "platform/backend/mail.h"
+#include "platform/engine/camera.h"
 #include "platform/storage/storage.h"
 #include "support/mail_test.h"
 
@@ -203,6 +205,18 @@ TEST_F(Mailbox, RankMailShowsItsKoreanTitleWithTheTitlesLastBracket) {
   EXPECT_EQ(Held(다이아), diamonds + 3) << "any type but 0 is rank mail";
   EXPECT_EQ(Rows("rank"), 0);
   EXPECT_FALSE(TabDot("rank"));
+}
+
+TEST_F(Mailbox, WhileOpenNoCameraDrawsTheWorldAndOnClosingTheFieldCameraComesBack) {
+  OpenMailbox();
+  GameSystem& hub = GameSystem::instance();
+  EXPECT_EQ(engine::Camera::Main(), nullptr) << "the field stays as it was under the window";
+  EXPECT_TRUE(hub.uiCamera.enabled());
+  EXPECT_FALSE(hub.subCamera.enabled() || hub.mainCanvas.enabled || hub.joyStickCanvas.enabled);
+  game.Tap("mailbox/close");
+  EXPECT_EQ(engine::Camera::Main(), &hub.mainCamera);
+  EXPECT_FALSE(hub.uiCamera.enabled());
+  EXPECT_TRUE(hub.mainCanvas.enabled && hub.joyStickCanvas.enabled);
 }
 
 TEST_F(Mailbox, AMailWithMoreItemsThanWidgetsShowsTheFirstAndPaysAll) {

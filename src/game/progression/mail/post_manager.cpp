@@ -148,7 +148,7 @@ bool PostManager::IsOpen() const { return window_->popup.on; }
 void PostManager::Open() {
   if (window_->popup.on) return;
   CloseMainMenu();
-  ShowField(false);
+  ShowMainScreen(false);
   GetPosts(true);
   window_->tabs.TapSelect(window_->tabs[0]);
   window_->popup.Open();
@@ -156,7 +156,7 @@ void PostManager::Open() {
 }
 
 void PostManager::Close() {
-  ShowField(true);
+  ShowMainScreen(true);
   window_->popup.Close();
   BackStack::NormalPopBackStack(this, &PostManager::Close);
 }
