@@ -1,7 +1,9 @@
 #include "game/shell/hub.h"
 
+#include "driver/fights.h"
 #include "gallery/gallery.h"
 #include "game/characters/totals/ability_manager.h"
+#include "game/combat/player/player_controller.h"
 #include "game/shell/hub/alert_manager.h"
 #include "game/shell/hub/drop_alert_manager.h"
 #include "game/shell/hub/game_system.h"
@@ -50,13 +52,15 @@ GALLERY(hub) {
   stage.Shoot("enjoy");
   game.Tap("enjoy/yes");
   shootAndGoBack("review");
-  hub.DeathPopupOpen();
-  stage.Shoot("death");
-  hub.DeathPopupClose();
-
   game::LoadingManager::instance().Loading_On();
   stage.Shoot("busy");
   game::LoadingManager::instance().Loading_Off();
+
+  // A real fall, in a field too strong for the character, so that the bars under the window show it.
+  driver::GoToField(game, 59);
+  if (!game::PlayerController::instance().autoCombat) game.Tap("actions/auto");
+  game.WaitUntil([&] { return game.Visible("death"); }, 50, "the window of a fall");
+  stage.Shoot("death");
   game::LoadingSceneManager::LoadingAsyncScene("CharacterSelect");
   stage.Shoot("loading", 0.7);
 }
