@@ -7,7 +7,7 @@ ClearWindow {
         slug: "Mode_Rewards"
         kind: "well"
 
-        TowerRewards { widget: panel.rewards; tileSize: 130; spacing: 32 }
+        TowerRewards { widget: panel.rewards; tileSize: 130; spacing: 32; labelled: true }
     }
     GameStat { slug: "SkyTower_InvitationsLeft"; value: panel.t_TicketCount }
     GameText { widget: panel.t_AutoStart; tone: Theme.gold; bold: true; centered: true }
