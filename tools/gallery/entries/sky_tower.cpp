@@ -2,6 +2,8 @@
 #include "driver/story.h"
 #include "gallery/gallery.h"
 #include "game/inventory/inventory_manager.h"
+#include "game/save/data_manager.h"
+#include "game/social/ranking/dungeon_ranking_manager.h"
 #include "game/tables/world/floor_dbs.h"
 #include "game/world/modes/sky_tower/limit_tower_manager.h"
 
@@ -21,8 +23,12 @@ GALLERY(modes_sky_tower) {
 
   // At the top, with nothing left to climb.
   game.Back();
-  game::LimitTowerManager::instance().currentFloor =
-      static_cast<int>(game::LimitTowerDB::instance().limitTowers.size());
+  // As a climb would: the best floor goes to the board too.
+  game::LimitTowerManager& tower = game::LimitTowerManager::instance();
+  tower.currentFloor = tower.maxFloor = static_cast<int>(game::LimitTowerDB::instance().limitTowers.size());
+  game::DataManager::instance().DungeonRankingUpdate(static_cast<int>(game::DungeonRankingType::천공의탑),
+                                                     false);
+  game.WaitForReplies();
   driver::OpenLobby(game, "skyTower");
   stage.Shoot("top", 2);
 }
