@@ -213,11 +213,10 @@ void ServerRestore::Finish() {
 }
 
 void ServerRestore::LeaveMainScene() {
-  try {
+  // The restore itself is complete: without the server's time only the wait before the next one is lost.
+  IfServerTime([] {
     storage::Save(Data().familySaveFile, "LastLoadTime", ServerTimeManager::instance().GetServerTimeNow());
-  } catch (const std::exception& exception) {
-    Debug::Log(exception.what());  // The restore itself is complete, and only the waiting time is lost.
-  }
+  });
   // The scene's last writes, and the last flush of its cache, go where the old save went.
   storage::Redirect(Data().saveDirectory, kDiscardedFolder);
   engine::ActiveScene()->Add<AfterScene>([this] {

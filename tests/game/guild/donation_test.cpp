@@ -306,6 +306,25 @@ TEST_F(GuildDonations, TheLogKeepsItsLastLinesAndAFailedLogWriteLeavesTheDonatio
   EXPECT_FALSE(Busy());
 }
 
+// Only the reply of the time is guarded: a time that does not read asks nothing of the guild, and a fault
+// after it is reported as any other is. The overlay goes off either way.
+TEST_F(GuildDonations, AnUnreadableTimeAsksNothingAndABrokenCountIsReported) {
+  wallet().Goods_Increase(Goods::Diamond, 100, true);
+  Open();
+  game.network().On(backend::call::kServerTime).Answer({.body = json::Object()});
+  game.Tap(Card(2, "donate"));
+  game.WaitForReplies();
+  EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+  EXPECT_FALSE(Busy());
+
+  storage::Save(Account(), DonationCountKey(2), "broken");
+  game.Tap(Card(2, "donate"));
+  game.WaitForReplies();
+  EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr(DonationCountKey(2))));
+  EXPECT_FALSE(Busy());
+  EXPECT_THAT(game.network().Sent(backend::call::kUpdateGuildGoods), testing::IsEmpty());
+}
+
 TEST_F(GuildDonations, DonationsCloseInHourFourAndTheCountersTurnAtMidnight) {
   wallet().Goods_Increase(Goods::GuildToken, 10, true);
   Open();

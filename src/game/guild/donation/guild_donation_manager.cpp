@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 
 #include "game/guild/donation/donation_rules.h"
 #include "game/guild/my_guild_manager.h"
@@ -187,22 +188,30 @@ void GuildDonationManager::DonationMinus(int kind) {
 void GuildDonationManager::DonationGoods(int kind) {
   if (!Guild().userGuildExist) return;
   Loading().Loading_On();
-  backend::Client::instance().Enqueue(backend::GetServerTime(), this,
-                                      [this, kind](const backend::Reply& time) {
-                                        if (!time.IsSuccess())
-                                          return DataManager::instance().ErrorCodeCheck(time);
-                                        try {
-                                          OnServerTime(kind, time);
-                                        } catch (const std::exception& error) {
-                                          // An unreadable time: nothing has been asked of the guild yet.
-                                          Loading().Loading_Off();
-                                          LogManager::InsertException(error);
-                                        }
-                                      });
+  backend::Client::instance().Enqueue(
+      backend::GetServerTime(), this, [this, kind](const backend::Reply& time) {
+        if (!time.IsSuccess()) return DataManager::instance().ErrorCodeCheck(time);
+        const std::optional<text::DateTime> now = ReadKoreaTime(time);
+        if (now) return Donate(kind, *now);
+        // An unreadable time: nothing has been asked of the guild yet.
+        Loading().Loading_Off();
+        LogManager::InsertException(
+            std::runtime_error("the server's time does not read: " + time.ToString()));
+      });
 }
 
-void GuildDonationManager::OnServerTime(int kind, const backend::Reply& time) {
-  if (KoreaTimeOf(time).Hour() == kClosedHour) {
+// A fault is reported as any other is, and the overlay goes off with it.
+void GuildDonationManager::Donate(int kind, text::DateTime now) {
+  try {
+    OnServerTime(kind, now);
+  } catch (...) {
+    Loading().Loading_Off();
+    throw;
+  }
+}
+
+void GuildDonationManager::OnServerTime(int kind, text::DateTime now) {
+  if (now.Hour() == kClosedHour) {
     Toast("Guild_52");
     return Loading().Loading_Off();
   }
@@ -279,6 +288,10 @@ void GuildDonationManager::AttendInit() {
 void GuildDonationManager::AttendRefresh() {
   // Without the server's date the attendance stays as it was, until the next refresh.
   IfServerTime([this] { AttendInit(); });
+  ShowAttendance();
+}
+
+void GuildDonationManager::ShowAttendance() {
   const bool attended = storage::Load(Account(), "AttendToday", 0) != 0;
   attendButton.SetActive(!attended);
   attendLockButton.SetActive(attended);
@@ -287,7 +300,7 @@ void GuildDonationManager::AttendRefresh() {
 
 void GuildDonationManager::AttendOpen() {
   if (!WithServerTime([this] { AttendInit(); })) return;
-  AttendRefresh();
+  ShowAttendance();
   attendPopup.Open();
   BackStack::PushBackStack(this, &GuildDonationManager::AttendClose);
 }
@@ -308,7 +321,7 @@ void GuildDonationManager::Attend() {
   attendButton.Hide();
   attendLockButton.Show();
   Toast("Guild_59");
-  AttendRefresh();
+  ShowAttendance();
   DataManager::instance().CurrentCharacterSave(true);
   AttendClose();
   LogManager::InsertLog("길드 출석 체크", {{"길드 이름", Guild().myGuildName}});

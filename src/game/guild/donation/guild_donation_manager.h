@@ -6,6 +6,7 @@
 #include "game/shell/widgets/popup.h"
 #include "platform/engine/object.h"
 #include "platform/engine/routine.h"
+#include "platform/text/date_time.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list.h"
 
@@ -90,6 +91,8 @@ class GuildDonationManager : public engine::Manager<GuildDonationManager> {
   // The day's reset, the attend button or its lock, and the guild menu's dots.
   void AttendRefresh();
   void AttendInit();
+  // The buttons and the guild's dot, on the day that was last read.
+  void ShowAttendance();
   bool IsAttendOpen() const { return attendPopup.on; }
 
   // The master's reward button and its lock, on the guild's own window: refreshed when that window opens for
@@ -118,7 +121,9 @@ class GuildDonationManager : public engine::Manager<GuildDonationManager> {
 
  private:
   void OnCreated() override;
-  void OnServerTime(int kind, const backend::Reply& time);
+  // `now`: the server's time in Korea.
+  void Donate(int kind, text::DateTime now);
+  void OnServerTime(int kind, text::DateTime now);
   void Donated(int kind, int n, int orders);
   void AddLogLine(int kind, int n, const backend::Reply& guild);
   engine::Routine RewardCountdown(double seconds);

@@ -209,12 +209,8 @@ void GuildPVPManager::Refresh() {
 
 void GuildPVPManager::TimeCheck() {
   text::DateTime now;
-  try {
-    now = ServerTimeManager::instance().GetServerTimeNow();
-  } catch (const std::exception& error) {
-    // Without the server's clock the day stays as it is; the next redraw asks again.
-    return Debug::Log(error.what());
-  }
+  // Without the server's clock the day stays as it is; the next redraw asks again.
+  if (!IfServerTime([&] { now = ServerTimeManager::instance().GetServerTimeNow(); })) return;
   const bool stored = storage::KeyExists(AccountFile(), kRecordKey);
   const bool sameDay = now < GuildPVPDayEnd(initTime);
   if (matchingCount <= 0) {

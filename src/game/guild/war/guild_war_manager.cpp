@@ -105,12 +105,11 @@ void GuildWarManager::Refresh() {
   }
   ShowOwnPower(s.t_My_CP);
   ShowRecommendedPower(s.t_Recommend_CP, WarRecommendedPower(rows, currentStage, std::ssize(enemys)));
-  try {
+  // Without the server's clock the count stays as it was drawn, until the next redraw.
+  IfServerTime([&] {
     const bool open = ServerTimeManager::instance().GetServerTimeNow() >= lastJoinTime;
     s.t_Count.text = open ? "1 / 1" : "0 / 1";
-  } catch (const std::exception& error) {
-    Debug::Log(error.what());
-  }
+  });
 }
 
 // The stage.
@@ -216,22 +215,26 @@ void GuildWarManager::Clear() {
     isPractice = false;
     return;
   }
+  // The end of a counted run is read once, before anything is settled: the day's entry is used whether or not
+  // the server's clock answers, or a second counted run would give its score again.
+  text::DateTime end = ServerTimeManager::DeviceTimeInKorea();
+  IfServerTime([&end] { end = ServerTimeManager::instance().GetServerTimeNow(); });
   if (score <= 0) {
     ShowResult(seconds, 0);
-    UseTheDay();
+    UseTheDay(end);
     LogManager::InsertLog("길드 대전 종료",
                           {{"단계", currentStage}, {"경과 시간", Seconds(seconds)}, {"획득 점수", 0}});
     return;
   }
-  SettleCounted(seconds, score);
+  SettleCounted(seconds, score, end);
 }
 
-void GuildWarManager::SettleCounted(int seconds, std::int32_t score) {
+void GuildWarManager::SettleCounted(int seconds, std::int32_t score, text::DateTime end) {
   LoadingManager::instance().Loading_On();
   const int stage = currentStage;
   backend::Client::instance().Send(
       backend::UpdateGuildGoods(rankUUID, kWarGoods, true, score), this,
-      [this, seconds, score, stage](const backend::Reply& reply) {
+      [this, seconds, score, stage, end](const backend::Reply& reply) {
         if (!reply.IsSuccess()) {
           // The score is lost, and the day's entry is kept.
           DataManager::instance().ErrorCodeCheck(reply);
@@ -242,7 +245,7 @@ void GuildWarManager::SettleCounted(int seconds, std::int32_t score) {
           LogManager::InsertLog("길드 대전 종료",
                                 {{"단계", stage}, {"경과 시간", Seconds(seconds)}, {"획득 점수", score}});
           ShowResult(seconds, score);
-          UseTheDay();
+          UseTheDay(end);
         } catch (const std::exception& error) {
           LogManager::InsertLog("길드 대전 종료 Exception", {{"에러 내용 : ", error.what()}});
         }
@@ -250,15 +253,7 @@ void GuildWarManager::SettleCounted(int seconds, std::int32_t score) {
       });
 }
 
-void GuildWarManager::UseTheDay() {
-  text::DateTime end;
-  try {
-    end = ServerTimeManager::instance().GetServerTimeNow();
-  } catch (const std::exception& error) {
-    // The entry is used all the same, or a second counted run would give its score again.
-    Debug::Log(error.what());
-    end = ServerTimeManager::DeviceTimeInKorea();
-  }
+void GuildWarManager::UseTheDay(text::DateTime end) {
   lastJoinTime = NextWarEntry(end);
   storage::Save(DataManager::instance().familySaveFile, kLastTimeKey, lastJoinTime);
   DataManager::instance().CurrentCharacterSave(true);

@@ -78,8 +78,9 @@ class GuildWarManager : public engine::Manager<GuildWarManager> {
   // Which of the three refusals of a new stage holds, toasted; none for a stage that may be taken.
   bool StageChangeRefused(int typed) const;
   void ShowResult(int seconds, std::int32_t score);
-  void UseTheDay();
-  void SettleCounted(int seconds, std::int32_t score);
+  // `end`: the server's time at the end of the counted run.
+  void UseTheDay(text::DateTime end);
+  void SettleCounted(int seconds, std::int32_t score, text::DateTime end);
   engine::Routine BackToLobby();
 
   const std::unique_ptr<Screens> screens_;

@@ -66,8 +66,9 @@ void DailyMissionManager::OnFirstFrame() {
   DailyMissionDirectValue(DailyMissionType::일일접속, 1);
 }
 
-void DailyMissionManager::DailyMissionInit() {
-  const text::DateTime today = Today();
+void DailyMissionManager::DailyMissionInit() { DailyMissionInit(Today()); }
+
+void DailyMissionManager::DailyMissionInit(text::DateTime today) {
   if (!storage::KeyExists(Record(), kDayKey)) storage::Save(Record(), kDayKey, today);
   initDateTime = storage::Load<text::DateTime>(Record(), kDayKey);
   if (initDateTime == today) return;
@@ -79,7 +80,9 @@ void DailyMissionManager::DailyMissionInit() {
     storage::Save(Record(), mission->data.rewardSaveKey, 0);
     SetValue(*mission, 0);
   }
-  DailyMissionDirectValue(DailyMissionType::일일접속, 1);
+  // The new day's count, on the date just read.
+  DailyMission* login = missions.at(Code(DailyMissionType::일일접속));
+  if (login->Opened()) SetValue(*login, 1);
 }
 
 DailyMission* DailyMissionManager::TodaysMission(DailyMissionType type) {
@@ -87,7 +90,8 @@ DailyMission* DailyMissionManager::TodaysMission(DailyMissionType type) {
   if (!mission->Opened()) return nullptr;
   // Without the server's date the count goes to the day last known.
   IfServerTime([this] {
-    if (initDateTime != Today()) DailyMissionInit();
+    const text::DateTime today = Today();
+    if (initDateTime != today) DailyMissionInit(today);
   });
   return mission;
 }

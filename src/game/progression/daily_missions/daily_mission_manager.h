@@ -36,7 +36,9 @@ class DailyMissionManager : public engine::Manager<DailyMissionManager> {
 
   void OnCreated() override;
   void OnFirstFrame() override;
+  // The day's reset, on the server's date: read once here, or read by the caller.
   void DailyMissionInit();
+  void DailyMissionInit(text::DateTime today);
   // Null below its level. A new day resets all missions first.
   DailyMission* TodaysMission(DailyMissionType type);
   void SetValue(DailyMission& mission, int value);

@@ -14,7 +14,6 @@
 #include "game/progression/shop/shop_manager.h"
 #include "game/progression/shop/shop_rows.h"
 #include "game/save/data_manager.h"
-#include "game/save/debug.h"
 #include "game/shell/hub.h"
 #include "game/shell/hub/main_menu.h"
 #include "game/shell/hub/ui_manager.h"
@@ -242,19 +241,20 @@ void EventManager::PaymentEventDataSave() {
 
 void EventManager::TotalPayInit() {
   if (!loaded_) PaymentEventDataLoad();
-  text::DateTime today;
-  try {
-    today = Today();
-  } catch (const std::exception& error) {
-    // Without the server's date the month goes on: a purchase then still counts, towards the month it knew.
-    return Debug::LogWarning(fmt::format("the month's payments keep their month: {}", error.what()));
-  }
+  std::optional<text::DateTime> today;
+  IfServerTime([&] { today = Today(); });
+  TotalPayInit(today);
+}
+
+void EventManager::TotalPayInit(std::optional<text::DateTime> today) {
+  if (!loaded_) PaymentEventDataLoad();
+  if (!today) return;
   if (record.totalPayInitDateTime <= text::DateTime(2024, 10, 1)) {
-    record.totalPayInitDateTime = NextMonthlyReset(today);
+    record.totalPayInitDateTime = NextMonthlyReset(*today);
     PaymentEventDataSave();
   }
-  if (today >= record.totalPayInitDateTime) {
-    record.totalPayInitDateTime = NextMonthlyReset(today);
+  if (*today >= record.totalPayInitDateTime) {
+    record.totalPayInitDateTime = NextMonthlyReset(*today);
     record.totalPay = 0;
     record.totalPayReward = 0;
     PaymentEventDataSave();
@@ -263,7 +263,14 @@ void EventManager::TotalPayInit() {
 }
 
 void EventManager::AddTotalPay(const std::string& productName, int amount) {
-  TotalPayInit();
+  std::optional<text::DateTime> today;
+  IfServerTime([&] { today = Today(); });
+  AddTotalPay(productName, amount, today);
+}
+
+void EventManager::AddTotalPay(const std::string& productName, int amount,
+                               std::optional<text::DateTime> today) {
+  TotalPayInit(today);
   record.totalPay += amount;
   const bool dearest = amount > record.maxBuyPrice;
   if (dearest) record.maxBuyPrice = amount;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,10 +83,14 @@ class EventManager : public engine::Manager<EventManager> {
   // The shop makes the holiday tab's paid rows when its table has loaded, before its own.
   void BindHolidayProducts();
 
-  // Begins the monthly total again once its month is over. Called before every `AddTotalPay`.
+  // Begins the monthly total again once its month is over. Called before every `AddTotalPay`. Without the
+  // server's date the month goes on: a purchase then still counts, towards the month it knew.
   void TotalPayInit();
+  // With the date that the caller read; none when the server gave none.
+  void TotalPayInit(std::optional<text::DateTime> today);
   // After every completed store purchase: its catalogue title and its price in won.
   void AddTotalPay(const std::string& productName, int amount);
+  void AddTotalPay(const std::string& productName, int amount, std::optional<text::DateTime> today);
   void TotalPayRefresh();
 
   // Whether an event has ended by today, the server's date in Korea.

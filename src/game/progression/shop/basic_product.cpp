@@ -8,9 +8,9 @@
 #include "game/progression/shop/exchange_item_manager.h"
 #include "game/progression/shop/shop_manager.h"
 #include "game/progression/shop/shop_rules.h"
-#include "game/save/debug.h"
 #include "game/shell/hub.h"
 #include "game/shell/hub/game_system.h"
+#include "game/shell/server/server_time_manager.h"
 #include "game/tables/items/etc_item_db.h"
 #include "game/tables/sheet_row.h"
 #include "game/tables/shop/product_info.h"
@@ -100,11 +100,7 @@ void BasicProduct::ShowLock(ShopLock& lock, bool shown) {
 void BasicProduct::Shown() {
   if (!info) return;
   // Without the server's date the count stays as it is; the gates below must be drawn all the same.
-  try {
-    if (info->Limited()) info->TimeCheck();
-  } catch (const std::exception& error) {
-    Debug::LogWarning(fmt::format("{}: no reset without the server's date: {}", info->name, error.what()));
-  }
+  if (info->Limited()) IfServerTime([this] { info->TimeCheck(); });
   if (info->levelLimit > 0) {
     ShowLock(LevelLock, LevelSystem::instance().level < info->levelLimit);
     t_LockLevel.text = Localize("Shop_102", info->levelLimit);

@@ -40,15 +40,6 @@ void AfterGrant(const std::function<void()>& step) {
   }
 }
 
-// Runs a step that reads the server's date; its failure is logged and passed over.
-void TryWithServerDate(std::string_view product, const std::function<void()>& step) {
-  try {
-    step();
-  } catch (const std::exception& error) {
-    Debug::LogWarning(fmt::format("{}: without the server's date: {}", product, error.what()));
-  }
-}
-
 }  // namespace
 
 struct IAPManager::Window {
@@ -135,6 +126,10 @@ void IAPManager::OnPurchaseComplete(const device::Billing::Purchase& purchase) {
   } overlayOff;
   const std::string& id = purchase.product.id;
   ShopDB& shop = ShopDB::instance();
+  // What was paid for is granted whether or not the server gives its date, which is read once, before
+  // anything is granted. Without it the periods and the month's total keep what they last knew.
+  std::optional<text::DateTime> today;
+  IfServerTime([&today] { today = ServerTimeManager::instance().GetServerTimeToday(); });
   if (PassPackageGroup* pass = PassPackageManager::instance().PassOf(id)) {
     pass->Buy();
   } else if (id.find(kCostumePrefix) != std::string::npos) {
@@ -144,7 +139,7 @@ void IAPManager::OnPurchaseComplete(const device::Billing::Purchase& purchase) {
   } else if (id == CubeOriginBlessManager::kFirstProduct || id == CubeOriginBlessManager::kSecondProduct) {
     CubeOriginBlessManager::instance().Grant(id);
   } else if (const auto found = shop.PurchaseProducts.find(id); found != shop.PurchaseProducts.end()) {
-    GrantShopProduct(*found->second);
+    GrantShopProduct(*found->second, today);
   } else {
     // No button passes such an id; whatever was paid is the store's to refund.
     return Debug::LogError(fmt::format("a purchase of an unknown product: {}", id));
@@ -158,40 +153,37 @@ void IAPManager::OnPurchaseComplete(const device::Billing::Purchase& purchase) {
       : id.find(kBlessingPrefix) != std::string::npos ? Localize("큐브 오리진의 축복이 적용되었습니다")
                                                       : Localize("Shop_106"));
   AfterGrant([this, &purchase] { Track(purchase); });
-  AfterGrant([&purchase] {
+  AfterGrant([&purchase, today] {
     EventManager& events = EventManager::instance();
-    events.TotalPayInit();
-    events.AddTotalPay(purchase.product.title, static_cast<int>(purchase.product.price));
+    events.TotalPayInit(today);
+    events.AddTotalPay(purchase.product.title, static_cast<int>(purchase.product.price), today);
   });
 }
 
-void IAPManager::GrantShopProduct(ProductInfo& product) {
+void IAPManager::GrantShopProduct(ProductInfo& product, std::optional<text::DateTime> today) {
   PostManager& posts = PostManager::instance();
   for (const Etcitem_Info& give : product.giveItem)
     posts.AddLocalPostTransaction(product.localizeName, Code(give.type), give.count);
   posts.LocalPostSync();
   if (product.limitType != LimitType::없음) {
-    // The period needs the server's date. Without it the purchase still counts, in the period that the row
-    // last knew, and what follows the grant still runs.
-    TryWithServerDate(product.name, [&product] { product.TimeCheckForBuy(); });
+    // Without the server's date the purchase still counts, in the period that the row last knew.
+    if (today) product.TimeCheckForBuy(*today);
     ++product.currentLimitCount;
     product.LimitCountSave();
-    TryWithServerDate(product.name, [&product] { product.LimitTimeCheck(); });
+    if (today) product.LimitTimeCheck(*today);
   }
   if (product.limitSaveKey == kMaterialDoubling) {
-    StartMaterialDoubling();
+    StartMaterialDoubling(today);
     // Counting it redrew the days left before the new end was known.
     if (product.purchaseProduct) product.purchaseProduct->Refresh();
   }
 }
 
-void IAPManager::StartMaterialDoubling() {
+void IAPManager::StartMaterialDoubling(std::optional<text::DateTime> today) {
   FarmingFieldManager& farm = FarmingFieldManager::instance();
   // What was paid for starts today, by the device's clock in Korea when the server's cannot be read.
-  text::DateTime today = ServerTimeManager::DeviceTimeInKorea().Date();
-  TryWithServerDate(kMaterialDoubling,
-                    [&today] { today = ServerTimeManager::instance().GetServerTimeToday(); });
-  farm.mat2xInitTime = today.AddDays(kDoublingDays);
+  const text::DateTime start = today.value_or(ServerTimeManager::DeviceTimeInKorea().Date());
+  farm.mat2xInitTime = start.AddDays(kDoublingDays);
   storage::Save(DataManager::instance().familySaveFile, "material2xTime", farm.mat2xInitTime.ToStored());
   farm.material2x = true;
   farm.Material2XTimeCheck();

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/device/services.h"
 #include "platform/engine/object.h"
+#include "platform/text/date_time.h"
 
 namespace game {
 
@@ -49,8 +51,9 @@ class IAPManager : public engine::Manager<IAPManager> {
   void LoadCatalogue();
   void OnPurchaseComplete(const device::Billing::Purchase& purchase);
   // The goods of a shop product, as local mail; and its purchase counted.
-  void GrantShopProduct(ProductInfo& product);
-  void StartMaterialDoubling();
+  // With the server's date that the purchase read; none when the server gave none.
+  void GrantShopProduct(ProductInfo& product, std::optional<text::DateTime> today);
+  void StartMaterialDoubling(std::optional<text::DateTime> today);
   void Track(const device::Billing::Purchase& purchase);
 
   // What the catalogue asks the store for.

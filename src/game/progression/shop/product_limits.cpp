@@ -26,6 +26,9 @@ int DaysBackToMonday(text::DayOfWeek day) {
 
 text::DateTime Today() { return ServerTimeManager::instance().GetServerTimeToday(); }
 
+// Without a period there is nothing to ask the server.
+bool HasPeriod(const ProductInfo& product) { return product.limitType != LimitType::평생; }
+
 // The linked package holds the same count and end in memory; only the record's own keys are written.
 PurchaseProduct* LinkedRow(const ProductInfo& product) {
   if (!product.purchaseProduct || !product.purchaseProduct->linkProduct) return nullptr;
@@ -33,18 +36,18 @@ PurchaseProduct* LinkedRow(const ProductInfo& product) {
   return linked->info ? linked : nullptr;
 }
 
-void SetNextReset(ProductInfo& product) {
-  product.initTime = NextReset(product.limitType, Today());
+void SetNextReset(ProductInfo& product, text::DateTime today) {
+  product.initTime = NextReset(product.limitType, today);
   if (product.purchaseProduct) product.purchaseProduct->Refresh();
   if (PurchaseProduct* linked = LinkedRow(product)) linked->info->initTime = product.initTime;
   product.LimitTimeSave();
 }
 
 // A period that has ended starts anew.
-void StartOver(ProductInfo& product) {
+void StartOver(ProductInfo& product, text::DateTime today) {
   product.currentLimitCount = 0;
   product.LimitCountSave();
-  SetNextReset(product);
+  SetNextReset(product, today);
 }
 
 }  // namespace
@@ -106,19 +109,30 @@ void ProductInfo::LimitCountSave() {
 void ProductInfo::LimitTimeSave() { storage::Save(LimitFile(), TimeSaveKey(), initTime); }
 
 void ProductInfo::LimitTimeCheck() {
-  if (limitType == LimitType::평생 || storage::KeyExists(LimitFile(), TimeSaveKey())) return;
-  SetNextReset(*this);
+  if (HasPeriod(*this) && !storage::KeyExists(LimitFile(), TimeSaveKey())) LimitTimeCheck(Today());
+}
+
+void ProductInfo::LimitTimeCheck(text::DateTime today) {
+  if (!HasPeriod(*this) || storage::KeyExists(LimitFile(), TimeSaveKey())) return;
+  SetNextReset(*this, today);
 }
 
 void ProductInfo::TimeCheck() {
-  if (limitType == LimitType::평생 || currentLimitCount <= 0) return;
-  if (Today() < initTime) return;
-  StartOver(*this);
+  if (HasPeriod(*this) && currentLimitCount > 0) TimeCheck(Today());
+}
+
+void ProductInfo::TimeCheck(text::DateTime today) {
+  if (!HasPeriod(*this) || currentLimitCount <= 0 || today < initTime) return;
+  StartOver(*this, today);
 }
 
 void ProductInfo::TimeCheckForBuy() {
-  if (limitType == LimitType::평생 || Today() < initTime) return;
-  StartOver(*this);
+  if (HasPeriod(*this)) TimeCheckForBuy(Today());
+}
+
+void ProductInfo::TimeCheckForBuy(text::DateTime today) {
+  if (!HasPeriod(*this) || today < initTime) return;
+  StartOver(*this, today);
 }
 
 }  // namespace game

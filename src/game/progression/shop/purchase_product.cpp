@@ -4,7 +4,6 @@
 #include "game/progression/shop/exchange_item_manager.h"
 #include "game/progression/shop/iap_manager.h"
 #include "game/progression/shop/shop_rules.h"
-#include "game/save/debug.h"
 #include "game/shell/hub.h"
 #include "game/shell/hub/game_system.h"
 #include "game/shell/server/server_time_manager.h"
@@ -97,13 +96,9 @@ void PurchaseProduct::DrawGoods() {
 void PurchaseProduct::Shown() {
   if (!info) return;
   // Without the server's date the count stays as it is, and the price is still drawn.
-  try {
-    if (info->limitType == LimitType::일간 || info->limitType == LimitType::주간 ||
-        info->limitType == LimitType::월간)
-      info->TimeCheck();
-  } catch (const std::exception& error) {
-    Debug::LogWarning(fmt::format("{}: no reset without the server's date: {}", info->name, error.what()));
-  }
+  if (info->limitType == LimitType::일간 || info->limitType == LimitType::주간 ||
+      info->limitType == LimitType::월간)
+    IfServerTime([this] { info->TimeCheck(); });
   if (t_Price.text.empty() || t_Price.text == "0") PriceRefresh();
 }
 

@@ -57,10 +57,11 @@ constexpr TabPlace kTabPlaces[] = {{"packages", -1},
                                    {"arena", Code(ShopCategory::PVP)}};
 constexpr const char* kPackageTabNames[] = {"recommended", "character", "pets", "equipment"};
 
-// A limited product's period may have ended: it starts anew before the purchase is counted. Without the
-// server's date nothing is bought, and the player is told.
-bool PeriodChecked(ProductInfo& product) {
-  return !product.Limited() || WithServerTime([&] { product.TimeCheckForBuy(); });
+// A limited product's period may have ended: it starts anew before the purchase is counted. The server's date
+// is read once, before anything changes; without it nothing is bought, and the player is told.
+bool ReadPurchaseDay(const ProductInfo& product, text::DateTime& today) {
+  if (!product.Limited() || product.limitType == LimitType::평생) return true;
+  return WithServerTime([&] { today = ServerTimeManager::instance().GetServerTimeToday(); });
 }
 
 }  // namespace
@@ -323,15 +324,17 @@ void ShopManager::BuyOK() {
     const ErcItem_info& price = RowOf(info.consomeItem.type);
     InventoryManager& bag = InventoryManager::instance();
     const std::int64_t total = product.UnitPrice() * quantity;
+    text::DateTime today;
     if (bag.GetEtcItemCount(info.consomeItem.type) < total) {
       Toast("Shop_114", price.name);
-    } else if (!PeriodChecked(info)) {
+    } else if (!ReadPurchaseDay(info, today)) {
       // Refused, and said so.
     } else {
       if (info.Limited()) {
+        info.TimeCheckForBuy(today);
         info.currentLimitCount += static_cast<int>(quantity);
         info.LimitCountSave();
-        info.LimitTimeCheck();
+        info.LimitTimeCheck(today);
       }
       bag.EtcItem_Decerease(info.consomeItem.type, total, true);
       const Etcitem_Info& given = info.giveItem.front();

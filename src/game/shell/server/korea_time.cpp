@@ -1,6 +1,8 @@
 #include "game/shell/server/korea_time.h"
 
 #include "platform/backend/reply.h"
+#include "platform/json/value.h"
+#include "platform/text/number.h"
 
 namespace game {
 
@@ -15,6 +17,16 @@ text::DateTime InKorea(text::DateTime utc) {
 text::DateTime KoreaTimeOf(const backend::Reply& time) {
   if (!time.IsSuccess()) throw ServerTimeUnavailable(time);
   return InKorea(text::DateTime::Parse(time.body["utcTime"].AsText()));
+}
+
+std::optional<text::DateTime> ReadKoreaTime(const backend::Reply& time) {
+  try {
+    return KoreaTimeOf(time);
+  } catch (const json::Error&) {
+    return std::nullopt;
+  } catch (const text::FormatError&) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 
 #include "platform/backend/reply.h"
@@ -19,5 +20,7 @@ class ServerTimeUnavailable : public std::runtime_error {
 text::DateTime InKorea(text::DateTime utc);
 // Reads the reply to a time request. Throws `ServerTimeUnavailable` for a failed one.
 text::DateTime KoreaTimeOf(const backend::Reply& time);
+// The same for a successful reply read where its body may be garbled: none when it holds no readable time.
+std::optional<text::DateTime> ReadKoreaTime(const backend::Reply& time);
 
 }  // namespace game

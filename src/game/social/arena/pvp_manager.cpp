@@ -4,7 +4,6 @@
 #include "game/inventory/inventory_manager.h"
 #include "game/progression/quests/quest_manager.h"
 #include "game/save/data_manager.h"
-#include "game/save/debug.h"
 #include "game/save/frequent_data_manager.h"
 #include "game/shell/hub.h"
 #include "game/shell/hub/alert_manager.h"
@@ -184,12 +183,8 @@ void PVPManager::Refresh() {
 
 void PVPManager::TimeCheck() {
   text::DateTime now;
-  try {
-    now = ServerTimeManager::instance().GetServerTimeNow();
-  } catch (const std::exception& error) {
-    // Without the server's clock the day stays as it is; the next redraw asks again.
-    return Debug::Log(error.what());
-  }
+  // Without the server's clock the day stays as it is; the next redraw asks again.
+  if (!IfServerTime([&] { now = ServerTimeManager::instance().GetServerTimeNow(); })) return;
   const bool stored = storage::KeyExists(AccountFile(), "MatchingInitTime");
   const text::DateTime dayEnd = initTime.AddDays(1).AddHours(kDayTurnsAtHour);
   if (matchingCount <= 0) {

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "game/save/data_manager.h"
 #include "game/save/debug.h"
 #include "game/save/server_checks.h"
@@ -141,19 +143,18 @@ void UpdateAccountBoards(Sending sending) {
 // run through.
 void WhenBoardsAreOpen(bool toastFailure, engine::Action upload, engine::Action otherwise) {
   Client().Enqueue(backend::GetServerTime(), Data(), [=](const Reply& time) {
-    try {
-      if (!time.IsSuccess() && toastFailure) {
-        ConfirmServerTime(time);
-      } else if (!time.IsSuccess()) {
-        Debug::Log("서버 시간 불러오기 실패");
-        Data().ErrorCodeCheck(time);
-      } else if (KoreaTimeOf(time).Hour() == kMaintenanceHour) {
-        Debug::Log("랭킹 점검 시간으로 랭킹 업데이트 실패");
-      } else if (SyncState::instance().MaySave()) {
-        return upload();
-      }
-    } catch (const std::exception& error) {
-      Debug::Log(error.what());
+    std::optional<text::DateTime> now;
+    if (!time.IsSuccess() && toastFailure) {
+      ConfirmServerTime(time);
+    } else if (!time.IsSuccess()) {
+      Debug::Log("서버 시간 불러오기 실패");
+      Data().ErrorCodeCheck(time);
+    } else if (now = ReadKoreaTime(time); !now) {
+      Debug::Log("the server's time does not read: " + time.ToString());
+    } else if (now->Hour() == kMaintenanceHour) {
+      Debug::Log("랭킹 점검 시간으로 랭킹 업데이트 실패");
+    } else if (SyncState::instance().MaySave()) {
+      return upload();
     }
     otherwise();
   });
@@ -165,8 +166,11 @@ void HideOverlay() { LoadingManager::instance().Loading_Off(); }
 
 void DataManager::RankingUpdate() {
   const auto upload = [] {
+    // The overlay goes off however the upload ends.
+    struct OverlayOff {
+      ~OverlayOff() { HideOverlay(); }
+    } overlayOff;
     UpdateAccountBoards(Sending::Blocking);
-    HideOverlay();
   };
   WhenBoardsAreOpen(true, upload, HideOverlay);
 }

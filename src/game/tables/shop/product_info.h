@@ -59,12 +59,16 @@ struct ProductInfo {
   // Stores the count, and redraws the rows that show it.
   void LimitCountSave();
   void LimitTimeSave();
+  // Each reads the server's date once, before it changes anything, or takes the date that the caller read.
   // Starts the period at the first counted purchase.
   void LimitTimeCheck();
+  void LimitTimeCheck(text::DateTime today);
   // When a row is shown: a period that is over and has purchases starts anew.
   void TimeCheck();
+  void TimeCheck(text::DateTime today);
   // Right before a purchase is counted: a period that is over starts anew, purchases or not.
   void TimeCheckForBuy();
+  void TimeCheckForBuy(text::DateTime today);
   // The file that holds the count: the account's or the character's.
   const std::string& LimitFile() const;
   bool Limited() const { return limitType != LimitType::없음; }

@@ -417,6 +417,14 @@ TEST_F(SkyTowerRules, TheAccountUploadTurnsTheOverlayOffWhateverItsReply) {
   game.WaitForReplies();
   EXPECT_FALSE(overlay.on);
   EXPECT_EQ(LastToast(), Localize("Data_4"));
+
+  // Past the time, a fault is the save's or the game's, not the clock's: it is reported.
+  overlay.Loading_On();
+  storage::Save(DataManager::instance().rankingSaveFile, kRowIdKey, 5);
+  DataManager::instance().RankingUpdate();
+  game.WaitForReplies();
+  EXPECT_FALSE(overlay.on);
+  EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr(std::string(kRowIdKey))));
 }
 
 }  // namespace

@@ -159,13 +159,11 @@ void ExpDungeonManager::TimeRefresh() {
 bool ExpDungeonManager::EntryLeftToday() const {
   if (EnterCheck()) return true;
   if (!storage::KeyExists(Record(), kDayKey)) return false;
-  try {
-    return storage::Load<text::DateTime>(Record(), kDayKey) !=
-           ServerTimeManager::instance().GetServerTimeToday();
-  } catch (const std::exception& error) {
-    Debug::Log(error.what());
-    return false;
-  }
+  const auto counted = storage::Load<text::DateTime>(Record(), kDayKey);
+  // Without the server's date the dot stays off, until the next refresh.
+  bool earlierDay = false;
+  IfServerTime([&] { earlierDay = counted != ServerTimeManager::instance().GetServerTimeToday(); });
+  return earlierDay;
 }
 
 void ExpDungeonManager::AlertRefresh() {

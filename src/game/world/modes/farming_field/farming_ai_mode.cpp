@@ -168,15 +168,14 @@ void FarmingFieldManager::LoadMaterial2X() {
   if (storage::Load(Account(), kBuffProduct, 0) != 1) return;
   const auto ends = text::DateTime::TryParse(storage::Load<std::string>(Account(), "material2xTime", ""));
   if (ends) mat2xInitTime = *ends;
-  try {
-    if (YesterdayOf(ServerTimeManager::instance().GetServerTimeToday()) >= mat2xInitTime) {
-      storage::Save(Account(), kBuffProduct, 0);
-      material2x = false;
-      return;
-    }
-  } catch (const std::exception& error) {
-    // What was bought stays on; the minute's check ends it when the server answers again.
-    Debug::Log(error.what());
+  bool ended = false;
+  // What was bought stays on without the server's date; the minute's check ends it when the server answers.
+  IfServerTime(
+      [&] { ended = YesterdayOf(ServerTimeManager::instance().GetServerTimeToday()) >= mat2xInitTime; });
+  if (ended) {
+    storage::Save(Account(), kBuffProduct, 0);
+    material2x = false;
+    return;
   }
   material2x = true;
   Material2XTimeCheck();
@@ -200,12 +199,10 @@ engine::Routine FarmingFieldManager::Material2XExpiry() {
   while (true) {
     co_await engine::Seconds(kExpiryCheckSeconds);
     bool ended = false;
-    try {
-      ended = YesterdayOf(ServerTimeManager::instance().GetServerTimeToday()) >= mat2xInitTime;
-    } catch (const std::exception& error) {
-      Debug::Log(error.what());
+    if (!IfServerTime([&] {
+          ended = YesterdayOf(ServerTimeManager::instance().GetServerTimeToday()) >= mat2xInitTime;
+        }))
       continue;
-    }
     if (ended) break;
     Debug::ForceLog("시간 체크");
     ShowDaysLeft();

@@ -61,8 +61,9 @@ void SubDungeonManager::Open() {
   if (!screens_->panel.Admits()) return;
   // The lobby shows the stage that the reset leaves, so it asks the server's day first.
   if (!WithServerTime([this] {
-        InitTimeSave();
-        TimeCheck();
+        const text::DateTime today = ServerTimeManager::instance().GetServerTimeToday();
+        InitTimeSave(today);
+        TimeCheck(today);
       })) {
     return;
   }
@@ -80,14 +81,13 @@ void SubDungeonManager::Close() { screens_->panel.Close(); }
 
 void SubDungeonManager::DirectClose() { screens_->panel.DirectClose(); }
 
-void SubDungeonManager::InitTimeSave() {
+void SubDungeonManager::InitTimeSave(text::DateTime today) {
   if (storage::KeyExists(Record(), kTimeKey)) return;
-  initTime = NextWeeklyReset(ServerTimeManager::instance().GetServerTimeToday());
+  initTime = NextWeeklyReset(today);
   storage::Save(Record(), kTimeKey, initTime.ToStored());
 }
 
-void SubDungeonManager::TimeCheck() {
-  const text::DateTime today = ServerTimeManager::instance().GetServerTimeToday();
+void SubDungeonManager::TimeCheck(text::DateTime today) {
   if (today < initTime) return;
   if (currentStage > 1) {
     currentStage = 1;

@@ -29,8 +29,9 @@ class SubDungeonManager : public engine::Manager<SubDungeonManager> {
   void AlertRefresh();
 
   // The weekly reset: the first opening sets its day, and an opening on or after it brings the stages back.
-  void InitTimeSave();
-  void TimeCheck();
+  // `today` is the server's date, which the opening reads once.
+  void InitTimeSave(text::DateTime today);
+  void TimeCheck(text::DateTime today);
 
   void EnterDungeon();
   // The exit button in the dungeon asks first; its OK is `ExitOK`. Neither does anything outside the dungeon.
