@@ -285,6 +285,28 @@ TEST_F(GuildWar, ACountedRunWithoutAKillUploadsNothingAndStillUsesTheDay) {
   EXPECT_EQ(game.Text("guild/beGuild/pages/war/t_Count"), "0 / 1");
 }
 
+// An entry reads the server's clock once, for its hours and its day. The end of a counted run uses the day
+// whatever the clock says, also when its reply does not read.
+TEST_F(GuildWar, AnEntryReadsTheClockOnceAndAnyEndOfACountedRunUsesTheDay) {
+  OpenLobby();
+  // A new day on the device and the server a day further on: every read of the clock asks the server.
+  game.SkipClock(86400);
+  game.server().SetTime(game.utcMilliseconds() + 86'400'000);
+  game.network().On(backend::call::kServerTime).Fail(500).After(1).Always();
+  game.Tap("guild/beGuild/pages/war/enter");
+  game.network().Clear();
+  game.WaitUntil([] { return GuildWarMap::Running() && !player().allStop; }, 15, "the war");
+
+  // Without a time that reads, the device's clock ends the run; here it is the server's again.
+  game.server().SetTime(game.utcMilliseconds());
+  game.network().On(backend::call::kServerTime).Answer({.body = json::Object()});
+  GiveUp();
+  EXPECT_TRUE(game.Visible("guildWarResult"));
+  Leave();
+  EXPECT_TRUE(EntryStored());
+  EXPECT_EQ(game.Text("guild/beGuild/pages/war/t_Count"), "0 / 1");
+}
+
 TEST_F(GuildWar, OfSeveralEntriesTheOwnPlaceShowsTheLastInUnitsAndAFailedOneIsToldApartFromNone) {
   OpenLobby();
   backend::Reply two;

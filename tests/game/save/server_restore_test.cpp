@@ -116,6 +116,26 @@ TEST_F(Restore, EachFailedReadPutsTheOldFilesBackAndASuccessIsAllowedOnceAnHour)
   EXPECT_EQ(ToastText(), Localize("Data_0", 2400));
 }
 
+// The restore is complete by the time it stamps itself: a stamp that the server's clock cannot give costs
+// only the wait before the next one.
+TEST_F(Restore, ACompleteRestoreLeavesTheSceneWhateverTheClockSaysAtItsEnd) {
+  for (const backend::Reply& end :
+       {backend::Reply::Failure(500, "no time"), backend::Reply{.body = json::Object()}}) {
+    SCOPED_TRACE(end.ToString());
+    storage::DeleteKey(data().familySaveFile, "LastLoadTime");
+    game.network().On(call::kServerTime).After(1).Answer(end);
+    Load();
+    game.WaitForScene(kCharacterSelectScene);
+    EXPECT_EQ(SavedMarks(), std::pair(5, 5));
+    EXPECT_FALSE(storage::KeyExists(data().familySaveFile, "LastLoadTime"));
+    EXPECT_EQ(engine::TimeScale(), 1);
+    ExpectNothingLeftOver();
+    game.network().Clear();
+    game.EnterMainScene();
+    Play(9);
+  }
+}
+
 TEST_F(Restore, TheRunningSceneNeverTouchesTheNewSave) {
   data().ServerDataLoad();
   StepUntilRead(1);

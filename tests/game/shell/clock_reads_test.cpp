@@ -2,6 +2,7 @@
 #include "game/guild/war/guild_war_manager.h"
 #include "game/progression/daily_missions/daily_mission_manager.h"
 #include "game/progression/events/event_manager.h"
+#include "game/progression/mail/post_manager.h"
 #include "game/progression/shop/basic_product.h"
 #include "game/progression/shop/iap_manager.h"
 #include "game/save/data_manager.h"
@@ -124,6 +125,16 @@ const Action kActions[] = {
      [](ClockReads& t) {
        return t.game.Visible("weeklyDungeon") && SubDungeonManager::instance().initTime > t.serverToday;
      }},
+    {"ClaimingAnAttendanceDay",
+     [](ClockReads& t) {
+       t.OpenFromMenu("events");
+       t.game.Tap("events/tabs/2");
+     },
+     [](ClockReads& t) { t.game.Tap("events/pages/attend/rows/0"); },
+     [](ClockReads& t) {
+       return t.LastToast() == Localize("Event_4") && !PostManager::instance().s_localPosts.empty() &&
+              storage::KeyExists(DataManager::instance().familySaveFile, "EventDailyValue");
+     }},
     {"CountingADailyMissionOnANewDay", [](ClockReads&) {},
      [](ClockReads&) { DailyMissionManager::instance().DailyMissionCount(DailyMissionType::아이템사용); },
      [](ClockReads& t) {
@@ -164,17 +175,14 @@ const BackgroundRead kBackgroundReads[] = {
 
 class ReadingInTheBackground : public ClockReads, public testing::WithParamInterface<BackgroundRead> {};
 
-// Only the clock's own failure is passed over: a reply that does not read as a time is a fault, reported as
-// any other is.
-TEST_P(ReadingInTheBackground, OnlyTheClocksFailureIsPassedOver) {
+// A reply whose time does not read is no time either: both are passed over alike.
+TEST_P(ReadingInTheBackground, AFailedOrAnUnreadableTimeIsPassedOver) {
   game.SkipClock(86400);
-  game.network().On(backend::call::kServerTime).Fail(500);
-  engine::Guard(GetParam().read);
-  EXPECT_THAT(TakeFaults(), testing::IsEmpty());
-
-  game.network().On(backend::call::kServerTime).Answer({.body = json::Object()});
-  engine::Guard(GetParam().read);
-  EXPECT_THAT(TakeFaults(), testing::SizeIs(1));
+  for (const backend::Reply& time : {backend::Reply::Failure(500, "no time"), backend::Reply{}}) {
+    game.network().On(backend::call::kServerTime).Answer(time);
+    engine::Guard(GetParam().read);
+    EXPECT_THAT(TakeFaults(), testing::IsEmpty()) << time.ToString();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Reads, ReadingInTheBackground, testing::ValuesIn(kBackgroundReads),

@@ -39,7 +39,18 @@ TEST_F(ServerClock, TodayAsksOnlyWhileTheDevicesDateIsNotTheCachedOne) {
   EXPECT_EQ(asked(), cached + 1);
 
   game.network().On(backend::call::kServerTime).Fail(500);
-  EXPECT_THROW(clock.GetServerTimeNow(), std::runtime_error);
+  EXPECT_THROW(clock.GetServerTimeNow(), ServerTimeUnavailable);
+  // A time that does not read is no time either, with a failed reply for the central handling.
+  for (const json::Value& body :
+       {json::Object(), json::Object({{"utcTime", 5}}), json::Object({{"utcTime", "not a time"}})}) {
+    game.network().On(backend::call::kServerTime).Answer({.body = body});
+    try {
+      clock.GetServerTimeNow();
+      ADD_FAILURE() << body.Dump();
+    } catch (const ServerTimeUnavailable& failure) {
+      EXPECT_FALSE(failure.reply.IsSuccess()) << body.Dump();
+    }
+  }
 }
 
 TEST_F(ServerClock, ThePlayLogNamesTheCharacterOnceOneIsChosenAndItsSceneStartsTheOfferWall) {

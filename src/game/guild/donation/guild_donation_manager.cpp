@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <stdexcept>
 
 #include "game/guild/donation/donation_rules.h"
 #include "game/guild/my_guild_manager.h"
@@ -188,16 +187,16 @@ void GuildDonationManager::DonationMinus(int kind) {
 void GuildDonationManager::DonationGoods(int kind) {
   if (!Guild().userGuildExist) return;
   Loading().Loading_On();
-  backend::Client::instance().Enqueue(
-      backend::GetServerTime(), this, [this, kind](const backend::Reply& time) {
-        if (!time.IsSuccess()) return DataManager::instance().ErrorCodeCheck(time);
-        const std::optional<text::DateTime> now = ReadKoreaTime(time);
-        if (now) return Donate(kind, *now);
-        // An unreadable time: nothing has been asked of the guild yet.
-        Loading().Loading_Off();
-        LogManager::InsertException(
-            std::runtime_error("the server's time does not read: " + time.ToString()));
-      });
+  backend::Client::instance().Enqueue(backend::GetServerTime(), this,
+                                      [this, kind](const backend::Reply& time) {
+                                        if (!time.IsSuccess())
+                                          return DataManager::instance().ErrorCodeCheck(time);
+                                        // A time that does not read: the player is told, and nothing has been
+                                        // asked of the guild yet.
+                                        text::DateTime now;
+                                        if (WithServerTime([&] { now = KoreaTimeOf(time); }))
+                                          Donate(kind, now);
+                                      });
 }
 
 // A fault is reported as any other is, and the overlay goes off with it.

@@ -175,13 +175,11 @@ void GuildWarManager::StageChangeCancel() {
 void GuildWarManager::EnterDungeon(bool practice) {
   if (QuestManager::instance().fullAutoQuest) return Toast("GuildWar_7");
   if (DataManager::instance().totalLevel < kFamilyLevel) return Toast("GuildWar_8");
-  if (!Lobby::OpenAtThisHour("GuildWar_9")) return;
-  if (!practice) {
-    bool used = false;
-    if (!WithServerTime([&] { used = ServerTimeManager::instance().GetServerTimeNow() < lastJoinTime; }))
-      return;
-    if (used) return Toast("GuildWar_10");
-  }
+  // One read of the server's clock serves the opening hours and the day's entry.
+  text::DateTime now;
+  if (!WithServerTime([&] { now = ServerTimeManager::instance().GetServerTimeNow(); })) return;
+  if (ServerTimeManager::IsRankingCheckTime(now)) return Toast("GuildWar_9");
+  if (!practice && now < lastJoinTime) return Toast("GuildWar_10");
   if (MapManager::instance().isDungeon) return;
   if (PlayerController::instance().fighting) return Toast("GuildWar_11");
 

@@ -114,9 +114,10 @@ bool EventManager::Ended(const GameEvent& event) { return event.endDate <= Today
 
 void EventManager::Initialized() {
   PaymentEventDataLoad();
-  TotalPayInit();
-  text::DateTime today;
-  if (IfServerTime([&] { today = Today(); })) ListEvents(today);
+  std::optional<text::DateTime> today;
+  IfServerTime([&] { today = Today(); });
+  TotalPayInit(today);
+  if (today) ListEvents(*today);
   for (int index = 0; index < std::ssize(kFirstBuyRewards); ++index) {
     const Etcitem_Info& reward = kFirstBuyRewards.at(index);
     window_->firstBuyRewards[index].Set(reward.type, reward.count);
@@ -151,7 +152,7 @@ void EventManager::Open() {
   if (std::ranges::none_of(Events, [&](const auto& tab) { return tab->info->endDate > today; })) {
     return Toast("Event_9");
   }
-  TotalPayInit();
+  TotalPayInit(today);
   CloseMainMenu();
   XmasDoubleEventSelect();
   window_->popup.Open();

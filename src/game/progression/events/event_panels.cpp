@@ -43,8 +43,12 @@ void EventRewardRow::ShowClaimable() {
 }
 
 bool EventRewardRow::StillRunning(const GameEvent& event) {
-  bool ended = false;
-  if (!WithServerTime([&] { ended = EventManager::Ended(event); })) return false;
+  text::DateTime today;
+  return WithServerTime([&] { today = Today(); }) && StillRunning(event, today);
+}
+
+bool EventRewardRow::StillRunning(const GameEvent& event, text::DateTime today) {
+  const bool ended = event.endDate <= today;
   if (ended) Toast("Event_6");
   return !ended;
 }
@@ -135,7 +139,7 @@ void AttendCheckItem::RewardButton() {
   AttendCheckManager& manager = AttendCheckManager::instance();
   GameEvent& event = manager.event();
   text::DateTime today;
-  if (!StillRunning(event) || !WithServerTime([&] { today = Today(); })) return;
+  if (!WithServerTime([&] { today = Today(); }) || !StillRunning(event, today)) return;
   if (days != event.value || today <= event.time) return itemSlot.DetailOpen();
 
   AudioManager::instance().AudioPlay(UIManager::buttonSound);

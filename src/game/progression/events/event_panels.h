@@ -34,6 +34,8 @@ class EventRewardRow : public ui::Button {
  protected:
   // When the event has ended, refuses with a toast and returns false.
   static bool StillRunning(const GameEvent& event);
+  // On the server's date that the caller read.
+  static bool StillRunning(const GameEvent& event, text::DateTime today);
   // The mail, the toast and the play-log entry of a claim; the caller advances and saves first.
   void Deliver(const GameEvent& event, const std::string& content);
   // The row, its tab and the menu's dot, once it is claimed.

@@ -1,8 +1,9 @@
 #include "game/shell/server/korea_time.h"
 
+#include <optional>
+
 #include "platform/backend/reply.h"
 #include "platform/json/value.h"
-#include "platform/text/number.h"
 
 namespace game {
 
@@ -16,17 +17,14 @@ text::DateTime InKorea(text::DateTime utc) {
 
 text::DateTime KoreaTimeOf(const backend::Reply& time) {
   if (!time.IsSuccess()) throw ServerTimeUnavailable(time);
-  return InKorea(text::DateTime::Parse(time.body["utcTime"].AsText()));
-}
-
-std::optional<text::DateTime> ReadKoreaTime(const backend::Reply& time) {
-  try {
-    return KoreaTimeOf(time);
-  } catch (const json::Error&) {
-    return std::nullopt;
-  } catch (const text::FormatError&) {
-    return std::nullopt;
+  const json::Value* utc = time.body.Find("utcTime");
+  const std::optional<text::DateTime> read =
+      utc && utc->IsText() ? text::DateTime::TryParse(utc->AsText()) : std::nullopt;
+  if (!read) {
+    throw ServerTimeUnavailable(
+        backend::Reply::Failure(backend::status::kServerError, "the time does not read: " + time.ToString()));
   }
+  return InKorea(*read);
 }
 
 }  // namespace game

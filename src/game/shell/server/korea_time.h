@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <stdexcept>
 
 #include "platform/backend/reply.h"
@@ -9,7 +8,8 @@
 // The server keeps its times in UTC, and the game lives by the time in Korea.
 namespace game {
 
-// The server gave no time. It carries the failed reply, for the central handling of failures.
+// The server gave no time, or one that does not read. It carries the failed reply, for the central handling
+// of failures.
 class ServerTimeUnavailable : public std::runtime_error {
  public:
   explicit ServerTimeUnavailable(backend::Reply failed);
@@ -18,9 +18,8 @@ class ServerTimeUnavailable : public std::runtime_error {
 };
 
 text::DateTime InKorea(text::DateTime utc);
-// Reads the reply to a time request. Throws `ServerTimeUnavailable` for a failed one.
+// Reads the reply to a time request. Throws `ServerTimeUnavailable` for a failed one, and for one whose time
+// does not read.
 text::DateTime KoreaTimeOf(const backend::Reply& time);
-// The same for a successful reply read where its body may be garbled: none when it holds no readable time.
-std::optional<text::DateTime> ReadKoreaTime(const backend::Reply& time);
 
 }  // namespace game

@@ -30,8 +30,10 @@ text::DateTime ServerTimeManager::GetServerTimeToday() {
   return DeviceTimeInKorea().Date() == todayTime ? todayTime : GetServerTimeNow().Date();
 }
 
-bool ServerTimeManager::IsRankingCheckTime() {
-  const int hour = GetServerTimeNow().Hour();
+bool ServerTimeManager::IsRankingCheckTime() { return IsRankingCheckTime(GetServerTimeNow()); }
+
+bool ServerTimeManager::IsRankingCheckTime(text::DateTime now) {
+  const int hour = now.Hour();
   return hour == 3 || hour == 4;
 }
 

@@ -18,6 +18,8 @@ class ServerTimeManager : public engine::Manager<ServerTimeManager> {
   text::DateTime GetServerTimeToday();
   // Whether it is the two hours of the night in which the rankings are counted and several features close.
   bool IsRankingCheckTime();
+  // The same, of a time that the caller read.
+  static bool IsRankingCheckTime(text::DateTime now);
 
   // The device's own idea of the time in Korea.
   static text::DateTime DeviceTimeInKorea();

@@ -1,5 +1,3 @@
-#include <optional>
-
 #include "game/save/data_manager.h"
 #include "game/save/debug.h"
 #include "game/save/server_checks.h"
@@ -7,6 +5,7 @@
 #include "game/save/sync_state.h"
 #include "game/shell/loading/loading_manager.h"
 #include "game/shell/server/korea_time.h"
+#include "game/shell/server/server_time_manager.h"
 #include "game/social/ranking/dungeon_ranking_manager.h"
 #include "platform/backend/boards.h"
 #include "platform/backend/client.h"
@@ -143,15 +142,15 @@ void UpdateAccountBoards(Sending sending) {
 // run through.
 void WhenBoardsAreOpen(bool toastFailure, engine::Action upload, engine::Action otherwise) {
   Client().Enqueue(backend::GetServerTime(), Data(), [=](const Reply& time) {
-    std::optional<text::DateTime> now;
+    int hour = 0;
     if (!time.IsSuccess() && toastFailure) {
       ConfirmServerTime(time);
     } else if (!time.IsSuccess()) {
       Debug::Log("서버 시간 불러오기 실패");
       Data().ErrorCodeCheck(time);
-    } else if (now = ReadKoreaTime(time); !now) {
-      Debug::Log("the server's time does not read: " + time.ToString());
-    } else if (now->Hour() == kMaintenanceHour) {
+    } else if (!IfServerTime([&] { hour = KoreaTimeOf(time).Hour(); })) {
+      // A time that does not read: a console line.
+    } else if (hour == kMaintenanceHour) {
       Debug::Log("랭킹 점검 시간으로 랭킹 업데이트 실패");
     } else if (SyncState::instance().MaySave()) {
       return upload();
