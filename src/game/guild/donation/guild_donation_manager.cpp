@@ -191,11 +191,12 @@ void GuildDonationManager::DonationGoods(int kind) {
                                       [this, kind](const backend::Reply& time) {
                                         if (!time.IsSuccess())
                                           return DataManager::instance().ErrorCodeCheck(time);
-                                        // A time that does not read: the player is told, and nothing has been
-                                        // asked of the guild yet.
+                                        // A time that does not read fails like a failed request: the
+                                        // overlay goes off, and nothing has been asked of the guild.
                                         text::DateTime now;
-                                        if (WithServerTime([&] { now = KoreaTimeOf(time); }))
-                                          Donate(kind, now);
+                                        if (!IfServerTime([&] { now = KoreaTimeOf(time); }))
+                                          return Loading().Loading_Off();
+                                        Donate(kind, now);
                                       });
 }
 
