@@ -54,7 +54,6 @@ class Faults {
  public:
   Fault& On(std::string_view call);
   Fault& OnAny() { return On(""); }
-  // Ends all faults.
   void Clear() { faults_.clear(); }
 
   // The requests that the client has sent under this call name, second tries included.
