@@ -9,10 +9,10 @@ GameWindow {
         icon: "icon/present/red"
 
         GameRow {
-            GameToggle { widget: panel.item; slug: "Operator_Equipment"; box: true }
-            GameToggle { widget: panel.etcItem; slug: "Operator_Misc"; box: true }
-            GameToggle { widget: panel.rune; slug: "Operator_Rune"; box: true }
-            GameToggle { widget: panel.map; slug: "Operator_Map"; box: true }
+            GameToggle { widget: panel.item; slug: "Operator_Equipment"; box: true; Layout.preferredWidth: 1 }
+            GameToggle { widget: panel.etcItem; slug: "Operator_Misc"; box: true; Layout.preferredWidth: 1 }
+            GameToggle { widget: panel.rune; slug: "Operator_Rune"; box: true; Layout.preferredWidth: 1 }
+            GameToggle { widget: panel.map; slug: "Operator_Map"; box: true; Layout.preferredWidth: 1 }
         }
         GameRow {
             GameInput { widget: panel.code; slug: "Operator_Code" }
