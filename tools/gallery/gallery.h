@@ -11,11 +11,10 @@ class GameWindow;
 
 // A feature adds its pictures in a file of its own under entries/:
 //
-//   GALLERY(smith) {
+//   GALLERY(bag) {
 //     game.EnterMainScene();
 //     game.Tap("hud/top/bag/open");
-//     game.Tap("bag/side/blacksmith/menu/tabs/promotion");
-//     stage.Shoot("promotion");
+//     stage.Shoot("empty");
 //   }
 //
 // An entry runs once for each language, each time on a fresh game.
