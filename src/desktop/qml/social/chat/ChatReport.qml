@@ -21,6 +21,10 @@ GameWindow {
     }
     GameInput { widget: panel.popup.details; slug: "Chat_ReportDetailsHint"; multiline: true; implicitHeight: 220 }
     GameRow {
+        spacing: 32
+        Layout.fillWidth: false
+        Layout.alignment: Qt.AlignHCenter
+
         GameButton { widget: panel.popup.cancel; slug: "Chat_Cancel"; kind: "plain" }
         GameButton { widget: panel.popup.send; slug: "Chat_ReportSend"; kind: "danger" }
     }
