@@ -56,7 +56,6 @@ GameWindow {
 
                     GameText { widget: row.t_Title; size: Theme.small; bold: true }
                     GameText { widget: row.t_Ability; size: Theme.tiny }
-                    GameBadge { widget: row.complete; slug: "Collect_Registered"; tone: Theme.good }
                 }
                 GameRow {
                     spacing: 10
@@ -79,6 +78,7 @@ GameWindow {
                         }
                     }
                     GameSpacer {}
+                    GameBadge { widget: row.complete; slug: "Collect_Registered"; tone: Theme.good }
                 }
             }
         }
