@@ -11,7 +11,8 @@ GameItem {
 
         spacing: 16
 
-        GameText { slug: caption; tone: Theme.muted; size: Theme.small; Layout.maximumWidth: 170 }
+        // A column of the same width on every line, so that the values line up.
+        GameText { slug: caption; tone: Theme.muted; size: Theme.small; Layout.fillWidth: false; Layout.preferredWidth: 170 }
         GameText { widget: shown; bold: true }
     }
     component Board: GameCard {
