@@ -200,6 +200,7 @@ TEST_F(Enchanting, PropertyChangesAndMovesTheWornCounters) {
   OpenOn(&ring, "property");
   EXPECT_EQ(game.Text(In("pages/property/beProperty/property/t_Title")),
             Localize("Inventory_23", Localize("통솔")));
+  EXPECT_EQ(game.Text(In("pages/property/t_Gold")), GameSystem::TranslateNumber(1'000'000));
   game.app().random().Script(1, kProperties, {4, 4, 2});
   game.Tap(In("pages/property/grant"));
   EXPECT_EQ(LastToast(), Localize("Property_4"));

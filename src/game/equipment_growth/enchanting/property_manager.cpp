@@ -25,7 +25,6 @@ constexpr int kFewestSetPieces = 2;
 }  // namespace
 
 PropertyManager::PropertyManager() : page(BlackSmithsManager::instance().propertyPage) {
-  t_Gold.text = GameSystem::Comma_Set(static_cast<double>(kGold));
   for (int index = 0; index < propertySetOption_UI.lines.size(); ++index) {
     propertySetOption_UI.lines[index].t_Pieces.text = Localize("Item_SetPieces", kFewestSetPieces + index);
   }
@@ -35,6 +34,8 @@ void PropertyManager::Refresh() {
   const InventoryManager& bag = InventoryManager::instance();
   const Item* piece = BlackSmithsManager::instance().item.get();
   header.Show(piece);
+  // In the same units as the other tabs' gold, which follow the number-contraction setting.
+  t_Gold.text = GameSystem::TranslateNumber(static_cast<double>(kGold));
   if (!piece) {
     cost.Show(EtcItems::속성부여스크롤, 0);
     cost.t_MatName.text = EtcItemDB::instance().Row(EtcItems::속성부여스크롤).name;
