@@ -70,9 +70,9 @@ GALLERY(fighters) {
   PVPActionBar& hud = PVPManager::instance().actionBar();
   hud.Show();
   hud.t_RedNickname.text = "한결 검은바람";
-  hud.t_CombatPower.text = "1.2M";
+  hud.t_CombatPower.text = GameSystem::TranslateNumber(1'200'000);
   hud.t_BlueNickname.text = "Moonlit 月下";
-  hud.t_BlueCombatPower.text = "980K";
+  hud.t_BlueCombatPower.text = GameSystem::TranslateNumber(980'000);
   hud.t_Time.text = "87";
   const engine::Vec3 here = player.object().position();
   PVPController& red = Fighter(hud, PVPTeam::RED, PlayerClass::전사, "5/11/X/4/23",

@@ -7,6 +7,7 @@
 #include "game/characters/staged_growth/pog_manager.h"
 #include "game/characters/talents/sky_force_manager.h"
 #include "game/characters/theme_growth/fog_manager.h"
+#include "game/characters/totals/ability_manager.h"
 #include "game/inventory/goods_manager.h"
 #include "game/tables/progress/level_dbs.h"
 #include "game/tables/world/map_db.h"
@@ -100,6 +101,9 @@ GALLERY(growth_staged) {
   std::vector<game::POG>& lines = game::POGManager::instance().pogs;
   for (const auto& [line, level] : {std::pair{0, 500}, {1, 180}, {2, 420}, {3, 35}})
     lines[line].level = level;
+  // The character's totals take in those levels, as they would have level by level.
+  game::AbilityManager::instance().SetAll();
+  game.Wait(kBannerSeconds);
   Give(Goods::Gold, 32'500);
   OpenFromMenu(game, "stagedGrowth");
   game.Tap("stagedGrowth/multiples/1");

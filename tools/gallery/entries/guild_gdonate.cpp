@@ -14,7 +14,8 @@ GALLERY(guild_donation) {
   const backend::Params columns{{"symbol", 0},           {"notice", ""},          {"introduce", ""},
                                 {"guildLog", ""},        {"rewardBreakdown", ""}, {"levelLimt", 0},
                                 {"combatPowerLimit", 0}, {"joinMethod", 0}};
-  backend::Client::instance().Call(backend::CreateGuild("화롯불", 3, columns, "KR"));
+  backend::Client::instance().Call(
+      backend::CreateGuild(stage.chinese() ? "炉火" : "화롯불", 3, columns, "KR"));
   MyGuildManager::instance().GetMyGuild(false);
   game.WaitForReplies();
   GoodsManager& wallet = GoodsManager::instance();

@@ -1,4 +1,5 @@
 #include "gallery/gallery.h"
+#include "game/characters/totals/ability_manager.h"
 #include "game/guild/members/guild_member_manager.h"
 #include "game/guild/my_guild_manager.h"
 #include "game/save/data_manager.h"
@@ -19,9 +20,11 @@ backend::Reply Ask(driver::Game& player, backend::Request request) {
   return backend::Client::instance().Call(std::move(request));
 }
 
-// Gives the account its public character rows.
+// Gives the account its public character rows, with the totals and combat power that a first change of the
+// character's stats writes to its files.
 void Save(driver::Game& player) {
   player.app();
+  AbilityManager::instance().SetAll();
   DataManager::instance().ServerDataSave();
   player.WaitForReplies();
 }

@@ -31,7 +31,8 @@ GALLERY(guild_league) {
 
   // A guild of the player's own, and a rival beside it on the board whose member is a seeded player.
   backend::Client& client = backend::Client::instance();
-  client.Call(backend::CreateGuild("새벽별", 3, backend::Params{}, "KR"));
+  const std::string name = stage.chinese() ? "晨星" : "새벽별";
+  client.Call(backend::CreateGuild(name, 3, backend::Params{}, "KR"));
   game::MyGuildManager& own = game::MyGuildManager::instance();
   own.GetMyGuild(false);
   game.WaitForReplies();
@@ -44,8 +45,9 @@ GALLERY(guild_league) {
   }
   game.network()
       .On(backend::call::kGuildsAround)
-      .Answer(Rows({json::Object({{"guildInDate", own.myGuildIndate}, {"guildName", "새벽별"}}),
-                    json::Object({{"guildInDate", "2026-01-01T00:00:00.000Z"}, {"guildName", "붉은달"}})}))
+      .Answer(Rows({json::Object({{"guildInDate", own.myGuildIndate}, {"guildName", name}}),
+                    json::Object({{"guildInDate", "2026-01-01T00:00:00.000Z"},
+                                  {"guildName", stage.chinese() ? "红月" : "붉은달"}})}))
       .Always();
   game.network()
       .On(backend::call::kGuildMembers)
