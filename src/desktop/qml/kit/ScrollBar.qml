@@ -4,7 +4,8 @@ import QtQuick
 Rectangle {
     property Flickable view
 
-    visible: view.visibleArea.heightRatio < 0.999 && view.contentHeight > view.height
+    // A view squeezed to nothing, as the quest boards' in a mode, has nothing to scroll either.
+    visible: view.height > 0 && view.visibleArea.heightRatio < 0.999 && view.contentHeight > view.height
     x: parent.width + 6
     y: Math.max(0, Math.min(1, view.visibleArea.yPosition / (1 - view.visibleArea.heightRatio) || 0)) * (parent.height - height)
     width: 6
