@@ -64,6 +64,11 @@ GALLERY(modes_boss_limited_clear) {
   game.WaitUntil(
       [] { return game::DungeonManager::instance().run && !game::PlayerController::instance().allStop; }, 15,
       "the fight");
+  // As in a real fight, the boss falls to the character that is fighting it, whose bar then goes.
+  game.WaitUntil([&] { return game.Reachable("actions/auto"); }, 15,
+                 "the controls after the boss's entrance");
+  if (!game::PlayerController::instance().autoCombat) game.Tap("actions/auto");
+  game.WaitUntil([] { return game::PlayerController::instance().target.get() != nullptr; }, 15, "a target");
   driver::KillUntil(game, [&] { return game.Visible("bossClear"); });
   stage.Shoot("clear", 1);
 }
