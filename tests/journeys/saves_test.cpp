@@ -130,6 +130,22 @@ TEST_F(SavesJourneySlow, ANewDeviceGetsBothSlotsBackAndInsertsNothing) {
   ExpectRowsPerTable(2);
 }
 
+// A device whose save is dated before the server's copy is offered that copy at the title, and takes it back.
+TEST_F(SavesJourneySlow, ADeviceBehindTheServersCopyTakesItBackAtTheTitle) {
+  Earn(5);
+  const auto earned = Progress();
+  SaveInSettings();
+  bag().EtcItem_Decerease(골드, 500, true);
+  ASSERT_NE(Progress(), earned);
+  storage::Save(account(), "UpdateTime", "2027-01-10 AM 2:00:00");
+  RestartAtTitle();
+  ASSERT_TRUE(game.Visible("newerCopy"));
+  game.Tap("newerCopy/ok");
+  Settle();
+  EnterFromTitle();
+  EXPECT_EQ(Progress(), earned);
+}
+
 TEST_F(SavesJourneySlow, ARestoreAtTheTitleThatFailsOrIsKilledAtAnyReadLeavesNoHalfSave) {
   Earn(5);
   const auto earned = Progress();
