@@ -28,11 +28,16 @@ float Decibels(MixerGroup group) { return engine::Use<engine::Mixer>().decibels(
 TEST_F(SettingTabs, VolumesAndCameraChangeAtOnceAndAreStoredOnClosing) {
   Open("game");
   EXPECT_FALSE(hub().mainCamera.enabled());
+  game.Slide("settings/pages/game/masterSlider", 0.5f);
   game.Slide("settings/pages/game/bgmSlider", 0.1f);
   game.Slide("settings/pages/game/sfxSlider", 0);
+  game.Slide("settings/pages/game/uiSoundSlider", 0.01f);
   game.Slide("settings/pages/game/cameraSlider", 1);
+  EXPECT_NEAR(Decibels(MixerGroup::Master), -6.0206f, 1e-3f);
   EXPECT_FLOAT_EQ(Decibels(MixerGroup::BGM), -20);
   EXPECT_EQ(Decibels(MixerGroup::SFX), -80);
+  EXPECT_FLOAT_EQ(Decibels(MixerGroup::UISound), -40);
+  EXPECT_EQ(game.Text("settings/pages/game/t_MasterValue"), "50%");
   EXPECT_EQ(game.Text("settings/pages/game/t_BGMValue"), "10%");
   const CameraController& camera = CameraController::instance();
   EXPECT_EQ(camera.follow, engine::Vec3(camera.standard_x + 2, camera.standard_y + 2, camera.standard_z));
