@@ -239,6 +239,16 @@ TEST_F(MiscItems, TheOverlayOffersTheChancesAndTheDropRateNoteButNothingOfTheBag
   overlay(드랍율쿠폰);
   game.Tap("miscOverlay/card/buttons/dropInfo");
   EXPECT_EQ(game.Text("alert/t_Content"), Localize("Misc_DropInfoText"));
+  game.Tap("alert/ok");
+  game.Wait(0.5);
+  // The bag's own card gives the same note.
+  game.Tap("miscOverlay/close");
+  game.Wait(0.5);
+  OpenBag();
+  Row(드랍율쿠폰).slot->Select();
+  game.Tap("miscDetails/card/buttons/dropInfo");
+  EXPECT_TRUE(game.Visible("alert"));
+  EXPECT_EQ(game.Text("alert/t_Content"), Localize("Misc_DropInfoText"));
 }
 
 TEST_F(MiscItems, TheCardOffersWhatSuitsTheItemAndEachPopupClosesByItsButton) {

@@ -339,6 +339,11 @@ TEST_F(Events, TheHolidayOffersShowTheirDetailsAndAreBoughtFromThere) {
   EXPECT_TRUE(game.Visible("eventProduct/t_Mileage"));
   game.Back();
   EXPECT_FALSE(EventProductDetails::instance().IsOpen());
+  game.Tap(offers + "1/contents");
+  game.Wait(3);
+  EXPECT_TRUE(game.Visible("contents"));
+  game.Tap("contents/close");
+  game.Wait(1);
   game.Tap(offers + "1/detail");
   EXPECT_EQ(lines().size(), 2u) << "the third line of the other offer is hidden";
   game.Tap("eventProduct/close");

@@ -108,6 +108,7 @@ TEST_F(LobbyControls, TheTicketCountsLeadToWhereMoreAreHad) {
   const Label labels[] = {{"skyTower", "skyTower/tickets"},
                           {"bossRaid", "bossRaid/tickets"},
                           {"bossRaid", "bossRaid/sweepScrolls"},
+                          {"weeklyDungeon", "weeklyDungeon/tickets"},
                           {"illusion", "illusion/tickets"},
                           {"farmingField", "farmingField/tickets"},
                           {"farmingField", "farmingStage/tickets", [&] {
