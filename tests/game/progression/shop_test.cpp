@@ -118,6 +118,23 @@ TEST_F(Shop, ACurrencyProductIsBoughtThroughTheKeypadAndTheConfirmation) {
   EXPECT_EQ(Product(kSkillPoints).currentLimitCount, 3);
 }
 
+// A row's tile and the keypad's show the item sold, over the shop.
+TEST_F(Shop, ARowsTileAndTheKeypadsShowTheItemSold) {
+  Give(다이아, 1000);
+  OpenAt("convenience");
+  const std::string& sold =
+      EtcItemDB::instance().etcItems_info.at(Code(Product(kSkillPoints).giveItem.front().type)).name;
+  for (const std::string& tile : {Path(kSkillPoints, "item"), std::string("shopKeypad/item")}) {
+    if (tile.starts_with("shopKeypad")) game.Tap(Path(kSkillPoints, "buy"));
+    game.Tap(tile);
+    ASSERT_TRUE(game.Visible("miscOverlay")) << tile;
+    EXPECT_EQ(game.Text("miscOverlay/card/t_ItemName"), sold) << tile;
+    game.Tap("miscOverlay/close");
+    game.Wait(0.5);
+    EXPECT_TRUE(shop().IsOpen()) << tile;
+  }
+}
+
 TEST_F(Shop, TheKeypadOffersWhatIsAffordableLeftAndNoMoreThanAThousand) {
   OpenAt("convenience");
   Give(다이아, 2000);
