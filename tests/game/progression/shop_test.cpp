@@ -396,6 +396,8 @@ TEST_F(Shop, AGateCoversItsRowAndTakesItsTaps) {
   const BasicProduct& guildRow = dynamic_cast<const BasicProduct&>((*shop().productContents.at(7))[0]);
   EXPECT_TRUE(guildRow.guildLevelLock.visible());
   EXPECT_FALSE(game.Reachable(guildRow.buyButton.Path()));
+  game.Tap(guildRow.guildLevelLock.Path());
+  EXPECT_FALSE(game.Visible("shopKeypad"));
   MyGuildManager::instance().myGuildLevel = 10;
   game.Tap("shop/tabs/gold");
   game.Tap("shop/tabs/guild");
