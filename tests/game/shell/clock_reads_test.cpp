@@ -135,6 +135,16 @@ const Action kActions[] = {
        return t.LastToast() == Localize("Event_4") && !PostManager::instance().s_localPosts.empty() &&
               storage::KeyExists(DataManager::instance().familySaveFile, "EventDailyValue");
      }},
+    {"OpeningTheArenaOnANewDay",
+     [](ClockReads& t) {
+       PVPManager::instance().matchingCount = 5;
+       PVPManager::instance().initTime = DateTime(2020, 1, 1);
+       t.game.Tap("hud/top/menu/open");
+     },
+     [](ClockReads& t) { t.game.Tap("mainMenu/entries/arena"); },
+     [](ClockReads& t) {
+       return t.game.Visible("arena/popup/matching") && PVPManager::instance().matchingCount == 0;
+     }},
     {"CountingADailyMissionOnANewDay", [](ClockReads&) {},
      [](ClockReads&) { DailyMissionManager::instance().DailyMissionCount(DailyMissionType::아이템사용); },
      [](ClockReads& t) {

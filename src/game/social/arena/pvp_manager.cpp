@@ -120,14 +120,19 @@ bool PVPManager::LobbyShown() const { return screens_->popup.on; }
 void PVPManager::Open() {
   if (!device::InternetReachable()) return Toast("Artifact_1");
   if (QuestManager::instance().fullAutoQuest) return Toast("PVP_0");
-  if (!screens_->popup.levelLimit.Admits() || !Lobby::OpenAtThisHour("PVP_1")) return;
+  if (!screens_->popup.levelLimit.Admits()) return;
+  // One read of the server's clock serves the opening hours and the day's allowance.
+  text::DateTime now;
+  if (!WithServerTime([&] { now = ServerTimeManager::instance().GetServerTimeNow(); })) return;
+  if (ServerTimeManager::IsRankingCheckTime(now)) return Toast("PVP_1");
   if (!Lobby::OutsideAnyMode()) return Toast("Boss_29");
 
   DungeonRankingManager& ranking = DungeonRankingManager::instance();
   ranking.GetMyRank(kBoard, false);
   ranking.GetRanking(kBoard);
   CloseMainMenu();
-  Refresh();
+  Draw();
+  TimeCheck(now);
 }
 
 void PVPManager::Close() {
@@ -161,6 +166,11 @@ void PVPManager::ShowPoints() {
 }
 
 void PVPManager::Refresh() {
+  Draw();
+  TimeCheck();
+}
+
+void PVPManager::Draw() {
   Screens& s = *screens_;
   ShowPoints();
   s.t_RemainingCount.text =
@@ -178,13 +188,15 @@ void PVPManager::Refresh() {
   const bool chosen = s.fighters.selected() >= 0;
   s.t_Fighter.text =
       chosen ? "Lv." + std::to_string(fighter.level) + " " + fighter.name : Localize("PVP_FighterNone");
-  TimeCheck();
 }
 
 void PVPManager::TimeCheck() {
   text::DateTime now;
   // Without the server's clock the day stays as it is; the next redraw asks again.
-  if (!IfServerTime([&] { now = ServerTimeManager::instance().GetServerTimeNow(); })) return;
+  if (IfServerTime([&] { now = ServerTimeManager::instance().GetServerTimeNow(); })) TimeCheck(now);
+}
+
+void PVPManager::TimeCheck(text::DateTime now) {
   const bool stored = storage::KeyExists(AccountFile(), "MatchingInitTime");
   const text::DateTime dayEnd = initTime.AddDays(1).AddHours(kDayTurnsAtHour);
   if (matchingCount <= 0) {
@@ -198,7 +210,7 @@ void PVPManager::TimeCheck() {
   storage::Save(AccountFile(), "MatchingCount", matchingCount);
   initTime = DayStart(now);
   storage::Save(AccountFile(), "MatchingInitTime", initTime);
-  Refresh();
+  Draw();
 }
 
 void PVPManager::MatchingButton() {

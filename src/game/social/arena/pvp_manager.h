@@ -43,8 +43,10 @@ class PVPManager : public engine::Manager<PVPManager> {
   void Open();
   void Close();
   void Refresh();
-  // The day rule: the allowance comes back at 05:00.
+  // The day rule: the allowance comes back at 05:00. It reads the server's clock, or takes the time that the
+  // caller read.
   void TimeCheck();
+  void TimeCheck(text::DateTime now);
 
   // The index of the highest tier whose threshold `points` reach, and its name.
   int GetTier(int points) const;
@@ -108,6 +110,8 @@ class PVPManager : public engine::Manager<PVPManager> {
   void AfterMatch();
 
  private:
+  // The lobby's texts and buttons, as the counts stand.
+  void Draw();
   struct Screens;
 
   void OnCreated() override;
