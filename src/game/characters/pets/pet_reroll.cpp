@@ -60,6 +60,10 @@ void PetManager::AutoOpen() {
       filter.pictures.push_back(any ? "" : AbilityIcon(Item_Ability_Type{row.abilityCode}));
     }
   }
+  // The grades in the colours of the pets' own lines, as on the potential's automatic reroll.
+  const ItemPalette& palette = InventoryManager::instance();
+  for (int grade = 0; grade < window->autoGradeToggles.size(); ++grade)
+    window->autoGradeToggles[grade].label.tint = palette.grade_Colors.at(grade);
   window->autoPopup.Open();
   BackStack::PushBackStack(this, &PetManager::AutoClose);
 }
