@@ -10,6 +10,7 @@
 #include "game/save/debug.h"
 #include "game/shell/hub.h"
 #include "game/shell/hub/game_system.h"
+#include "game/shell/hub/whole_screen.h"
 #include "game/shell/loading/loading_manager.h"
 #include "game/social/chat/chat_script.h"
 #include "game/world/modes/dungeon_manager.h"
@@ -134,13 +135,7 @@ void GuildManager::Close() {
   if (createPopup.on) CreateClose();
   MyGuildManager& guild = MyGuildManager::instance();
   guild.BenefitClose();
-  GameSystem& hub = GameSystem::instance();
-  for (ui::Canvas* canvas : {&hub.mainCanvas, &hub.healthBarCanvas, &hub.menuCanvas_B,
-                             &hub.controllerUICanvas, &hub.joyStickCanvas}) {
-    canvas->enabled = true;
-  }
-  hub.mainCamera.SetEnabled(true);
-  hub.uiCamera.SetEnabled(false);
+  ShowMainScreen(true);
   if (guild.mystatus == static_cast<int>(GuildStatus::master))
     GuildDonationManager::instance().RewardTimeCountEnd();
   popup.inert = true;

@@ -7,6 +7,7 @@
 #include "game/save/debug.h"
 #include "game/shell/hub.h"
 #include "game/shell/hub/game_system.h"
+#include "game/shell/hub/whole_screen.h"
 #include "game/shell/loading/loading_manager.h"
 #include "game/social/profile/other_player_manager.h"
 #include "platform/backend/boards.h"
@@ -135,13 +136,7 @@ void RankingManager::Open() {
 void RankingManager::Close() {
   if (!on_) return;
   on_ = false;
-  GameSystem& hub = GameSystem::instance();
-  for (ui::Canvas* canvas : {&hub.mainCanvas, &hub.healthBarCanvas, &hub.menuCanvas_B,
-                             &hub.controllerUICanvas, &hub.joyStickCanvas}) {
-    canvas->enabled = true;
-  }
-  hub.mainCamera.SetEnabled(true);
-  hub.uiCamera.SetEnabled(false);
+  ShowMainScreen(true);
   popup.inert = true;
   fade_.Complete();
   fade_ = popup.To(material.alpha, 0, kFadeSeconds).RealTime().OnComplete([this] {
