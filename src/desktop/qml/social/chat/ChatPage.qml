@@ -5,18 +5,23 @@ import kit
 GameList {
     id: page
 
-    property real lastHeight: 0
+    // Whether the player left the list at its newest line; scrolling up to read older lines clears it.
+    property bool atEnd: true
 
     spacing: 0
     Layout.fillHeight: true
-    // When the type menu opens or closes, the list's bottom edge stays on the same line, so that the newest
-    // lines do not drop out of sight below it.
+    // When the type menu opens or closes, a list that showed its newest line shows it again once laid out.
     onHeightChanged: {
-        if (lastHeight > 0 && view.contentHeight > height) {
-            const end = view.originY + view.contentHeight - height;
-            view.contentY = Math.max(view.originY, Math.min(end, view.contentY + lastHeight - height));
+        if (atEnd)
+            Qt.callLater(() => view.positionViewAtEnd());
+    }
+
+    Connections {
+        target: page.view
+
+        function onMovementEnded() {
+            page.atEnd = page.view.atYEnd;
         }
-        lastHeight = height;
     }
 
     ChatLine { widget: row }
