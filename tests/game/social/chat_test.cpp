@@ -428,10 +428,15 @@ TEST_F(ChatWindowTest, TheWorldChannelCanBeLeftAndJoinedAgainAndTheRingsReuseThe
 namespace game {
 namespace {
 
-// The all tab, clearing the guild list, closing both panels at once, cancelling a report and the close
-// button.
+// The page that the window opens on, the all tab, clearing the guild list, closing both panels at once,
+// cancelling a report and the close button.
 TEST_F(ChatWindowTest, TheWindowsOtherControlsDoWhatTheySay) {
   OpenChat(game);
+  // It opens on the world tab alone, not on every page at once.
+  EXPECT_TRUE(game.Visible("chat/popup/world"));
+  for (const char* page : {"whisper", "all", "guild"}) {
+    EXPECT_FALSE(game.Visible(std::string("chat/popup/") + page)) << page;
+  }
   jun.app();
   ChatManager::instance().SendChat(false, "안녕");
   Settle();

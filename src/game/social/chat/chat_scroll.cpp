@@ -159,6 +159,8 @@ ChatWindow::ChatWindow() {
       }
     }
   }
+  // The window opens on one page, the world tab's with its input, until the player picks another.
+  typeTap.TapSelect(world.tab);
 }
 
 // ---- The lists
