@@ -13,11 +13,18 @@ GameScreen {
         anchors.margins: 24
         spacing: 20
 
-        GameIconButton {
-            widget: panel.prev
-            Layout.alignment: Qt.AlignVCenter
-            icon: "icon/ui-left/white"
-            hue: "gold"
+        // A hidden arrow keeps its place, so that the cards are as wide on every page.
+        Item {
+            implicitWidth: prevArrow.implicitWidth
+            Layout.fillHeight: true
+
+            GameIconButton {
+                id: prevArrow
+                widget: panel.prev
+                anchors.centerIn: parent
+                icon: "icon/ui-left/white"
+                hue: "gold"
+            }
         }
         GameItem {
             widget: panel.figures
@@ -63,11 +70,17 @@ GameScreen {
                 }
             }
         }
-        GameIconButton {
-            widget: panel.next
-            Layout.alignment: Qt.AlignVCenter
-            icon: "icon/ui-right/white"
-            hue: "gold"
+        Item {
+            implicitWidth: nextArrow.implicitWidth
+            Layout.fillHeight: true
+
+            GameIconButton {
+                id: nextArrow
+                widget: panel.next
+                anchors.centerIn: parent
+                icon: "icon/ui-right/white"
+                hue: "gold"
+            }
         }
     }
 }
