@@ -18,11 +18,11 @@ void OpenFromMenu(driver::Game& game, const std::string& entry) {
   game.Tap("mainMenu/entries/" + entry);
 }
 
-void OfferReward(std::vector<Reward> rewards) {
+// The reward window of the main quest in hand, with what its sheet pays.
+void OfferReward() {
   QuestManager& tracker = QuestManager::instance();
   tracker.readingQuest = tracker.CurrentMainQuest();
   tracker.readingQuest->questStatus = QuestStatus::퀘스트완료;
-  tracker.readingQuest->reward = std::move(rewards);
   tracker.QuestComplete();
 }
 
@@ -35,7 +35,7 @@ GALLERY(quests_story) {
   stage.Shoot("talk", 1.6);
   driver::TalkThrough(game);
   stage.Shoot("accepted", 1.5);
-  OfferReward({{Reward_Type::스킬포인트, 0, 3}, {Reward_Type::무기, 0, 1}, {Reward_Type::아이템, 9, 30}});
+  OfferReward();
   stage.Shoot("reward");
 
   // The second class is the reward of a quest further down the chain.
