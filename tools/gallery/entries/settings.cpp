@@ -23,7 +23,7 @@ GALLERY(settings) {
   game.Slide("settings/pages/game/bgmSlider", 0.6f);
   stage.Shoot("game");
   game.Tap("settings/tabs/graphics");
-  game.Tap("settings/pages/graphics/postProcess");
+  game.Tap("settings/pages/graphics/postProcess/level1");
   stage.Shoot("graphics");
   game.Tap("settings/tabs/autoCombat");
   stage.Shoot("auto-combat");

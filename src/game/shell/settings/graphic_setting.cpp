@@ -39,6 +39,7 @@ void GraphicSetting::OnFirstFrame() {
   texture_level = textureTaps.Mark(Stored("TextureSetting"));
   screenMove_level = screenMoveTaps.Mark(Stored("ScreenMoveSetting"));
   damageFloating_level = damageFloatingTaps.Mark(Stored("DamageFloatingSetting"));
+  postProcessTaps.Mark(ppv.active() ? 1 : 0);
   ApplyFrameRate();
   ApplyResolution();
   ApplyTexture();
@@ -51,6 +52,10 @@ void GraphicSetting::SettingSave() {
   if (StoreIfChanged("ShadowSetting", shadow_level)) Map_Info::ShadowSetting();
   StoreIfChanged("ScreenMoveSetting", screenMove_level);
   StoreIfChanged("DamageFloatingSetting", damageFloating_level);
+}
+
+void GraphicSetting::PostProcessTap(int level) {
+  if ((level == 1) != ppv.active()) PostProcessChange();
 }
 
 void GraphicSetting::ApplyFrameRate() const {

@@ -34,6 +34,8 @@ class GraphicSetting : public engine::Component {
   void ApplyFrameRate() const;
   void ApplyResolution() const;
   void ApplyTexture() const;
+  // Level 1 is "on"; the lit button changes nothing.
+  void PostProcessTap(int level);
 
   LevelTaps frameTaps{page, "frame", 4, [this](int level) { FrameSettingChnage(level); }};
   LevelTaps resolutionTaps{page, "resolution", 6, [this](int level) { ResoulutionSettingChnage(level); }};
@@ -41,7 +43,7 @@ class GraphicSetting : public engine::Component {
   LevelTaps shadowTaps{page, "shadow", 2, [this](int level) { ShadowSettingChnage(level); }};
   LevelTaps screenMoveTaps{page, "screenMove", 2, [this](int level) { ScreenMoveSettingChnage(level); }};
   LevelTaps damageFloatingTaps{page, "damageFloating", 2, [this](int level) { DamageSettingChnage(level); }};
-  ui::Toggle postProcess{page, "postProcess", [this](bool) { PostProcessChange(); }};
+  LevelTaps postProcessTaps{page, "postProcess", 2, [this](int level) { PostProcessTap(level); }};
   // Between the world and the interface.
   ui::Canvas effectCanvas{"postProcess", 2};
   ui::Panel ppv{effectCanvas, "vignette", "shell/settings/Vignette.qml", ui::kHidden};

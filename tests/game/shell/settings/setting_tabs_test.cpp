@@ -118,6 +118,32 @@ TEST_F(SettingTabs, EachLevelOfEachStripIsStoredOnClosingAndTheGraphicsApplied) 
   }
 }
 
+// The vignette's buttons switch it at once, pressing the lit one again changes nothing, and the choice
+// lasts only as long as the main scene.
+TEST_F(SettingTabs, TheVignetteButtonsSwitchItAtOnceWithoutStoringIt) {
+  const std::string vignette = "vignette";
+  Open("graphics");
+  EXPECT_TRUE(game.Visible("settings/pages/graphics/postProcess/level0/mark"));
+  EXPECT_FALSE(game.Visible(vignette));
+  for (const auto& [level, shown] : {std::pair(1, true), {1, true}, {0, false}, {0, false}, {1, true}}) {
+    SCOPED_TRACE(level);
+    TapOnPage(fmt::format("graphics/postProcess/level{}", level));
+    EXPECT_EQ(game.Get(vignette).active(), shown);
+    EXPECT_TRUE(game.Visible(fmt::format("settings/pages/graphics/postProcess/level{}/mark", level)));
+    EXPECT_FALSE(game.Visible(fmt::format("settings/pages/graphics/postProcess/level{}/mark", 1 - level)));
+  }
+  Close();
+  EXPECT_TRUE(game.Get(vignette).active());
+
+  Open("account");
+  TapOnPage("account/characterSelect");
+  game.WaitForScene(kCharacterSelectScene);
+  game.EnterMainScene();
+  Open("graphics");
+  EXPECT_FALSE(game.Get(vignette).active());
+  EXPECT_TRUE(game.Visible("settings/pages/graphics/postProcess/level0/mark"));
+}
+
 TEST_F(SettingTabs, StoredLevelsOutsideTheirStripsAreKeptAndNotApplied) {
   for (const char* key : {"TextureSetting", "FrameSetting", "ResolutionSetting", "SaveModeTime"}) {
     storage::Save(kPreferences, key, 9);

@@ -30,11 +30,6 @@ Page {
 
         LevelLine { slug: "Settings_Shake"; taps: panel.screenMove }
         LevelLine { slug: "Settings_Damage"; taps: panel.damageFloating }
-        Line {
-            slug: "Settings_Vignette"
-
-            GameSpacer {}
-            GameToggle { widget: panel.postProcess }
-        }
+        OffOnLine { slug: "Settings_Vignette"; taps: panel.postProcess }
     }
 }
