@@ -22,7 +22,13 @@ GameWindow {
     frameWidth: 1100
     spacing: 22
 
-    GameNote { slug: "Potential_AutoNote"; centered: true }
+    // A sentence a line, so that neither language leaves a word alone on the second.
+    GameColumn {
+        spacing: 0
+
+        GameNote { slug: "Potential_AutoNote"; centered: true }
+        GameNote { slug: "Potential_AutoStopNote"; centered: true }
+    }
     GameRow {
         spacing: 8
 
