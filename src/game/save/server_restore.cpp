@@ -142,22 +142,30 @@ void ServerRestore::Begin() {
     BackStack::NormalPopBackStack(settings, &SettingManager::Close);
     settingsUnstacked_ = BackStack::Count() < entries;
   }
-  BackUpSaveFile();
-  LogManager::InsertLog("데이터 불러오기", {{"불러오기 타입", Data().loginScene ? "자동" : "수동"}});
-  Overlay().Loading_On();
-  TableLoad(0);
+  savedAside_ = false;
+  try {
+    BackUpSaveFile();
+    LogManager::InsertLog("데이터 불러오기", {{"불러오기 타입", Data().loginScene ? "자동" : "수동"}});
+    Overlay().Loading_On();
+    TableLoad(0);
+  } catch (const std::exception&) {
+    // Nothing has been read yet: the old save goes back in place and play goes on, and the caller tells why.
+    if (savedAside_) Undo();
+    throw;
+  }
 }
 
 void ServerRestore::BackUpSaveFile() {
   const std::string& root = Data().saveDirectory;
+  timeScaleBefore_ = engine::TimeScale();
   if (storage::DirectoryExists(root)) {
     Debug::Log("세이브 파일 백업 생성");
     storage::RenameDirectory(root, kBackupFolder);
   }
+  savedAside_ = true;
   storage::Save(kRestoreMark, "root", root);
   storage::Redirect(root, kBackupFolder);
   SyncState::instance().restoring = true;
-  timeScaleBefore_ = engine::TimeScale();
   if (!Data().loginScene) engine::SetTimeScale(0);
 }
 
@@ -185,6 +193,11 @@ void ServerRestore::OnTableLoaded(std::size_t step, const backend::Reply& reply)
 }
 
 void ServerRestore::LoadFailed() {
+  Undo();
+  Toast("Data_11");
+}
+
+void ServerRestore::Undo() {
   Overlay().Loading_Off();
   ResumePlay();
   // The settings window is still open, and the back key must close it again.
@@ -195,7 +208,6 @@ void ServerRestore::LoadFailed() {
   // The login road looks at the save as the restore left it: it offers the restore again if nothing was
   // written.
   if (LoginManager* login = LoginManager::find()) engine::Guard([login] { login->ServerDataCheck(); });
-  Toast("Data_11");
   BackUpFileLoad(Data().saveDirectory);
 }
 

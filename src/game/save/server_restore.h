@@ -44,6 +44,8 @@ class ServerRestore : public engine::Manager<ServerRestore> {
   void TableLoad(std::size_t step);
   void OnTableLoaded(std::size_t step, const backend::Reply& reply);
   void LoadFailed();
+  // Deletes what was written, puts the old save back and lets play go on.
+  void Undo();
   void Finish();
   void LeaveMainScene();
   void ResumePlay() const;
@@ -52,6 +54,8 @@ class ServerRestore : public engine::Manager<ServerRestore> {
   float timeScaleBefore_ = 1;
   // The settings window's close was taken off the back stack when the restore began.
   bool settingsUnstacked_ = false;
+  // The save root has gone to the backup folder, or there was none.
+  bool savedAside_ = false;
 
   ui::Canvas canvas_{"restore", 85};
   ui::Panel localDataBroken{canvas_, "localDataBroken", "save/LocalDataBroken.qml", ui::kHidden};

@@ -196,6 +196,25 @@ TEST_F(Restore, RefusalsChangeNothing) {
   EXPECT_EQ(game.network().Count(call::kRows), reads);
 }
 
+// A folder in the place of the mark that tells of a running restore: the mark fails once the save has moved.
+TEST_F(Restore, AFaultBeforeTheFirstReadPutsTheSaveBackAndPlayGoesOn) {
+  storage::Save("RestoreRunning/stray", "key", 1);
+  const int reads = game.network().Count(call::kRows);
+  Load();
+  EXPECT_EQ(ToastText(), Localize("Data_5"));
+  EXPECT_EQ(SavedMarks(), std::pair(9, 9));
+  EXPECT_EQ(engine::TimeScale(), 1);
+  EXPECT_FALSE(Busy());
+  EXPECT_FALSE(storage::DirectoryExists("BackupData"));
+  EXPECT_EQ(game.network().Count(call::kRows), reads);
+
+  storage::DeleteDirectory("RestoreRunning");
+  Load();
+  game.WaitForScene(kCharacterSelectScene);
+  EXPECT_EQ(SavedMarks(), std::pair(5, 5));
+  ExpectNothingLeftOver();
+}
+
 TEST_F(Restore, ItCompletesWithoutTheClosingServerTime) {
   game.network().On(call::kServerTime).After(1).Fail(500);
   Load();
