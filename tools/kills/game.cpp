@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "child.h"
+#include "desktop/network/install_backend.h"
 #include "kills.h"
 #include "platform/json/value.h"
 #include "platform/storage/record.h"
@@ -97,6 +98,7 @@ class GameKills {
     server_.emplace(std::vector<std::string>{options.programs + "/hearthline-server", "--database", database_,
                                              "--port", "0"});
     url_ = server_->WaitFor("listening on ");
+    root_ = desktop::DataFolderForServer(folder_.path(), url_);
   }
 
   Outcome Run();
@@ -120,6 +122,8 @@ class GameKills {
   // The service's database: the one inside the game's, or that of a real server.
   std::string database_;
   std::optional<Child> server_;
+  // Where the game keeps its saves and journal: the folder, or its part for the server.
+  std::string root_ = folder_.path();
   std::string url_;
   Outcome outcome_;
   // What the runs since the last load reported, and when the last of them was killed.
@@ -151,7 +155,7 @@ Outcome GameKills::Run() {
     if (moment == Moment::Restore) {
       // As on a new device: the saves are gone, and the start offers the server's copy.
       restoreFloor_ = LevelOnTheServer(database_);
-      fs::remove_all(folder_.path() + "/saves/LocalData");
+      fs::remove_all(root_ + "/saves/LocalData");
     }
     StartAndKill(run, moment);
     CheckFilesAreWhole(run);
@@ -170,7 +174,7 @@ void GameKills::StartAndKill(int run, Moment moment) {
   std::optional<Sample> loaded;
   std::vector<Sample> samples;
   double armedAt = 0;  // When the moment was seen.
-  const std::string journal = folder_.path() + "/journal";
+  const std::string journal = root_ + "/journal";
 
   while (true) {
     for (const Child::Line& line :
@@ -309,7 +313,7 @@ void GameKills::CheckLoaded(const Sample& loaded, int run) {
 // A kill may leave a commit half applied, which the next start finishes from the journal, but each save file
 // is one whole version of itself.
 void GameKills::CheckFilesAreWhole(int run) {
-  const fs::path saves = folder_.path() + "/saves";
+  const fs::path saves = root_ + "/saves";
   if (!fs::exists(saves)) return;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(saves)) {
     if (!entry.is_regular_file()) continue;

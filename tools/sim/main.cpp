@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <QCoreApplication>
 
+#include "desktop/network/install_backend.h"
 #include "desktop/network/web_socket_transport.h"
 #include "sim/finish.h"
 #include "sim/simulation.h"
@@ -54,6 +55,9 @@ int main(int argc, char** argv) {
   std::optional<QCoreApplication> qt;
   if (!server.empty()) {
     qt.emplace(argc, argv);
+    // Where the game keeps what belongs to this server, so that `hearthline --server` opens the same saves.
+    if (!options.dataFolder.empty())
+      options.dataFolder = desktop::DataFolderForServer(options.dataFolder, server);
     options.transport = [address = desktop::ServerAddress{server}] {
       return std::make_unique<desktop::WebSocketTransport>(address);
     };
