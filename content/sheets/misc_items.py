@@ -136,7 +136,7 @@ item(19, "안전 강화 주문서|安全强化卷轴", OTHER, 4, "scroll-unfurle
      "강화에 실패해도 단계가 떨어지지 않게 지켜 줍니다.|强化失败时保护强化等级不下降。", "Guide", link=True)
 item(12, "재설정 주문서|重置卷轴", OTHER, 2, "scroll-quill/purple", "장비의 잠재력을 새로 정합니다.|重新随机装备的潜能。",
      link=True, recipe="에테르의정수 1, 찢어진양피지 3")
-item(37, "제라스의 마법서|杰拉斯魔法书", OTHER, 4, "spell-book/purple", "장비에 마력을 부여할 때 씁니다.|为装备赋予魔力时使用。",
+item(37, "제라스의 마법서|杰拉斯魔法书", OTHER, 4, "spell-book/purple", "장비에 마력을 부여할 때 씁니다.|为装备附魔时使用。",
      link=True, recipe="퀸의마법석 1, 찢어진양피지 10")
 item(103, "속성 부여 스크롤|属性赋予卷轴", OTHER, 4, "tied-scroll/teal", "장비에 속성을 부여합니다.|为装备赋予属性。",
      link=True, recipe="큐브설계도 2, 프리즘 5")

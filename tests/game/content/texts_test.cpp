@@ -85,6 +85,23 @@ TEST_F(TextContent, BothLanguagesHaveTheSamePlaceholders) {
   }
 }
 
+// The smith's tab, the bag and the enchant window must call magic granting by one Chinese name, or a player
+// cannot tell that they speak of the same thing.
+TEST_F(TextContent, MagicGrantingHasOneChineseNameEverywhere) {
+  int named = 0;
+  for (const auto& text : AllTexts()) {
+    const std::string& korean = text.strings[static_cast<int>(LanguageCode::KR)];
+    const std::string& chinese = text.strings[static_cast<int>(LanguageCode::ZH)];
+    const bool namesIt = std::ranges::any_of(
+        std::initializer_list<std::string_view>{"마력 부여", "마력부여", "마력을 부여", "마력이 부여"},
+        [&](std::string_view name) { return korean.find(name) != std::string::npos; });
+    if (!namesIt) continue;
+    ++named;
+    EXPECT_NE(chinese.find("附魔"), std::string::npos) << text.slug << ": " << chinese;
+  }
+  EXPECT_GT(named, 5);
+}
+
 TEST_F(TextContent, EveryKeyInTheCodeTheQmlAndTheSettingsHasItsText) {
   for (const std::string& key : MissingKeys(ProjectLiterals())) {
     ADD_FAILURE() << key
