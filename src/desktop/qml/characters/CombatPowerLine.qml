@@ -1,3 +1,4 @@
+import QtQuick
 import kit
 
 Item {
@@ -10,6 +11,37 @@ Item {
 
         GameImage { picture: "icon/crossed-swords/gold"; size: 36 }
         GameText { slug: "CharacterSelect_25"; size: Theme.tiny; outlined: true; Layout.fillWidth: false }
-        GameText { widget: panel.value; size: 28; tone: Theme.gold; bold: true; outlined: true }
+        GameText {
+            id: power
+            widget: panel.value
+            size: 28
+            tone: Theme.gold
+            bold: true
+            outlined: true
+
+            // Gold on the pale sand or snow needs more than a hairline: a thick dark rim, as the numbers of
+            // blows have, laid behind the figure from copies of it shifted all round.
+            Repeater {
+                model: 8
+                Text {
+                    readonly property real turn: index * Math.PI / 4
+                    z: -1
+                    x: Math.round(2 * Math.cos(turn))
+                    y: Math.round(2 * Math.sin(turn))
+                    width: power.width
+                    height: power.height
+                    text: power.text
+                    textFormat: power.textFormat
+                    font: power.font
+                    fontSizeMode: power.fontSizeMode
+                    minimumPixelSize: power.minimumPixelSize
+                    horizontalAlignment: power.horizontalAlignment
+                    verticalAlignment: power.verticalAlignment
+                    color: Theme.ink
+                    style: Text.Outline
+                    styleColor: Theme.ink
+                }
+            }
+        }
     }
 }
