@@ -1,5 +1,7 @@
 #include "game/save/data_manager.h"
 #include "game/save/save_paths.h"
+#include "game/shell/loading/loading_manager.h"
+#include "game/social/ranking/dungeon_ranking_manager.h"
 #include "platform/backend/calls.h"
 #include "platform/content/content.h"
 #include "platform/json/value.h"
@@ -97,6 +99,19 @@ TEST_F(RankingUploads, TheFirstUploadInsertsTheRowWithAllTwelveColumnsThenUpdate
                                              "CharacterHP"}));
   EXPECT_TRUE(storage::KeyExists(file, kRowIdKey));
   EXPECT_EQ(std::ranges::count(sent, ""), 0);
+}
+
+// A row id that does not read is reported, and the upload gives up as after a failed request: its busy
+// overlay goes off and what waits for it runs.
+TEST_F(RankingUploads, AnUnreadableRowIdEndsTheOverlayAndWhatWaits) {
+  storage::Save(DataManager::instance().rankingSaveFile, kRowIdKey, 5);
+  bool done = false;
+  DataManager::instance().DungeonRankingUpdate(static_cast<int>(DungeonRankingType::PVP), true,
+                                               [&done] { done = true; });
+  game.WaitForReplies();
+  EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("Ranking")));
+  EXPECT_FALSE(LoadingManager::instance().on);
+  EXPECT_TRUE(done);
 }
 
 }  // namespace

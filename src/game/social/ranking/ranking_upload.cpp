@@ -153,7 +153,13 @@ void WhenBoardsAreOpen(bool toastFailure, engine::Action upload, engine::Action 
     } else if (hour == kMaintenanceHour) {
       Debug::Log("랭킹 점검 시간으로 랭킹 업데이트 실패");
     } else if (SyncState::instance().MaySave()) {
-      return upload();
+      // A fault on the way is reported as any other, and what follows an upload that gave up still runs.
+      try {
+        return upload();
+      } catch (...) {
+        otherwise();
+        throw;
+      }
     }
     otherwise();
   });
