@@ -40,12 +40,6 @@ float& Model::FloatProperty(std::string_view property) {
   throw std::invalid_argument(fmt::format("a material has no number {}", property));
 }
 
-Color& Model::ColorProperty(std::string_view property) {
-  if (property == "_Color" || property == "_MainColor") return material.color;
-  if (property == "_DissolveEdgeColor") return material.dissolveEdgeColor;
-  throw std::invalid_argument(fmt::format("a material has no colour {}", property));
-}
-
 int Model::Known(int index, std::string_view name) const {
   if (index < 0) throw std::invalid_argument(fmt::format("the model {} has no {}", outline_->name, name));
   return index;

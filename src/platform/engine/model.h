@@ -34,12 +34,10 @@ class Model : public Listed<Model> {
   // Shows the part "<group>/<choice>" and hides the rest of its group; a choice it lacks hides them all.
   void Choose(std::string_view group, std::string_view choice);
   Color& Slot(std::string_view slot);
-  bool HasSlot(std::string_view slot) const { return outline_->FindSlot(slot) >= 0; }
 
-  // The material's values by property name: "_DissolveClip" and "_RimLightColorPower"; "_Color",
-  // "_MainColor" and "_DissolveEdgeColor". Any other name throws.
+  // The material's numbers by property name: "_DissolveClip" and "_RimLightColorPower". Any other name
+  // throws.
   float& FloatProperty(std::string_view property);
-  Color& ColorProperty(std::string_view property);
 
   // In the order of the outline's lists.
   const std::vector<bool>& partsShown() const { return partsShown_; }

@@ -8,8 +8,6 @@ void DefineScene(std::string name, Template fill) {
   App::Current().world().definitions[std::move(name)] = std::move(fill);
 }
 
-bool SceneDefined(std::string_view name) { return App::Current().world().definitions.contains(name); }
-
 std::shared_ptr<const SceneLoad> LoadScene(std::string_view name, LoadMode mode) {
   return App::Current().world().Request(name, mode);
 }

@@ -18,7 +18,6 @@ struct SceneLoad {
 };
 
 void DefineScene(std::string name, Template fill);
-bool SceneDefined(std::string_view name);
 // A single load ends all loaded scenes first, once no service holds them. Throws for an unknown name.
 std::shared_ptr<const SceneLoad> LoadScene(std::string_view name, LoadMode mode = LoadMode::Single);
 std::shared_ptr<const SceneLoad> UnloadScene(std::string_view name);

@@ -87,17 +87,10 @@ std::string Padded(std::int64_t value, int width) {
 std::optional<int> TryParseInt(std::string_view text) { return TryParse<int>(text); }
 std::optional<std::int64_t> TryParseLong(std::string_view text) { return TryParse<std::int64_t>(text); }
 std::optional<float> TryParseFloat(std::string_view text) { return TryParse<float>(text); }
-std::optional<double> TryParseDouble(std::string_view text) { return TryParse<double>(text); }
 
 int ParseInt(std::string_view text) { return Parse<int>(text, "a 32-bit integer"); }
 std::int64_t ParseLong(std::string_view text) { return Parse<std::int64_t>(text, "a 64-bit integer"); }
 float ParseFloat(std::string_view text) { return Parse<float>(text, "a number"); }
 double ParseDouble(std::string_view text) { return Parse<double>(text, "a number"); }
-
-bool ParseBool(std::string_view text) {
-  const std::string word = ToLower(Trim(text));
-  if (word != "true" && word != "false") throw FormatError(fmt::format("\"{}\" is not True or False", text));
-  return word == "true";
-}
 
 }  // namespace text

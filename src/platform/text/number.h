@@ -40,14 +40,11 @@ std::string Padded(std::int64_t value, int width);
 std::optional<int> TryParseInt(std::string_view text);
 std::optional<std::int64_t> TryParseLong(std::string_view text);
 std::optional<float> TryParseFloat(std::string_view text);
-std::optional<double> TryParseDouble(std::string_view text);
 
 // As above, but throwing `FormatError`.
 int ParseInt(std::string_view text);
 std::int64_t ParseLong(std::string_view text);
 float ParseFloat(std::string_view text);
 double ParseDouble(std::string_view text);
-// "True" or "False", in any case.
-bool ParseBool(std::string_view text);
 
 }  // namespace text
