@@ -27,11 +27,20 @@ constexpr double kTenMinutes = 1.0 / 6;
 
 class SensiblePlayerSlow : public testing::TestWithParam<int> {};
 
+// The made-up rivals of its first matches are as strong as characters who play so: some fall to it.
 TEST_P(SensiblePlayerSlow, PlaysAnHourWithoutAFaultAndKeepsThePace) {
   const Outcome outcome = Simulate({.playerClass = GetParam(), .hours = 1});
   EXPECT_THAT(outcome.faults, IsEmpty());
   EXPECT_THAT(outcome.firstLevelAt, Optional(Le(60)));
   EXPECT_THAT(outcome.quest20At, Optional(Le(3600)));
+  for (const char* matches : {"arena", "guild league"}) {
+    const auto count = [&](const std::string& use) {
+      const auto found = outcome.uses.find(use);
+      return found == outcome.uses.end() ? 0 : found->second;
+    };
+    EXPECT_GT(count(matches), 0) << matches;
+    EXPECT_GT(count(std::string(matches) + " wins"), 0) << matches;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryClass, SensiblePlayerSlow, testing::Range(0, 4));

@@ -20,12 +20,12 @@ class LaterCharacterSlow : public testing::Test {
     folder_ = testing::TempDir() + "hearthline-later-XXXXXX";
     ASSERT_NE(mkdtemp(folder_.data()), nullptr);
     Simulate({.hours = 3, .dataFolder = folder_});
-    // It comes back the next day at five to eleven in the evening, when the daily things are there again and
-    // the farm is left in its automatic mode for the night.
+    // It comes back the next day at half past ten in the evening, when the daily things are there again and,
+    // at its farm visit of the next hour, the farm is left in its automatic mode for the night.
     const std::string clock = folder_ + "/simulated_clock";
     std::int64_t milliseconds = 0;
     ASSERT_TRUE(std::ifstream(clock) >> milliseconds);
-    const std::int64_t kNextEvening = driver::Game::Options{}.utcMilliseconds + (34 * 60 + 55) * 60'000;
+    const std::int64_t kNextEvening = driver::Game::Options{}.utcMilliseconds + (34 * 60 + 30) * 60'000;
     ASSERT_LT(milliseconds, kNextEvening);
     std::ofstream(clock) << kNextEvening;
   }

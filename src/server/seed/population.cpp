@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <random>
 
 #include "platform/backend/private_file.h"
 #include "platform/content/content.h"
+#include "platform/engine/maths.h"
 #include "platform/text/text.h"
 #include "server/areas/areas.h"
 #include "server/first_start.h"
@@ -54,9 +56,6 @@ constexpr std::array<const char*, 4> kIntroductions = {"초보 환영, 함께 �
 constexpr char kSeededGuildsSetting[] = "seeded_guilds";
 constexpr int kMinGuildMembers = 3;
 constexpr int kMaxGuildMembers = 8;
-// Of each guild's members, this many are the strongest of the population, so that every guild has some the
-// league can fight.
-constexpr int kStrongPerGuild = 2;
 
 using Rng = std::mt19937;
 
@@ -112,6 +111,8 @@ struct Catalogue {
   std::map<std::string, std::vector<std::vector<int>>> pieces;
   std::array<std::vector<SkillRow>, kClasses> skills;
   int pets = 0;
+  // What one point of each ability kind weighs in combat power, by kind.
+  std::vector<double> weights;
 
   Catalogue() {
     for (auto& byGrade : weapons) byGrade.resize(kGrades.size());
@@ -130,6 +131,8 @@ struct Catalogue {
       }
     }
     pets = static_cast<int>(ReadSheet("Pet_DB.csv").size());
+    for (const auto& row : ReadSheet("StandardCP_DB.csv")) weights.push_back(std::stod(row.at("기준 값")));
+    if (std::ssize(weights) != kAbilityKinds) throw std::runtime_error("the combat power sheet lacks a kind");
     for (int playerClass = 0; playerClass < kClasses; ++playerClass) {
       int id = 0;
       for (const auto& row : ReadSheet(kSkillSheets[playerClass])) {
@@ -151,6 +154,104 @@ std::optional<int> Pick(Rng& rng, const std::vector<std::vector<int>>& byGrade, 
 }
 
 int GradeOfLevel(int level) { return std::min(level / 14, 6); }
+
+// The main quests promote at these levels.
+int ClassGradeOf(int level) {
+  constexpr std::array<int, 4> kPromotions = {26, 67, 111, 167};
+  return 1 + static_cast<int>(std::ranges::count_if(kPromotions, [&](int at) { return level >= at; }));
+}
+
+// What a character that plays without paying has at these levels, in the order of the ability kinds from
+// attack: attack, defence, health and mana. Taken from characters played so, as the middle of the classes.
+struct Growth {
+  int level;
+  std::array<int, 4> main;
+};
+constexpr std::array<Growth, 20> kGrowth = {{
+    {1, {100, 0, 3000, 1000}},           {10, {240, 120, 4000, 1150}},
+    {20, {360, 500, 5300, 1200}},        {30, {480, 570, 5700, 1200}},
+    {40, {540, 640, 6000, 1200}},        {50, {580, 730, 6400, 1200}},
+    {60, {620, 800, 6800, 1200}},        {70, {1080, 1150, 9500, 1580}},
+    {80, {1800, 2250, 14800, 1900}},     {90, {2900, 3650, 21500, 2200}},
+    {100, {4100, 6600, 30000, 2550}},    {120, {6200, 9000, 45000, 3200}},
+    {140, {10000, 13700, 71500, 4600}},  {160, {13600, 19600, 92000, 6200}},
+    {180, {15300, 20900, 105000, 6700}}, {200, {18500, 21800, 114000, 7200}},
+    {220, {19700, 25000, 122000, 7300}}, {240, {27600, 30700, 140000, 8000}},
+    {260, {40000, 32200, 144000, 8400}}, {280, {55000, 39500, 190000, 10500}},
+}};
+constexpr int kTopLevel = kGrowth.back().level;
+constexpr int kFirstMainKind = 1;
+// The kinds from mana cost on are per mille.
+constexpr int kFirstPerMilleKind = 5;
+// Of each of those: what a new character has, and what one of the top level has.
+constexpr std::array<std::pair<int, int>, kAbilityKinds - kFirstPerMilleKind> kSecondary = {{
+    {0, 0},        // mana cost
+    {50, 165},     // critical chance
+    {1000, 1950},  // critical damage
+    {0, 650},      // health recovery
+    {0, 300},      // mana recovery
+    {0, 120},      // penetration
+    {0, 600},      // boss damage
+    {0, 60},       // damage reduction
+    {0, 40},       // evasion
+    {0, 150},      // experience
+    {0, 100},      // drops
+    {0, 35},       // life steal
+    {0, 100},      // slow
+    {0, 650},      // skill damage
+    {0, 20},       // cooldown
+    {0, 150},      // potions
+    {0, 420},      // damage to common monsters
+}};
+
+// Between two rows of the growth, as a steady rate: the figures grow by a share each level, not by a sum.
+std::array<double, 4> MainAt(int level) {
+  const auto above = std::ranges::find_if(kGrowth, [&](const Growth& row) { return row.level >= level; });
+  if (above == kGrowth.begin())
+    return {1.0 * above->main[0], 1.0 * above->main[1], 1.0 * above->main[2], 1.0 * above->main[3]};
+  const Growth& high = above == kGrowth.end() ? kGrowth.back() : *above;
+  const Growth& low = *(above == kGrowth.end() ? above - 2 : above - 1);
+  const double t = static_cast<double>(level - low.level) / (high.level - low.level);
+  std::array<double, 4> at{};
+  for (std::size_t i = 0; i < at.size(); ++i) {
+    const double from = std::max(low.main[i], 1), to = std::max(high.main[i], 1);
+    at[i] = from * std::pow(to / from, t);
+  }
+  return at;
+}
+
+// A character's totals, somewhat below or about those of one who plays well, each kind a little apart.
+std::array<std::int64_t, kAbilityKinds> AbilitiesOf(Rng& rng, int level) {
+  std::array<std::int64_t, kAbilityKinds> abilities{};
+  const double strength = Roll(rng, 70, 105) / 100.0;
+  const std::array<double, 4> main = MainAt(level);
+  for (std::size_t i = 0; i < main.size(); ++i)
+    abilities[kFirstMainKind + i] = std::llround(main[i] * strength * Roll(rng, 92, 108) / 100.0);
+  const double share = std::clamp(static_cast<double>(level - 1) / (kTopLevel - 1), 0.0, 1.0);
+  for (std::size_t i = 0; i < kSecondary.size(); ++i) {
+    const auto [low, high] = kSecondary[i];
+    abilities[kFirstPerMilleKind + i] = low + std::llround((high - low) * share * Roll(rng, 60, 120) / 100.0);
+  }
+  return abilities;
+}
+
+// What the game shows for those totals: each kind by its weight of the sheet, and those counted in per
+// mille in proportion to a fifth of the four main ones.
+std::int64_t CombatPowerOf(const std::array<std::int64_t, kAbilityKinds>& abilities,
+                           const std::vector<double>& weights) {
+  constexpr double kPercentFactor = 0.005f;
+  constexpr int kMainDivisor = 5;
+  std::int64_t main = 0;
+  for (int kind = kFirstMainKind; kind < kFirstPerMilleKind; ++kind) main += abilities[kind];
+  main /= kMainDivisor;
+  std::int64_t power = 0;
+  for (int kind = 0; kind < kAbilityKinds; ++kind) {
+    const double weighted = weights[kind] * static_cast<double>(abilities[kind]);
+    power += engine::Saturate<std::int64_t>(
+        kind < kFirstPerMilleKind ? weighted : weighted * kPercentFactor * static_cast<double>(main));
+  }
+  return power;
+}
 
 struct Character {
   json::Value row;
@@ -182,15 +283,8 @@ Character MakeCharacter(Rng& rng, const Catalogue& catalogue, const std::string&
   std::string items;
   for (const std::string& record : worn) items += (items.empty() ? "" : "/") + record;
 
-  const std::int64_t gear = (std::int64_t{1} << (2 * grade)) * (10 + reinforce);
-  std::array<std::int64_t, kAbilityKinds> abilities{};
-  abilities[1] = level * 45 + gear * 6 + Roll(rng, 0, 300);
-  abilities[2] = level * 20 + gear * 3 + Roll(rng, 0, 150);
-  abilities[3] = level * 420 + gear * 40 + Roll(rng, 0, 2000);
-  abilities[4] = 200 + level * 12;
-  abilities[6] = Roll(rng, 50, 300);
-  abilities[7] = Roll(rng, 1000, 2500);
-  const std::int64_t combatPower = abilities[1] * 3 + abilities[2] * 2 + abilities[3] / 10 + level * 100;
+  const std::array<std::int64_t, kAbilityKinds> abilities = AbilitiesOf(rng, level);
+  const std::int64_t combatPower = CombatPowerOf(abilities, catalogue.weights);
 
   json::Value row =
       json::Object({{"Nickname", name},
@@ -198,7 +292,7 @@ Character MakeCharacter(Rng& rng, const Catalogue& catalogue, const std::string&
                     {"SlotNumber", slot},
                     {"Gender", Roll(rng, 0, 1)},
                     {"Class", playerClass},
-                    {"ClassGrade", std::min(1 + level / 30, 4)},
+                    {"ClassGrade", ClassGradeOf(level)},
                     {"Level", level},
                     {"CombatPower", combatPower},
                     {"HairCode", Roll(rng, 0, 2)},
@@ -214,17 +308,18 @@ Character MakeCharacter(Rng& rng, const Catalogue& catalogue, const std::string&
   if (catalogue.pets > 0 && level >= 20 && Roll(rng, 0, 2) > 0)
     row.AddNew("CurrentPet", Roll(rng, 0, std::min(catalogue.pets - 1, level / 2)));
 
-  // Skills of the grades it has reached, and the attacks among them on its bar.
+  // Skills of the grades it has reached, and the newest attacks among them on its bar.
   json::Value skills = json::Object({{"Nickname", name}, {"SlotNumber", slot}});
   std::vector<std::string> shortcuts;
-  const int classGrade = std::min(1 + level / 30, 4);
+  const int classGrade = ClassGradeOf(level);
   for (const SkillRow& skill : catalogue.skills[playerClass]) {
     if (skill.saveKey.empty() || skill.grade > classGrade) continue;
     const int skillLevel = std::clamp(Roll(rng, level / 4, level / 2), 1, skill.maxLevel);
     skills.AddNew(skill.saveKey, skillLevel);
-    if (!skill.passive && std::ssize(shortcuts) < kShortcutSlots)
-      shortcuts.push_back(std::to_string(skill.id));
+    if (!skill.passive) shortcuts.push_back(std::to_string(skill.id));
   }
+  if (std::ssize(shortcuts) > kShortcutSlots)
+    shortcuts.erase(shortcuts.begin(), shortcuts.end() - kShortcutSlots);
   while (std::ssize(shortcuts) < kShortcutSlots) shortcuts.push_back("X");
   std::string bar;
   for (const std::string& item : shortcuts) bar += (bar.empty() ? "" : "/") + item;
@@ -234,12 +329,14 @@ Character MakeCharacter(Rng& rng, const Catalogue& catalogue, const std::string&
           combatPower,    abilities[1],      abilities[2], abilities[3]};
 }
 
-// Levels across the bands: a third low, a third middle, the rest able to fight in the arena.
+// Levels across the bands: a third low, a third middle, the rest able to fight in the arena, half of those
+// near where the arena begins and half up to the top.
 int LevelOf(Rng& rng, int account, int slot) {
+  constexpr int kNearTheArena = 120;
   const int band = (account + slot) % 3;
   if (band == 0) return Roll(rng, 1, 29);
   if (band == 1) return Roll(rng, 30, 49);
-  return Roll(rng, kArenaLevel, 100);
+  return Roll(rng, 0, 1) ? Roll(rng, kArenaLevel, kNearTheArena) : Roll(rng, kNearTheArena, kTopLevel);
 }
 
 // An id of that table not yet taken, at or after `from`. Ids are times, so made-up ones lie in the past.
@@ -285,18 +382,15 @@ int SeedGuilds(Database& database, backend::UnixMillis now) {
     free.push_back({row[0].AsLong(), json::Parse(row[1].AsText()).Get("CharacterLevel", 1).AsInt()});
   }
   std::ranges::stable_sort(free, std::ranges::greater(), &Candidate::level);
-  const std::size_t strong = std::min(free.size(), kGuildNames.size() * kStrongPerGuild);
-  std::shuffle(free.begin() + static_cast<std::ptrdiff_t>(strong), free.end(), rng);
 
-  // The strongest are dealt out first, one to each guild in turn; the others then fill the guilds up.
+  // The guilds stand in tiers, the first the strongest: each takes the accounts next in strength, and has
+  // league points to match, so that neighbours on the league board are a match for each other. The newest,
+  // which the directory shows first, are the weakest.
   std::vector<std::vector<backend::UnixMillis>> members(kGuildNames.size());
   std::vector<int> sizes;
   for (std::size_t g = 0; g < kGuildNames.size(); ++g)
     sizes.push_back(Roll(rng, kMinGuildMembers, kMaxGuildMembers));
   std::size_t next = 0;
-  for (std::size_t round = 0; round < kStrongPerGuild; ++round)
-    for (std::size_t g = 0; g < kGuildNames.size() && next < free.size(); ++g)
-      members[g].push_back(free[next++].id);
   for (std::size_t g = 0; g < kGuildNames.size(); ++g)
     while (std::ssize(members[g]) < sizes[g] && next < free.size()) members[g].push_back(free[next++].id);
 
@@ -340,7 +434,8 @@ int SeedGuilds(Database& database, backend::UnixMillis now) {
         level < static_cast<int>(levels.size()) ? levels[level].AsLong() - 1 : floor + 5000;
     GiveGoods(database, rng, id, 1, floor + Roll(rng, 0, static_cast<int>(ceiling - floor)), members[g], now);
     GiveGoods(database, rng, id, 2, Roll(rng, 200, 6000), members[g], now);
-    GiveGoods(database, rng, id, 3, 5 * Roll(rng, 10, 400), members[g], now);
+    const int tiersBelow = static_cast<int>(kGuildNames.size() - 1 - g);
+    GiveGoods(database, rng, id, 3, 5 * (40 + 30 * tiersBelow + Roll(rng, 0, 25)), members[g], now);
     ++founded;
   }
   WriteSetting(database, kSeededGuildsSetting, std::to_string(founded));
@@ -430,8 +525,9 @@ int Population::Seed(Database& database, backend::UnixMillis now) {
         {"HPNickname", best(&Character::health).name},
         {"SkyTowerMaxFloor", Roll(rng, 1, best(&Character::level).level)},
     });
-    if (best(&Character::level).level >= kArenaLevel)
-      ranking.AddNew("LeaguePoint", kStartingLeaguePoints + Roll(rng, -60, 400));
+    // The stronger have won more, so that neighbours on the board are matched fairly.
+    if (const int top = best(&Character::level).level; top >= kArenaLevel)
+      ranking.AddNew("LeaguePoint", kStartingLeaguePoints + (top - kArenaLevel) * 2 + Roll(rng, -40, 40));
     const backend::UnixMillis rankingRow = FreeId(database, "SELECT 1 FROM game_rows WHERE id = ?", id + 1);
     database.Execute("INSERT INTO game_rows VALUES (?, ?, ?, ?, ?, ?)",
                      {rankingRow, "Ranking", id, updated, Iso(updated), ranking.Dump()});

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "driver/pieces.h"
+#include "game/characters/totals/combat_power_manager.h"
 #include "game/combat/skills/skill_controller.h"
 #include "game/inventory/item_record.h"
 #include "game/tables/skills/skill_db.h"
@@ -167,7 +168,8 @@ TEST_F(OtherRows, SkillsOutsideTheTableOrNotCastableAreSkipped) {
 namespace game {
 namespace {
 
-// The made-up players are what a player alone meets first; every piece and skill of theirs must read.
+// The made-up players are what a player alone meets first; every piece and skill of theirs must read, and
+// the combat power they show is what the game makes of their abilities.
 TEST_F(OtherRows, TheMadeUpPlayersReadWhole) {
   game.server().Operate().SeedPopulation();
   server::Database& database = game.server().service().database();
@@ -178,6 +180,7 @@ TEST_F(OtherRows, TheMadeUpPlayersReadWhole) {
     ASSERT_TRUE(read) << stored[0].AsText();
     EXPECT_EQ(read->s_items, row["EquipItemData"].AsText());
     EXPECT_EQ(read->currentPet, row.Has("CurrentPet") ? row["CurrentPet"].AsInt() : OtherCharacter::kNoPet);
+    EXPECT_EQ(read->combatpower, CombatPowerManager::GetCombatPower(read->abilitys)) << read->name;
     pets += read->petExist;
     ++characters;
   }

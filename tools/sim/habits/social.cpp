@@ -53,7 +53,8 @@ void FindAGuild(Player& player) {
 }
 
 // Plays the lobby's free matches from its `match` button, picking the character itself when the fighters'
-// window (`{screens}Fighters`) asks, and leaving each match from its result (`{screens}Result`).
+// window (`{screens}Fighters`) asks, and leaving each match from its result (`{screens}Result`). Each match
+// won counts as a use of "{habit} wins".
 template <class Lobby>
 void PlayFreeMatches(Player& player, const Lobby& lobby, const std::string& match, const std::string& screens,
                      const std::string& habit, const std::function<bool()>& inMatch) {
@@ -69,12 +70,16 @@ void PlayFreeMatches(Player& player, const Lobby& lobby, const std::string& matc
     player.game.WaitUntil([&] { return inMatch() || !lobby.isProgress; }, 30, "the " + habit + "'s search");
     if (!inMatch()) return;
     player.Used(habit);
+    const int won = lobby.victory_Season;
     player.game.WaitUntil(
         [&] {
           player.TryTap(screens + "Result/leave");
+          // The power-save screen may have come on during a long fight.
+          if (!inMatch()) player.AnswerPrompts();
           return !inMatch() && player.game.Reachable(match);
         },
         300, "the " + habit + "'s lobby after a match");
+    if (lobby.victory_Season > won) player.Used(habit + " wins");
   }
 }
 
