@@ -114,5 +114,20 @@ TEST_F(RankingUploads, AnUnreadableRowIdEndsTheOverlayAndWhatWaits) {
   EXPECT_TRUE(done);
 }
 
+// So does an insert of the account's row whose reply names no row.
+TEST_F(RankingUploads, AnInsertReplyWithoutTheRowEndsTheOverlayAndWhatWaits) {
+  const std::string& file = DataManager::instance().rankingSaveFile;
+  if (storage::KeyExists(file, kRowIdKey)) storage::DeleteKey(file, kRowIdKey);
+  game.network().On(backend::call::kTransaction).Answer({.body = json::Object()});
+  bool done = false;
+  DataManager::instance().DungeonRankingUpdate(static_cast<int>(DungeonRankingType::PVP), true,
+                                               [&done] { done = true; });
+  game.WaitForReplies();
+  EXPECT_FALSE(TakeFaults().empty());
+  EXPECT_FALSE(LoadingManager::instance().on);
+  EXPECT_TRUE(done);
+  EXPECT_FALSE(storage::KeyExists(file, kRowIdKey));
+}
+
 }  // namespace
 }  // namespace game

@@ -1,3 +1,5 @@
+#include <exception>
+
 #include "game/save/data_manager.h"
 #include "game/save/debug.h"
 #include "game/save/server_checks.h"
@@ -106,13 +108,23 @@ void WithRow(Sending sending, std::function<void(bool exists)> then) {
   const auto onReply = [&waiting](const Reply& reply) {
     const auto uploads = std::exchange(waiting, {});
     Debug::Log(reply.IsSuccess() ? "랭킹 테이블 인서트 성공" : "랭킹 테이블 인서트 실패");
+    // A reply without the row's id is reported as any fault, but only after what waits has run as after a
+    // failed insert, so that no busy overlay stays.
+    std::exception_ptr fault;
+    bool inserted = false;
     if (reply.IsSuccess()) {
-      storage::Save(Data().rankingSaveFile, kRowIdKey,
-                    backend::InsertedRowIds(reply).at(std::string(kRankingTable)));
+      try {
+        storage::Save(Data().rankingSaveFile, kRowIdKey,
+                      backend::InsertedRowIds(reply).at(std::string(kRankingTable)));
+        inserted = true;
+      } catch (...) {
+        fault = std::current_exception();
+      }
     } else {
       Data().ErrorCodeCheck(reply);
     }
-    for (const auto& upload : uploads) upload(reply.IsSuccess());
+    for (const auto& upload : uploads) upload(inserted);
+    if (fault) std::rethrow_exception(fault);
   };
   backend::Transaction insert;
   insert.Insert(kRankingTable, columns);
