@@ -267,6 +267,21 @@ TEST_F(WindowSlow, AHiddenPreviewLetsItsTargetGoAndShowsTheSamePictureWhenShownA
   model.object().Destroy();
 }
 
+// The bag's side panels lie over the character's 3D picture, and must not let any of it through.
+TEST_F(WindowSlow, TheBagsSidePanelHidesWhatLiesBelowIt) {
+  const std::string file = folder.path() + "/Side.qml";
+  std::ofstream(file) << "import kit\nimport \"file://" << content::ProgramFolder() << "/qml/inventory\"\n"
+                      << R"(Item {
+      Rectangle { width: 200; height: 400; color: "white" }
+      Rectangle { x: 200; width: 200; height: 400; color: "black" }
+      Item { width: 400; height: 400; Sheet {} } })";
+  const ui::Panel page(*canvas, "page", file);
+  Frame();
+  const QImage picture = window.grabWindow();
+  for (const int y : {20, 100, 180})
+    EXPECT_EQ(picture.pixelColor(50, y).name(), picture.pixelColor(150, y).name()) << "at height " << y;
+}
+
 TEST_F(WindowSlow, AListBuildsOnlyRowsInSightAndKeepsItsPlaceWhenRefilled) {
   struct Row : ui::Button {
     Row(ui::Widget& parent, std::string name, std::string text) : Button(parent, std::move(name)) {

@@ -5,6 +5,12 @@ Item {
     anchors.fill: parent
 
     Blocker {}
+    // A rounded gradient lets a trace of what lies below through: a plain ground under it hides that.
+    Rectangle {
+        anchors.fill: parent
+        radius: 18
+        color: "#171a2c"
+    }
     Rectangle {
         anchors.fill: parent
         radius: 18
