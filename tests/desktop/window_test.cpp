@@ -7,6 +7,7 @@
 #include <QSGTextureProvider>
 #include <QTest>
 #include <fstream>
+#include <map>
 
 #include "desktop/window/game_loop.h"
 #include "desktop/window/game_window.h"
@@ -48,9 +49,13 @@ class WindowSlow : public testing::Test {
     window.Watch(nullptr);
   }
 
-  std::string Layout(const std::string& qml) {
+  // `game` names a folder of the game's own layouts to import as well.
+  std::string Layout(const std::string& qml, const std::string& game = "") {
     const std::string file = fmt::format("{}/Layout{}.qml", folder.path(), ++layouts);
-    std::ofstream(file) << "import kit\nItem {\n" << qml << "\n}";
+    std::ofstream out(file);
+    out << "import kit\n";
+    if (!game.empty()) out << "import \"file://" << content::ProgramFolder() << "/qml/" << game << "\"\n";
+    out << "Item {\n" << qml << "\n}";
     return file;
   }
   void Frame() {
@@ -269,17 +274,48 @@ TEST_F(WindowSlow, AHiddenPreviewLetsItsTargetGoAndShowsTheSamePictureWhenShownA
 
 // The bag's side panels lie over the character's 3D picture, and must not let any of it through.
 TEST_F(WindowSlow, TheBagsSidePanelHidesWhatLiesBelowIt) {
-  const std::string file = folder.path() + "/Side.qml";
-  std::ofstream(file) << "import kit\nimport \"file://" << content::ProgramFolder() << "/qml/inventory\"\n"
-                      << R"(Item {
+  const ui::Panel page(*canvas, "page",
+                       Layout(R"(
       Rectangle { width: 200; height: 400; color: "white" }
       Rectangle { x: 200; width: 200; height: 400; color: "black" }
-      Item { width: 400; height: 400; Sheet {} } })";
-  const ui::Panel page(*canvas, "page", file);
+      Item { width: 400; height: 400; Sheet {} })",
+                              "inventory"));
   Frame();
   const QImage picture = window.grabWindow();
   for (const int y : {20, 100, 180})
     EXPECT_EQ(picture.pixelColor(50, y).name(), picture.pixelColor(150, y).name()) << "at height " << y;
+}
+
+// A list of craftable rows reads alike: a long name takes a second line rather than a smaller size.
+TEST_F(WindowSlow, ALongCraftableNameWrapsAtTheSizeOfTheShortOnes) {
+  struct Entry : ui::Button {
+    Entry(ui::Widget& parent, std::string name, std::string text) : Button(parent, std::move(name)) {
+      t_ItemName.text = std::move(text);
+    }
+    ui::Panel alert{*this, "alert", ui::kHidden};
+    ui::Panel mark{*this, "mark", ui::kHidden};
+    ui::Image background{*this, "background"}, image{*this, "image"};
+    ui::Text t_ItemName{*this, "t_ItemName"}, count{*this, "count"};
+  };
+  ui::Panel page(*canvas, "page",
+                 Layout(R"(
+      CraftEntry { width: 190; widget: panel.short }
+      CraftEntry { x: 200; width: 190; widget: panel.long })",
+                        "equipment_growth"));
+  const Entry shortName(page, "short", "재설정 주문서"), longName(page, "long", "수확의 신전 단계 상승권");
+  Frame();
+  std::map<std::string, QQuickItem*> texts;
+  const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+    if (item->inherits("QQuickText")) texts[item->property("content").toString().toStdString()] = item;
+    for (QQuickItem* child : item->childItems()) walk(child);
+  };
+  walk(window.rootObject());
+  ASSERT_TRUE(texts.contains(shortName.t_ItemName.text) && texts.contains(longName.t_ItemName.text));
+  const QQuickItem& one = *texts[shortName.t_ItemName.text];
+  const QQuickItem& two = *texts[longName.t_ItemName.text];
+  EXPECT_EQ(one.property("lineCount").toInt(), 1);
+  EXPECT_EQ(two.property("lineCount").toInt(), 2);
+  EXPECT_GT(two.property("contentHeight").toReal(), 1.6 * one.property("contentHeight").toReal());
 }
 
 TEST_F(WindowSlow, AListBuildsOnlyRowsInSightAndKeepsItsPlaceWhenRefilled) {

@@ -4,23 +4,6 @@ import kit
 GameItem {
     anchors.fill: parent
 
-    component Material: GameTap {
-        id: material
-
-        implicitWidth: 160
-        implicitHeight: 206
-
-        GameTile {
-            anchors.horizontalCenter: parent.horizontalCenter
-            size: 150
-            background: material.widget.background
-            image: material.widget.image
-            count: material.widget.count
-            mark: material.widget.mark
-        }
-        GameText { y: 154; width: parent.width; height: 48; widget: material.widget.t_ItemName; size: Theme.tiny; bold: true; centered: true; wrap: true }
-    }
-
     // Only the materials that are shown take a cell, so the one chosen to give leaves no hole among those to get.
     component MaterialGrid: GameScroll {
         id: grid
@@ -41,7 +24,7 @@ GameItem {
 
                     visible: active
                     active: Ui.show(entry).shown
-                    sourceComponent: Material { widget: cell.entry }
+                    sourceComponent: CraftEntry { widget: cell.entry }
                 }
             }
         }

@@ -53,7 +53,7 @@ GameScreen {
                     GameGrid {
                         widget: panel.viewer.materials
                         cellWidth: 160
-                        cellHeight: 206
+                        cellHeight: 212
                         emptySlug: "Craft_ViewerNone"
 
                         CraftEntry { widget: row }
@@ -105,7 +105,7 @@ GameScreen {
                         GameGrid {
                             widget: row
                             cellWidth: 160
-                            cellHeight: 206
+                            cellHeight: 212
                             Layout.fillHeight: true
 
                             CraftEntry { widget: row }
