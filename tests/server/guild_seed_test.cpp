@@ -12,6 +12,19 @@ RUN_ON_BOTH_DATABASES(GuildSeeding);
 
 const Params kColumns{{"symbol", 0}, {"joinMethod", 0}};
 
+// The league picks any member, and fights its strongest character: the members who have one of level 50 or
+// above.
+int LeagueReadyMembers(fixtures::Device& device, const std::string& guild) {
+  int ready = 0;
+  for (const Cell& member : device.Call(GetGuildMembers(guild, 100)).Rows()) {
+    const std::vector<Cell> rows =
+        device.Call(GetRowsOf("Character", member["gamerInDate"].AsText(), 10)).Rows();
+    ready += std::ranges::any_of(
+        rows, [](const Cell& row) { return row["Level"].AsInt() >= 50 && row["CombatPower"].AsLong() > 0; });
+  }
+  return ready;
+}
+
 std::int64_t Sum(const json::Value& users) {
   std::int64_t sum = 0;
   for (const json::Value& user : users.items()) sum += user["totalAmount"].AsLong();
@@ -52,13 +65,7 @@ TEST_P(GuildSeeding, ALonePlayerFindsADirectoryRankingLeagueAndWarOfRivalGuilds)
     for (const Cell& member : members) shares += member["totalGoods1Amount"].AsLong();
     EXPECT_EQ(shares, fame) << name;
 
-    // The league picks any member, and fights its strongest character.
-    int fighters = 0;
-    for (const Cell& member : members) {
-      for (const Cell& row : mira.Call(GetRowsOf("Character", member["gamerInDate"].AsText(), 10)).Rows())
-        fighters += row["Level"].AsInt() >= 50 && row["CombatPower"].AsLong() > 0;
-    }
-    EXPECT_GE(fighters, 2) << name << ": league-ready members";
+    EXPECT_GE(LeagueReadyMembers(mira, id), 2) << name;
   }
   for (const char* board : {"guild-fame", "guild-war", "guild-league"}) {
     EXPECT_EQ(mira.Call(GetGuildPage(board, 100, 0)).body["rows"].size(), server::Population::kGuilds)
@@ -84,6 +91,26 @@ TEST_P(GuildSeeding, ALonePlayerFindsADirectoryRankingLeagueAndWarOfRivalGuilds)
       std::ranges::find_if(guilds, [](const Cell& g) { return g["joinMethod"].AsInt() == 0; });
   const Reply joined = mira.Call(ApplyToGuild((*first_open)["inDate"].AsText()));
   EXPECT_TRUE(joined.body["joined"].AsBool()) << joined.ToString();
+}
+
+// A player who holds a made-up family's name before the seed leaves the population one account short, and its
+// levels fall otherwise: the weakest guilds still have members for the league.
+TEST_P(GuildSeeding, APlayerHoldingAMadeUpNameLeavesEveryGuildTwoMembersForTheLeague) {
+  server::Options options = service.service().options();
+  support::TempFolder elsewhere;
+  options.database = elsewhere.path() + "/elsewhere.db";
+  options.seedNewDatabase = true;
+  const std::string taken = server::Service(options)
+                                .database()
+                                .QueryValue("SELECT nickname FROM accounts ORDER BY id LIMIT 1")
+                                .AsText();
+  mira.SignIn().Call(CreateNickname(taken));
+  ASSERT_EQ(operate.SeedPopulation(), server::Population::kAccounts - 1);
+
+  const std::vector<Cell> guilds = mira.Call(GetGuildList(100)).Rows();
+  ASSERT_EQ(guilds.size(), server::Population::kGuilds);
+  for (const Cell& guild : guilds)
+    EXPECT_GE(LeagueReadyMembers(mira, guild["inDate"].AsText()), 2) << guild["guildName"].AsText();
 }
 
 TEST_P(GuildSeeding, APopulationSeededBeforeItHadGuildsGetsThemOnceAtTheNextSeed) {

@@ -56,6 +56,8 @@ constexpr std::array<const char*, 4> kIntroductions = {"초보 환영, 함께 �
 constexpr char kSeededGuildsSetting[] = "seeded_guilds";
 constexpr int kMinGuildMembers = 3;
 constexpr int kMaxGuildMembers = 8;
+// Of each guild's members, at least this many are of the level the league asks, where there are enough.
+constexpr std::size_t kLeagueReadyPerGuild = 2;
 
 using Rng = std::mt19937;
 
@@ -382,17 +384,28 @@ int SeedGuilds(Database& database, backend::UnixMillis now) {
     free.push_back({row[0].AsLong(), json::Parse(row[1].AsText()).Get("CharacterLevel", 1).AsInt()});
   }
   std::ranges::stable_sort(free, std::ranges::greater(), &Candidate::level);
+  const auto firstBelowTheArena =
+      std::ranges::find_if(free, [](const Candidate& candidate) { return candidate.level < kArenaLevel; });
+  const std::vector<Candidate> ready(free.begin(), firstBelowTheArena),
+      others(firstBelowTheArena, free.end());
 
   // The guilds stand in tiers, the first the strongest: each takes the accounts next in strength, and has
   // league points to match, so that neighbours on the league board are a match for each other. The newest,
-  // which the directory shows first, are the weakest.
+  // which the directory shows first, are the weakest. Each leaves enough of those who can fight in the
+  // league for the guilds after it to have two, and fills its other places from those below.
   std::vector<std::vector<backend::UnixMillis>> members(kGuildNames.size());
   std::vector<int> sizes;
   for (std::size_t g = 0; g < kGuildNames.size(); ++g)
     sizes.push_back(Roll(rng, kMinGuildMembers, kMaxGuildMembers));
-  std::size_t next = 0;
-  for (std::size_t g = 0; g < kGuildNames.size(); ++g)
-    while (std::ssize(members[g]) < sizes[g] && next < free.size()) members[g].push_back(free[next++].id);
+  std::size_t nextReady = 0, nextOther = 0;
+  for (std::size_t g = 0; g < kGuildNames.size(); ++g) {
+    const std::size_t kept =
+        std::min(ready.size() - nextReady, kLeagueReadyPerGuild * (kGuildNames.size() - 1 - g));
+    while (std::ssize(members[g]) < sizes[g] && nextReady < ready.size() - kept)
+      members[g].push_back(ready[nextReady++].id);
+    while (std::ssize(members[g]) < sizes[g] && nextOther < others.size())
+      members[g].push_back(others[nextOther++].id);
+  }
 
   const json::Value rules = content::Settings("guild");
   const json::Value& levels = rules["guildExpList"];
