@@ -7,7 +7,6 @@
 #include <QSGTextureProvider>
 #include <QTest>
 #include <fstream>
-#include <map>
 
 #include "desktop/window/game_loop.h"
 #include "desktop/window/game_window.h"
@@ -66,6 +65,21 @@ class WindowSlow : public testing::Test {
   void Click(QPoint onCanvas) {
     QTest::mouseClick(&window, Qt::LeftButton, {}, onCanvas / 2);
     Frame();
+  }
+  // The first item, depth first, that `matches`.
+  QQuickItem* Find(const std::function<bool(const QQuickItem&)>& matches) {
+    const std::function<QQuickItem*(QQuickItem*)> walk = [&](QQuickItem* item) -> QQuickItem* {
+      if (matches(*item)) return item;
+      for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = walk(child)) return found;
+      return nullptr;
+    };
+    return walk(window.rootObject());
+  }
+  QQuickItem* TextItem(const std::string& content) {
+    return Find([&](const QQuickItem& item) {
+      return item.inherits("QQuickText") && item.property("content").toString().toStdString() == content;
+    });
   }
   // The texts on screen, from the top down.
   std::vector<std::string> Texts() {
@@ -304,18 +318,36 @@ TEST_F(WindowSlow, ALongCraftableNameWrapsAtTheSizeOfTheShortOnes) {
                         "equipment_growth"));
   const Entry shortName(page, "short", "재설정 주문서"), longName(page, "long", "수확의 신전 단계 상승권");
   Frame();
-  std::map<std::string, QQuickItem*> texts;
-  const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-    if (item->inherits("QQuickText")) texts[item->property("content").toString().toStdString()] = item;
-    for (QQuickItem* child : item->childItems()) walk(child);
+  const QQuickItem* one = TextItem(shortName.t_ItemName.text);
+  const QQuickItem* two = TextItem(longName.t_ItemName.text);
+  ASSERT_TRUE(one && two);
+  EXPECT_EQ(one->property("lineCount").toInt(), 1);
+  EXPECT_EQ(two->property("lineCount").toInt(), 2);
+  EXPECT_GT(two->property("contentHeight").toReal(), 1.6 * one->property("contentHeight").toReal());
+}
+
+TEST_F(WindowSlow, AQuestionALittleTooLongForOneLineWidensItsWindowAndALongerOneWraps) {
+  ui::Panel page(*canvas, "page", Layout("Question { message: panel.text }", "shell"));
+  ui::Text message(page, "text");
+  const std::string exchange = "일반 파괴의 룬 12개를 일반 격노의 룬 12개로 교환 하시겠습니까?";
+  struct Case {
+    std::string text;
+    int lines;
+    bool widened;
   };
-  walk(window.rootObject());
-  ASSERT_TRUE(texts.contains(shortName.t_ItemName.text) && texts.contains(longName.t_ItemName.text));
-  const QQuickItem& one = *texts[shortName.t_ItemName.text];
-  const QQuickItem& two = *texts[longName.t_ItemName.text];
-  EXPECT_EQ(one.property("lineCount").toInt(), 1);
-  EXPECT_EQ(two.property("lineCount").toInt(), 2);
-  EXPECT_GT(two.property("contentHeight").toReal(), 1.6 * one.property("contentHeight").toReal());
+  for (const auto& [text, lines, widened] :
+       std::vector<Case>{{exchange, 1, true},
+                         {"짧은 첫 줄입니다.\n짧은 둘째 줄입니다.", 2, false},
+                         {exchange + " " + exchange, 3, false}}) {
+    message.text = text;
+    Frame();
+    const QQuickItem* shown = TextItem(text);
+    const QQuickItem* frame =
+        Find([](const QQuickItem& item) { return item.property("frameWidth").isValid(); });
+    ASSERT_TRUE(shown && frame);
+    EXPECT_EQ(shown->property("lineCount").toInt(), lines) << text;
+    EXPECT_EQ(frame->property("frameWidth").toReal() > 940, widened) << text;
+  }
 }
 
 TEST_F(WindowSlow, AListBuildsOnlyRowsInSightAndKeepsItsPlaceWhenRefilled) {

@@ -52,4 +52,6 @@ GALLERY(craft) {
   game.Tap("crafting/exchange/getPanel/get/2");
   game.Tap("craftExchangeKeypad/keypad/key/2");
   stage.Shoot("exchange-keypad");
+  game.Tap("craftExchangeKeypad/exchange");
+  stage.Shoot("exchange-confirm");
 }

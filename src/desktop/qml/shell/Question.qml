@@ -11,7 +11,19 @@ GameWindow {
     property string icon
     default property alias buttons: row.data
 
-    frameWidth: 940
+    // A message only a little too long for one line widens the window, rather than leaving its last words on a
+    // line of their own.
+    readonly property real lineWidth: {
+        const font = metrics.font; // measures again once the font is set
+        const lines = text.content.split("\n").map(line => line.replace(/<[^>]*>/g, ""));
+        return Math.max(...lines.map(line => metrics.advanceWidth(line)));
+    }
+    readonly property FontMetrics metrics: FontMetrics {
+        font.family: Theme.font
+        font.pixelSize: text.size
+    }
+
+    frameWidth: lineWidth <= 1240 ? Math.max(940, Math.ceil(lineWidth) + 80) : 940
     content: [
         GameImage {
             visible: root.icon !== ""
@@ -20,6 +32,8 @@ GameWindow {
             Layout.alignment: Qt.AlignHCenter
         },
         GameText {
+            id: text
+
             widget: root.message
             slug: root.messageSlug
             size: 34
