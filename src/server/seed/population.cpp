@@ -310,7 +310,8 @@ Character MakeCharacter(Rng& rng, const Catalogue& catalogue, const std::string&
   if (catalogue.pets > 0 && level >= 20 && Roll(rng, 0, 2) > 0)
     row.AddNew("CurrentPet", Roll(rng, 0, std::min(catalogue.pets - 1, level / 2)));
 
-  // Skills of the grades it has reached, and the newest attacks among them on its bar.
+  // Skills of the grades it has reached, and the newest of those that are used, attacks and buffs, on its
+  // bar.
   json::Value skills = json::Object({{"Nickname", name}, {"SlotNumber", slot}});
   std::vector<std::string> shortcuts;
   const int classGrade = ClassGradeOf(level);
