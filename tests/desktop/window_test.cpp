@@ -350,6 +350,39 @@ TEST_F(WindowSlow, AQuestionALittleTooLongForOneLineWidensItsWindowAndALongerOne
   }
 }
 
+// A figure on a card, as in the hall of fame: a drag across it turns the figure, a tap on it is the card's.
+TEST_F(WindowSlow, ADragTurnsAFigureAndATapOnItReachesItsCard) {
+  ui::Panel page(*canvas, "page", Layout(R"(
+      GameTap {
+          id: card
+          widget: panel.card
+          width: 400
+          height: 400
+          GameViewport { anchors.fill: parent; widget: panel.card.view; taps: card.live }
+      })"));
+  int taps = 0;
+  float turned = 0;
+  ui::Button card(page, "card", [&] { ++taps; });
+  ui::Viewport view(card, "view");
+  view.onDrag = [&](ui::Vec2 movement) { turned += movement.x; };
+  Frame();
+
+  Click({200, 200});
+  EXPECT_EQ(taps, 1);
+  EXPECT_EQ(turned, 0);
+
+  QTest::mousePress(&window, Qt::LeftButton, {}, {60, 100});
+  Frame();
+  for (int x = 70; x <= 140; x += 10) {
+    QTest::mouseMove(&window, {x, 100});
+    Frame();
+  }
+  QTest::mouseRelease(&window, Qt::LeftButton, {}, {140, 100});
+  Frame();
+  EXPECT_EQ(taps, 1) << "a drag is no tap";
+  EXPECT_GT(turned, 100);
+}
+
 TEST_F(WindowSlow, AListBuildsOnlyRowsInSightAndKeepsItsPlaceWhenRefilled) {
   struct Row : ui::Button {
     Row(ui::Widget& parent, std::string name, std::string text) : Button(parent, std::move(name)) {

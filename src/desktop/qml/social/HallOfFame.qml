@@ -39,13 +39,15 @@ GameScreen {
                     widget: panel.figures.characters
 
                     GameTap {
+                        id: card
+
                         widget: row
                         Layout.fillWidth: true
                         Layout.fillHeight: true
 
                         GamePlate { kind: "well" }
                         GameImage { anchors.horizontalCenter: parent.horizontalCenter; y: parent.height - 300; picture: "skin/glow/gold"; size: 460; opacity: 0.4 }
-                        GameViewport { anchors.horizontalCenter: parent.horizontalCenter; y: 110; width: 460; height: 600; widget: row.view }
+                        GameViewport { anchors.horizontalCenter: parent.horizontalCenter; y: 110; width: 460; height: 600; widget: row.view; taps: card.live }
                         GameText {
                             anchors.horizontalCenter: parent.horizontalCenter
                             y: 18
