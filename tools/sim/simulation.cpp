@@ -9,6 +9,7 @@
 
 #include "game/characters/level/level_system.h"
 #include "game/characters/totals/combat_power_manager.h"
+#include "game/guild/league/guild_pvp_manager.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/progression/quests/quest_manager.h"
 #include "game/save/server_notice.h"
@@ -92,7 +93,7 @@ class Simulation {
   void WriteClockAhead();
   void StartFlakiness();
   void SettleTheLine();
-  void SitOutALateMatch();
+  void SitOutAMatch();
 
   void Observe();
   void CheckStock();
@@ -190,7 +191,7 @@ void Simulation::Practise(const Habit& habit) {
     // After a talk or a death the habit simply waits for its next turn, and so it does when a bad line held
     // it up: the overlay must still go, and the main screen come back.
     if (flaky_) SettleTheLine();
-    if (flaky_) SitOutALateMatch();
+    if (flaky_) SitOutAMatch();
     player_.ReturnToField();
     if (player_.interruptions == interruptions && !flaky_)
       Fault(fmt::format("{}: {}", habit.name, stuck.what()));
@@ -214,6 +215,7 @@ void Simulation::PlayLikeAMonkey() {
     }
     try {
       if (flaky_) SettleTheLine();
+      if (InMainScene()) SitOutAMatch();
       game_.Wait(3);
       if (InMainScene() && !game_.app().quitRequested()) {
         player_.ReturnToField();
@@ -265,20 +267,24 @@ void Simulation::StartFlakiness() {
   }
 }
 
-// An arena search that a slow line held up past the habit's patience finds its opponent meanwhile, and the
-// match begins: it ends by itself, and its result is left as the habit leaves it.
-void Simulation::SitOutALateMatch() {
-  const auto inTheArena = [] {
-    return DungeonManager::instance().pvpMap || PVPManager::instance().isProgress;
+// An arena or league match runs until its own clock ends it: one that the monkey began before its round
+// ended, or whose search a slow line held up past the habit's patience and which found its opponent
+// meanwhile. It is watched to its end, as a person would, and its result left as the habits leave it.
+void Simulation::SitOutAMatch() {
+  const auto inAMatch = [] {
+    const DungeonManager& modes = DungeonManager::instance();
+    return modes.pvpMap || PVPManager::instance().isProgress || modes.guildPVPMap ||
+           GuildPVPManager::instance().isProgress;
   };
-  if (!inTheArena()) return;
+  if (!inAMatch()) return;
   try {
     game_.WaitUntil(
         [&] {
           player_.TryTap("arenaResult/leave");
-          return !inTheArena();
+          player_.TryTap("guildLeagueResult/leave");
+          return !inAMatch();
         },
-        kLongestMatchSeconds, "the end of an arena match that began late");
+        kLongestMatchSeconds, "the end of a match");
   } catch (const driver::Stuck& stuck) {
     Fault(stuck.what());
   }
