@@ -67,6 +67,8 @@ struct Call {
   Arguments args;
   UnixMillis now;
   std::string clientDate;
+  // The caller's IP address; empty for a client in the same process.
+  std::string_view address;
   // The caller, whose token has been checked; 0 in a call that needs no sign-in.
   AccountId account = 0;
   // Sent once the transaction has committed.

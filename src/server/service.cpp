@@ -55,8 +55,8 @@ std::shared_ptr<Service::Connection> Service::Connect(std::function<void(const s
   return connection;
 }
 
-Service::Decoded Service::Decode(std::string_view frame) const {
-  Decoded call{.frame = std::string(frame), .callName = kUnknownCall};
+Service::Decoded Service::Decode(std::string_view frame, std::string address) const {
+  Decoded call{.frame = std::string(frame), .callName = kUnknownCall, .address = std::move(address)};
   const auto failUnread = [&](int code, std::string_view message) {
     call.failure = Refuse(frame, code, message);
     return std::move(call);
@@ -78,7 +78,7 @@ Service::Decoded Service::Decode(std::string_view frame) const {
 }
 
 std::string Service::Handle(Connection& connection, std::string_view frame) {
-  const Decoded call = Decode(frame);
+  const Decoded call = Decode(frame, connection.address);
   if (call.route == nullptr) return call.failure;
   try {
     SweepIfDue();
@@ -102,7 +102,7 @@ void Service::Run(Database& database, const Decoded& call, Outcome& outcome, boo
     }
   }
   const std::string clientDate = backend::FromIsoTime(request.clientDate) ? request.clientDate : "";
-  Call served{database, options_, Arguments(request.request.args), Now(), clientDate};
+  Call served{database, options_, Arguments(request.request.args), Now(), clientDate, call.address};
   if (call.route->access == Route::Access::SignedIn) {
     outcome.account = 0;
     outcome.account = served.account = Authenticate(served, request.accessToken);

@@ -20,6 +20,8 @@ class Service {
   // One client's line to the service. Pushes reach it for as long as it is kept.
   struct Connection {
     std::function<void(const std::string& frame)> push;
+    // The peer's IP address; empty for a client in the same process.
+    std::string address;
     // Whose token it last showed.
     AccountId account = 0;
     // For `Workers`: whether a call of this line is being served, and the frames that came after it.
@@ -35,6 +37,8 @@ class Service {
     const Route* route = nullptr;
     std::string_view callName;
     std::string failure;
+    // The address of the connection that sent it.
+    std::string address;
     // Of a call that writes.
     StoredReply::Keys replyKeys;
     bool writes() const { return route != nullptr && route->effect == Route::Effect::Writes; }
@@ -60,7 +64,7 @@ class Service {
   std::string Handle(Connection& connection, std::string_view frame);
 
   // Thread-safe, like `Serve` and `Sweep` given a database of the calling thread's own.
-  Decoded Decode(std::string_view frame) const;
+  Decoded Decode(std::string_view frame, std::string address = {}) const;
   // Serves the call in a transaction of its own on `database`.
   Outcome Serve(Database& database, const Decoded& call) const;
   // Serves the call within the transaction that `database` holds, as though alone: a refusal or a failure

@@ -67,7 +67,8 @@ void Workers::Submit(const std::shared_ptr<Service::Connection>& connection, std
 void Workers::Enqueue(const std::shared_ptr<Service::Connection>& connection, std::string frame) {
   {
     const std::lock_guard lock(mutex_);
-    incoming_.push_back({.connection = connection, .frame = std::move(frame)});
+    incoming_.push_back(
+        {.connection = connection, .frame = std::move(frame), .address = connection->address});
   }
   incomingArrived_.notify_one();
 }
@@ -101,7 +102,7 @@ void Workers::Read(std::promise<void>& opened) {
       }
     }
     if (!discarded.empty()) continue;
-    job.call = service_.Decode(job.frame);
+    job.call = service_.Decode(job.frame, std::move(job.address));
     job.frame = {};
     if (job.call.writes()) {
       {

@@ -53,6 +53,8 @@ class Workers {
   struct Job {
     std::weak_ptr<Service::Connection> connection;
     std::string frame;
+    // The connection's, copied on its thread for the reader.
+    std::string address;
     Service::Decoded call;
     Service::Outcome outcome;
   };
