@@ -48,6 +48,7 @@ void Game::NameCharacter(const std::string& nickname) {
 }
 
 void Game::StartAdventure() {
+  WaitForLoadingScreen();
   Tap("select/start");
   WaitForLoadingScreen();
   WaitForMap();

@@ -1,6 +1,8 @@
 #include "game/characters/level/level_system.h"
+#include "game/scenes/scenes.h"
 #include "game/shell/server/server_time_manager.h"
 #include "game/world/offline/offline_manager.h"
+#include "support/settings_test.h"
 #include "support/story_test.h"
 
 namespace game {
@@ -75,6 +77,61 @@ TEST_F(Offline, TheFirstCheckStartsTheClockTenMinutesAheadAndEarlierReturnsOffer
   ReturnAfter(10 * 60);
   EXPECT_FALSE(game.Visible("offline"));
   EXPECT_TRUE(OfflineManager::receipt());
+}
+
+// A new character plays for forty minutes and comes back to the main scene: by a restart after a save and
+// two hours away, and by a language switch and a character switch, which save on the way.
+TEST_F(Offline, ANewCharactersOwnPlayIsNoTimeAway) {
+  int slot = 0;
+  const auto throughTheSettings = [&](const std::string& tab, const std::vector<std::string>& taps) {
+    support::OpenSettings(game, tab);
+    for (const std::string& path : taps) game.Tap(path);
+    game.WaitForScene(kCharacterSelectScene);
+    game.WaitUntil([this] { return !game.Visible("loading"); });
+    game.Tap(fmt::format("select/slots/{}", slot));
+    game.StartAdventure();
+  };
+  const struct {
+    const char* route;
+    std::function<void()> comeBack;
+    const char* offered;
+  } routes[] = {
+      {"restart",
+       [&] {
+         data().CurrentCharacterSave(false);
+         game.WaitForReplies();
+         game.Restart();
+         game.SkipClock(2 * kHour);
+         game.LoadMainScene(0, slot);
+       },
+       "2시간0분"},
+      {"language switch",
+       [&] {
+         throughTheSettings("alerts", {"settings/pages/alerts/language/open",
+                                       "settings/pages/alerts/language/contents/items/1", "confirm/ok"});
+       },
+       nullptr},
+      {"character switch", [&] { throughTheSettings("account", {"settings/pages/account/characterSelect"}); },
+       nullptr},
+  };
+  for (const auto& [route, comeBack, offered] : routes) {
+    SCOPED_TRACE(route);
+    game.Restart();
+    game.LoadMainScene(0, ++slot);
+    game.WaitForMap();
+    tracker().StopAutoMove();
+    ASSERT_FALSE(OfflineManager::receipt());
+    ASSERT_TRUE(storage::KeyExists(data().playrecordSaveFile, "LastSaveTime"));
+    game.SkipClock(40 * 60);
+    game.Wait(1);
+    comeBack();
+    if (offered) {
+      EXPECT_THAT(game.Text("offline/t_OfflineTime"), testing::StartsWith(offered));
+    } else {
+      EXPECT_FALSE(game.Visible("offline")) << game.Text("offline/t_OfflineTime");
+      EXPECT_TRUE(OfflineManager::receipt());
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "game/world/offline/offline_manager.h"
 
 #include <optional>
+#include <set>
+#include <string>
 
 #include "game/characters/buffs/buff_coupon_manager.h"
 #include "game/characters/level/level_system.h"
@@ -29,6 +31,8 @@ constexpr EtcItems kBox = EtcItems::일반장비상자;
 
 struct Receipt {
   bool settled = false;
+  // The slots whose clock started in this run: there is no earlier time away of theirs to wait for.
+  std::set<std::string> started;
 };
 
 const std::string& Record() { return DataManager::instance().playrecordSaveFile; }
@@ -71,8 +75,11 @@ OfflineManager::OfflineManager() : popup(Overlays(), "offline", "world/OfflineRe
 bool& OfflineManager::receipt() { return engine::Use<Receipt>().settled; }
 
 void OfflineManager::NoteSave(text::DateTime now) {
-  if (receipt() && find() && storage::KeyExists(Record(), kLastSaveTime))
-    storage::Save(Record(), kLastSaveTime, now);
+  const bool counting = receipt() || engine::Use<Receipt>().started.contains(Record());
+  if (!counting || !find() || !storage::KeyExists(Record(), kLastSaveTime)) return;
+  // A new character's late start stands until play has passed it.
+  storage::Save(Record(), kLastSaveTime,
+                std::max(now, storage::Load<text::DateTime>(Record(), kLastSaveTime)));
 }
 
 void OfflineManager::OfflineTimeCheck() {
@@ -81,6 +88,7 @@ void OfflineManager::OfflineTimeCheck() {
 
 void OfflineManager::Offer() {
   if (!storage::KeyExists(Record(), kLastSaveTime)) {
+    engine::Use<Receipt>().started.insert(Record());
     return storage::Save(Record(), kLastSaveTime, Now().AddMinutes(kGraceMinutes));
   }
   if (receipt()) return;

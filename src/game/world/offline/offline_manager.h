@@ -26,7 +26,8 @@ class OfflineManager : public engine::Manager<OfflineManager> {
 
   // Whether this run's reward has been settled: claimed, too small, or failed.
   static bool& receipt();
-  // For each save of the current slot. Once the reward is settled, the time away counts from here.
+  // For each save of the current slot. Once the reward is settled, or when the slot's clock started in this
+  // run, the time away counts from here.
   static void NoteSave(text::DateTime now);
 
   void OfflineTimeCheck();
