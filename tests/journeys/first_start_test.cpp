@@ -1,9 +1,11 @@
 #include "game/characters/looks/character_skin_controller.h"
+#include "game/characters/totals/combat_power_manager.h"
 #include "game/combat/player/player_controller.h"
 #include "game/scenes/scenes.h"
 #include "platform/engine/model.h"
 #include "platform/engine/scenes.h"
 #include "support/road_test.h"
+#include "support/settings_test.h"
 
 namespace game {
 namespace {
@@ -141,6 +143,24 @@ TEST_F(FirstStart, TheDriverPlaysTheWholeRoadAndComesBackToTheSameCharacter) {
   game.PlayFromTitle();
   EXPECT_EQ(PlayerController::instance().playerClass, PlayerClass::암살자);
   EXPECT_EQ(data().totalLevel, 1);
+}
+
+TEST_F(FirstStart, ANewCharactersCombatPowerIsTheFieldsOnTheSelectScreen) {
+  game.PlayFromTitle();
+  ASSERT_NE(game.Text("hud/status/combatPower/value"), "0");
+  const std::int64_t power = CombatPowerManager::instance().combatPower;
+  const std::string shown = GameSystem::Comma_Set(static_cast<double>(power));
+
+  support::OpenSettings(game, "account");
+  game.Tap("settings/pages/account/characterSelect");
+  game.WaitForScene(kCharacterSelectScene);
+  Settle();
+  EXPECT_EQ(game.Text("select/t_CombatPower"), shown);
+  EXPECT_EQ(Rows("Character").at(0)["CombatPower"].AsLong(), power);
+
+  RestartAtTitle();
+  game.LeaveTitle();
+  EXPECT_EQ(game.Text("select/t_CombatPower"), shown);
 }
 
 }  // namespace

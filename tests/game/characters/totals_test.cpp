@@ -252,10 +252,11 @@ TEST_F(AbilityTotals, CombatPowerScalesPerMilleKindsByTheMainValue) {
               1e-7);
 }
 
-TEST_F(AbilityTotals, CombatPowerIsSavedFromTheSecondSumOnAndAnnouncedWhenItChanges) {
+// A new character is made with none, and the select screen reads the saved copy.
+TEST_F(AbilityTotals, CombatPowerIsSavedFromTheFirstSumOnAndAnnouncedWhenItChanges) {
   const auto saved = [] { return storage::Load<std::int64_t>(Data().characterSaveFile, "CombatPower", 0); };
   EXPECT_GT(Power(), 0);
-  EXPECT_EQ(saved(), 0);
+  EXPECT_EQ(saved(), Power());
   SetAll();
   EXPECT_EQ(saved(), Power());
   EXPECT_FALSE(game.Visible("combatPowerChange"));

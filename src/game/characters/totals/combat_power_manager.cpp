@@ -101,6 +101,9 @@ void CombatPowerManager::SetMyCombatPower(const Ability& ability) {
   if (std::exchange(init, true)) {
     if (combatPower != previous) anim->PlayAnimation(previous, combatPower);
     storage::Save(data.characterSaveFile, "CombatPower", combatPower);
+  } else if (storage::Load<std::int64_t>(data.characterSaveFile, "CombatPower", 0) != combatPower) {
+    // A new character was saved with none, and the select screen and the boards read this copy.
+    storage::Save(data.characterSaveFile, "CombatPower", combatPower);
   }
   RefreshCombatPowerUI();
 }
