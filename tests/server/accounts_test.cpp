@@ -1,7 +1,9 @@
 #include <filesystem>
 
 #include "fixtures/service_test.h"
+#include "platform/backend/guild.h"
 #include "platform/backend/private_file.h"
+#include "server/database/migrations.h"
 
 namespace {
 
@@ -152,12 +154,57 @@ TEST_P(Accounts, NicknamesAreUniqueAndMadeOnce) {
   EXPECT_EQ(mira.Status(CreateNickname("Second")), 400);
   EXPECT_EQ(jun.SignIn().Status(CheckNicknameDuplication("화롯가")), 409);
   EXPECT_EQ(jun.Status(CreateNickname("화롯가")), 409);
-  for (const char* bad : {"", "a b", "<b>", "line\n", "x'--"})
+  for (const char* bad : {"", "a b", "<b>", "line\n", "x'--", "A", "NineChars"})
     EXPECT_EQ(jun.Status(CreateNickname(bad)), 400) << bad;
   EXPECT_EQ(jun.client().nickname(), "");
 
   mira.Restart();
   EXPECT_EQ(mira.SignIn().client().nickname(), "화롯가");
+}
+
+// Names that others would read as one already taken.
+TEST_P(Accounts, ANicknameThatLooksLikeATakenOneIsRefused) {
+  ASSERT_EQ(mira.SignIn().Status(CreateNickname("admbec6")), 204);
+  struct Case {
+    const char* name;
+    int status;
+  };
+  for (const Case& c : std::vector<Case>{{"\u0430dmbec6", 400},   // a Cyrillic а
+                                         {"adm\u200Bbec6", 400},  // a zero-width space
+                                         {"adm\u3164bec6", 400},  // a Hangul filler
+                                         {"adm\u00A0bec6", 400},  // a no-break space
+                                         {"\u202E6cebmda", 400},  // turned round by a direction mark
+                                         {"\uFF41dmbec6", 400},   // a full-width a
+                                         {"ADMBEC6", 409},
+                                         {"AdmBec6", 409}}) {
+    EXPECT_EQ(jun.SignIn().Status(CheckNicknameDuplication(c.name)), c.status) << c.name;
+    EXPECT_EQ(jun.Status(CreateNickname(c.name)), c.status) << c.name;
+  }
+  EXPECT_EQ(jun.Status(CreateNickname("炉火世家")), 204) << "ideographs, as the game allows in Chinese";
+}
+
+// Names taken before they had keys that ignore case and compatibility forms keep working, look-alikes and
+// all, while nobody new can take them.
+TEST_P(Accounts, NamesStoredBeforeKeepWorking) {
+  server::Database& database = service.service().database();
+  const std::string compatible = "\uF900\uF900", unified = "\u8C48\u8C48";
+  database.Execute(
+      "INSERT INTO accounts (id, memo, nickname) VALUES (1, '', 'Old'), (2, '', 'OLD'), (3, '', "
+      "'old_and_long')");
+  for (const auto& [id, name] : {std::pair{10, compatible}, std::pair{11, unified}}) {
+    database.Execute("INSERT INTO guilds VALUES (?, ?, ?, 1, '{}', 0, 'KR', 0)", {id, name, name});
+  }
+  database.Transaction(server::Database::Mode::Write, [&] { server::KeyNames(database); });
+
+  for (const char* old : {"Old", "OLD", "old_and_long"}) {
+    EXPECT_EQ(mira.SignIn().Call(FindUserByNickname(old)).body["row"]["nickname"].AsText(), old);
+  }
+  for (const char* taken : {"old", "Old", "OLD"}) EXPECT_EQ(mira.Status(CreateNickname(taken)), 409) << taken;
+  ASSERT_EQ(mira.Status(CreateNickname("Mira")), 204);
+  for (const std::string& taken : {compatible, unified}) {
+    EXPECT_EQ(mira.Status(CreateGuild(taken, 3, {}, "KR")), 409);
+    EXPECT_EQ(mira.Call(GetGuildIdByName(taken)).body["guildInDate"].AsText(), ToIsoTime(11));
+  }
 }
 
 TEST_P(Accounts, NoSecretReachesTheDatabaseOrALog) {

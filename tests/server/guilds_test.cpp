@@ -75,6 +75,14 @@ TEST_P(GuildService, AFoundedGuildHasItsColumnsItsMasterAndItsName) {
     EXPECT_EQ(reply.status, c.status) << c.name;
     EXPECT_EQ(reply.message.find("guildName") != std::string::npos, c.aboutTheName) << c.name;
   }
+  // Names that others would read as one already taken: another case, a compatibility ideograph or a
+  // full-width letter.
+  server::Service& served = service.service();
+  ASSERT_EQ(Ask(served, SignUp(served, "Bo", kStart), Found("\u8C48\u8C48"), kStart).status, 200);
+  const Player lo = SignUp(served, "Lo", kStart);
+  for (const auto& [name, status] : {std::pair{"eMBER", 409}, {"\uF900\uF900", 409}, {"\uFF25mber", 412}}) {
+    EXPECT_EQ(Ask(served, lo, Found(name), kStart).status, status) << name;
+  }
   // A search finds no guild, rather than failing, for what no guild can be named.
   for (const std::string& typed :
        {std::string("Nowhere"), std::string(), std::string("Ember "), std::string(300, 'E')})

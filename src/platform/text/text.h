@@ -58,5 +58,7 @@ std::string ValidUtf8(std::string_view text);
 int Utf16Length(std::string_view text);
 // The longest start of the text that has at most `units` UTF-16 units and splits no character.
 std::string Utf16Prefix(std::string_view text, int units);
+// What a name may be made of: a digit, a Latin letter, a Hangul syllable and, if so asked, a CJK ideograph.
+bool IsNameLetter(char32_t letter, bool withIdeographs);
 
 }  // namespace text

@@ -68,4 +68,10 @@ std::string Utf16Prefix(std::string_view text, int units) {
   return std::string(text.substr(0, length));
 }
 
+bool IsNameLetter(char32_t letter, bool withIdeographs) {
+  const auto in = [letter](char32_t first, char32_t last) { return letter >= first && letter <= last; };
+  return in('0', '9') || in('a', 'z') || in('A', 'Z') || in(U'가', U'힣') ||
+         (withIdeographs && (in(0x4E00, 0x9FA5) || in(0xF900, 0xFAD9)));
+}
+
 }  // namespace text

@@ -1,8 +1,6 @@
-#include <algorithm>
-#include <cctype>
-
 #include "server/areas/areas.h"
 #include "server/areas/tokens.h"
+#include "server/names.h"
 
 namespace server {
 namespace {
@@ -11,13 +9,14 @@ constexpr std::size_t kMaxNicknameBytes = 60;
 constexpr std::size_t kMaxPushTokenBytes = 4096;
 constexpr UnixMillis kInquiryLifetime = backend::kHour;
 
-// The game has stricter rules of its own. This one keeps spaces, separators and markup out of what others are
-// shown.
+// The game's rule for a family's name, with the ideographs that it allows in Chinese, so that no name that
+// others are shown hides a space, a mark or a letter of another script that looks like one of these. A name
+// that differs from one taken only in case or in compatibility forms is taken.
 const std::string& FreeNickname(Call& call) {
   const std::string& nickname = call.args.Text("nickname", kMaxNicknameBytes);
-  const auto isAllowed = [](unsigned char byte) { return byte >= 0x80 || std::isalnum(byte); };
-  if (!std::ranges::all_of(nickname, isAllowed)) throw Refusal(status::kBadRequest, "bad nickname");
-  if (FindByNickname(call.database, nickname)) throw Refusal(status::kConflict, "the nickname is taken");
+  if (!IsName(nickname, kShortestNickname, kLongestNickname))
+    throw Refusal(status::kBadRequest, "bad nickname");
+  if (IsNicknameTaken(call.database, nickname)) throw Refusal(status::kConflict, "the nickname is taken");
   return nickname;
 }
 
@@ -31,7 +30,8 @@ Reply CreateNickname(Call& call) {
   if (!NicknameOf(call.database, call.account).empty()) {
     throw Refusal(status::kBadRequest, "the account has a nickname already");
   }
-  call.database.Execute("UPDATE accounts SET nickname = ? WHERE id = ?", {nickname, call.account});
+  call.database.Execute("UPDATE accounts SET nickname = ?, nickname_key = ? WHERE id = ?",
+                        {nickname, NameKey(nickname), call.account});
   return {.status = status::kNoContent, .body = json::Object({{"nickname", nickname}})};
 }
 
@@ -100,6 +100,13 @@ std::string NicknameOf(Database& database, AccountId account) {
 std::optional<AccountId> FindByNickname(Database& database, const std::string& nickname) {
   const json::Value account = database.QueryValue("SELECT id FROM accounts WHERE nickname = ?", {nickname});
   return account.IsNull() ? std::nullopt : std::optional(account.AsLong());
+}
+
+bool IsNicknameTaken(Database& database, const std::string& nickname) {
+  return database
+      .QueryRow("SELECT 1 FROM accounts WHERE nickname_key = ? OR nickname = ?",
+                {NameKey(nickname), nickname})
+      .has_value();
 }
 
 }  // namespace server

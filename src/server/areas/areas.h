@@ -30,6 +30,8 @@ void AddAccountRoutes(Routes& routes);
 // Empty until the account has made one.
 std::string NicknameOf(Database& database, AccountId account);
 std::optional<AccountId> FindByNickname(Database& database, const std::string& nickname);
+// Whether an account has that name, or one that looks the same.
+bool IsNicknameTaken(Database& database, const std::string& nickname);
 
 // tables.cpp
 void AddTableRoutes(Routes& routes);

@@ -4,8 +4,8 @@
 #include "platform/backend/cell.h"
 #include "platform/backend/notifications.h"
 #include "platform/content/content.h"
-#include "platform/text/text.h"
 #include "server/areas/areas.h"
+#include "server/names.h"
 
 // Guilds, their goods and the boards that rank them. The service owns the rules: a name belongs to one guild,
 // an account to one guild at most, and each caller's role is checked before a write.
@@ -40,22 +40,10 @@ int LevelOf(std::int64_t fame) {
 
 int CapacityOf(std::int64_t fame) { return LevelOf(fame) * Rules()["membersPerLevel"].AsInt(); }
 
-// Digits, Latin letters, Hangul syllables and the CJK ideographs, within the length limits.
 bool IsGuildName(const std::string& name) {
-  const int length = text::Utf16Length(name);
   const json::Value& limits = Rules()["nameLength"];
-  if (length < limits[0].AsInt() || length > limits[1].AsInt()) return false;
-  for (const char32_t c : text::CodePoints(name)) {
-    const bool allowed = (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') ||
-                         (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0x4E00 && c <= 0x9FA5) ||
-                         (c >= 0xF900 && c <= 0xFAD9);
-    if (!allowed) return false;
-  }
-  return true;
+  return IsName(name, limits[0].AsInt(), limits[1].AsInt());
 }
-
-// Two names that differ only in the case of Latin letters are one name.
-std::string NameKey(const std::string& name) { return text::ToLower(name); }
 
 enum class Writer { Master, Officer, Member };
 

@@ -1,8 +1,11 @@
 #include "server/database/migrations.h"
 
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "server/database/database.h"
+#include "server/names.h"
 
 namespace server {
 
@@ -225,7 +228,52 @@ constexpr const char* kMigrations[] = {
     R"(
     ALTER TABLE guild_goods ADD COLUMN spent BIGINT NOT NULL DEFAULT 0;
     )",
+    // 13: what keeps nicknames apart, filled in by `KeyNames` with the guilds' keys of the same kind
+    R"(
+    ALTER TABLE accounts ADD COLUMN nickname_key TEXT;
+    CREATE UNIQUE INDEX accounts_by_nickname_key ON accounts (nickname_key);
+    )",
 };
+
+}  // namespace
+
+void KeyNames(Database& database) {
+  std::unordered_set<std::string> taken;
+  for (const Database::Row& row : database.Query("SELECT id, nickname FROM accounts WHERE nickname IS NOT "
+                                                 "NULL ORDER BY nickname_key IS NULL, id")) {
+    const std::string key = NameKey(row[1].AsText());
+    if (taken.insert(key).second) {
+      database.Execute("UPDATE accounts SET nickname_key = ? WHERE id = ?", {key, row[0]});
+    }
+  }
+
+  const std::vector<Database::Row> guilds =
+      database.Query("SELECT id, name, name_key FROM guilds ORDER BY id");
+  std::unordered_map<std::string, json::Value> holders;
+  for (const Database::Row& guild : guilds) {
+    const std::string key = NameKey(guild[1].AsText());
+    if (guild[2].AsText() == key) holders[key] = guild[0];
+  }
+  for (const Database::Row& guild : guilds) holders.emplace(NameKey(guild[1].AsText()), guild[0]);
+  // Out of the way first, since a key that one guild is to take may be another's old key.
+  const auto unclaimable = [](const json::Value& id) { return "\x01" + std::to_string(id.AsLong()); };
+  for (const Database::Row& guild : guilds) {
+    if (guild[2].AsText() != NameKey(guild[1].AsText()))
+      database.Execute("UPDATE guilds SET name_key = ? WHERE id = ?", {unclaimable(guild[0]), guild[0]});
+  }
+  for (const auto& [key, id] : holders) {
+    database.Execute("UPDATE guilds SET name_key = ? WHERE id = ?", {key, id});
+  }
+}
+
+namespace {
+
+// What SQL alone cannot do, run just after the migration of that number.
+struct Step {
+  int number;
+  void (*run)(Database&);
+};
+constexpr Step kSteps[] = {{13, KeyNames}};
 
 std::string InDialect(std::string script, const Database& database) {
   constexpr std::string_view kSerial = "{serial}";
@@ -244,6 +292,9 @@ void Migrate(Database& database) {
   if (applied > std::ssize(kMigrations)) throw DatabaseError("the database belongs to a newer server");
   for (int number = applied + 1; number <= std::ssize(kMigrations); ++number) {
     database.ExecuteScript(InDialect(kMigrations[number - 1], database));
+    for (const Step& step : kSteps) {
+      if (step.number == number) step.run(database);
+    }
     database.Execute("INSERT INTO migrations VALUES (?)", {number});
   }
 }

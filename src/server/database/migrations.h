@@ -22,4 +22,9 @@ inline constexpr char kRecountBoards[] = R"(
     FROM board_entries, levels GROUP BY 1, 2, 3, 4;
     )";
 
+// Keys the names stored before names had keys that ignore compatibility forms. Of old names that now share a
+// key, the one that had it already, or else the oldest, takes it; the others keep their names but hold a key
+// that no name has (no key, for a nickname), so that they go on working and nobody new can claim the name.
+void KeyNames(Database& database);
+
 }  // namespace server

@@ -12,9 +12,9 @@
 #include "platform/backend/private_file.h"
 #include "platform/content/content.h"
 #include "platform/engine/maths.h"
-#include "platform/text/text.h"
 #include "server/areas/areas.h"
 #include "server/first_start.h"
+#include "server/names.h"
 
 namespace server {
 namespace {
@@ -416,8 +416,7 @@ int SeedGuilds(Database& database, backend::UnixMillis now) {
   for (std::size_t g = 0; g < kGuildNames.size(); ++g) {
     const std::string name = kGuildNames[g];
     // A player may have taken the name.
-    if (members[g].empty() ||
-        database.QueryRow("SELECT 1 FROM guilds WHERE name_key = ?", {text::ToLower(name)}))
+    if (members[g].empty() || database.QueryRow("SELECT 1 FROM guilds WHERE name_key = ?", {NameKey(name)}))
       continue;
     id = FreeId(database, "SELECT 1 FROM guilds WHERE id = ?", id + Roll(rng, 1, 48) * backend::kHour);
     // Open, by approval, or closed; a master lets the open ones in at once.
@@ -433,7 +432,7 @@ int SeedGuilds(Database& database, backend::UnixMillis now) {
                       {"joinMethod", joinMethod}});
     database.Execute(
         "INSERT INTO guilds VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-        {id, name, text::ToLower(name), members[g][0], columns.Dump(), joinMethod == 0 ? 1 : 0, "KR", id});
+        {id, name, NameKey(name), members[g][0], columns.Dump(), joinMethod == 0 ? 1 : 0, "KR", id});
     for (std::size_t m = 0; m < members[g].size(); ++m) {
       const char* position = m == 0 ? "master" : m <= members[g].size() / 4 ? "viceMaster" : "member";
       database.Execute(
@@ -484,13 +483,14 @@ int Population::Seed(Database& database, backend::UnixMillis now) {
   int made = 0;
   for (int account = 0; account < kAccounts && account < std::ssize(families); ++account) {
     const std::string& family = families[account];
-    if (FindByNickname(database, family)) continue;
+    if (IsNicknameTaken(database, family)) continue;
     next =
         FreeId(database, "SELECT 1 FROM accounts WHERE id = ?", next + Roll(rng, 1, 60) * backend::kMinute);
     const backend::UnixMillis id = next;
     // Once the guild it named beside the account; the draw stays, so that the rest of the history does.
     Roll(rng, 0, 5);
-    database.Execute("INSERT INTO accounts (id, memo, nickname) VALUES (?, ?, ?)", {id, kMemo, family});
+    database.Execute("INSERT INTO accounts (id, memo, nickname, nickname_key) VALUES (?, ?, ?, ?)",
+                     {id, kMemo, family, NameKey(family)});
     ++made;
 
     const int characters = Roll(rng, 1, kMaxCharacters);
