@@ -32,7 +32,9 @@ TEST_F(UpdateJourney, WhatTheSheetsNoLongerKnowIsKeptUntilTheyKnowItAgain) {
   EXPECT_TRUE(wardrobe.front().have);
   EXPECT_EQ(ArtifactManager::instance().artifacts.back().level, 2);
   ExpectKept(before, after,
-             {{data().itemSaveFile, "Rune_0"},
+             {// Follows from the rest.
+              {data().characterSaveFile, "CombatPower"},
+              {data().itemSaveFile, "Rune_0"},
               {data().inventorySaveFile, "InventoryData"},
               {data().inventorySaveFile, "EquipItemData"},
               {data().familySaveFile, "SafeBoxData"}});
