@@ -207,8 +207,10 @@ int Operator::EndGuildSeason() {
 }
 
 void Operator::Block(const std::string& account, const std::string& reason) {
-  Write([&] {
-    database_.Execute("UPDATE accounts SET blocked_reason = ? WHERE id = ?", {reason, Resolve(account)});
+  service_.CommitAndPush(Database::Mode::Write, [&] {
+    const AccountId blocked = Resolve(account);
+    database_.Execute("UPDATE accounts SET blocked_reason = ? WHERE id = ?", {reason, blocked});
+    return std::vector{ClosingOf(blocked)};
   });
 }
 
@@ -219,11 +221,21 @@ void Operator::Unblock(const std::string& account) {
 }
 
 void Operator::RevokeAccessTokens(const std::string& account) {
-  Write([&] { RevokeTokens(database_, TokenKind::Access, Resolve(account)); });
+  service_.CommitAndPush(Database::Mode::Write, [&] {
+    const AccountId revoked = Resolve(account);
+    std::vector pushes{RevocationOf(database_, revoked)};
+    RevokeTokens(database_, TokenKind::Access, revoked);
+    return pushes;
+  });
 }
 
 void Operator::SignOut(const std::string& account) {
-  Write([&] { database_.Execute("DELETE FROM tokens WHERE account_id = ?", {Resolve(account)}); });
+  service_.CommitAndPush(Database::Mode::Write, [&] {
+    const AccountId signedOut = Resolve(account);
+    std::vector pushes{RevocationOf(database_, signedOut)};
+    database_.Execute("DELETE FROM tokens WHERE account_id = ?", {signedOut});
+    return pushes;
+  });
 }
 
 int Operator::PublishAssets(const std::string& label, const std::string& folder) {

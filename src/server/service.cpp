@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <unordered_set>
+
 #include "platform/backend/crypto.h"
 #include "server/areas/areas.h"
 #include "server/areas/tokens.h"
@@ -14,6 +16,9 @@ namespace server {
 namespace {
 
 constexpr UnixMillis kSweepInterval = 10 * backend::kMinute;
+// Longer than a call takes, from the check of its token to its reply.
+constexpr UnixMillis kRevokedMemory = backend::kMinute;
+constexpr auto kTokenCheckInterval = std::chrono::seconds(1);
 // Stands in the log for a call name that is not the service's own, and so is not fit to print.
 constexpr std::string_view kUnknownCall = "?";
 
@@ -106,6 +111,7 @@ void Service::Run(Database& database, const Decoded& call, Outcome& outcome, boo
   if (call.route->access == Route::Access::SignedIn) {
     outcome.account = 0;
     outcome.account = served.account = Authenticate(served, request.accessToken);
+    outcome.token = TokenId(request.accessToken);
   }
   outcome.reply = Encode(backend::ServiceFrame{request.id, call.route->handler(served)});
   if (stored && toStore) {
@@ -178,6 +184,9 @@ std::string Service::FailureOf(const Decoded& call, const std::exception& error)
 std::string Service::Settle(Connection* connection, Outcome outcome) {
   if (connection != nullptr && outcome.account) {
     connection->account = *outcome.account;
+    connection->token = std::move(outcome.token);
+    connection->tokenCheckedAt = std::chrono::steady_clock::now();
+    if (connection->account != 0 && revoked_.contains(connection->token)) SignOff(*connection);
     if (connection->account != 0) Index(*connection);
   }
   for (const Push& push : outcome.pushes) Deliver(push);
@@ -231,17 +240,80 @@ void Service::RenewListening() {
 }
 
 void Service::Deliver(const Push& push) {
+  if (push.event == kRevokedEvent) return Revoke(push);
   const std::string frame = Encode(backend::ServiceFrame{.reply = Ok(push.body), .event = push.event});
   const auto [first, last] = byAccount_.equal_range(push.account);
+  std::vector<std::shared_ptr<Connection>> receivers;
   for (auto known = first; known != last;) {
-    const std::shared_ptr<Connection> connection = known->second.lock();
+    std::shared_ptr<Connection> connection = known->second.lock();
     if (!connection || connection->account != push.account) {
       known = byAccount_.erase(known);
       continue;
     }
-    connection->push(frame);
+    receivers.push_back(std::move(connection));
     ++known;
   }
+  // Checked outside the loop: a check may unfile the line.
+  for (const std::shared_ptr<Connection>& connection : receivers) {
+    if (StillSignedIn(*connection)) connection->push(frame);
+  }
+}
+
+void Service::Revoke(const Push& revocation) {
+  const bool close = revocation.body.Has("close");
+  std::unordered_set<std::string> tokens;
+  if (revocation.body.Has("tokens")) {
+    const UnixMillis now = Now();
+    std::erase_if(revoked_, [now](const auto& token) { return token.second <= now; });
+    for (const json::Value& token : revocation.body["tokens"].items()) {
+      tokens.insert(token.AsText());
+      revoked_[token.AsText()] = now + kRevokedMemory;
+    }
+  }
+  std::vector<std::shared_ptr<Connection>> closing;
+  const auto [first, last] = byAccount_.equal_range(revocation.account);
+  for (auto known = first; known != last;) {
+    std::shared_ptr<Connection> connection = known->second.lock();
+    if (connection && connection->account == revocation.account && !close &&
+        !tokens.contains(connection->token)) {
+      ++known;
+      continue;
+    }
+    known = byAccount_.erase(known);
+    if (!connection || connection->account != revocation.account) continue;
+    SignOff(*connection);
+    if (close) closing.push_back(std::move(connection));
+  }
+  for (const std::shared_ptr<Connection>& connection : closing) {
+    if (connection->close) connection->close();
+  }
+}
+
+bool Service::StillSignedIn(Connection& connection) {
+  const auto now = std::chrono::steady_clock::now();
+  if (database_.IsPostgres() || now - connection.tokenCheckedAt < kTokenCheckInterval) return true;
+  std::optional<Database::Row> found;
+  try {
+    database_.Transaction(Database::Mode::Read, [&] {
+      found = database_.QueryRow(
+          "SELECT accounts.blocked_reason FROM tokens JOIN accounts ON accounts.id = tokens.account_id "
+          "WHERE tokens.account_id = ? AND tokens.kind = 'access' AND tokens.expires_at > ? AND "
+          "SUBSTR(tokens.hash, 1, ?) = ?",
+          {connection.account, Now(), static_cast<int>(connection.token.size()), connection.token});
+    });
+  } catch (const DatabaseError&) {
+    return true;  // Unknown: the next call of the line tells.
+  }
+  connection.tokenCheckedAt = now;
+  if (found && found->at(0).IsNull()) return true;
+  SignOff(connection);
+  if (found && connection.close) connection.close();
+  return false;
+}
+
+void Service::SignOff(Connection& connection) {
+  connection.account = 0;
+  connection.token.clear();
 }
 
 void Service::Index(Connection& connection) {

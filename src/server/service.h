@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -22,8 +23,13 @@ class Service {
     std::function<void(const std::string& frame)> push;
     // The peer's IP address; empty for a client in the same process.
     std::string address;
-    // Whose token it last showed.
+    // Whose token it last showed, and which of its tokens that was (`TokenId`).
     AccountId account = 0;
+    std::string token;
+    // Ends the line; nothing for a client in the same process.
+    std::function<void()> close;
+    // When the token was last found alive, as a push to it on SQLite checks.
+    std::chrono::steady_clock::time_point tokenCheckedAt;
     // For `Workers`: whether a call of this line is being served, and the frames that came after it.
     bool serving = false;
     std::deque<std::string> waiting;
@@ -49,6 +55,8 @@ class Service {
     std::string reply;
     // Whose token the call showed, 0 when it was no good; nothing in a call that needs no sign-in.
     std::optional<AccountId> account;
+    // Which token that was, when it was good.
+    std::string token;
     // On SQLite. On PostgreSQL they reach every server through the database.
     std::vector<Push> pushes;
     // The database failed it, and may have been lost; or it was lost and found again while serving it.
@@ -90,6 +98,8 @@ class Service {
 
   // Sends an event outside any call. Inside one, add to `Call::pushes`.
   void Publish(const Push& push);
+  // Runs `work` in a transaction, and sends the pushes that it returns if that commits.
+  void CommitAndPush(Database::Mode mode, const std::function<std::vector<Push>()>& work);
   // On PostgreSQL, starts receiving the pushes of all servers. Needs Qt's event loop.
   void ListenForPushes();
   // Listens again if the database was lost since, as a call of this thread would have found.
@@ -106,9 +116,15 @@ class Service {
            std::vector<StoredReply::Sealed>* toStore = nullptr) const;
   std::string Fail(const std::string& id, std::string_view callName, const Reply& reply,
                    std::string_view detail = {}) const;
-  // Runs `work` in a transaction, and sends the pushes that it returns if that commits.
-  void CommitAndPush(Database::Mode mode, const std::function<std::vector<Push>()>& work);
   void Deliver(const Push& push);
+  // Stops the pushes to the lines that showed the tokens that `revocation` names, or closes all the
+  // account's.
+  void Revoke(const Push& revocation);
+  // On SQLite, where another process may have revoked the token or blocked the account unheard: whether the
+  // line's token still holds, asking the database at most once a second.
+  bool StillSignedIn(Connection& connection);
+  // Unfiles the line: no push reaches it until it shows a good token again.
+  static void SignOff(Connection& connection);
   // Files `connection` under the account that it has just shown.
   void Index(Connection& connection);
   void SweepIfDue();
@@ -120,6 +136,9 @@ class Service {
   // push looks only at its own account's. Both may hold lines that have gone, or changed accounts, since.
   std::unordered_map<const Connection*, std::weak_ptr<Connection>> connections_;
   std::unordered_multimap<AccountId, std::weak_ptr<Connection>> byAccount_;
+  // Tokens revoked lately, until when they are remembered: a call that showed one before it was revoked, and
+  // is settled after, files its line under none.
+  std::unordered_map<std::string, UnixMillis> revoked_;
   std::size_t connectionsAtLastSweep_ = 0;
   UnixMillis nextSweep_ = 0;
 };

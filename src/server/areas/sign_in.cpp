@@ -53,7 +53,7 @@ Reply GrantTokens(Call& call, AccountId account) {
 // One device at a time: two would overwrite each other's saves.
 Reply StartSession(Call& call, AccountId account) {
   const std::string nickname = NicknameUnlessBlocked(call, account);
-  RevokeSessionTokens(call.database, account);
+  call.pushes.push_back(RevokeSessionTokens(call.database, account));
   return TokensReply(account, IssueSessionTokens(call, account), nickname);
 }
 

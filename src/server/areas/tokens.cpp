@@ -6,6 +6,11 @@ namespace server {
 namespace {
 
 constexpr std::size_t kTokenBytes = 32;
+// Of the token's hash: 64 bits, which tell one account's tokens apart well enough.
+constexpr std::size_t kTokenIdLength = 16;
+// An account has a few live access tokens, one for each refresh of the last day. Beyond this many, the oldest
+// are left out of a revocation, whose push must stay small enough for PostgreSQL's notifications.
+constexpr int kMaxRevokedInOnePush = 200;
 
 const char* NameOf(TokenKind kind) {
   constexpr const char* kNames[] = {"access", "refresh", "inquiry"};
@@ -58,10 +63,28 @@ SessionTokens NewSessionTokens(Call& call, AccountId account, Database::Paramete
   return tokens;
 }
 
-void RevokeSessionTokens(Database& database, AccountId account) {
+Push RevokeSessionTokens(Database& database, AccountId account) {
+  Push revocation = RevocationOf(database, account);
   database.Execute("DELETE FROM tokens WHERE account_id = ? AND kind IN (?, ?)",
                    {account, NameOf(TokenKind::Access), NameOf(TokenKind::Refresh)});
+  return revocation;
 }
+
+std::string TokenId(const std::string& accessToken) {
+  return backend::Sha256Hex(accessToken).substr(0, kTokenIdLength);
+}
+
+Push RevocationOf(Database& database, AccountId account) {
+  json::Value tokens = json::Array();
+  for (const Database::Row& token : database.Query(
+           "SELECT hash FROM tokens WHERE account_id = ? AND kind = ? ORDER BY expires_at DESC LIMIT ?",
+           {account, NameOf(TokenKind::Access), kMaxRevokedInOnePush})) {
+    tokens.Append(token[0].AsText().substr(0, kTokenIdLength));
+  }
+  return {account, kRevokedEvent, json::Object({{"tokens", std::move(tokens)}})};
+}
+
+Push ClosingOf(AccountId account) { return {account, kRevokedEvent, json::Object({{"close", true}})}; }
 
 AccountId Authenticate(Call& call, const std::string& accessToken) {
   const std::optional<Database::Row> found = call.database.QueryRow(

@@ -69,6 +69,7 @@ class Peer : public QObject {
     connect(&socket, &QWebSocket::pong, this, [this] { owesPong_ = false; });
     connect(&socket, &QWebSocket::disconnected, &socket, &QObject::deleteLater);
     startTimer(kPingInterval);
+    connection_->close = [this] { socket_.close(QWebSocketProtocol::CloseCodePolicyViolated); };
   }
 
  private:
