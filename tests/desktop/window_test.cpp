@@ -11,6 +11,7 @@
 #include "desktop/window/game_loop.h"
 #include "desktop/window/game_window.h"
 #include "gallery/inspection.h"
+#include "gallery/taps.h"
 #include "gallery/warnings.h"
 #include "platform/content/content.h"
 #include "platform/device/device.h"
@@ -485,6 +486,33 @@ TEST_F(WindowSlow, ControlsTakeRealPointerEvents) {
   pointer("500 300 mousedown 1", [&] { return stick.held(); });
   pointer("500 100", [&] { return stick.axis().y > 0.99f; });
   pointer("500 100 mouseup 1", [&] { return !stick.held(); });
+}
+
+// The reward row of an event: its item slot only shows the item, and the row decides what a tap does.
+TEST_F(WindowSlow, AButtonThatIgnoresTapsLetsThemThroughAndTheProbeFindsOneThatIsCovered) {
+  ui::Panel page(*canvas, "page", Layout(R"(
+      GameButton {
+          widget: panel.row; width: 400; height: 200
+          GameButton { anchors.centerIn: parent; width: 100; widget: panel.row.slot }
+      }
+      GameButton { x: 500; width: 300; widget: panel.under }
+      GameButton { x: 560; width: 300; widget: panel.over })"));
+  std::string clicks;
+  ui::Button row(page, "row", [&] { clicks += 'r'; }), slot(row, "slot", [&] { clicks += 's'; });
+  ui::Button under(page, "under", [&] { clicks += 'u'; }), over(page, "over", [&] { clicks += 'o'; });
+  slot.interactable = false;
+  Frame();
+  Click({200, 100});
+  EXPECT_EQ(clicks, "r");
+  EXPECT_THAT(gallery::ProbeTaps(window), ElementsAre(HasSubstr("page/under reaches page/over")));
+  EXPECT_EQ(clicks, "r") << "the probe gives the game no input";
+
+  slot.interactable = true;
+  Frame();
+  Click({200, 100});
+  EXPECT_EQ(clicks, "rs");
+  EXPECT_THAT(gallery::ProbeTaps(window), ElementsAre(HasSubstr("page/row reaches page/row/slot"),
+                                                      HasSubstr("page/under reaches page/over")));
 }
 
 TEST_F(WindowSlow, AVideoIsPreparedAndThenPlays) {

@@ -2,6 +2,7 @@
 
 #include "desktop/window/game_window.h"
 #include "gallery/inspection.h"
+#include "gallery/taps.h"
 
 namespace gallery {
 namespace {
@@ -44,6 +45,7 @@ void Stage::Shoot(const std::string& name, double settleSeconds) {
     faults_.push_back(file + ": cannot be saved");
   }
   for (const std::string& fault : Inspect(window_)) faults_.push_back(file + ": " + fault);
+  for (const std::string& fault : ProbeTaps(window_)) faults_.push_back(file + ": " + fault);
 }
 
 }  // namespace gallery

@@ -146,4 +146,9 @@ QString Bridge::styled(const QString& text, bool markup, int size) const {
   return markup ? StyledFromMarkup(text, size) : StyledFromPlain(text);
 }
 
+void Bridge::Probe(bool on) {
+  probing_ = on;
+  probed_ = nullptr;
+}
+
 }  // namespace desktop

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "desktop/bridge/widget_state.h"
+#include "platform/ui/widget.h"
 
 namespace engine {
 class App;
@@ -56,6 +57,14 @@ class Bridge : public QObject {
   Q_INVOKABLE QString translate(const QString& slug, int language) const;
   Q_INVOKABLE QString styled(const QString& text, bool markup, int size) const;
 
+  // While probing, the items' input reaches no widget: a press only notes which widget it was meant for. For
+  // tools that find out where a finger lands.
+  void Probe(bool on);
+  bool probing() const { return probing_; }
+  // The widget that the last press while probing was meant for, or null.
+  ui::Widget* probed() const { return probed_.get(); }
+  void NoteProbed(ui::Widget* widget) { probed_ = widget; }
+
  Q_SIGNALS:
   void resized();
   void languageChanged();
@@ -78,6 +87,8 @@ class Bridge : public QObject {
   qreal pixelRatio_ = 1;
   int language_ = 0;
   int screenLanguage_ = 0;
+  bool probing_ = false;
+  engine::Handle<ui::Widget> probed_;
 };
 
 }  // namespace desktop

@@ -101,6 +101,8 @@ Look LookOf(const ui::Widget& widget) {
   if (const auto* control = dynamic_cast<const ui::Control*>(&widget))
     look.interactable = control->interactable;
   AddKindsOwn(widget, look);
+  // A button that does nothing with a tap leaves it to whatever lies beneath, such as the row it sits on.
+  look.tappable = look.tappable && look.interactable;
   return look;
 }
 

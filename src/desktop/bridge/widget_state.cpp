@@ -60,7 +60,7 @@ void WidgetState::SyncChildren() {
 
 template <class T, class Input>
 void WidgetState::Post(Input input, bool always) {
-  if (!dynamic_cast<T*>(widget_.get())) return;
+  if (bridge_.probing() || !dynamic_cast<T*>(widget_.get())) return;
   ui::Screen* screen = bridge_.screen();
   screen->Post([screen, widget = widget_, input, always] {
     if (widget && (always || screen->Obstacle(*widget).empty())) input(static_cast<T&>(*widget));
@@ -68,6 +68,7 @@ void WidgetState::Post(Input input, bool always) {
 }
 
 void WidgetState::press() {
+  if (bridge_.probing()) return bridge_.NoteProbed(widget_.get());
   Post<ui::Button>([](ui::Button& button) { button.Press(); });
 }
 

@@ -48,6 +48,7 @@ class WidgetState : public QObject, private Look {
 
   // Null once the widget is gone.
   ui::Widget* widget() const { return widget_.get(); }
+  Role role() const { return role_; }
   const Look& look() const { return *this; }
   bool tinted() const { return tint != Qt::white; }
   QAbstractItemModel* childModel();

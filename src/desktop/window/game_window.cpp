@@ -152,6 +152,7 @@ bool GameWindow::event(QEvent* event) {
 }
 
 void GameWindow::NotePress(QPointF position) {
+  if (bridge_->probing()) return;
   // A syllable still being composed belongs to the text that a button is about to read.
   QGuiApplication::inputMethod()->commit();
   QQuickItem* field = activeFocusItem();

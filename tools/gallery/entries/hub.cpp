@@ -40,6 +40,8 @@ GALLERY(hub) {
 
   game.Tap("hud/top/menu/open");
   stage.Shoot("menu");
+  game.Tap("mainMenu/entries/skyTower");
+  stage.Shoot("menu-locked", 0.3);
   game.Tap("mainMenu/entries/checkIn");
   shootAndGoBack("check-in");
   game.Back();
