@@ -129,7 +129,12 @@ void DataManager::LoadSummaries() {
 }
 
 int DataManager::LoadFamilyStatus() {
-  std::vector<int> points = text::SplitInts(storage::Load(familySaveFile, "FamilyStatus", "0"), '/');
+  const std::string stored = storage::Load(familySaveFile, "FamilyStatus", "0");
+  std::vector<int> points = text::SplitInts(stored, '/');
+  keptFamilyStatus.Clear();
+  const std::vector<std::string> entries = text::Split(stored, '/');
+  for (std::size_t line = familyStatus.size(); line < entries.size(); ++line)
+    keptFamilyStatus.Keep(entries[line]);
   points.resize(familyStatus.size());  // A line that was added since has none.
   int sum = 0;
   for (std::size_t line = 0; line < points.size(); ++line) sum += familyStatus[line].status = points[line];
@@ -137,9 +142,9 @@ int DataManager::LoadFamilyStatus() {
 }
 
 void DataManager::SaveFamilyStatus() const {
-  std::vector<int> points;
-  for (const FamilyStatus& line : familyStatus) points.push_back(line.status);
-  storage::Save(familySaveFile, "FamilyStatus", text::Join(points, "/"));
+  std::vector<std::string> points;
+  for (const FamilyStatus& line : familyStatus) points.push_back(std::to_string(line.status));
+  storage::Save(familySaveFile, "FamilyStatus", keptFamilyStatus.JoinedAfter(std::move(points), "/"));
 }
 
 void DataManager::ChartLoad() { ChartStore::instance().ChartLoad(); }

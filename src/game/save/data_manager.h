@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/save/kept_entries.h"
 #include "game/save/save_paths.h"
 #include "game/tables/enums.h"
 #include "platform/engine/object.h"
@@ -84,6 +85,8 @@ class DataManager : public engine::Manager<DataManager> {
 
   std::array<Character_Info, kSlotCount> characters;
   std::vector<FamilyStatus> familyStatus;
+  // Points saved for lines that the sheets do not hold now.
+  KeptEntries keptFamilyStatus;
   int currentSlotNumber = 0;
   int totalLevel = 0;
   int gender = 0;

@@ -140,6 +140,17 @@ TEST_F(CharacterSelect, FamilyPointsFollowTheLevelsAndAreSavedOnClosing) {
   EXPECT_EQ(game.Text("family/t_StatPoint"), "2");
 }
 
+TEST_F(CharacterSelect, PointsOfFamilyLinesThatTheSheetsLackCountForNothingAndAreSavedAgain) {
+  storage::Save(File(0), "Level", 58);
+  storage::Save(account(), "FamilyStatus", "1/0/0/0/0/3/2");
+  game.EnterCharacterSelect();
+  game.Tap("select/family");
+  EXPECT_EQ(game.Text("family/t_StatPoint"), "4");
+  game.Tap("family/stats/1/plus");
+  game.Back();
+  EXPECT_EQ(storage::Load(account(), "FamilyStatus", ""), "1/1/0/0/0/3/2");
+}
+
 TEST_F(CharacterSelect, EveryStepperCloseAndCancelOfTheScreensDoesItsOwnJob) {
   game.Tap("select/slots/1");
   game.Wait(1);

@@ -87,6 +87,22 @@ TEST_F(ThemeGrowth, TheExtraThemeOpensLateAndStopsAtItsLastRow) {
   EXPECT_EQ(std::pair(Growth().goldCount, InventoryManager::instance().items.size()), std::pair(0, 2UL));
 }
 
+TEST_F(ThemeGrowth, ALevelBeyondTheRowsOfACutSheetIsNeitherRaisedNorLowered) {
+  mapTheme& theme = FOGManager::Theme(0);
+  const std::int64_t exp = theme.fog_info[160].condition_Exp;
+  theme.level = 160;
+  theme.exp = exp;
+  theme.fog_info.resize(150);
+  Growth().ThemeSelect(0);
+  EXPECT_EQ(game.Text("themeGrowth/theme/t_Level"), "Lv 160");
+
+  Offer();
+  Give(Goods::Gold, 1000);
+  game.Tap("themeGrowth/levelUp");
+  EXPECT_EQ(storage::Load(Data().characterSubSaveFile, "FOG_0_Level", 0), 160);
+  EXPECT_EQ(storage::Load<std::int64_t>(Data().characterSubSaveFile, "FOG_0_Exp"), exp);
+}
+
 TEST_F(ThemeGrowth, TheSavedBoxesDecideWhichPiecesABatchMayTake) {
   game.Tap("themeGrowth/batchSetting");
   game.Tap("themeGrowthBatch/checkBoxes/10");

@@ -325,6 +325,26 @@ TEST_F(CollectBook, RegistrationTakesTheLastCopyAtTheStepAndSavesTheFlags) {
   EXPECT_TRUE(game.Visible("collect/rows/0/slots/0/check"));
 }
 
+TEST_F(CollectBook, FlagsBeyondTheRowsThatTheSheetsGiveCountForNothingAndAreSavedAgain) {
+  const int slots = std::ssize(At(3, 0, 0).itemSlots);
+  std::vector<bool> flags(slots, true);
+  flags[0] = false;
+  storage::Save(data().itemCollect, "ArmorsCollect_0_0", CollectionFlagText(flags) + "/0/1");
+  game.EnterMainScene();
+  driver::JumpToQuest(game, 2);
+  EXPECT_FALSE(At(3, 0, 0).complete);
+  EXPECT_EQ(At(3, 0, 0).s_Complete, CollectionFlagText(flags));
+
+  GivePiece(상의, C, 0);
+  Register(3, 0, 0, 0);
+  flags[0] = true;
+  EXPECT_TRUE(At(3, 0, 0).complete) << "a flag of a row that the sheets lack holds nothing back";
+  EXPECT_EQ(Stored("ArmorsCollect_0_0"), CollectionFlagText(flags) + "/0/1");
+  game.EnterMainScene();
+  EXPECT_TRUE(At(3, 0, 0).complete);
+  EXPECT_EQ(Stored("ArmorsCollect_0_0"), CollectionFlagText(flags) + "/0/1");
+}
+
 TEST_F(CollectBook, TheStoryGatesRegistrationAndARegisteredSlotOffersNothing) {
   driver::JumpToQuest(game, 1);
   const engine::Handle<Item> piece = GivePiece(장갑, C, 0);

@@ -87,6 +87,31 @@ TEST_F(Mailbox, LocalMailShowsNewestFirstAndAClaimKeepsTheRestInStoredOrder) {
   EXPECT_EQ(StoredLocalPosts(), "");
 }
 
+TEST_F(Mailbox, LocalMailThatTheSheetsLackOrThatCannotBeReadStaysStoredThroughClaims) {
+  storage::Save(data().characterSubSaveFile, "LocalPosts", "one_0_100/new box_100000_1/rubbish/two_1_5");
+  game.EnterMainScene();
+  OpenMailbox();
+  game.Tap("mailbox/tabs/local");
+  ASSERT_EQ(Rows("local"), 2);
+  EXPECT_EQ(Content("local", 0), "two");
+  game.Tap("mailbox/local/rows/0/claim");
+  EXPECT_EQ(StoredLocalPosts(), "one_0_100/new box_100000_1/rubbish");
+
+  DismissReveal();
+  game.Back();
+  OpenMailbox();
+  game.Tap("mailbox/tabs/local");
+  game.Tap("mailbox/local/claimAll");
+  EXPECT_EQ(StoredLocalPosts(), "new box_100000_1/rubbish");
+  EXPECT_EQ(Rows("local"), 0);
+  mail().AddLocalPost("three", Code(골드), 7);
+  EXPECT_EQ(StoredLocalPosts(), "new box_100000_1/rubbish/three_0_7");
+
+  const auto logged = Logged("로컬 우편 로드 Exception");
+  ASSERT_EQ(logged.size(), 1u) << "once, however often the mailbox reads it";
+  EXPECT_EQ(logged[0].values["에러 내용 : "].AsText(), "rubbish");
+}
+
 TEST_F(Mailbox, ClaimAllSkipsTheCountersThatASingleClaimFeedsAndKeepsAccountCurrenciesInTheFamilyFile) {
   const auto goldGained = [] {
     return AchivementDB::instance().Achivements[Code(AchivementCategorie::누적골드획득)].value;

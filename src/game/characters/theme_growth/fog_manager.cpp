@@ -20,10 +20,11 @@ constexpr int kGoldPerGrade = 1000;
 
 int MaterialGold(const Item& item) { return (Code(item.item_Info->grade) + 1) * kGoldPerGrade; }
 
+// Never below the saved level: sheets that lack the last rows cannot tell how far beyond them it lies.
 int LevelReached(const mapTheme& theme, std::int64_t exp) {
   const auto beyond =
       std::ranges::find_if(theme.fog_info, [exp](const FOG& row) { return exp < row.condition_Exp; });
-  return beyond == theme.fog_info.end() ? kTopLevel : static_cast<int>(beyond - theme.fog_info.begin()) - 1;
+  return std::max(theme.level, static_cast<int>(beyond - theme.fog_info.begin()) - 1);
 }
 
 void Unmark(Item& item) { item.material_in = item.selectFrame = false; }
@@ -87,7 +88,8 @@ void FOGManager::LevelUp() {
 
   mapTheme& theme = Theme(currentTheme);
   theme.level = nextLevel;
-  theme.exp = std::min<std::int64_t>(theme.exp + expCounts, theme.fog_info.back().condition_Exp);
+  theme.exp =
+      std::max(theme.exp, std::min<std::int64_t>(theme.exp + expCounts, theme.fog_info.back().condition_Exp));
   MapDB::instance().FOGLevelSave(currentTheme);
   wallet.Goods_Decrease(Goods::Gold, goldCount, true);
   AchivementManager::instance().AchivementCount(AchivementCategorie::신의힘, std::ssize(material_Items));

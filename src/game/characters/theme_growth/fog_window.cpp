@@ -83,7 +83,9 @@ void FOGWindow::LevelRefresh(const mapTheme& theme) {
 
 void FOGWindow::AbilityRefresh(const mapTheme& theme) {
   const Item_Ability_Type kind = theme.fog_info.at(0).ability_Type;
+  // A level beyond the sheet's rows adds nothing while the sheet lacks them.
   const auto bonusAt = [&](int level) {
+    if (level >= std::ssize(theme.fog_info)) return AbilityName(kind);
     return AbilityName(kind) + " " +
            ItemDB::OptionValueLocalization(Code(kind), theme.fog_info.at(level).abilityValue);
   };

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <string>
 
 #include "game/combat/skills/skill_controller.h"
 #include "platform/engine/object.h"
@@ -70,6 +72,9 @@ class SkillManager : public engine::Manager<SkillManager> {
   // Levels that a hold has bought are not saved yet.
   bool onAutoSkillLevelup = false;
   SkillController::Shortcuts shortcutsSkills{};
+  // What an empty slot had stored when its skill is none of these sheets; saved again until a skill takes the
+  // slot.
+  std::array<std::string, SkillController::kSlots> keptShortcuts{};
   SkillController skillController;
   SkillViewManager& skillViewManager;
   // The hand that points at the level-up button.

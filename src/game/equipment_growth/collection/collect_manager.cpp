@@ -67,7 +67,14 @@ int Collection::Set(std::string text, int step, const std::vector<Item_info*>& i
   saveKey = key + "_" + std::to_string(step);
   title = std::move(text);
   s_Complete = storage::Load(CollectFile(), saveKey, std::string());
-  const std::vector<std::string> flags = text::Split(s_Complete, '/');
+  std::vector<std::string> flags = text::Split(s_Complete, '/');
+  // Flags of rows that the sheets no longer give this collection count for nothing, and are saved again.
+  keptFlags.Clear();
+  if (!s_Complete.empty() && flags.size() > items.size()) {
+    for (std::size_t beyond = items.size(); beyond < flags.size(); ++beyond) keptFlags.Keep(flags[beyond]);
+    flags.resize(items.size());
+    s_Complete = text::Join(flags, "/");
+  }
   int registered = 0;
   itemSlots.assign(items.size(), {});
   for (int i = 0; i < std::ssize(items); ++i) {
@@ -375,7 +382,8 @@ void CollectManager::SaveFlags(Collection& collection) {
     if (each.isActive) flags.push_back(each.Registration);
   }
   collection.s_Complete = CollectionFlagText(flags);
-  storage::Save(CollectFile(), collection.saveKey, collection.s_Complete);
+  storage::Save(CollectFile(), collection.saveKey,
+                collection.keptFlags.JoinedAfter({collection.s_Complete}, "/"));
 }
 
 bool CollectManager::CollectCompleteCheck(Collection& collection) {

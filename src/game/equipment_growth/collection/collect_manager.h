@@ -9,6 +9,7 @@
 #include "game/characters/widgets/growth_window.h"
 #include "game/equipment_growth/collection/collection_rules.h"
 #include "game/inventory/details/item_detail_ui.h"
+#include "game/save/kept_entries.h"
 #include "game/shell/hub/main_menu.h"
 #include "game/shell/widgets/popup.h"
 #include "game/shell/widgets/tap_menu.h"
@@ -45,8 +46,10 @@ struct Collection {
   // What it adds to the totals once it is complete.
   MainAbility ability;
   std::string saveKey;
-  // The stored flags, "1" or "0" for each active slot, joined by "/".
+  // The stored flags, "1" or "0" for each active slot, joined by "/"; those beyond the slots are kept apart.
   std::string s_Complete;
+  // Stored flags beyond the rows that the sheets give this collection now; they are saved after the others.
+  KeptEntries keptFlags;
   bool complete = false;
   int reinforce = 0;
   int category = 0;

@@ -53,17 +53,25 @@ std::string FormatLocalPosts(const std::vector<LocalPostRecord>& records) {
   return text;
 }
 
-std::vector<LocalPostRecord> ParseLocalPosts(std::string_view text) {
-  std::vector<LocalPostRecord> records;
-  if (text.empty()) return records;
+std::vector<StoredLocalPost> ReadLocalPosts(std::string_view text) {
+  std::vector<StoredLocalPost> posts;
+  if (text.empty()) return posts;
   for (std::string_view piece : Split(text, kRecordSeparator)) {
     if (piece.empty()) continue;
+    StoredLocalPost& post = posts.emplace_back(StoredLocalPost{piece, std::nullopt});
     const std::vector<std::string_view> fields = Split(piece, kFieldSeparator);
     if (fields.size() != 3) continue;
     const std::optional<int> code = WholeNumber(fields[1]);
     const std::optional<int> count = WholeNumber(fields[2]);
-    if (!code || !count) continue;
-    records.push_back({std::string(fields[0]), *code, *count});
+    if (code && count) post.record = LocalPostRecord{std::string(fields[0]), *code, *count};
+  }
+  return posts;
+}
+
+std::vector<LocalPostRecord> ParseLocalPosts(std::string_view text) {
+  std::vector<LocalPostRecord> records;
+  for (StoredLocalPost& post : ReadLocalPosts(text)) {
+    if (post.record) records.push_back(std::move(*post.record));
   }
   return records;
 }

@@ -180,19 +180,26 @@ void PostManager::LocalPostSync() {
 }
 
 void PostManager::SaveLocalPost() {
-  std::vector<LocalPostRecord> records;
+  std::vector<std::string> pieces;
   for (const Post* post : localPosts) {
-    records.push_back({post->content, post->postItems.at(0).itemCode, post->postItems.at(0).itemCount});
+    pieces.push_back(
+        FormatLocalPost({post->content, post->postItems.at(0).itemCode, post->postItems.at(0).itemCount}));
   }
-  s_localPosts = FormatLocalPosts(records);
+  s_localPosts = keptLocalPosts.JoinedAfter(std::move(pieces), "/");
   Store(s_localPosts);
 }
 
 void PostManager::LocalPostsSet() {
   ui::List<Post>& content = window_->local.postContent;
-  for (const LocalPostRecord& record : ParseLocalPosts(s_localPosts)) {
+  keptLocalPosts.Clear();
+  for (const StoredLocalPost& stored : ReadLocalPosts(s_localPosts)) {
+    if (!stored.record) {
+      keptLocalPosts.KeepUnreadable(stored.stored);
+      continue;
+    }
+    const LocalPostRecord& record = *stored.record;
     if (!IsMiscItem(record.itemCode)) {
-      Debug::ForceLog("a local mail's item is no misc item: " + FormatLocalPost(record));
+      keptLocalPosts.Keep(stored.stored, "a local mail's item is no misc item");
       continue;
     }
     Post& post = content.Add();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/inventory/materials.h"
+#include "game/save/kept_entries.h"
 #include "platform/engine/object.h"
 #include "platform/text/date_time.h"
 
@@ -61,6 +62,8 @@ class PostManager : public engine::Manager<PostManager> {
   // Each tab's rows in the order in which they arrived: server mail as the service listed it, local mail
   // oldest first (the tab shows the newest at the top).
   std::vector<Post*> posts, rankPosts, userPosts, localPosts;
+  // Local mail that cannot be shown: its item is no misc item of these sheets, or it cannot be read.
+  KeptEntries keptLocalPosts{"로컬 우편 로드 Exception"};
 
  private:
   struct Window;

@@ -173,10 +173,26 @@ TEST_F(SkillBookTest, ThePickerAndTheResetGoAwayAloneAndChangeNothing) {
 }
 
 TEST_F(SkillBookTest, DamagedShortcutsLoadAsEmptySlots) {
-  storage::Save(SkillFile(), "SkillShortcuts", "99/5/?/5/1/6/-3");
+  storage::Save(SkillFile(), "SkillShortcuts", "-1/5/?/5/1/6/-3");
   RestartGame();
   skills().ShortcutsSave();
   EXPECT_EQ(SavedShortcuts(), "X/5/X/X/X");
+}
+
+TEST_F(SkillBookTest, AShortcutToASkillThatTheSheetsLackKeepsItsPlaceUntilAnotherSkillTakesIt) {
+  GiveSkill(4);
+  GiveSkill(5);
+  storage::Save(SkillFile(), "SkillShortcuts", "99/X/X/120/X");
+  RestartGame();
+  EXPECT_EQ(skills().shortcutsSkills[0], nullptr);
+  EXPECT_EQ(Slot(1).skill, nullptr);
+
+  Register(4, 2);
+  EXPECT_EQ(SavedShortcuts(), "99/4/X/120/X");
+  Register(5, 1);
+  EXPECT_EQ(SavedShortcuts(), "5/4/X/120/X");
+  game.Tap("skills/details/remove");
+  EXPECT_EQ(SavedShortcuts(), "X/4/X/120/X");
 }
 
 TEST_F(SkillBookTest, AResetNeedsSomethingLearntAndDiamonds) {

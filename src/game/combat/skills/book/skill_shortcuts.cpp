@@ -19,8 +19,11 @@ constexpr float kPickerFadeSeconds = 0.2f;
 void SkillManager::ShortcutsLoad() {
   const std::vector<std::string> items =
       text::Split(storage::Load(DataManager::instance().skillSaveFile, kShortcutsKey, kEmptySlot), '/');
+  keptShortcuts = {};
   for (int slot = 0; slot < std::min<int>(SkillController::kSlots, std::ssize(items)); ++slot) {
     const int id = text::TryParseInt(items[slot]).value_or(-1);
+    // A skill that these sheets lack keeps its place; what is no skill at all is an empty slot.
+    if (id >= std::ssize(all_SkillList)) keptShortcuts[slot] = items[slot];
     if (id < 0 || id >= std::ssize(all_SkillList)) continue;
     Skill_Item& entry = *all_SkillList[id];
     // Only a damaged save names a passive, or one skill twice.
@@ -32,8 +35,11 @@ void SkillManager::ShortcutsLoad() {
 
 void SkillManager::ShortcutsSave() const {
   std::vector<std::string> items;
-  for (const Skill_Item* entry : shortcutsSkills)
-    items.push_back(entry ? std::to_string(entry->skill_Info.id) : kEmptySlot);
+  for (int slot = 0; slot < SkillController::kSlots; ++slot) {
+    const Skill_Item* entry = shortcutsSkills[slot];
+    const std::string& kept = keptShortcuts[slot];
+    items.push_back(entry ? std::to_string(entry->skill_Info.id) : kept.empty() ? kEmptySlot : kept);
+  }
   storage::Save(DataManager::instance().skillSaveFile, kShortcutsKey, text::Join(items, "/"));
 }
 
@@ -71,6 +77,7 @@ void SkillManager::RegisterShortcuts(int shortcutsCode) {
     Skill_Item*& slot = shortcutsSkills.at(shortcutsCode - 1);
     if (slot && !slot->skill_Info.available) return Toast("Skill_161");
     if (slot) slot->SetSlot(0);
+    keptShortcuts.at(shortcutsCode - 1).clear();
     slot = currentSkill;
     slot->SetSlot(shortcutsCode);
     skillController.Refresh(shortcutsSkills, true);
