@@ -1,7 +1,11 @@
+#include "driver/skills.h"
 #include "game/characters/artifacts/artifact_manager.h"
 #include "game/characters/level/level_system.h"
+#include "game/combat/player/player_controller.h"
+#include "game/combat/skills/skill_manager.h"
 #include "game/tables/items/costume_db.h"
 #include "game/tables/progress/level_dbs.h"
+#include "game/tables/skills/skill_db.h"
 #include "support/late_game_test.h"
 
 namespace game {
@@ -35,6 +39,38 @@ TEST_F(UpdateJourney, WhatTheSheetsNoLongerKnowIsKeptUntilTheyKnowItAgain) {
              {// Follows from the rest.
               {data().characterSaveFile, "CombatPower"},
               {data().itemSaveFile, "Rune_0"},
+              {data().inventorySaveFile, "InventoryData"},
+              {data().inventorySaveFile, "EquipItemData"},
+              {data().familySaveFile, "SafeBoxData"}});
+}
+
+// What the player changes on the cut sheets is saved beside the entries of the same lists that they lack.
+TEST_F(UpdateJourney, ListsChangedOnCutSheetsKeepTheEntriesThatTheSheetsLack) {
+  SaveAll();
+  const Files before = SavedFiles();
+  const std::string skillFile = data().skillSaveFile;
+  const std::string shortcuts = storage::Load<std::string>(skillFile, "SkillShortcuts");
+  EXPECT_EQ(shortcuts, std::to_string(lastSkill) + "/4/X/X/X");
+
+  StartOnCutSheets();
+  EXPECT_EQ(SkillManager::instance().shortcutsSkills[0], nullptr);
+  driver::GiveSkill(5, 1);
+  game.Tap("hud/top/skills/open");
+  game.Tap(driver::SkillTab(5));
+  game.Tap(driver::SkillEntry(5));
+  game.Tap("skills/details/register");
+  game.Tap("skills/picker/slots/2");
+  game.Back();
+  EXPECT_EQ(storage::Load<std::string>(skillFile, "SkillShortcuts"), std::to_string(lastSkill) + "/4/5/X/X");
+
+  StartOnFullSheets();
+  const SkillManager& skills = SkillManager::instance();
+  EXPECT_EQ(skills.shortcutsSkills[0], skills.all_SkillList.at(lastSkill));
+  EXPECT_EQ(skills.shortcutsSkills[2], skills.all_SkillList.at(5));
+  ExpectKept(before, SavedFiles(),
+             {{data().characterSaveFile, "CombatPower"},
+              {skillFile, "SkillShortcuts"},
+              {skillFile, SkillTable::Of(PlayerController::instance().playerClass).skill_info[5].saveKey},
               {data().inventorySaveFile, "InventoryData"},
               {data().inventorySaveFile, "EquipItemData"},
               {data().familySaveFile, "SafeBoxData"}});

@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "driver/skills.h"
 #include "game/characters/artifacts/artifact_manager.h"
 #include "game/characters/costumes/costume.h"
 #include "game/characters/costumes/costume_manager.h"
 #include "game/characters/level/level_system.h"
 #include "game/characters/pets/pet_manager.h"
+#include "game/combat/player/player_controller.h"
 #include "game/inventory/item.h"
 #include "game/inventory/safe_box/safe_box_manager.h"
 #include "game/save/frequent_data_manager.h"
@@ -16,6 +18,14 @@
 #include "game/tables/items/item_db.h"
 #include "game/tables/items/rune_db.h"
 #include "game/tables/pets/pet_db.h"
+#include "game/tables/progress/achivement_db.h"
+#include "game/tables/progress/daily_mission_db.h"
+#include "game/tables/progress/quest_dbs.h"
+#include "game/tables/shop/shop_db.h"
+#include "game/tables/skills/skill_db.h"
+#include "game/tables/world/boss_monster_db.h"
+#include "game/tables/world/enemy_db.h"
+#include "game/tables/world/map_db.h"
 #include "platform/backend/asset_catalog.h"
 #include "platform/content/content.h"
 #include "platform/text/text.h"
@@ -113,9 +123,50 @@ void LateGameTest::SetUp() {
   artifacts.LevelUp(relic);
   game.app().random().ClearScript();
 
+  GiveProgress();
+
   SaveAll();
   // The safe box reads its save as the scene starts.
   game.EnterMainScene();
+}
+
+void LateGameTest::GiveProgress() {
+  using game::FrequentDataManager;
+  const game::DataManager& saves = data();
+
+  // The last skill of the class that a shortcut can hold, on the first one; a known one on the second.
+  const std::vector<game::Skill>& skills =
+      game::SkillTable::Of(game::PlayerController::instance().playerClass).skill_info;
+  lastSkill = static_cast<int>(skills.size()) - 1;
+  while (skills[lastSkill].property == game::SkillProperty::패시브) --lastSkill;
+  driver::GiveSkill(lastSkill, 3, 1);
+  driver::GiveSkill(4, 2, 2);
+
+  // At the last main quest, and at the top of the first theme's growth.
+  FrequentDataManager::Save("currentMainQuest",
+                            static_cast<int>(game::MainQuestDB::instance().mainQuestList.size()) - 1,
+                            FrequentDataManager::frequentSaveFile());
+  game::mapTheme& theme = game::MapDB::instance().mapThemes.front();
+  theme.level = static_cast<int>(theme.fog_info.size()) - 1;
+  theme.exp = theme.fog_info.back().condition_Exp;
+  game::MapDB::instance().FOGLevelSave(0);
+
+  // Counts of the last rows.
+  const game::Achivement& achievement = game::AchivementDB::instance().Achivements.back();
+  FrequentDataManager::AchivementSave(achievement.valueSaveKey, std::int64_t{77});
+  FrequentDataManager::AchivementSave(achievement.levelSaveKey, 1);
+  FrequentDataManager::Save("kill_count" + std::to_string(game::EnemyDB::instance().enemys.back().id), 40,
+                            FrequentDataManager::monsterBookSaveFile());
+  const game::Quest& sideQuest = game::SubQuestDB::instance().subQuestList.back();
+  FrequentDataManager::Save(sideQuest.saveKey, Code(game::QuestStatus::퀘스트진행중),
+                            FrequentDataManager::frequentSaveFile());
+  FrequentDataManager::Save(sideQuest.countSaveKey, 3, FrequentDataManager::frequentSaveFile());
+  const game::DailyMissionData& mission = game::DailyMissionDB::instance().dailymissions.back();
+  storage::Save(saves.playrecordSaveFile, mission.valueSaveKey, 2);
+  storage::Save(saves.playrecordSaveFile, mission.rewardSaveKey, 1);
+  storage::Save(saves.shopSaveFile, game::ShopDB::instance().products.back().limitSaveKey, 1);
+  storage::Save(saves.playrecordSaveFile, game::BossMonsterDB::instance().bossMonsters.back().clearSaveKey,
+                true);
 }
 
 void LateGameTest::SaveAll() {

@@ -45,10 +45,15 @@ class LateGameTest : public BagTest {
 
   // The codes of the last rows of tables, which the cut sheets lack.
   int lastItemCode = 0, lastRune = 0, lastPet = 0, lastCostume = 0;
+  // A skill of the class that the cut sheets lack and that a shortcut can hold.
+  int lastSkill = 0;
   // The pieces as given, in the bag, worn and in the safe box.
   std::vector<game::ItemRecord> bagged, worn, safeBoxed;
 
  private:
+  // Skills and shortcuts, the story, theme growth, achievements, the monster book, side
+  // quests, daily missions, shop limits and the boss raid, each with something of the last rows.
+  void GiveProgress();
   void Publish(const std::string& folder);
   void StartAgain();
 
