@@ -89,6 +89,7 @@ TEST_F(Maps, ARefusedRequestChangesNothing) {
   storage::Save(data().characterSaveFile, "CurrentMap", 777);
   game.EnterMainScene();
   EXPECT_TRUE(engine::FindScene("Field_0"));
+  EXPECT_EQ(storage::Load(data().characterSaveFile, "CurrentMap", 0), 777) << "kept until the player moves";
 }
 
 TEST_F(Maps, AChangeToTheSameMapKeepsItsSceneUnlessAModeEnds) {
