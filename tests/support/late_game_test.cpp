@@ -21,6 +21,7 @@
 #include "game/tables/progress/achivement_db.h"
 #include "game/tables/progress/daily_mission_db.h"
 #include "game/tables/progress/quest_dbs.h"
+#include "game/tables/shop/event_db.h"
 #include "game/tables/shop/shop_db.h"
 #include "game/tables/skills/skill_db.h"
 #include "game/tables/world/boss_monster_db.h"
@@ -165,6 +166,8 @@ void LateGameTest::GiveProgress() {
   storage::Save(saves.playrecordSaveFile, mission.valueSaveKey, 2);
   storage::Save(saves.playrecordSaveFile, mission.rewardSaveKey, 1);
   storage::Save(saves.shopSaveFile, game::ShopDB::instance().products.back().limitSaveKey, 1);
+  ASSERT_FALSE(game::EventDB::instance().events.empty());
+  storage::Save(saves.familySaveFile, game::EventDB::instance().events.back().valueSaveKey, 3);
   storage::Save(saves.playrecordSaveFile, game::BossMonsterDB::instance().bossMonsters.back().clearSaveKey,
                 true);
 }

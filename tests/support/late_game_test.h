@@ -52,7 +52,7 @@ class LateGameTest : public BagTest {
 
  private:
   // Skills and shortcuts, the story, theme growth, achievements, the monster book, side
-  // quests, daily missions, shop limits and the boss raid, each with something of the last rows.
+  // quests, daily missions, shop limits, events and the boss raid, each with something of the last rows.
   void GiveProgress();
   void Publish(const std::string& folder);
   void StartAgain();
