@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -60,7 +61,18 @@ struct Push {
   json::Value body = json::Object();
 };
 
-// One call being served, inside its transaction.
+class RateLimits;
+
+// What a call's route works out before its transaction, off the writer.
+struct Preparation {
+  // What takes long, such as hashing a password: done after the rest, on a thread that holds up no other
+  // call. It may refuse the call, and leaves what it found here.
+  std::function<void(Preparation&)> slowWork;
+  // A password's hash: of a new password, or the one kept that a password was found to match.
+  std::string passwordHash;
+};
+
+// One call being served, inside its transaction; or being prepared, inside a read-only one.
 struct Call {
   Database& database;
   const Options& options;
@@ -73,6 +85,10 @@ struct Call {
   AccountId account = 0;
   // Sent once the transaction has committed.
   std::vector<Push> pushes;
+  // What the route's preparation found.
+  Preparation prepared;
+  // What this server has counted of sign-ins and wrong passwords.
+  RateLimits* rates = nullptr;
 };
 
 struct Route {
@@ -83,6 +99,9 @@ struct Route {
   Access access;
   Effect effect;
   Reply (*handler)(Call&);
+  // Runs before the handler, off the writer, in a read-only transaction of its own. It may refuse the call,
+  // which then never reaches the writer, or leave slow work for before the handler.
+  void (*prepare)(Call&) = nullptr;
 };
 
 // By call name.

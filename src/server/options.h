@@ -6,6 +6,7 @@
 
 #include "platform/backend/iso_time.h"
 #include "server/database/database.h"
+#include "server/rate_limits.h"
 
 namespace server {
 
@@ -22,6 +23,12 @@ struct Options {
   bool cheapPasswordHashes = false;
   // A new database gets the made-up players of `Population`.
   bool seedNewDatabase = false;
+  // What one address, or one account, may try. Each server counts on its own. A client in the same process
+  // has no address, and only the bound by account holds for it.
+  Rate signInsPerAddress{60, backend::kMinute};
+  Rate wrongPasswordsPerAccount{10, backend::kHour};
+  Rate wrongPasswordsPerAddress{30, backend::kHour};
+  Rate newGuestsPerAddress{20, backend::kHour};
   // Gets one line for each failed call.
   std::function<void(const std::string&)> logFailure;
 };

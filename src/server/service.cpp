@@ -83,14 +83,44 @@ Service::Decoded Service::Decode(std::string_view frame, std::string address) co
 }
 
 std::string Service::Handle(Connection& connection, std::string_view frame) {
-  const Decoded call = Decode(frame, connection.address);
+  Decoded call = Decode(frame, connection.address);
   if (call.route == nullptr) return call.failure;
   try {
     SweepIfDue();
   } catch (const std::exception& error) {
     return FailureOf(call, error);
   }
+  Prepare(database_, call);
+  DoSlowWork(call);
+  if (call.route == nullptr) return call.failure;
   return Settle(&connection, Serve(database_, call));
+}
+
+void Service::Prepare(Database& database, Decoded& call) const {
+  if (call.route == nullptr || call.route->prepare == nullptr) return;
+  try {
+    database.Transaction(Database::Mode::Read, [&] {
+      // What was done must be reported as done, whatever the caller's rates say now.
+      if (call.writes() && !StoredReply::Kept(database, {call.replyKeys.requestHash}).empty()) return;
+      Call preparing{database, options_, Arguments(call.request.request.args), Now(), "", call.address};
+      preparing.rates = &rates_;
+      call.route->prepare(preparing);
+      call.prepared = std::move(preparing.prepared);
+    });
+  } catch (const std::exception& error) {
+    call.failure = FailureOf(call, error);
+    call.route = nullptr;
+  }
+}
+
+void Service::DoSlowWork(Decoded& call) const {
+  if (!call.hashes()) return;
+  try {
+    std::exchange(call.prepared.slowWork, {})(call.prepared);
+  } catch (const std::exception& error) {
+    call.failure = FailureOf(call, error);
+    call.route = nullptr;
+  }
 }
 
 void Service::Run(Database& database, const Decoded& call, Outcome& outcome, bool mayBeKept,
@@ -108,6 +138,8 @@ void Service::Run(Database& database, const Decoded& call, Outcome& outcome, boo
   }
   const std::string clientDate = backend::FromIsoTime(request.clientDate) ? request.clientDate : "";
   Call served{database, options_, Arguments(request.request.args), Now(), clientDate, call.address};
+  served.prepared.passwordHash = call.prepared.passwordHash;
+  served.rates = &rates_;
   if (call.route->access == Route::Access::SignedIn) {
     outcome.account = 0;
     outcome.account = served.account = Authenticate(served, request.accessToken);

@@ -45,9 +45,12 @@ class Service {
     std::string failure;
     // The address of the connection that sent it.
     std::string address;
+    Preparation prepared;
     // Of a call that writes.
     StoredReply::Keys replyKeys;
     bool writes() const { return route != nullptr && route->effect == Route::Effect::Writes; }
+    // Whether it has slow work to do before it is served.
+    bool hashes() const { return route != nullptr && prepared.slowWork; }
   };
 
   // What serving one call leaves for the thread of its connection.
@@ -73,6 +76,12 @@ class Service {
 
   // Thread-safe, like `Serve` and `Sweep` given a database of the calling thread's own.
   Decoded Decode(std::string_view frame, std::string address = {}) const;
+  // Runs the preparation of the call's route in a read-only transaction on `database`. Should it refuse,
+  // `failure` is the reply and `route` is null. A request that was answered before is left to be answered
+  // as it was.
+  void Prepare(Database& database, Decoded& call) const;
+  // Does the slow work that the preparation left, which may refuse in the same way.
+  void DoSlowWork(Decoded& call) const;
   // Serves the call in a transaction of its own on `database`.
   Outcome Serve(Database& database, const Decoded& call) const;
   // Serves the call within the transaction that `database` holds, as though alone: a refusal or a failure
@@ -132,6 +141,7 @@ class Service {
   Options options_;
   Database database_;
   Routes routes_;
+  mutable RateLimits rates_;
   // Every line that `Connect` made, and those lines by the account whose token they last showed, so that a
   // push looks only at its own account's. Both may hold lines that have gone, or changed accounts, since.
   std::unordered_map<const Connection*, std::weak_ptr<Connection>> connections_;

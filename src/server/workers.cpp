@@ -23,6 +23,7 @@ Workers::Workers(Service& service, Post post, int readers) : service_(service), 
   try {
     Start(&Workers::Write);
     for (int reader = 0; reader < readers; ++reader) Start(&Workers::Read);
+    for (int hasher = 0; hasher < kHashers; ++hasher) Start(&Workers::Hash);
   } catch (...) {
     Stop();
     throw;
@@ -38,6 +39,7 @@ void Workers::Stop() {
   }
   incomingArrived_.notify_all();
   writesArrived_.notify_all();
+  hashesArrived_.notify_all();
   threads_.clear();
 }
 
@@ -50,7 +52,7 @@ void Workers::Start(void (Workers::*loop)(std::promise<void>&)) {
 
 Workers::Backlog Workers::backlog() {
   const std::lock_guard lock(mutex_);
-  return {incoming_.size(), writes_.size(), committing_};
+  return {incoming_.size(), writes_.size(), committing_, hashes_.size()};
 }
 
 void Workers::Submit(const std::shared_ptr<Service::Connection>& connection, std::string frame) {
@@ -104,12 +106,17 @@ void Workers::Read(std::promise<void>& opened) {
     if (!discarded.empty()) continue;
     job.call = service_.Decode(job.frame, std::move(job.address));
     job.frame = {};
-    if (job.call.writes()) {
+    service_.Prepare(*database, job.call);
+    if (job.call.hashes()) {
       {
         const std::lock_guard lock(mutex_);
-        writes_.push_back(std::move(job));
+        hashes_.push_back(std::move(job));
       }
-      writesArrived_.notify_one();
+      hashesArrived_.notify_one();
+      continue;
+    }
+    if (job.call.writes()) {
+      ToWriter(std::move(job));
       continue;
     }
     if (job.call.route == nullptr) {
@@ -119,6 +126,38 @@ void Workers::Read(std::promise<void>& opened) {
       job.outcome = service_.Serve(*database, job.call);
       job.outcome.reconnected = database->reconnections() != reconnections;
     }
+    std::vector<Job> done;
+    done.push_back(std::move(job));
+    Hand(std::move(done));
+  }
+}
+
+void Workers::ToWriter(Job job) {
+  {
+    const std::lock_guard lock(mutex_);
+    writes_.push_back(std::move(job));
+  }
+  writesArrived_.notify_one();
+}
+
+void Workers::Hash(std::promise<void>& started) {
+  started.set_value();
+  for (;;) {
+    Job job;
+    {
+      std::unique_lock lock(mutex_);
+      hashesArrived_.wait(lock, [&] { return stopping_ || !hashes_.empty(); });
+      if (stopping_) return;
+      job = std::move(hashes_.front());
+      hashes_.pop_front();
+    }
+    service_.DoSlowWork(job.call);
+    // Only calls that write have slow work.
+    if (job.call.writes()) {
+      ToWriter(std::move(job));
+      continue;
+    }
+    job.outcome.reply = std::move(job.call.failure);
     std::vector<Job> done;
     done.push_back(std::move(job));
     Hand(std::move(done));

@@ -21,7 +21,9 @@ namespace server {
 // one transaction, each as though alone (a refusal undoes only that call, through savepoints), and share its
 // commit: one sync to the disk for all of them. Each is answered only after that commit; should the commit
 // fail, every call that it held fails. The other threads read each request and check it, and serve the calls
-// that only read, beside the writer.
+// that only read, beside the writer. Hashing a password takes long, so it is done before the writer sees the
+// call, on threads of its own: the readers go on serving the calls behind it, and the writer never waits for
+// it.
 //
 // The calls of one connection are served in the order in which they came, each once the one before it has
 // been answered, as the service served them alone.
@@ -32,6 +34,8 @@ class Workers {
 
   // The most calls that one transaction holds.
   static constexpr std::size_t kMaxBatch = 64;
+  // The threads that hash passwords. Each hash takes tens of megabytes while it runs.
+  static constexpr int kHashers = 2;
 
   // Opens the threads' database connections, and throws if one cannot be opened.
   Workers(Service& service, Post post, int readers = DefaultReaders());
@@ -43,9 +47,10 @@ class Workers {
 
   static int DefaultReaders();
 
-  // The calls that wait to be read, that wait for the writer, and that its transaction holds.
+  // The calls that wait to be read, that wait for the writer, and that its transaction holds; and those that
+  // wait for a password's hash.
   struct Backlog {
-    std::size_t reading = 0, writing = 0, committing = 0;
+    std::size_t reading = 0, writing = 0, committing = 0, hashing = 0;
   };
   Backlog backlog();
 
@@ -63,6 +68,9 @@ class Workers {
   // The threads' loops. Each says through `opened` whether its database connection could be made.
   void Read(std::promise<void>& opened);
   void Write(std::promise<void>& opened);
+  void Hash(std::promise<void>& started);
+  // Hands a call that was read on to the writer.
+  void ToWriter(Job job);
   // Opens a thread's own connection, and tells `opened` how that went.
   bool Connect(std::optional<Database>& database, std::promise<void>& opened) const;
   void Start(void (Workers::*loop)(std::promise<void>&));
@@ -78,8 +86,10 @@ class Workers {
   std::mutex mutex_;
   std::condition_variable incomingArrived_;
   std::condition_variable writesArrived_;
+  std::condition_variable hashesArrived_;
   std::deque<Job> incoming_;
   std::deque<Job> writes_;
+  std::deque<Job> hashes_;
   // The requests of a batch that the writer is done with, for a reader to let go of.
   std::vector<Service::Decoded> discarded_;
   bool stopping_ = false;

@@ -54,19 +54,19 @@ TEST_P(Accounts, TheGuestIdShowsOnlyWhileTheGuestIsTheAccountInUse) {
   const std::string guestAccount = mira.SignIn().client().accountId();
   mira.Call(RefreshToken());
   EXPECT_NE(mira.client().guestId(), "");
-  mira.Call(CustomSignUp("mira", "secret"));
+  mira.Call(CustomSignUp("mira", "a secret word"));
   mira.Restart();
   EXPECT_EQ(mira.client().guestId(), "");
   EXPECT_EQ(mira.SignIn().client().accountId(), guestAccount);
 }
 
 TEST_P(Accounts, CustomIdsNeedTheirPassword) {
-  EXPECT_EQ(mira.Status(CustomSignIn("mira", "secret")), 401);
-  EXPECT_EQ(mira.Status(CustomSignUp("mira", "secret")), 201);
-  EXPECT_EQ(jun.Status(CustomSignUp("mira", "other")), 409);
-  EXPECT_EQ(jun.Status(CustomSignIn("mira", "other")), 401);
+  EXPECT_EQ(mira.Status(CustomSignIn("mira", "a secret word")), 401);
+  EXPECT_EQ(mira.Status(CustomSignUp("mira", "a secret word")), 201);
+  EXPECT_EQ(jun.Status(CustomSignUp("mira", "another word")), 409);
+  EXPECT_EQ(jun.Status(CustomSignIn("mira", "another word")), 401);
   EXPECT_EQ(jun.client().accountId(), "");
-  EXPECT_EQ(jun.Status(CustomSignIn("mira", "secret")), 200);
+  EXPECT_EQ(jun.Status(CustomSignIn("mira", "a secret word")), 200);
   EXPECT_EQ(jun.client().accountId(), mira.client().accountId());
 }
 
@@ -101,7 +101,7 @@ TEST_P(Accounts, AGuestLinksOnceToAUserWithoutAnAccount) {
 TEST_P(Accounts, TokensExpireAreRenewedAndEndWithASignInElsewhere) {
   EXPECT_EQ(mira.Status(IsAccessTokenAlive()), 401);
   EXPECT_EQ(mira.Status(RefreshToken()), 400) << "must not read as a session that is over";
-  mira.Call(CustomSignUp("mira", "secret"));
+  mira.Call(CustomSignUp("mira", "a secret word"));
   service.SetTime(kStart + kDay - 1);
   EXPECT_EQ(mira.Status(IsAccessTokenAlive()), 204);
   service.SetTime(kStart + kDay);
@@ -123,7 +123,7 @@ TEST_P(Accounts, TokensExpireAreRenewedAndEndWithASignInElsewhere) {
   EXPECT_EQ(mira.Status(RefreshToken()), 200);
   EXPECT_EQ(mira.Status(IsAccessTokenAlive()), 204);
 
-  jun.Call(CustomSignIn("mira", "secret"));
+  jun.Call(CustomSignIn("mira", "a secret word"));
   EXPECT_EQ(mira.Status(IsAccessTokenAlive()), 401);
   const Reply refused = mira.Call(RefreshToken());
   EXPECT_EQ(refused.status, 401);

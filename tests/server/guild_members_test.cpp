@@ -20,7 +20,7 @@ class Guilds {
   explicit Guilds(server::Service& service) : service_(service) {}
 
   Player SignUp(const std::string& name) {
-    const json::Value session = Ask(service_, {}, CustomSignUp(name, "secret")).body;
+    const json::Value session = Ask(service_, {}, CustomSignUp(name, "a secret word")).body;
     Player player{session["accessToken"].AsText(), session["inDate"].AsText()};
     EXPECT_TRUE(Ask(service_, player, CreateNickname(name)).IsSuccess());
     return player;

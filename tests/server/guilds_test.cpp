@@ -23,7 +23,7 @@ using fixtures::Ask;
 using fixtures::Player;
 
 Player SignUp(server::Service& service, const std::string& name, UnixMillis now) {
-  const json::Value session = Ask(service, {}, CustomSignUp(name, "secret"), now).body;
+  const json::Value session = Ask(service, {}, CustomSignUp(name, "a secret word"), now).body;
   Player player{session["accessToken"].AsText(), session["inDate"].AsText()};
   EXPECT_TRUE(Ask(service, player, CreateNickname(name), now).IsSuccess());
   return player;

@@ -110,7 +110,7 @@ TEST_P(MailService, RacingReceiptsOfOneMailPayOnce) {
     server::Service::Connection line;
     return DecodeServiceFrame(to.Handle(line, Encode(frame)))->reply;
   };
-  token = ask(service.service(), CustomSignUp("racer", "secret")).body["accessToken"].AsText();
+  token = ask(service.service(), CustomSignUp("racer", "a secret word")).body["accessToken"].AsText();
 
   constexpr int kRounds = 30;
   std::string mail;

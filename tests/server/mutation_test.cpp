@@ -86,7 +86,7 @@ TEST(MutationSlow, AHundredThousandSpoiledRequestsAreAnsweredAndHarmNobody) {
   const auto ask = [&](const Request& request) {
     return DecodeServiceFrame(service.Handle(connection, Encode(frameOf(request))))->reply;
   };
-  const json::Value session = ask(CustomSignUp("attacker", "secret")).body;
+  const json::Value session = ask(CustomSignUp("attacker", "a secret word")).body;
   token = session["accessToken"].AsText();
   const std::string owner = session["inDate"].AsText();
   const Params columns{{"Gold", 1}, {"Map", json::Object({{"Key", json::Object({{"value", true}})}})}};
@@ -114,8 +114,8 @@ TEST(MutationSlow, AHundredThousandSpoiledRequestsAreAnsweredAndHarmNobody) {
       GetServerTime(),
       GetLatestVersion(),
       FederatedSignIn(federated, google, "memo"),
-      CustomSignIn("other", "secret"),
-      CustomSignUp("other", "secret"),
+      CustomSignIn("other", "a secret word"),
+      CustomSignUp("other", "a secret word"),
       IsAccessTokenAlive(),
       ChangeGuestToFederation(federated, google),
       CheckNicknameDuplication("Name"),

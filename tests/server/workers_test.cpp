@@ -318,4 +318,37 @@ TEST_P(Workers, ACommitThatFailsFailsEveryCallThatItHeldAndNoneOfThemTookEffect)
   EXPECT_EQ(Call(newcomer, NewGuest("second")).status, 201);
 }
 
+TEST_P(Workers, PasswordsAreHashedOffTheWriterSoThatNoSaveWaitsForThem) {
+  // Hashes at the cost of a real server, each tens of milliseconds; many guesses of one id may be hashed.
+  service.options().wrongPasswordsPerAccount = {100, kHour};
+  Line& mira = SignedIn();
+  const std::string row = Insert(mira, "Character");
+  Line& owner = Connect();
+  ASSERT_EQ(Call(owner, CustomSignUp("owner", "a secret word")).status, 201);
+
+  std::vector<Line*> guessers;
+  for (int guess = 0; guess < 4 * server::Workers::kHashers * 2; ++guess) {
+    guessers.push_back(&Connect());
+    Send(*guessers.back(), CustomSignIn("owner", "guess " + std::to_string(guess)));
+  }
+  RunUntil([&] {
+    const server::Workers::Backlog backlog = workers.backlog();
+    return backlog.hashing + backlog.committing > 0;
+  });
+  const auto sent = Clock::now();
+  EXPECT_EQ(Call(mira, Save(mira, row, 5)).status, 204);
+  const auto saved = Clock::now() - sent;
+  const auto guessed = [&] {
+    return std::ranges::count_if(guessers, [](const Line* line) { return !line->replies.empty(); });
+  };
+  EXPECT_LT(guessed(), guessers.size()) << "the save waited for the hashes";
+
+  RunUntil([&] { return guessed() == static_cast<long>(guessers.size()); });
+  const auto hashed = Clock::now() - sent;
+  for (const Line* line : guessers) EXPECT_EQ(line->replies.at(0).reply.status, 401);
+  EXPECT_LT(saved * 4, hashed) << "the save took " << saved.count() / 1000000 << " ms";
+  EXPECT_EQ(GoldOf(mira), 5);
+  EXPECT_EQ(Call(owner, CustomSignIn("owner", "a secret word")).status, 200);
+}
+
 }  // namespace

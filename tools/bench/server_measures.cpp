@@ -161,10 +161,12 @@ std::vector<std::unique_ptr<Line>> OpenLines(const QUrl& url, int count) {
   return lines;
 }
 
-// The server, started on a free port of loopback.
+// The server, started on a free port of loopback. Every client comes from there, as from behind one proxy, so
+// the bounds of one address are raised as its operator would raise them.
 struct Server {
   explicit Server(const std::string& database)
-      : process({content::ProgramFolder() + "/hearthline-server", "--database", database, "--port", "0"}),
+      : process({content::ProgramFolder() + "/hearthline-server", "--database", database, "--port", "0",
+                 "--sign-ins-per-address", "1000000", "--new-guests-per-address", "1000000"}),
         url(QString::fromStdString(process.WaitForLine("listening on "))) {}
 
   fixtures::Process process;

@@ -95,8 +95,9 @@ class GameKills {
         database_(folder_.path() + "/server/hearthline.db") {
     if (!onServer) return;
     database_ = folder_.path() + "/server.db";
+    // The game signs in again at each of its starts, which come faster than a player's.
     server_.emplace(std::vector<std::string>{options.programs + "/hearthline-server", "--database", database_,
-                                             "--port", "0"});
+                                             "--port", "0", "--sign-ins-per-address", "1000000"});
     url_ = server_->WaitFor("listening on ");
     root_ = desktop::DataFolderForServer(folder_.path(), url_);
   }

@@ -111,8 +111,9 @@ class ServerKills {
 };
 
 void ServerKills::StartServer() {
+  // Its players sign in again ten times a second, all from loopback.
   server_.emplace(std::vector<std::string>{options_.programs + "/hearthline-server", "--database", database_,
-                                           "--port", port_});
+                                           "--port", port_, "--sign-ins-per-address", "1000000"});
   url_ = server_->WaitFor("listening on ");
   port_ = url_.substr(url_.rfind(':') + 1);
 }

@@ -21,6 +21,8 @@ const char* ErrorCodeOf(int code) {
       return "Conflict";
     case status::kTooLarge:
       return "TooLarge";
+    case status::kTooManyRequests:
+      return "TooManyRequests";
     case status::kUnavailable:
       return "Unavailable";
     default:

@@ -22,6 +22,7 @@ inline constexpr int kConflict = 409;
 inline constexpr int kPreconditionFailed = 412;
 inline constexpr int kTooLarge = 413;
 inline constexpr int kPreconditionRequired = 428;
+inline constexpr int kTooManyRequests = 429;
 inline constexpr int kServerError = 500;
 inline constexpr int kUnavailable = 503;
 }  // namespace status

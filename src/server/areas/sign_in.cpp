@@ -1,9 +1,13 @@
+#include <fmt/core.h>
 #include <sodium.h>
+
+#include <algorithm>
 
 #include "platform/backend/crypto.h"
 #include "platform/backend/federation.h"
 #include "server/areas/areas.h"
 #include "server/areas/tokens.h"
+#include "server/rate_limits.h"
 
 namespace server {
 namespace {
@@ -12,6 +16,8 @@ constexpr char kGuest[] = "guest";
 constexpr char kCustom[] = "custom";
 constexpr std::size_t kGuestSecretLength = 64;
 constexpr std::size_t kMaxFederatedTokenBytes = 8192;
+// In characters, as a reasonable service asks; the game's development account has one of its settings.
+constexpr std::size_t kMinPasswordLength = 8;
 
 // A way into an account: a guest id, a custom id, or a user of a federation provider.
 struct Identity {
@@ -36,6 +42,18 @@ void Attach(Call& call, const Identity& identity, const std::string& secretHash,
   call.database.Execute("INSERT INTO identities VALUES (?, ?, ?, ?)",
                         {identity.provider, identity.subject, secretHash, account});
 }
+
+[[noreturn]] void RefuseTooMany() {
+  throw Refusal(status::kTooManyRequests, "too many tries: try again later");
+}
+
+// Counts one try of the caller's address under `rate`. A client in the same process has no address to count.
+void CountOfAddress(Call& call, std::string_view name, const Rate& rate) {
+  if (call.address.empty()) return;
+  if (!call.rates->Take(fmt::format("{} {}", name, call.address), rate, call.now)) RefuseTooMany();
+}
+
+void CountSignIn(Call& call) { CountOfAddress(call, "sign-in", call.options.signInsPerAddress); }
 
 Reply TokensReply(AccountId account, const SessionTokens& tokens, const std::string& nickname) {
   return Ok(json::Object({{"accessToken", tokens.access},
@@ -82,6 +100,13 @@ Reply CreateAccount(Call& call, const Identity& identity, const std::string& sec
   return reply;
 }
 
+// Before the writer sees it: a new guest costs nothing to make, so an address makes only so many.
+void PrepareGuestSignIn(Call& call) {
+  CountSignIn(call);
+  if (!Find(call, {kGuest, call.args.Text("id")}))
+    CountOfAddress(call, "guest", call.options.newGuestsPerAddress);
+}
+
 Reply GuestSignIn(Call& call) {
   const Identity identity{kGuest, call.args.Text("id")};
   const std::string& secret = call.args.Text("secret");
@@ -107,6 +132,8 @@ Identity VerifyFederation(Call& call) {
   }
   throw Refusal(status::kUnauthorized, "bad federated token");
 }
+
+void PrepareFederatedSignIn(Call& call) { CountSignIn(call); }
 
 Reply FederatedSignIn(Call& call) {
   const Identity identity = VerifyFederation(call);
@@ -137,18 +164,64 @@ std::string HashPassword(const std::string& password, bool cheaply) {
   return hash;
 }
 
-Reply CustomSignUp(Call& call) {
-  const Identity identity{kCustom, call.args.Text("id")};
-  const std::string& password = call.args.Text("password");
-  if (Find(call, identity)) throw Refusal(status::kConflict, "the id is taken");
-  return CreateAccount(call, identity, HashPassword(password, call.options.cheapPasswordHashes));
+std::size_t CharactersOf(std::string_view text) {
+  return std::ranges::count_if(text, [](unsigned char byte) { return (byte & 0xc0) != 0x80; });
 }
 
-Reply CustomSignIn(Call& call) {
+// The password is hashed before the writer sees the call, so that no other call waits for it.
+void PrepareSignUp(Call& call) {
+  CountSignIn(call);
+  const Identity identity{kCustom, call.args.Text("id")};
   const std::string& password = call.args.Text("password");
+  if (CharactersOf(password) < kMinPasswordLength)
+    throw Refusal(status::kBadRequest, "the password is too short");
+  if (Find(call, identity)) throw Refusal(status::kConflict, "the id is taken");
+  call.prepared.slowWork = [password, cheaply = call.options.cheapPasswordHashes](Preparation& prepared) {
+    prepared.passwordHash = HashPassword(password, cheaply);
+  };
+}
+
+Reply CustomSignUp(Call& call) {
+  const Identity identity{kCustom, call.args.Text("id")};
+  if (Find(call, identity)) throw Refusal(status::kConflict, "the id is taken");
+  if (call.prepared.passwordHash.empty()) throw std::logic_error("the password was not hashed");
+  return CreateAccount(call, identity, call.prepared.passwordHash);
+}
+
+// The password is checked before the writer sees the call. Each try is counted as wrong before it is hashed,
+// by the id that it was tried on and by the address that tried it, so that however many come at once no more
+// than the bounds are hashed; a right one is given back.
+void PrepareSignIn(Call& call) {
+  CountSignIn(call);
+  const std::string& id = call.args.Text("id");
+  const std::string& password = call.args.Text("password");
+  RateLimits& rates = *call.rates;
+  const Options& options = call.options;
+  const std::string ofId = "wrong password of " + id;
+  const std::string ofAddress = "wrong password from " + std::string(call.address);
+  if (!rates.Take(ofId, options.wrongPasswordsPerAccount, call.now)) RefuseTooMany();
+  if (!call.address.empty() && !rates.Take(ofAddress, options.wrongPasswordsPerAddress, call.now)) {
+    rates.GiveBack(ofId, options.wrongPasswordsPerAccount, call.now);
+    RefuseTooMany();
+  }
+  const std::optional<Credentials> known = Find(call, {kCustom, id});
+  call.prepared.slowWork = [kept = known ? known->secretHash : "", password, ofId, ofAddress,
+                            hasAddress = !call.address.empty(), &rates, &options,
+                            now = call.now](Preparation& prepared) {
+    if (kept.empty() ||
+        crypto_pwhash_argon2id_str_verify(kept.c_str(), password.data(), password.size()) != 0) {
+      throw Refusal(status::kUnauthorized, "bad id or password");
+    }
+    prepared.passwordHash = kept;
+    rates.GiveBack(ofId, options.wrongPasswordsPerAccount, now);
+    if (hasAddress) rates.GiveBack(ofAddress, options.wrongPasswordsPerAddress, now);
+  };
+}
+
+// Only with the hash that the password was found to match, and only while the account still has it.
+Reply CustomSignIn(Call& call) {
   const std::optional<Credentials> known = Find(call, {kCustom, call.args.Text("id")});
-  if (!known ||
-      crypto_pwhash_argon2id_str_verify(known->secretHash.c_str(), password.data(), password.size()) != 0) {
+  if (!known || call.prepared.passwordHash.empty() || known->secretHash != call.prepared.passwordHash) {
     throw Refusal(status::kUnauthorized, "bad id or password");
   }
   return StartSession(call, known->account);
@@ -169,10 +242,10 @@ Reply RefreshToken(Call& call) {
 void AddSignInRoutes(Routes& routes) {
   using enum Route::Access;
   using enum Route::Effect;
-  routes[backend::call::kGuestSignIn] = {Anyone, Writes, GuestSignIn};
-  routes[backend::call::kFederatedSignIn] = {Anyone, Writes, FederatedSignIn};
-  routes[backend::call::kCustomSignUp] = {Anyone, Writes, CustomSignUp};
-  routes[backend::call::kCustomSignIn] = {Anyone, Writes, CustomSignIn};
+  routes[backend::call::kGuestSignIn] = {Anyone, Writes, GuestSignIn, PrepareGuestSignIn};
+  routes[backend::call::kFederatedSignIn] = {Anyone, Writes, FederatedSignIn, PrepareFederatedSignIn};
+  routes[backend::call::kCustomSignUp] = {Anyone, Writes, CustomSignUp, PrepareSignUp};
+  routes[backend::call::kCustomSignIn] = {Anyone, Writes, CustomSignIn, PrepareSignIn};
   routes[backend::call::kRefreshToken] = {Anyone, Writes, RefreshToken};
   routes[backend::call::kTokenAlive] = {SignedIn, Reads, TokenAlive};
   routes[backend::call::kLinkFederation] = {SignedIn, Writes, LinkFederation};

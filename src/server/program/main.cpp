@@ -47,6 +47,7 @@ class Program {
     app_.require_subcommand(0, 1);
     DescribeDatabase();
     DescribeServing();
+    DescribeSignInBounds();
     DescribeStatus();
     DescribeCharts();
     DescribeCoupons();
@@ -114,6 +115,20 @@ class Program {
       app_.add_option_function<std::string>("--" + provider + "-key", trust,
                                             "The Ed25519 public key that signs this provider's tokens");
     }
+  }
+
+  void DescribeSignInBounds() {
+    const auto bound = [this](const std::string& name, server::Rate& rate, const std::string& help) {
+      app_.add_option(name, rate.count, help)->check(CLI::PositiveNumber)->capture_default_str();
+    };
+    bound("--sign-ins-per-address", options_.signInsPerAddress,
+          "Sign-ins and sign-ups of one address a minute");
+    bound("--wrong-passwords-per-account", options_.wrongPasswordsPerAccount,
+          "Wrong passwords tried on one id an hour");
+    bound("--wrong-passwords-per-address", options_.wrongPasswordsPerAddress,
+          "Wrong passwords that one address tries an hour");
+    bound("--new-guests-per-address", options_.newGuestsPerAddress,
+          "New guest accounts of one address an hour");
   }
 
   void DescribeStatus() {

@@ -27,13 +27,13 @@ TEST_F(DriverBackend, TheServerClockFollowsTheGameUntilItIsSet) {
 
 TEST_F(DriverBackend, TwoGamesShareAServiceButNotTheirLines) {
   driver::Game other({.sameServerAs = &game});
-  ASSERT_EQ(ClientOf(game).Call(backend::CustomSignUp("mira", "secret")).status, 201);
+  ASSERT_EQ(ClientOf(game).Call(backend::CustomSignUp("mira", "a secret word")).status, 201);
   const std::string account = ClientOf(game).accountId();
 
   game.network().OnAny().DropRequest().Always();
   EXPECT_EQ(ClientOf(game).Call(backend::GetServerTime()).status, 408);
   other.Restart();
-  ASSERT_EQ(ClientOf(other).Call(backend::CustomSignIn("mira", "secret")).status, 200);
+  ASSERT_EQ(ClientOf(other).Call(backend::CustomSignIn("mira", "a secret word")).status, 200);
   EXPECT_EQ(ClientOf(other).accountId(), account);
 }
 

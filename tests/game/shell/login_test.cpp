@@ -108,6 +108,17 @@ TEST_F(LoginAgain, EachFailedStepSaysSoAndStops) {
   EXPECT_EQ(Status(), Localize("Login_2"));
 }
 
+TEST_F(LoginAgain, ASignInRefusedForTooManyTriesAsksThePlayerToWait) {
+  const std::pair<int, const char*> refusals[] = {{429, "Login_TooManyTries"}, {401, "Login_SignInFailed"}};
+  for (const auto& [status, toast] : refusals) {
+    game.network().On(call::kGuestSignIn).Fail(status);
+    RestartAtTitle();
+    game.WaitUntil([&] { return LastToast() == Localize(toast); }, 10, "the toast");
+    EXPECT_FALSE(AtPrompt()) << status;
+    game.network().Clear();
+  }
+}
+
 TEST_F(LoginAgain, ABlockedAccountIsToldWhy) {
   game.server().Operate().Block("화롯가", "매크로");
   RestartAtTitle();

@@ -156,7 +156,8 @@ void LoginManager::OnSignInRefused(const backend::Reply& reply) {
     screen_->t_Detect.text = reply.errorCode;
     return screen_->DetectPopup.Open();
   }
-  Toast("Login_SignInFailed");
+  // The server bounds how often one address or id may try: the player is to wait, not to check the network.
+  Toast(reply.status == backend::status::kTooManyRequests ? "Login_TooManyTries" : "Login_SignInFailed");
   OfferSignInAgain();
 }
 
