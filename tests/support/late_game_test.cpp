@@ -9,7 +9,9 @@
 #include "game/characters/costumes/costume_manager.h"
 #include "game/characters/level/level_system.h"
 #include "game/characters/pets/pet_manager.h"
+#include "game/characters/talents/sky_force_manager.h"
 #include "game/combat/player/player_controller.h"
+#include "game/inventory/goods_manager.h"
 #include "game/inventory/item.h"
 #include "game/inventory/safe_box/safe_box_manager.h"
 #include "game/save/frequent_data_manager.h"
@@ -26,6 +28,7 @@
 #include "game/tables/skills/skill_db.h"
 #include "game/tables/world/boss_monster_db.h"
 #include "game/tables/world/enemy_db.h"
+#include "game/tables/world/floor_dbs.h"
 #include "game/tables/world/map_db.h"
 #include "platform/backend/asset_catalog.h"
 #include "platform/content/content.h"
@@ -151,6 +154,17 @@ void LateGameTest::GiveProgress() {
   theme.level = static_cast<int>(theme.fog_info.size()) - 1;
   theme.exp = theme.fog_info.back().condition_Exp;
   game::MapDB::instance().FOGLevelSave(0);
+
+  // Every floor of the sky tower climbed, the last ones beyond the cut sheet; its stones spent on the first
+  // talent as far as it goes, the rest held. The repair of the talents finds them in balance on both sheets.
+  const auto floors = static_cast<int>(game::LimitTowerDB::instance().limitTowers.size());
+  storage::Save(saves.playrecordSaveFile, "LimitTowerFloor", floors);
+  const game::SkyForceBase& talent = game::SkyForceManager::instance().skyForces.front();
+  const int spent = std::min(floors - 1, talent.maxLevel);
+  storage::Save(saves.characterSubSaveFile, talent.saveKey, spent);
+  game::GoodsManager& wallet = game::GoodsManager::instance();
+  wallet.Goods_Decrease(game::Goods::SkyStone, wallet.GetGoods(game::Goods::SkyStone), true);
+  wallet.Goods_Increase(game::Goods::SkyStone, floors - 1 - spent, true);
 
   // Counts of the last rows.
   const game::Achivement& achievement = game::AchivementDB::instance().Achivements.back();

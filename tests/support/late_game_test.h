@@ -51,8 +51,8 @@ class LateGameTest : public BagTest {
   std::vector<game::ItemRecord> bagged, worn, safeBoxed;
 
  private:
-  // Skills and shortcuts, the story, theme growth, achievements, the monster book, side
-  // quests, daily missions, shop limits, events and the boss raid, each with something of the last rows.
+  // Skills and shortcuts, the story, the sky tower and talents, theme growth, achievements, the monster book,
+  // side quests, daily missions, shop limits, events and the boss raid, each with something of the last rows.
   void GiveProgress();
   void Publish(const std::string& folder);
   void StartAgain();
