@@ -1,6 +1,8 @@
 #include "driver/skills.h"
 #include "game/characters/artifacts/artifact_manager.h"
+#include "game/characters/costumes/costume_manager.h"
 #include "game/characters/level/level_system.h"
+#include "game/characters/totals/combat_power_manager.h"
 #include "game/combat/player/player_controller.h"
 #include "game/combat/skills/skill_manager.h"
 #include "game/tables/items/costume_db.h"
@@ -11,7 +13,15 @@
 namespace game {
 namespace {
 
+using testing::IsSupersetOf;
+using testing::UnorderedElementsAreArray;
 using UpdateJourney = support::LateGameTest;
+
+std::vector<std::string> Written(const std::vector<ItemRecord>& records) {
+  std::vector<std::string> lines;
+  for (const ItemRecord& record : records) lines.push_back(WriteItemRecord(record));
+  return lines;
+}
 
 // A character far into the game plays a while on sheets that lack the last rows of each table, and finds all
 // it had once they are whole again.
@@ -20,13 +30,30 @@ TEST_F(UpdateJourney, WhatTheSheetsNoLongerKnowIsKeptUntilTheyKnowItAgain) {
   const Files before = SavedFiles();
   const int level = LevelSystem::instance().level;
   ASSERT_EQ(level, std::ssize(ExpDB::instance().expList) - 1);
+  const std::int64_t power = CombatPowerManager::instance().combatPower;
 
   StartOnCutSheets();
+  // What the tables still know counts, what they lack counts for nothing.
+  EXPECT_LT(CombatPowerManager::instance().combatPower, power);
+  EXPECT_GT(CombatPowerManager::instance().combatPower, 0);
   game.Wait(5);
+  DropASword(ItemGrade::C);
+  bag().Sort();
   bag().Rune_Incerease(0, 1, true);
+  // Granting one that is owned already saves them all.
+  CostumeManager& costumes = CostumeManager::instance();
+  costumes.Grant(*costumes.costumeLibrary.at(CostumeDB::instance().costumes_info.front().slug));
 
   StartOnFullSheets();
+  SaveAll();
   const Files after = SavedFiles();
+  EXPECT_THAT(Records(Saved("InventoryData")), IsSupersetOf(Written(bagged)));
+  EXPECT_THAT(Records(Saved("InventoryData")), IsSupersetOf(Written(worn)));
+  EXPECT_THAT(Records(Saved("EquipItemData")), UnorderedElementsAreArray(Written(worn)));
+  EXPECT_THAT(Records(storage::Load(data().familySaveFile, "SafeBoxData", "")),
+              UnorderedElementsAreArray(Written(safeBoxed)));
+  EXPECT_EQ(bag().items.size(), bagged.size() + worn.size() + 1);
+  EXPECT_EQ(CombatPowerManager::instance().combatPower, power);
   EXPECT_EQ(LevelSystem::instance().level, level);
   EXPECT_EQ(bag().GetRuneCount(lastRune), 3);
   EXPECT_EQ(bag().GetRuneCount(0), 6);
@@ -36,9 +63,7 @@ TEST_F(UpdateJourney, WhatTheSheetsNoLongerKnowIsKeptUntilTheyKnowItAgain) {
   EXPECT_TRUE(wardrobe.front().have);
   EXPECT_EQ(ArtifactManager::instance().artifacts.back().level, 2);
   ExpectKept(before, after,
-             {// Follows from the rest.
-              {data().characterSaveFile, "CombatPower"},
-              {data().itemSaveFile, "Rune_0"},
+             {{data().itemSaveFile, "Rune_0"},
               {data().inventorySaveFile, "InventoryData"},
               {data().inventorySaveFile, "EquipItemData"},
               {data().familySaveFile, "SafeBoxData"}});

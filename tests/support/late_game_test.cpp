@@ -64,6 +64,11 @@ void CutRows(const std::filesystem::path& sheet, int rows) {
   for (const std::string& line : lines) out << line << '\n';
 }
 
+// The saved totals follow from what is held, and change with whatever the play adds.
+bool IsTotal(const std::string& file, const std::string& key) {
+  return file == game::DataManager::instance().abilitySaveFile || key == "CombatPower";
+}
+
 }  // namespace
 
 void LateGameTest::SetUp() {
@@ -100,12 +105,9 @@ void LateGameTest::SetUp() {
   for (const ItemRecord& record : bagged) GivePiece(record);
   for (ItemRecord& record : worn) record.equip_status = true;
 
-  // Nothing moves pieces into the safe box yet: it is filled as its save holds it.
+  // Nothing moves pieces into the safe box yet: it is filled as its save holds it, below.
   safeBoxed = {{.itemCode = lastItemCode, .reinforce = 2, .potencialOption = {{7, 1}}},
                {.itemCode = PieceCode(단검, SS), .level = 11, .rune = {lastRuneCell, 0, 0, 0}}};
-  game::ItemRecordWriter box;
-  for (const ItemRecord& record : safeBoxed) box.Add(record);
-  storage::Save(data().familySaveFile, "SafeBoxData", box.Finish());
 
   bag().Rune_Incerease(lastRune, 3, true);
   bag().Rune_Incerease(0, 5, true);
@@ -131,6 +133,9 @@ void LateGameTest::SetUp() {
 
   SaveAll();
   // The safe box reads its save as the scene starts.
+  game::ItemRecordWriter box;
+  for (const ItemRecord& record : safeBoxed) box.Add(record);
+  storage::Save(data().familySaveFile, "SafeBoxData", box.Finish());
   game.EnterMainScene();
 }
 
@@ -207,7 +212,7 @@ void LateGameTest::ExpectKept(const Files& before, const Files& after,
                               const std::set<std::pair<std::string, std::string>>& changed) {
   for (const auto& [file, record] : before) {
     for (const storage::Record::Entry& entry : record.entries()) {
-      if (changed.contains({file, entry.key})) continue;
+      if (changed.contains({file, entry.key}) || IsTotal(file, entry.key)) continue;
       const storage::Value* now = after.at(file).Find(entry.key);
       EXPECT_TRUE(now && *now == entry.value) << file << ": " << entry.key;
     }

@@ -31,7 +31,8 @@ class LateGameTest : public BagTest {
   static void SaveAll();
   // Every file of the current slot, and the account's, as they stand after `SaveAll`.
   static Files SavedFiles();
-  // Every key of `before` is in `after` with the same value, but for those of `changed`: file and key.
+  // Every key of `before` is in `after` with the same value, but for those of `changed` (file and key) and
+  // the totals that follow from the rest: the abilities and the combat power.
   static void ExpectKept(const Files& before, const Files& after,
                          const std::set<std::pair<std::string, std::string>>& changed);
   // The record of each piece, in the bag's order.

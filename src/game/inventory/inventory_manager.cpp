@@ -41,6 +41,8 @@ struct InventoryManager::Holdings {
   std::unordered_map<const Item*, std::unique_ptr<Item>> pieces;
   std::vector<std::unique_ptr<Item>> deleted;
   std::deque<EtcItem> entries;
+  // The records of the save that name no row of the tables, or do not read: written back as they stand.
+  std::vector<std::string> kept;
   bool loaded = false;
 };
 
@@ -106,9 +108,11 @@ void InventoryManager::Inventory_Load() {
   inventoryData = storage::Load(DataManager::instance().inventorySaveFile, "InventoryData", "");
   std::vector<Item*> worn;
   // All pieces are in the list before anything else can fail, so that no later save writes only some.
-  for (ItemRecord& record : ReadSavedPieces(inventoryData, "인벤토리 로드 Exception")) {
-    const bool flagged = std::exchange(record.equip_status, false);
-    Item& item = Adopt(std::move(record));
+  SavedPieces saved = ReadSavedPieces(inventoryData, "인벤토리 로드 Exception");
+  holdings_->kept = std::move(saved.kept);
+  for (std::unique_ptr<Item>& piece : saved.pieces) {
+    const bool flagged = std::exchange(piece->equip_status, false);
+    Item& item = Adopt(std::move(piece));
     if (flagged) worn.push_back(&item);
   }
   holdings_->loaded = true;
@@ -130,12 +134,11 @@ void InventoryManager::Inventory_Save() {
   // Before the load the list is not the whole bag, and would wipe the rest.
   if (!holdings_->loaded) return;
   try {
-    ItemRecordWriter all, worn;
+    ItemRecordWriter worn;
     for (const Item* item : items) {
-      all.Add(*item);
-      if (item->equip_status) worn.Add(*item);
+      if (item->equip_status) worn.Add(item->ToSave());
     }
-    inventoryData = all.Finish();
+    inventoryData = WritePieces(items, holdings_->kept);
     const std::string& file = DataManager::instance().inventorySaveFile;
     storage::Save(file, "InventoryData", inventoryData);
     storage::Save(file, "EquipItemData", worn.Finish());
@@ -150,8 +153,9 @@ void InventoryManager::Inventory_Save() {
   }
 }
 
-Item& InventoryManager::Adopt(ItemRecord record) {
-  auto owned = std::make_unique<Item>(std::move(record));
+Item& InventoryManager::Adopt(ItemRecord record) { return Adopt(std::make_unique<Item>(std::move(record))); }
+
+Item& InventoryManager::Adopt(std::unique_ptr<Item> owned) {
   Item& item = *owned;
   item.item_Info = &ItemDB::instance().items_info.at(item.itemCode);
   holdings_->pieces.emplace(&item, std::move(owned));

@@ -172,6 +172,7 @@ class InventoryManager : public engine::Manager<InventoryManager>, public ItemPa
   void Inventory_Load();
   // Puts a piece into the list and the indexes. It still needs its `Item_Set`.
   Item& Adopt(ItemRecord record);
+  Item& Adopt(std::unique_ptr<Item> owned);
   Item& Finish(ItemRecord record);
   void RefreshMainAlert();
 

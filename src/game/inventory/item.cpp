@@ -48,6 +48,10 @@ void Item::ApplyAbility() {
 
 const std::string& Item::icon() const { return LookRow().image; }
 
+ItemRecord Item::ToSave() const {
+  return stored ? WithStoredValues(*this, stored->loaded, stored->saved) : ItemRecord(*this);
+}
+
 int Item::maxLevel() const {
   return static_cast<int>(ItemExpDB::instance().item_Exp_info.at(Code(item_Info->grade)).needExp.size()) - 1;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "game/inventory/item_record.h"
 #include "platform/engine/handle.h"
@@ -42,6 +43,9 @@ class Item : public ItemRecord, public engine::Tracked {
   bool IsLevelUpPiece() const;
   // Whether the current character's class may wear it.
   bool Wearable() const;
+  // What the next save writes of it: the record, with any value that the tables lacked at the load kept
+  // where nothing has changed it since.
+  ItemRecord ToSave() const;
   // Counts the refreshes.
   int revision() const { return revision_; }
 
@@ -66,6 +70,13 @@ class Item : public ItemRecord, public engine::Tracked {
   bool selectFrame = false;
   bool equipMark = false;
   bool noti = false;
+
+  // Set for a piece of the player's own save that held values the tables lack: the record as it was saved
+  // and as it was loaded.
+  struct Stored {
+    ItemRecord saved, loaded;
+  };
+  std::shared_ptr<const Stored> stored;
 
  private:
   friend class InventoryManager;

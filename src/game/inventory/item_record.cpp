@@ -7,6 +7,7 @@
 #include "game/tables/items/item_db.h"
 #include "game/tables/items/item_exp_db.h"
 #include "game/tables/items/rune_db.h"
+#include "game/tables/options/potencial_db.h"
 #include "game/tables/options/tier_values.h"
 #include "platform/text/text.h"
 
@@ -82,6 +83,34 @@ bool FitsTables(const ItemRecord& record) {
          std::ranges::all_of(record.potencialOption, knownLine) && FitsGrowthTables(record, row);
 }
 
+int Clamped(int value, std::size_t count) {
+  return std::clamp(value, 0, std::max(static_cast<int>(count) - 1, 0));
+}
+
+// What the game may use of a piece whose row the tables have.
+ItemRecord Known(ItemRecord record) {
+  const std::vector<Item_info>& rows = ItemDB::instance().items_info;
+  const Item_info& row = rows[record.itemCode];
+  if (!Below(record.appearance, kMemberCount<Appearance>) || !Below(LookCode(record, row), rows.size()))
+    record.appearance = 0;
+  if (!Below(record.property, kMemberCount<item_Property>)) record.property = 0;
+  record.magicGrant = std::clamp(record.magicGrant, 0, ItemRecord::kMaxMagicGrant);
+  const PotencialDB* potential = PotencialDB::find();
+  const std::size_t kinds =
+      std::min<std::size_t>(kMemberCount<Item_Ability_Type>,
+                            potential ? potential->potencialOptions.size() : kMemberCount<Item_Ability_Type>);
+  if (record.potencialOption.size() > ItemRecord::kMaxPotentialLines)
+    record.potencialOption.resize(ItemRecord::kMaxPotentialLines);
+  for (ItemRecord::Option& line : record.potencialOption) {
+    if (!Below(line.code, kinds) || !Below(line.value, TierValues().size())) line = {};
+  }
+  if (const ItemExpDB* experience = ItemExpDB::find())
+    record.level = Clamped(record.level, experience->item_Exp_info.at(Code(row.grade)).needExp.size());
+  if (const AbilityManager* abilities = AbilityManager::find())
+    record.reinforce = Clamped(record.reinforce, abilities->reinforceGrowValues.size());
+  return record;
+}
+
 // Without temporary strings: a full bag is written on every change.
 void Append(std::string& out, int number, char separator) {
   char digits[12];
@@ -125,10 +154,49 @@ std::vector<ItemRecord> ReadItemRecords(std::string_view list, std::vector<std::
   return records;
 }
 
+OwnRecords ReadOwnItemRecords(std::string_view list) {
+  OwnRecords read;
+  if (text::Trim(list).empty()) return read;
+  for (std::string& line : text::Split(list, '/')) {
+    try {
+      ItemRecord stored = Parse(line);
+      if (Below(stored.itemCode, ItemDB::instance().items_info.size())) {
+        ItemRecord known = Known(stored);
+        OwnRecord& piece = read.pieces.emplace_back(OwnRecord{.record = std::move(known)});
+        if (!(piece.record == stored)) piece.stored = std::move(stored);
+        continue;
+      }
+    } catch (const text::FormatError&) {
+      // Kept as it stands, as is a piece that the tables lack.
+    }
+    read.kept.push_back(std::move(line));
+  }
+  return read;
+}
+
+ItemRecord WithStoredValues(const ItemRecord& now, const ItemRecord& loaded, const ItemRecord& stored) {
+  ItemRecord saved = now;
+  const auto keep = [](auto& field, const auto& atLoad, const auto& inSave) {
+    if (field == atLoad) field = inSave;
+  };
+  keep(saved.level, loaded.level, stored.level);
+  keep(saved.property, loaded.property, stored.property);
+  keep(saved.reinforce, loaded.reinforce, stored.reinforce);
+  keep(saved.magicGrant, loaded.magicGrant, stored.magicGrant);
+  keep(saved.potencialOption, loaded.potencialOption, stored.potencialOption);
+  keep(saved.appearance, loaded.appearance, stored.appearance);
+  return saved;
+}
+
 std::string WriteItemRecord(const ItemRecord& record) {
   ItemRecordWriter writer;
   writer.Add(record);
   return writer.Finish();
+}
+
+void ItemRecordWriter::AddVerbatim(std::string_view record) {
+  if (!text_.empty()) text_ += '/';
+  text_ += record;
 }
 
 void ItemRecordWriter::Add(const ItemRecord& record) {

@@ -58,10 +58,34 @@ std::vector<ItemRecord> ReadItemRecords(std::string_view list, std::vector<std::
 
 std::string WriteItemRecord(const ItemRecord& record);
 
+// A piece of the player's own save. `record` holds only what the loaded tables know: in place of any other
+// value it has one that counts for nothing, and `stored`, when set, keeps the record as it was saved.
+struct OwnRecord {
+  ItemRecord record;
+  std::optional<ItemRecord> stored;
+};
+
+// The player's own list, which keeps all it was given: the pieces whose row is in the tables, and as they
+// stand the records that do not read or whose piece the tables lack, to be written back among them.
+struct OwnRecords {
+  std::vector<OwnRecord> pieces;
+  std::vector<std::string> kept;
+};
+
+// In place of a value that the tables lack, each field has its neutral one: a potential line "없음" of the
+// lowest tier, no property, no appearance, and the highest level, step and grant that the tables know. A rune
+// cell stays as it is: a rune that the table lacks gives nothing, and the cell takes no other.
+OwnRecords ReadOwnItemRecords(std::string_view list);
+// What to save of a piece that was read from `stored` as `loaded`: what has changed since, and the stored
+// value of each field that has not.
+ItemRecord WithStoredValues(const ItemRecord& now, const ItemRecord& loaded, const ItemRecord& stored);
+
 // Writes a list: records joined by "/", and one blank for none.
 class ItemRecordWriter {
  public:
   void Add(const ItemRecord& record);
+  // A record exactly as it was read.
+  void AddVerbatim(std::string_view record);
   std::string Finish() { return text_.empty() ? " " : std::move(text_); }
 
  private:

@@ -264,6 +264,29 @@ TEST_F(Runes, ThePieceCardsCellsLeadOn) {
   EXPECT_EQ(LastToast(), Localize("비어있는 슬롯입니다 대장간으로 이동합니다"));
 }
 
+// A rune that the table lacks, from a save made with a longer one, shows as an empty cell on the card and the
+// tab; a tap on it does nothing, and no rune goes into it.
+TEST_F(Runes, ACellOfARuneThatTheTableLacksIsShownEmptyAndTakesNoRune) {
+  const int unknown = Set(static_cast<int>(RuneDB::instance().runes_info.size()));
+  Item& sword = Piece({unknown, kOpen, kLocked, kLocked});
+  Stock(kAttack, 1);
+  OpenBag();
+  game.Tap(TileOf(sword));
+  EXPECT_EQ(game.Get<ui::Image>("itemDetails/card/info/runes/0/image").picture, "");
+  game.Tap("itemDetails/card/info/runes/0");
+  EXPECT_EQ(EtcItemDetails::instance().rune, nullptr);
+  EXPECT_FALSE(runes().IsExtendOpen());
+  game.Back();
+  game.Back();
+
+  OpenOn(sword);
+  EXPECT_EQ(game.Get<ui::Image>(Tab("slots/0/image")).picture, "");
+  game.Tap(Tab("slots/0"));
+  EXPECT_EQ(EtcItemDetails::instance().rune, nullptr);
+  game.Tap(Tab("runes/0/insert"));
+  EXPECT_EQ(sword.rune, (std::vector{unknown, Set(kAttack), kLocked, kLocked}));
+}
+
 // n runes of one kind become n of another of its grade; the keypad leaves no dead back-key press.
 TEST_F(Runes, AnExchangeKeepsTheCountAndTheGrade) {
   Stock(kAttack, 5);

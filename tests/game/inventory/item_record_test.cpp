@@ -1,5 +1,6 @@
 #include "game/inventory/item_record.h"
 
+#include "game/characters/totals/ability_manager.h"
 #include "game/tables/items/item_db.h"
 #include "server/local/local_service.h"
 #include "support/bag_test.h"
@@ -33,6 +34,7 @@ TEST_F(ItemRecords, ShortFormsAreRead) {
   EXPECT_EQ(ReadItemRecord("2,7,0,0,0,0,0,0,0,1,6 - 2__13-0"), expected);
 }
 
+// As other players' rows are read: their pieces are only shown.
 TEST_F(ItemRecords, WhatIsMalformedOrOutsideTheTablesIsRefused) {
   for (const char* record : {
            "",
@@ -57,14 +59,77 @@ TEST_F(ItemRecords, WhatIsMalformedOrOutsideTheTablesIsRefused) {
   }
 }
 
-TEST_F(ItemRecords, TheLoadSkipsOnlyTheBadRecordAndLogsIt) {
-  Reload("1,0,0,0,0,0,0,0,0,0_0_0_0,,0/rubbish/2,1,0,0,0,0,0,0,0,0_0_0_0,,0");
+// The player's own pieces lose nothing that the tables do not know: the piece counts without it, shows what
+// the tables know, and the next save writes back what was stored.
+TEST_F(ItemRecords, AValueOutsideTheTablesCountsForNothingAndIsSavedBackAsItWas) {
+  const ItemRecord plain{.itemCode = 1, .level = 3, .reinforce = 2, .potencialOption = {{1, 2}}};
+  struct Case {
+    const char* stored;
+    ItemRecord loaded;
+  };
+  const int topStep = static_cast<int>(AbilityManager::instance().reinforceGrowValues.size()) - 1;
+  const auto with = [&plain](auto change) {
+    ItemRecord record = plain;
+    change(record);
+    return record;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"1,0,0,3,0,0,2,0,0,0_0_0_0,1-2_22-1,0", with([](ItemRecord& r) {
+              r.potencialOption = {{1, 2}, {0, 0}};
+            })},
+           {"1,0,0,3,0,0,2,0,0,0_0_0_0,1-7,0", with([](ItemRecord& r) {
+              r.potencialOption = {{0, 0}};
+            })},
+           {"1,0,0,3,0,0,2,0,0,0_0_0_0,1-2_1-0_1-0_1-0_1-0_1-0,0", with([](ItemRecord& r) {
+              r.potencialOption = {{1, 2}, {1, 0}, {1, 0}, {1, 0}, {1, 0}};
+            })},
+           {"1,0,0,3,0,5,2,0,0,0_0_0_0,1-2,0", plain},
+           {"1,0,0,3,0,0,2,6,0,0_0_0_0,1-2,0", with([](ItemRecord& r) { r.magicGrant = 5; })},
+           {"1,0,0,3,0,0,2,0,0,0_0_0_0,1-2,5", plain},
+           {"1,0,0,30,0,0,2,0,0,0_0_0_0,1-2,0", with([](ItemRecord& r) { r.level = 29; })},
+           {"1,0,0,3,0,0,999,0,0,0_0_0_0,1-2,0", with([topStep](ItemRecord& r) { r.reinforce = topStep; })},
+           {"1,0,0,3,0,0,2,0,0,9999_1_0_0,1-2,0", with([](ItemRecord& r) {
+              r.rune = {9999, 1, 0, 0};
+            })},
+       }) {
+    Reload(c.stored);
+    ASSERT_EQ(bag().items.size(), 1u) << c.stored;
+    EXPECT_EQ(static_cast<const ItemRecord&>(*bag().items[0]), c.loaded) << c.stored;
+    // A rune that the table lacks gives as much as an open cell.
+    ItemRecord counted = c.loaded;
+    if (counted.rune[0] > ItemRecord::kFirstRune) counted.rune[0] = ItemRecord::kOpenCell;
+    EXPECT_EQ(bag().items[0]->totalCP, Item::DisplayCopy(counted).totalCP) << c.stored;
+    bag().Inventory_Save();
+    EXPECT_EQ(Saved("InventoryData"), c.stored);
+  }
+}
+
+TEST_F(ItemRecords, WhatThePlayerChangesIsSavedAndTheRestAsItWasStored) {
+  Reload("1,0,0,30,0,5,2,0,0,0_0_0_0,1-2_22-1,0");
+  Item& piece = *bag().items[0];
+  piece.potencialOption = {{3, 1}};
+  piece.property = 2;
+  bag().Inventory_Save();
+  EXPECT_EQ(Saved("InventoryData"), "1,0,0,30,0,2,2,0,0,0_0_0_0,3-1,0");
+}
+
+// A record that does not read, or of a piece that the tables lack, is in no list of the game; it is logged
+// once as the bag loads, and each save writes it back as it stands.
+TEST_F(ItemRecords, ARecordThatDoesNotReadOrNamesNoPieceIsKeptAsItStands) {
+  Reload(
+      "1,0,0,0,0,0,0,0,0,0_0_0_0,,0/rubbish/99999,1,0,0,0,0,0,0,0,0_0_0_0,,0/2,1,0,0,0,0,0,0,0,0_0_0_0,,0");
   ASSERT_EQ(bag().items.size(), 2u);
   EXPECT_EQ(WornIn(ItemPart::무기), bag().items[1]);
+  bag().Inventory_Save();
+  EXPECT_EQ(
+      Saved("InventoryData"),
+      "1,0,0,0,0,0,0,0,0,0_0_0_0,,0/2,1,0,0,0,0,0,0,0,0_0_0_0,,0/rubbish/99999,1,0,0,0,0,0,0,0,0_0_0_0,,0");
+  EXPECT_EQ(Saved("EquipItemData"), "2,1,0,0,0,0,0,0,0,0_0_0_0,,0");
   game.WaitForReplies();
-  const auto log = game.server().Operate().PlayLog({.title = "인벤토리 로드 Exception"});
-  ASSERT_EQ(log.size(), 1u);
-  EXPECT_EQ(log[0].values["에러 내용 : "].AsText(), "rubbish");
+  std::vector<std::string> logged;
+  for (const auto& entry : game.server().Operate().PlayLog({.title = "인벤토리 로드 Exception"}))
+    logged.push_back(entry.values["에러 내용 : "].AsText());
+  EXPECT_THAT(logged, testing::ElementsAre("rubbish", "99999,1,0,0,0,0,0,0,0,0_0_0_0,,0"));
 }
 
 TEST_F(ItemRecords, APieceFlaggedWornThatCannotBeWornLoadsUnworn) {

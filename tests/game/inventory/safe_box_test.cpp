@@ -38,7 +38,8 @@ TEST_F(SafeBox, ItLoadsSortsAndSavesWhenClosed) {
 
   game.Tap("bag/side/safeBox/sort");
   TapClose();
-  EXPECT_EQ(Stored(), high + "/0,0,0,3,0,0,0,0,1,1_0_0_0,,0");
+  // What does not read is kept, after the pieces.
+  EXPECT_EQ(Stored(), high + "/0,0,0,3,0,0,0,0,1,1_0_0_0,,0/rubbish");
   EXPECT_FALSE(safe().on || game.Visible("bag/side/safeBox"));
 }
 

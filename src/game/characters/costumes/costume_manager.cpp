@@ -129,11 +129,14 @@ void CostumeManager::LoadOwned() {
     costumeList[id]->costumeInfo.have = id < flags.size() && flags[id] == "1";
     costumeList[id]->Refresh();
   }
+  if (flags.size() > costumeList.size())
+    unknownFlags_.assign(flags.begin() + std::ssize(costumeList), flags.end());
 }
 
 void CostumeManager::CostumeSave() {
-  std::vector<int> flags;
-  for (const Costume* costume : costumeList) flags.push_back(costume->costumeInfo.have);
+  std::vector<std::string> flags;
+  for (const Costume* costume : costumeList) flags.push_back(costume->costumeInfo.have ? "1" : "0");
+  flags.insert(flags.end(), unknownFlags_.begin(), unknownFlags_.end());
   if (!flags.empty())
     storage::Save(DataManager::instance().playrecordSaveFile, kOwnedKey, text::Join(flags, "/"));
 }

@@ -48,6 +48,8 @@ class CostumeManager : public engine::Manager<CostumeManager> {
   std::unique_ptr<Window> window_;
   // In table order.
   std::vector<Costume*> costumeList;
+  // The saved flags of costumes that the table lacks, after those of its rows: written back as they stand.
+  std::vector<std::string> unknownFlags_;
   Costume* currentCostume = nullptr;
   Costume* equipCostume = nullptr;
 };

@@ -20,10 +20,10 @@ constexpr int kProtectedHours = 168;
 
 bool OwnsPreciousPiece(int slot) {
   const std::string file = DataManager::instance().SlotPath(slot, SlotFile::Inventory);
-  return std::ranges::any_of(ReadItemRecords(storage::Load(file, "InventoryData", "")),
-                             [](const ItemRecord& piece) {
-                               return ItemDB::instance().items_info.at(piece.itemCode).grade >= ItemGrade::SR;
-                             });
+  return std::ranges::any_of(
+      ReadOwnItemRecords(storage::Load(file, "InventoryData", "")).pieces, [](const OwnRecord& piece) {
+        return ItemDB::instance().items_info.at(piece.record.itemCode).grade >= ItemGrade::SR;
+      });
 }
 
 backend::Transaction DeletionOf(int slot) {

@@ -33,6 +33,12 @@ std::int64_t RuneSlotExtendPrice(const std::vector<int>& cells) {
   return (locked - cells.begin()) * kPricePerOpenCell + kFirstCellPrice;
 }
 
+Rune_info* RuneInCell(int cell) {
+  std::vector<Rune_info>& rows = RuneDB::instance().runes_info;
+  const std::int64_t code = static_cast<std::int64_t>(cell) - ItemRecord::kFirstRune;
+  return code >= 0 && code < std::ssize(rows) ? &rows[code] : nullptr;
+}
+
 std::optional<int> FirstCell(const std::vector<int>& cells, int code) {
   const auto found = std::ranges::find(cells, code);
   if (found == cells.end()) return std::nullopt;
@@ -114,10 +120,12 @@ void RuneManager::Refresh() {
   for (int index = 0; index < equip_Rune_Image.size(); ++index) {
     RuneCell& slot = equip_Rune_Image[index];
     const int cell = piece ? piece->rune.at(index) : ItemRecord::kLockedCell;
-    if (cell >= ItemRecord::kFirstRune) {
-      const Rune_info& row = RowOf(cell - ItemRecord::kFirstRune);
-      slot.image.picture = row.image;
-      slot.background.picture = palette.background_Images.at(Code(row.grade));
+    if (const Rune_info* row = RuneInCell(cell)) {
+      slot.image.picture = row->image;
+      slot.background.picture = palette.background_Images.at(Code(row->grade));
+    } else if (cell >= ItemRecord::kFirstRune) {
+      slot.image.picture.clear();
+      slot.background.picture = palette.background_Images.at(0);
     } else {
       slot.image.picture = cell == ItemRecord::kOpenCell ? noneSlotIcon : lockSlotIcon;
       slot.background.picture = palette.background_Images.at(0);
@@ -130,9 +138,8 @@ void RuneManager::EquipRuneSelect(int index) {
   if (!piece) return Toast("Rune_84");
   viewEquipRune = index;
   const int cell = piece->rune.at(index);
-  if (cell >= ItemRecord::kFirstRune) {
-    return EtcItemDetails::instance().Open_Rune_Detail(RowOf(cell - ItemRecord::kFirstRune));
-  }
+  if (Rune_info* row = RuneInCell(cell)) return EtcItemDetails::instance().Open_Rune_Detail(*row);
+  if (cell >= ItemRecord::kFirstRune) return;
   if (cell == ItemRecord::kLockedCell) return RuneSlotExtend();
   Toast("Rune_86");
 }

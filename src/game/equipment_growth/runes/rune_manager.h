@@ -12,9 +12,13 @@
 namespace game {
 
 class Item;
+struct Rune_info;
 
 // The diamonds that opening the first locked cell costs: 100, and 100 more for each cell before it.
 std::int64_t RuneSlotExtendPrice(const std::vector<int>& cells);
+// The rune that a cell of a piece holds; none for a locked or an open cell, or for a rune that the table
+// lacks, which is shown as an empty cell that no tap changes.
+Rune_info* RuneInCell(int cell);
 // The first cell with that code, if there is one.
 std::optional<int> FirstCell(const std::vector<int>& cells, int code);
 

@@ -13,11 +13,22 @@
 
 namespace game {
 
-std::vector<ItemRecord> ReadSavedPieces(std::string_view list, std::string_view logTitle) {
-  std::vector<std::string> rejected;
-  std::vector<ItemRecord> records = ReadItemRecords(list, &rejected);
-  for (const std::string& record : rejected) LogManager::InsertLog(logTitle, {{"에러 내용 : ", record}});
-  return records;
+SavedPieces ReadSavedPieces(std::string_view list, std::string_view logTitle) {
+  OwnRecords read = ReadOwnItemRecords(list);
+  SavedPieces saved{.kept = std::move(read.kept)};
+  for (OwnRecord& own : read.pieces) {
+    Item& piece = *saved.pieces.emplace_back(std::make_unique<Item>(std::move(own.record)));
+    if (own.stored) piece.stored = std::make_shared<const Item::Stored>(std::move(*own.stored), piece);
+  }
+  for (const std::string& record : saved.kept) LogManager::InsertLog(logTitle, {{"에러 내용 : ", record}});
+  return saved;
+}
+
+std::string WritePieces(const std::vector<Item*>& pieces, const std::vector<std::string>& kept) {
+  ItemRecordWriter writer;
+  for (const Item* piece : pieces) writer.Add(piece->ToSave());
+  for (const std::string& record : kept) writer.AddVerbatim(record);
+  return writer.Finish();
 }
 
 void ShowFill(ui::Text& text, int held, int capacity) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "game/inventory/item_record.h"
@@ -13,8 +15,15 @@ namespace game {
 
 class Item;
 
-// The sound records. The next save drops the others, so they go to the play log, for support.
-std::vector<ItemRecord> ReadSavedPieces(std::string_view list, std::string_view logTitle);
+// The pieces of a list of the player's own, each bound to its row. The records that are kept as they stand
+// go to the play log once, for support.
+struct SavedPieces {
+  std::vector<std::unique_ptr<Item>> pieces;
+  std::vector<std::string> kept;
+};
+SavedPieces ReadSavedPieces(std::string_view list, std::string_view logTitle);
+// Writes the pieces, and after them the records kept as they stand.
+std::string WritePieces(const std::vector<Item*>& pieces, const std::vector<std::string>& kept);
 // "12/30", in red when there is no room for one more.
 void ShowFill(ui::Text& text, int held, int capacity);
 // The highest grade first.

@@ -204,10 +204,13 @@ void ItemDetailUI::FillRunes(const Item& piece) {
   for (int index = 0; index < runeDetails.size(); ++index) {
     const int cell = piece.rune.at(index);
     RuneDetails& link = runeDetails[index];
-    link.on = cell >= Item::kFirstRune;
-    link.runeCode = link.on ? cell - Item::kFirstRune : 0;
+    const Rune_info* rune = RuneInCell(cell);
+    link.on = rune != nullptr;
+    link.runeCode = link.on ? rune->code : 0;
     if (link.on) {
-      link.equip_Rune_Image.picture = RuneDB::instance().runes_info.at(link.runeCode).image;
+      link.equip_Rune_Image.picture = rune->image;
+    } else if (cell >= Item::kFirstRune) {
+      link.equip_Rune_Image.picture.clear();
     } else {
       link.equip_Rune_Image.picture =
           cell == Item::kOpenCell ? RuneManager::noneSlotIcon : RuneManager::lockSlotIcon;

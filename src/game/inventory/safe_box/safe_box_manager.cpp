@@ -40,8 +40,10 @@ void SafeBoxManager::OnFirstFrame() {
 
 void SafeBoxManager::SafeBox_Load() {
   const std::string saved = storage::Load(AccountFile(), "SafeBoxData", "");
-  for (ItemRecord& record : ReadSavedPieces(saved, "금고 로드 Exception")) {
-    Item& item = *stored_.emplace_back(std::make_unique<Item>(std::move(record)));
+  SavedPieces read = ReadSavedPieces(saved, "금고 로드 Exception");
+  kept_ = std::move(read.kept);
+  for (std::unique_ptr<Item>& piece : read.pieces) {
+    Item& item = *stored_.emplace_back(std::move(piece));
     item.safeBox = true;
     item.Item_Set();
     items.push_back(&item);
@@ -50,9 +52,7 @@ void SafeBoxManager::SafeBox_Load() {
 
 bool SafeBoxManager::SafeBox_Save() {
   try {
-    ItemRecordWriter writer;
-    for (const Item* item : items) writer.Add(*item);
-    storage::Save(AccountFile(), "SafeBoxData", writer.Finish());
+    storage::Save(AccountFile(), "SafeBoxData", WritePieces(items, kept_));
     return true;
   } catch (const std::exception& error) {
     Debug::LogException(error);

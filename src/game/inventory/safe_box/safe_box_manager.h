@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/inventory/bag/item_grid.h"
@@ -54,6 +55,8 @@ class SafeBoxManager : public engine::Manager<SafeBoxManager> {
   // The extensions bought.
   int safeBoxLimit = 0;
   std::vector<std::unique_ptr<Item>> stored_;
+  // The records of the save that name no row of the tables, or do not read: written back as they stand.
+  std::vector<std::string> kept_;
 
   ui::List<PieceTile> safeBoxSlots{safeBoxPopup, "pieces"};
   ui::Text t_SafeBoxCount{safeBoxPopup, "t_SafeBoxCount"};
