@@ -10,6 +10,7 @@
 #include "game/shell/hub/game_system.h"
 #include "game/shell/loading/loading_manager.h"
 #include "game/shell/localization/localize.h"
+#include "game/shell/server/server_time_manager.h"
 #include "game/shell/widgets/back_stack.h"
 #include "game/social/hall_of_fame/hall_of_fame_manager.h"
 #include "game/social/profile/other_player_manager.h"
@@ -504,6 +505,32 @@ TEST_F(AccountBoards, EachTabReadsItsBoardWithItsCaptionAndNumberForm) {
   EXPECT_TRUE(GameSystem::instance().mainCanvas.enabled);
   EXPECT_EQ(BackStack::Count(), 0);
   EXPECT_TRUE(game.Reachable("hud/top/menu/open"));
+}
+
+// Every tab refuses while the server counts the boards, at 03:00 to 04:59 on its clock; the window still
+// opens.
+TEST_F(AccountBoards, TheTabsAreClosedWhileTheServerCountsTheBoards) {
+  FillBoard(3);
+  const int hour = ServerTimeManager::instance().GetServerTimeNow().Hour();
+  game.SkipClock(((3 - hour + 24) % 24) * 3600.0 + 60);
+  const int pages = Sent(backend::call::kBoardPage);
+  Open();
+  EXPECT_EQ(LastToast(), Localize("PVP_1"));
+  EXPECT_TRUE(game.Visible("ranking"));
+  for (int board = 0; board < RankingManager::kBoards; ++board) {
+    TapMenu& tab = ranking().tap[board];
+    game.Tap("ranking/tabs/" + tab.name());
+    EXPECT_FALSE(tab.mark.active()) << tab.name();
+  }
+  game.WaitForReplies();
+  EXPECT_EQ(Sent(backend::call::kBoardPage), pages);
+  EXPECT_EQ(Rows(), 0);
+
+  game.SkipClock(2 * 3600.0);
+  game.Tap("ranking/tabs/familyLevel");
+  game.WaitForReplies();
+  EXPECT_EQ(Sent(backend::call::kBoardPage), pages + 1);
+  EXPECT_EQ(Rows(), 3);
 }
 
 TEST_F(AccountBoards, WithoutAnEntryTheOwnRowShowsTheOwnValues) {

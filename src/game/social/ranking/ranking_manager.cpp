@@ -102,6 +102,8 @@ RankingManager::RankingManager()
       GetMyRank(board);
       GetRanking(board);
     });
+    // The boards are closed while the server counts them.
+    tabs_[board]->rankingCheckTime = true;
   }
 }
 
