@@ -13,6 +13,7 @@
 #include "game/inventory/misc/etc_item_manager.h"
 #include "game/progression/feature_links.h"
 #include "game/progression/quests/quest_manager.h"
+#include "game/shell/hub.h"
 #include "game/shell/localization/localizing_manager.h"
 #include "game/shell/widgets/back_stack.h"
 #include "game/tables/items/etc_item_db.h"
@@ -121,6 +122,34 @@ TEST_F(Smith, MiscItemsLinkToTheirTabs) {
     smith().Close();
     game.Wait(0.5);
   }
+}
+
+// A tab that comes in by fading fades in the look that the blacksmith's pages share, whichever window it is
+// in; its own page shows at once.
+TEST_F(Smith, TabsFadeInTheLookOfTheBlacksmithsPages) {
+  const auto look = [] { return smith().BSMaterial.alpha; };
+  OpenBag();
+  smith().BlackSmithOpen();
+  game.Wait(0.6);
+  ASSERT_EQ(look(), 1);
+  game.Tap(In("tabs/magicGrant"));
+  EXPECT_TRUE(smith().IsOpenOn(BlackSmithsManager::kMagicGrantTab));
+  EXPECT_EQ(look(), 0);
+  EXPECT_EQ(smith().magicGrantPage.alpha, 1);
+  game.Wait(0.25);
+  EXPECT_GT(look(), 0);
+  EXPECT_LT(look(), 1);
+  game.Wait(0.3);
+  EXPECT_EQ(look(), 1);
+
+  smith().Close();
+  TapMenuGroup elsewhere{Overlays(), "elsewhere"};
+  ui::Panel page{Overlays(), "page", ui::kHidden};
+  TapMenu tab{elsewhere, "tab", &page};
+  game.Tap("elsewhere/tab");
+  EXPECT_TRUE(page.active());
+  EXPECT_EQ(page.alpha, 1);
+  EXPECT_EQ(look(), 0);
 }
 
 TEST_F(Smith, WithoutAPieceTheTabsPromptForOneAndRefuse) {

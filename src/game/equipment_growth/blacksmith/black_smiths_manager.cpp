@@ -22,7 +22,7 @@
 namespace game {
 namespace {
 
-constexpr float kOpenSeconds = 0.2f, kCloseSeconds = 0.1f, kEffectSeconds = 1.2f;
+constexpr float kOpenSeconds = 0.2f, kCloseSeconds = 0.1f, kEffectSeconds = 1.2f, kPagesFadeSeconds = 0.5f;
 constexpr engine::Vec2 kAway{-844.2729f, -46};
 
 void ShowInventoryList(bool shown) { InventoryManager::instance().inventoryTransform.SetActive(shown); }
@@ -97,6 +97,12 @@ BlackSmithsManager::BlackSmithsManager()
 }
 
 TapMenu& BlackSmithsManager::Tab(int tab) { return *tabs_[tab]; }
+
+void BlackSmithsManager::FadeInPages() {
+  pagesFade_.Complete();
+  BSMaterial.alpha = 0;
+  pagesFade_ = BSMaterial.To(BSMaterial.alpha, 1, kPagesFadeSeconds).RealTime();
+}
 
 void BlackSmithsManager::BlackSmithOpen() {
   closing_.Complete();

@@ -59,6 +59,8 @@ class BlackSmithsManager : public engine::Manager<BlackSmithsManager> {
   // The sound and effect of an attempt, and `alert` as a toast unless it is empty.
   void EffectOn(bool success, const std::string& alert);
   TapMenu& Tab(int tab);
+  // From see-through to opaque, as a tab that slides or fades in asks; the tab may be another window's.
+  void FadeInPages();
 
   bool on = false;
   // The worked piece.
@@ -68,6 +70,8 @@ class BlackSmithsManager : public engine::Manager<BlackSmithsManager> {
   ui::Panel menuTransform{popup, "menu"};
   ui::Button closeButton{menuTransform, "close", [this] { Close(); }};
   ui::Panel pages{menuTransform, "pages"};
+  // The look that all its pages share.
+  ui::Panel& BSMaterial = pages;
   ui::Panel reinforcePage{pages, "reinforce", "equipment_growth/SmithReinforce.qml", ui::kHidden};
   ui::Panel promotionPage{pages, "promotion", "equipment_growth/SmithPromotion.qml", ui::kHidden};
   ui::Panel levelUpPage{pages, "levelUp", "equipment_growth/SmithLevelUp.qml", ui::kHidden};
@@ -96,7 +100,7 @@ class BlackSmithsManager : public engine::Manager<BlackSmithsManager> {
   void ShowWornPieces(bool shown);
 
   TapMenu* tabs_[kTabCount] = {};
-  engine::Tween closing_, effect_;
+  engine::Tween closing_, effect_, pagesFade_;
 };
 
 }  // namespace game

@@ -11,7 +11,6 @@
 namespace game {
 namespace {
 
-constexpr float kFadeSeconds = 0.5f;
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kSlideDistance = 300;
 constexpr std::string_view kLevelUpTab = "장비 레벨 업";
@@ -82,13 +81,12 @@ bool TapMenu::Admits() const {
 void TapMenu::Select(int animationCode) {
   if (!Admits() || !group) return;
   group->TapSelect(*this);
-  if (!panel || (animationCode != kSlide && animationCode != kFade)) return;
-
+  if (animationCode != kSlide && animationCode != kFade) return;
+  // The look that fades in is the one that the blacksmith's pages share, whichever window the tab is in.
+  if (BlackSmithsManager* smith = BlackSmithsManager::find()) smith->FadeInPages();
+  if (animationCode != kSlide || !panel) return;
   entrance_.Complete();
-  panel->alpha = 0;
-  entrance_ = panel->Sequence().RealTime().Then(panel->To(panel->alpha, 1, kFadeSeconds));
-  if (animationCode == kSlide)
-    entrance_.With(panel->From(panel->offset, {-kSlideDistance, 0}, kSlideSeconds));
+  entrance_ = panel->From(panel->offset, {-kSlideDistance, 0}, kSlideSeconds).RealTime();
 }
 
 }  // namespace game
