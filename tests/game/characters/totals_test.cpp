@@ -270,17 +270,25 @@ TEST_F(AbilityTotals, CombatPowerIsSavedFromTheFirstSumOnAndAnnouncedWhenItChang
   EXPECT_EQ(game.Text("hud/status/combatPower/value"), GameSystem::Comma_Set(static_cast<double>(Power())));
 }
 
-TEST_F(AbilityTotals, TheBannerStaysReadableWhileChangesComeFasterThanItOpens) {
-  for (int change = 0; change < 10; ++change) {
-    AchivementDB::instance().achivementPoint += 1000;
-    SetAll();
-    game.Wait(0.05);
-  }
-  EXPECT_EQ(game.Get("combatPowerChange/textsTransform").scale, ui::Vec2(1));
-  game.Wait(2);
+// As a toast does, a banner that is showing opens again with each change, and stays its whole time after the
+// last.
+TEST_F(AbilityTotals, EachChangeOpensTheBannerAgain) {
+  const auto frame = [this] { return game.Get("combatPowerChange/boader").alpha; };
+  AchivementDB::instance().achivementPoint += 1000;
+  SetAll();
+  game.Wait(1);
+  ASSERT_EQ(frame(), 1);
+  ASSERT_EQ(game.Get("combatPowerChange/textsTransform").scale, ui::Vec2(1));
+
+  AchivementDB::instance().achivementPoint += 1000;
+  SetAll();
+  game.Step();
+  EXPECT_LT(frame(), 1);
+  game.Wait(2.6);
+  EXPECT_TRUE(game.Visible("combatPowerChange"));
   EXPECT_THAT(game.Text("combatPowerChange/t_CombatPower"),
               testing::EndsWith(" " + GameSystem::TranslateNumber(static_cast<double>(Power()))));
-  game.Wait(1);
+  game.Wait(0.3);
   EXPECT_FALSE(game.Visible("combatPowerChange"));
 }
 

@@ -50,12 +50,6 @@ void Banner::Flash(float seconds, bool realTime) {
   SnapShut(seconds, kFrameShutSeconds, realTime);
 }
 
-void Banner::Prolong(float seconds, bool realTime) {
-  Reset();
-  Restart();
-  SnapShut(seconds, kFrameShutSeconds, realTime);
-}
-
 NoticeAnimation::NoticeAnimation(ui::Widget& parent, std::string name, std::string layout)
     : Banner(parent, std::move(name), std::move(layout)) {}
 

@@ -20,8 +20,6 @@ class Banner : public ui::Panel {
   void SnapShut(float delay, float frameLag, bool realTime);
   // Opens, stays for `seconds`, and shuts.
   void Flash(float seconds, bool realTime);
-  // The same for a banner that is showing, without the opening motion.
-  void Prolong(float seconds, bool realTime);
 
   static constexpr float kShortStay = 1.5f;
   static constexpr float kLongStay = 2.5f;

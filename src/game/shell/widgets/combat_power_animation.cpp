@@ -19,8 +19,8 @@ void CombatPowerAnimation::PlayAnimation(std::int64_t previous, std::int64_t cur
   const auto difference = static_cast<double>(grew ? current - previous : previous - current);
   t_Grow.tint = grew ? plusColor : minusColor;
   t_Grow.text = (grew ? "▲ " : "▼ ") + GameSystem::TranslateNumber(difference);
-  // A held button changes the value faster than the text can open, which would leave the banner blank.
-  active() ? Prolong(kLongStay, true) : Flash(kLongStay, true);
+  // As a toast does: a banner that is showing starts again from its opening.
+  Flash(kLongStay, true);
   Start(Count(static_cast<float>(previous), static_cast<float>(current)));
 }
 
