@@ -5,6 +5,7 @@
 #include "game/characters/pets/pet_controller.h"
 #include "game/characters/pets/pet_synthetic_manager.h"
 #include "game/characters/pets/pet_window.h"
+#include "game/inventory/inventory_manager.h"
 #include "game/shell/media/camera_controller.h"
 #include "game/tables/pets/pet_option_db.h"
 #include "game/tables/world/map_db.h"
@@ -198,7 +199,10 @@ TEST_F(Pets, HatchingAllIsBoundByIncubatorsAndMovesOnToTheNextTheme) {
 TEST_F(Pets, SynthesisTakesWholeGroupsOfSpareCopiesOfOneGrade) {
   Own({{kCommon, 2}, {kRare, 4}, {kOtherRare, 5}}, "synthesis");
   const auto start = [&] { game.Tap("pets/pages/synthesis/start"); };
+  const auto results = [&] { return game.Text("pets/pages/synthesis/t_SyntheticCount"); };
+  EXPECT_EQ(results(), "X0");
   TapPet(kRare, 3);
+  EXPECT_EQ(results(), "X1");
   EXPECT_FALSE(pets().petList[kRare]->active() || pets().petList[kCommon]->active());
   TapPet(kOtherRare);
   start();
@@ -215,6 +219,7 @@ TEST_F(Pets, SynthesisTakesWholeGroupsOfSpareCopiesOfOneGrade) {
 
   game.Tap("pets/pages/synthesis/all");
   EXPECT_THAT(synthesis().materials, SizeIs(6));
+  EXPECT_EQ(results(), "X2");
   const int chance = synthesis().probability[kRare];
   game.app().random().Script(0, 100, {chance - 1, chance});
   synthesis().Synthetic();
@@ -275,10 +280,16 @@ TEST_F(Pets, TheOtherControlsOfTheWindowLeadWhereTheySay) {
   game.Tap("pets/tabs/eggs");
   game.Tap(eggs().eggList.at(3)->Path());
   EXPECT_EQ(game.Text("pets/pages/eggs/details/t_Count"), HeldText(2));
-  for (const auto& [open, popup] :
-       {std::pair<std::function<void()>, std::string>{[] { eggs().OpenDetails(3); }, "eggDetails"},
-        {[] { pets().OpenDetails(kMythic); }, "petDetails"}}) {
+  // Their backgrounds are those of the items' details, not the pets' own.
+  std::vector<std::string>& itemBackgrounds = InventoryManager::instance().background_Images;
+  for (std::string& picture : itemBackgrounds) picture += "_detail";
+  const int eggGrade = Code(MapDB::instance().mapThemes.at(3).eggGrade);
+  for (const auto& [open, popup, grade] :
+       {std::tuple<std::function<void()>, std::string, int>{[] { eggs().OpenDetails(3); }, "eggDetails",
+                                                            eggGrade},
+        {[] { pets().OpenDetails(kMythic); }, "petDetails", Code(Kind(kMythic).grade)}}) {
     open();
+    EXPECT_EQ(game.Get<ui::Image>(popup + "/head/background").picture, itemBackgrounds.at(grade)) << popup;
     game.Tap(popup + "/close");
     game.Wait(0.5);
     EXPECT_FALSE(game.Visible(popup)) << popup;

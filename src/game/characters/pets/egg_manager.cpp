@@ -179,6 +179,9 @@ void EggManager::HachingMachineCountRefresh() {
 void EggManager::OpenDetails(int eggCode) {
   const mapTheme& theme = ThemeOf(eggCode);
   DrawEgg(page_->detailCard, theme);
+  // A detail pop-up has the backgrounds of the items' details.
+  page_->detailCard.background.picture =
+      InventoryManager::instance().background_Images.at(Code(theme.eggGrade));
   page_->detailCard.t_Count.text = GameSystem::Comma_Set(theme.eggCount);
   page_->d_Descript.text = Localize("Pet_2", theme.name);
   page_->detailPopup.Open();

@@ -97,7 +97,7 @@ std::int64_t PetSyntheticManager::Cost() const { return Results() * kGoldPerGrad
 
 void PetSyntheticManager::ShowCost() {
   t_ConsomeGold.text = GameSystem::Comma_Set(static_cast<double>(Cost()));
-  t_SyntheticCount.text = "×" + std::to_string(Results());
+  t_SyntheticCount.text = "X" + std::to_string(Results());
   t_Chance.text = materials.empty() ? "-" : std::to_string(probability.at(Grade())) + "%";
 }
 

@@ -7,6 +7,7 @@
 #include "game/characters/pets/pet_stage.h"
 #include "game/characters/pets/pet_synthetic_manager.h"
 #include "game/characters/pets/pet_window.h"
+#include "game/inventory/inventory_manager.h"
 #include "game/progression/quests/quest_manager.h"
 #include "game/shell/hub.h"
 #include "game/shell/hub/game_system.h"
@@ -85,6 +86,8 @@ void PetManager::SpawnButtonRefresh(const PetSlot& slot) {
 void PetManager::OpenDetails(int petCode) {
   const Pet& pet = *petList.at(petCode)->pet_Info;
   window->detailCard.Draw(Code(pet.grade), pet.image, pet.name);
+  // A detail pop-up has the backgrounds of the items' details.
+  window->detailCard.background.picture = InventoryManager::instance().background_Images.at(Code(pet.grade));
   window->detailCard.t_Count.text = GameSystem::Comma_Set(pet.count);
   window->detailLines.Draw(pet);
   window->detailPopup.Open();
