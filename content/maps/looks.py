@@ -20,6 +20,9 @@ class Air:
     night: bool = False
     fog_start: float = 20
     fog_end: float = 62
+    fogged: bool = True
+    # 4 clears the camera to black; any other value to the sky.
+    flags: int = 1
 
 
 @dataclass

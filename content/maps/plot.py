@@ -119,8 +119,8 @@ class Plot:
             "obstacles": [rounded(obstacle) for obstacle in self.obstacles],
             "points": {name: [rounded(point) for point in points] for name, points in self.points.items()},
             "keyLightColor": air.light, "keyLightIntensity": air.intensity, "ambient": air.ambient,
-            "night": air.night, "skyColor": air.sky,
-            "fogColor": air.fog, "fogStart": air.fog_start, "fogEnd": air.fog_end}
+            "night": air.night, "skyColor": air.sky, "flags": air.flags, "skyboxType": 1 if air.night else 0,
+            "fog": air.fogged, "fogColor": air.fog, "fogStart": air.fog_start, "fogEnd": air.fog_end}
         (folder / f"{self.name}.json").write_text(json.dumps(description), encoding="utf-8")
         self.model.write(folder)
 

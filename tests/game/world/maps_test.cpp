@@ -1,10 +1,14 @@
 #include "game/combat/enemies/enemy_controller.h"
 #include "game/combat/enemies/spawner.h"
+#include "game/shell/hub/game_system.h"
 #include "game/shell/media/sound_players.h"
+#include "game/shell/power_save/save_mode_manager.h"
 #include "game/tables/world/enemy_db.h"
 #include "game/tables/world/map_db.h"
 #include "game/world/maps/map_info.h"
 #include "game/world/modes/dungeon_manager.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/environment.h"
 #include "platform/engine/scenes.h"
 #include "platform/engine/sound.h"
 #include "support/story_test.h"
@@ -103,6 +107,50 @@ TEST_F(Maps, AChangeToTheSameMapKeepsItsSceneUnlessAModeEnds) {
   game.WaitForMap();
   EXPECT_FALSE(before);
   EXPECT_TRUE(StandsAt(field().playerSpawnPoints[0]));
+}
+
+// A map puts its own switches on the camera, the sky and the fog when it loads.
+TEST_F(Maps, AMapClearsToBlackOrToItsSkyAndMayKeepTheSkyBeforeIt) {
+  const engine::Environment& air = engine::Use<engine::Environment>();
+  const engine::Camera& camera = GameSystem::instance().mainCamera;
+  const auto top = [&] { return std::pair(air.sky.top, air.sky.stars); };
+  const std::pair day(maps().dayMaterial.top, false), night(maps().nightMaterial.top, true);
+  EXPECT_EQ(top(), day);
+  driver::GoToMap(game, 36);
+  EXPECT_EQ(top(), night);
+  EXPECT_EQ(air.sky.horizon, field().fogColor);
+  EXPECT_TRUE(air.fog.enabled);
+  EXPECT_EQ(camera.clear, engine::Camera::Clear::Sky);
+
+  Map_Info& map = *maps().currentMapInfo;
+  map.flags = 4;
+  map.skyboxType = 2;
+  map.fog = false;
+  map.ApplyLook();
+  EXPECT_EQ(camera.clear, engine::Camera::Clear::Color);
+  EXPECT_EQ(camera.clearColor, engine::kBlack);
+  EXPECT_EQ(top(), day) << "the sky of the map before";
+  EXPECT_FALSE(air.fog.enabled);
+  map.flags = 1;
+  map.ApplyLook();
+  EXPECT_EQ(camera.clear, engine::Camera::Clear::Sky);
+}
+
+// With the power-save screen on, arriving switches the shadow off before the player's choice is applied; a
+// map without a projector does not apply that choice, and stays without.
+TEST_F(Maps, ThePowerSaveScreenTakesTheShadowOfAMapWithoutAProjector) {
+  bool& shadows = engine::Use<engine::Graphics>().groundShadows;
+  Map_Info& map = *maps().currentMapInfo;
+  SaveModeManager::instance().SaveModeOn();
+  map.Set_Default(true);
+  EXPECT_TRUE(shadows);
+  map.shadowProjector = false;
+  map.Set_Default(true);
+  EXPECT_FALSE(shadows);
+  SaveModeManager::instance().SaveModeOff();
+  shadows = true;
+  map.Set_Default(true);
+  EXPECT_TRUE(shadows);
 }
 
 TEST_F(Maps, TheWalkToAMonsterEndsAtItsHuntingGround) {

@@ -2,11 +2,15 @@
 
 #include <fmt/core.h>
 
+#include "game/shell/hub/game_system.h"
+#include "game/shell/power_save/save_mode_manager.h"
 #include "game/tables/world/map_db.h"
 #include "game/tables/world/npc_db.h"
 #include "game/world/maps/map_manager.h"
 #include "game/world/maps/party.h"
 #include "game/world/npcs/npc_controller.h"
+#include "platform/content/content.h"
+#include "platform/engine/camera.h"
 #include "platform/engine/effect.h"
 #include "platform/engine/map_scene.h"
 #include "platform/engine/trigger.h"
@@ -18,6 +22,8 @@ namespace {
 constexpr float kPortalRadius = 1.2f;
 constexpr float kPortalHeight = 4;
 constexpr int kShadowsOff = 1;
+constexpr int kClearsToBlack = 4;
+constexpr int kDay = 0, kNight = 1;
 
 // Where the companion stands, and where the character stands beside an NPC.
 const engine::Vec3 kBehind{0, 0, -1.5f};
@@ -39,12 +45,23 @@ Portal::Portal(bool next) : next(next) {
 }
 
 Map_Info::Map_Info(const Map& map)
-    : scenery_(object().Add<engine::MapScene>(map.mapScene)),
+    : skyBefore_(engine::Use<engine::Environment>().sky),
+      scenery_(object().Add<engine::MapScene>(map.mapScene)),
       portal_Prev(AddPortal("portal_Prev", false)),
       portal_Next(AddPortal("portal_Next", true)),
       playerSpawnPoints(scenery_.Points("playerSpawnPoints")),
       EnemySpawnPoint(scenery_.Point("EnemySpawnPoint")),
       EnemySpawnPoints(PointsOrNone(scenery_, "EnemySpawnPoints")) {
+  const engine::Environment& look = scenery_.environment();
+  keyLightColor = look.keyLight.color;
+  keyLightIntensity = look.keyLight.intensity;
+  fogColor = look.fog.color;
+  stratValue = look.fog.start;
+  endValue = look.fog.end;
+  const json::Value switches = content::ReadJson("maps/" + map.mapScene + ".json");
+  flags = switches.Has("flags") ? switches["flags"].AsInt() : flags;
+  skyboxType = switches.Has("skyboxType") ? switches["skyboxType"].AsInt() : skyboxType;
+  fog = switches.Has("fog") ? switches["fog"].AsBool() : fog;
   for (const int npcCode : map.npcCodes) {
     if (!HasNpc(npcCode)) {
       MapDB::instance()
@@ -67,7 +84,26 @@ Portal& Map_Info::AddPortal(const std::string& name, bool next) {
   return gate.Add<Portal>(next);
 }
 
+void Map_Info::ApplyLook() const {
+  engine::Camera& camera = GameSystem::instance().mainCamera;
+  camera.clear = flags == kClearsToBlack ? engine::Camera::Clear::Color : engine::Camera::Clear::Sky;
+  if (flags == kClearsToBlack) camera.clearColor = engine::kBlack;
+
+  engine::Environment& air = engine::Use<engine::Environment>();
+  const MapManager& maps = MapManager::instance();
+  if (skyboxType == kDay || skyboxType == kNight) {
+    air.sky = skyboxType == kDay ? maps.dayMaterial : maps.nightMaterial;
+    // Far land fades into the haze, so the sky meets it in the haze's colour.
+    air.sky.below = air.sky.horizon = fogColor;
+  } else {
+    air.sky = skyBefore_;
+  }
+  air.fog = {.enabled = fog, .color = fogColor, .start = stratValue, .end = endValue};
+  air.keyLight = {.color = keyLightColor, .intensity = keyLightIntensity};
+}
+
 void Map_Info::OnCreated() {
+  ApplyLook();
   MapManager& maps = MapManager::instance();
   maps.currentMapInfo = this;
   maps.SetWaypoints(EnemySpawnPoints);
@@ -95,7 +131,8 @@ void Map_Info::Set_Npc(int npcCode) {
 void Map_Info::Set_Enemy() { Set(EnemySpawnPoint, kBehind); }
 
 void Map_Info::Set(engine::Vec3 position, engine::Vec3 companionOffset) {
-  ShadowSetting();
+  if (shadowCamera && SaveModeManager::instance().on) engine::Use<engine::Graphics>().groundShadows = false;
+  if (shadowProjector) ShadowSetting();
   Party::Place(position, position + companionOffset);
   Party::EnableRanges(true);
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/engine/environment.h"
 #include "platform/engine/object.h"
 
 namespace engine {
@@ -21,7 +22,8 @@ class Portal : public engine::Component {
   const bool next;
 };
 
-// Fills the scene of one field map, and knows its places. Light, fog and sky come with the scenery.
+// Fills the scene of one field map, and knows its places and its look: its light and fog, its sky, and what
+// the camera clears to.
 class Map_Info : public engine::Component {
  public:
   explicit Map_Info(const Map& map);
@@ -39,8 +41,12 @@ class Map_Info : public engine::Component {
   // names that row.
   bool Hosts(int npcCode) const;
   engine::Vec3 NpcPosition(int npcCode) const;
+  // Puts the map's look on the camera, the sky, the fog and the key light, as its scene does when it loads.
+  void ApplyLook() const;
 
  private:
+  // What the sky was before the scenery came, for a map that leaves it as it was.
+  const engine::Sky skyBefore_;
   const engine::MapScene& scenery_;
 
  public:
@@ -52,6 +58,18 @@ class Map_Info : public engine::Component {
   const engine::Vec3 EnemySpawnPoint;
   // Empty in a town.
   const std::vector<engine::Vec3> EnemySpawnPoints;
+
+  // Every field map has both; the power-save screen turns the camera off, and the player's choice both.
+  bool shadowCamera = true, shadowProjector = true;
+  engine::Color keyLightColor;
+  float keyLightIntensity = 1;
+  // 4: the camera clears to black; any other value: to the sky.
+  int flags = 1;
+  // 0: `MapManager::dayMaterial`; 1: `nightMaterial`; any other value leaves the sky as it was.
+  int skyboxType = 0;
+  bool fog = true;
+  engine::Color fogColor;
+  float stratValue = 0, endValue = 0;
 
  private:
   void OnCreated() override;

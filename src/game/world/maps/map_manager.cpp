@@ -42,10 +42,16 @@ void EndDialogue() {
   dialogue.InteractionOff();
 }
 
+engine::Sky ReadSky(const json::Value& sky) {
+  return {.top = engine::Color::Parse(sky["top"].AsText()), .stars = sky["stars"].AsBool()};
+}
+
 }  // namespace
 
 MapManager::MapManager()
     : bgmClips(content::Settings("maps")["bgmClips"].AsTexts()),
+      dayMaterial(ReadSky(content::Settings("maps")["dayMaterial"])),
+      nightMaterial(ReadSky(content::Settings("maps")["nightMaterial"])),
       currentMap(MainScreen(), "map", "world/MapName.qml"),
       alert(std::make_unique<NoticeAnimation>(MainScreen(), "mapBanner", "world/MapBanner.qml")),
       mapView(std::make_unique<MapView>()) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/tables/enums.h"
+#include "platform/engine/environment.h"
 #include "platform/engine/object.h"
 #include "platform/ui/controls.h"
 
@@ -53,6 +54,8 @@ class MapManager : public engine::Manager<MapManager> {
   // Where enemies wander.
   std::vector<engine::Vec3> wayPoints;
   std::vector<std::string> bgmClips;
+  // The skies that a map asks for by its `skyboxType`.
+  engine::Sky dayMaterial, nightMaterial;
 
   // ---- Walking to a map or a monster
 
