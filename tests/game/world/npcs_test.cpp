@@ -114,11 +114,14 @@ TEST_F(Npcs, TheSideQuestButtonsAndTheSkipButtonLeadToTheQuestAndALimitRefusesTh
   driver::StandBeside(game, 0);
   Npc(0).subQuests = {1, 0};
   Talk();
-  // The first one it holds is above the level, so the only button is the second quest's.
-  EXPECT_EQ(game.Text("dialogue/buttons/side/0/label"), Localize("Quest606") + side.name);
+  // The first one it holds is above the level: its button hides and leaves its place, the second is the
+  // other's.
+  EXPECT_FALSE(game.Visible("dialogue/buttons/side/0"));
+  EXPECT_TRUE(game.Visible("dialogue/buttons/side/1"));
+  EXPECT_EQ(game.Text("dialogue/buttons/side/1/label"), Localize("Quest606") + side.name);
 
   // A talk without lines ends at once, here with the offer taken.
-  game.Tap("dialogue/buttons/side/0");
+  game.Tap("dialogue/buttons/side/1");
   EXPECT_EQ(tracker().readingQuest, &side);
   EXPECT_EQ(side.questStatus, QuestStatus::퀘스트진행중);
   EXPECT_FALSE(dialogue().talking);

@@ -64,7 +64,13 @@ Item {
             GameRepeater {
                 widget: panel.buttons.side
 
-                QuestButton { widget: row }
+                // A hidden button keeps its place.
+                Item {
+                    implicitWidth: place.implicitWidth
+                    implicitHeight: place.implicitHeight
+
+                    QuestButton { id: place; anchors.fill: parent; widget: row }
+                }
             }
         }
     }

@@ -118,12 +118,12 @@ void DialogueWindow::ShowQuestButtons(const NpcController& npc) {
     t_MainQuestButton.text = Localize("Quest590") + quest.name;
   }
 
+  // Button i belongs to the NPC's i-th sub quest, so one that is not offered leaves its place empty.
   subQuestButtons.Clear();
   for (const int index : npc.subQuests) {
     const Quest& quest = SubQuestDB::instance().subQuestList.at(index);
-    if (quest.questStatus != QuestStatus::클리어 && LevelSystem::instance().level >= quest.level_Limit) {
-      subQuestButtons.Add(quest);
-    }
+    subQuestButtons.Add(quest).SetActive(quest.questStatus != QuestStatus::클리어 &&
+                                         LevelSystem::instance().level >= quest.level_Limit);
   }
 }
 
