@@ -8,6 +8,8 @@
 #include "game/progression/quests/quest_manager.h"
 #include "game/tables/progress/quest_dbs.h"
 #include "game/tables/world/enemy_db.h"
+#include "game/tables/world/npc_db.h"
+#include "game/world/npcs/npc_controller.h"
 
 using namespace game;
 
@@ -127,4 +129,18 @@ GALLERY(quests_lesson) {
   driver::GoToMap(game, 2);
   game.Tap("hud/quests/main");
   stage.Shoot("spark", 1.6);
+}
+
+// An NPC with three sub quests, the first above the character's level: its button leaves its place empty.
+GALLERY(quests_sides) {
+  game.EnterMainScene();
+  std::vector<Quest>& sides = SubQuestDB::instance().subQuestList;
+  for (int index : {0, 1, 2}) {
+    sides[index].questStatus = index == 2 ? QuestStatus::퀘스트진행중 : QuestStatus::퀘스트;
+    sides[index].level_Limit = index == 0 ? 99 : 0;
+  }
+  driver::StandBeside(game, 0);
+  NpcDB::instance().npcs.at(0).npcController->subQuests = {0, 1, 2};
+  game.Tap("actions/attack");
+  stage.Shoot("sides", 1.6);
 }
