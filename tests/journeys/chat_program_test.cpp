@@ -117,6 +117,9 @@ TEST_F(ChatProgramSlow, TwoGamesTalkThroughARealServer) {
   mira->Tap("mainMenu/entries/ranking");
   ASSERT_TRUE(Until([&] { return mira->Visible("ranking/tabs/familyPower"); }));
   mira->Tap("ranking/tabs/familyPower");
+  // The real server's clock may stand in the hours in which the boards are counted and their tabs closed; the
+  // place is then read as the tab would.
+  if (mira->Text("toast/t_Content") == Localize("PVP_1")) RankingManager::instance().GetMyRank(1);
   ASSERT_TRUE(Until([&] {
     mira->app();
     return RankingManager::instance().myRank > 0;
