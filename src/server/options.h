@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -31,6 +32,12 @@ struct Options {
   Rate newGuestsPerAddress{20, backend::kHour};
   // Gets one line for each failed call.
   std::function<void(const std::string&)> logFailure;
+  // What one account may store, far above what the game itself writes: rows of each table, the bytes of all
+  // its rows, and the entries of the play log and their bytes in a (UTC) day.
+  int maxRowsPerTable = 1000;
+  std::int64_t maxStoredBytes = 32 << 20;
+  int maxLogEntriesPerDay = 20'000;
+  std::int64_t maxLogBytesPerDay = 16 << 20;
 };
 
 }  // namespace server

@@ -371,6 +371,7 @@ void Service::Sweep(Database& database) const {
     StoredReply::DeleteExpired(database, now);
     DeleteExpiredTokens(database, now);
     DeleteOldChatLines(database, now);
+    DeleteOldLogDays(database, now);
   });
 }
 

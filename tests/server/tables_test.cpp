@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "fixtures/service_test.h"
+#include "server/database/migrations.h"
 
 namespace {
 
@@ -241,3 +242,62 @@ TEST_P(Tables, ARequestSentAgainTakesEffectOnce) {
 }
 
 }  // namespace
+
+// An account's rows in a table, the bytes of all its rows and what it logs in a day are bounded. A call past
+// a bound is refused whole, and what the calls before it stored stays; a save that does not grow passes.
+TEST_P(Tables, StorageBoundsRefuseGrowthAndKeepWhatWasStored) {
+  server::Options& bounds = service.service().options();
+  bounds.maxRowsPerTable = 2;
+  bounds.maxLogEntriesPerDay = 3;
+  bounds.maxLogBytesPerDay = 1000;
+  const std::string owner = mira.SignIn().client().accountId();
+  server::Database& database = service.service().database();
+  const auto stored = [&] {
+    return database.QueryValue("SELECT stored_bytes FROM accounts WHERE id = ?", {*FromIsoTime(owner)})
+        .AsLong();
+  };
+  const auto counted = [&] {
+    std::int64_t bytes = 0;
+    for (const auto& row :
+         database.Query("SELECT content FROM game_rows WHERE owner_id = ?", {*FromIsoTime(owner)}))
+      bytes += static_cast<std::int64_t>(row[0].AsText().size());
+    return bytes;
+  };
+
+  // Rows stored before the bytes were counted are counted once.
+  database.Execute("INSERT INTO game_rows VALUES (1, 'Pet', ?, 0, '', '{\"Text\":\"검\"}')",
+                   {*FromIsoTime(owner)});
+  database.Transaction(server::Database::Mode::Write, [&] { server::CountStoredBytes(database); });
+  EXPECT_EQ(stored(), counted());
+  const std::string first = ToIsoTime(1);
+  mira.Insert("Pet", {{"Text", "b"}});
+  EXPECT_EQ(mira.Status(Write([](Transaction& t) { t.Insert("Pet", {{"Text", "c"}}); })), 413);
+  EXPECT_EQ(mira.Rows("Pet").size(), 2u);
+  const std::string character = mira.Insert("Character", {{"Level", 1}});
+
+  bounds.maxStoredBytes = stored() + 100;
+  const Request grows = Write([&](Transaction& t) {
+    t.Update("Character", character, owner, {{"Level", 2}});
+    t.Update("Pet", first, owner, {{"Text", std::string(200, 'x')}});
+  });
+  EXPECT_EQ(mira.Status(grows), 413);
+  EXPECT_EQ(mira.Rows("Character")[0]["Level"].AsInt(), 1) << "the call is refused whole";
+  EXPECT_EQ(mira.Rows("Pet")[0]["Text"].AsText(), "검");
+  bounds.maxStoredBytes = 1;
+  EXPECT_EQ(mira.Status(UpdateRow("Character", character, owner, {{"Level", 3}})), 204) << "no growth";
+  EXPECT_EQ(mira.Status(Write([&](Transaction& t) { t.Delete("Pet", first, owner); })), 204);
+  EXPECT_EQ(stored(), counted());
+  bounds.maxStoredBytes = stored() + 300;
+  EXPECT_EQ(mira.Status(grows), 404) << "its pet is gone";
+  EXPECT_EQ(mira.Status(UpdateRow("Pet", mira.Rows("Pet")[0]["inDate"].AsText(), owner,
+                                  {{"Text", std::string(200, 'x')}})),
+            204);
+  EXPECT_EQ(stored(), counted());
+
+  for (int entry = 0; entry < 3; ++entry) EXPECT_EQ(mira.Status(InsertLog("Entry", {{"n", entry}})), 204);
+  EXPECT_EQ(mira.Status(InsertLog("Entry", {{"n", 3}})), 413);
+  service.SetTime(kStart + 22 * kHour);  // The next day in UTC.
+  EXPECT_EQ(mira.Status(InsertLog("Entry", {{"text", std::string(2000, 'x')}})), 413) << "too many bytes";
+  EXPECT_EQ(mira.Status(InsertLog("Entry", {{"n", 4}})), 204) << "a new day";
+  EXPECT_EQ(operate.PlayLog({.title = "Entry"}).size(), 4u);
+}

@@ -62,6 +62,8 @@ void AddGroup(Database& database, const std::string& name);
 
 // play_log.cpp
 void AddPlayLogRoutes(Routes& routes);
+// Forgets what accounts logged before yesterday, which no longer bounds anything.
+void DeleteOldLogDays(Database& database, UnixMillis now);
 
 // coupons.cpp
 void AddCouponRoutes(Routes& routes);

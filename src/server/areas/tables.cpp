@@ -164,19 +164,41 @@ std::string Merge(std::string_view storedText, const json::Value& changes) {
   return text;
 }
 
+// Counts what the caller's rows grow or shrink by, and refuses a growth past the account's bound. A save that
+// does not grow passes, also over the bound.
+void Grow(Call& call, std::int64_t bytes) {
+  if (bytes == 0) return;
+  if (call.database.Execute("UPDATE accounts SET stored_bytes = stored_bytes + ? WHERE id = ? AND "
+                            "(? < 0 OR stored_bytes + ? <= ?)",
+                            {bytes, call.account, bytes, bytes, call.options.maxStoredBytes}) == 0) {
+    throw Refusal(status::kTooLarge, "the account stores too much");
+  }
+}
+
+std::int64_t SizeOf(std::string_view text) { return static_cast<std::int64_t>(text.size()); }
+
 // Returns the reply's entry for the new row.
 json::Value Insert(Call& call, const Arguments& args) {
   const std::string table = TableOf(call, args).name;
+  if (call.database
+          .QueryValue("SELECT COUNT(*) FROM game_rows WHERE owner_id = ? AND table_name = ?",
+                      {call.account, table})
+          .AsLong() >= call.options.maxRowsPerTable) {
+    throw Refusal(status::kTooLarge, "the account has too many rows in the table");
+  }
+  const std::string content = Merge("{}", args.Object("columns"));
+  Grow(call, SizeOf(content));
   const UnixMillis row = NewId(call, "SELECT MAX(id) FROM game_rows WHERE id BETWEEN ? AND ?");
-  call.database.Execute(
-      "INSERT INTO game_rows VALUES (?, ?, ?, ?, ?, ?)",
-      {row, table, call.account, call.now, call.clientDate, Merge("{}", args.Object("columns"))});
+  call.database.Execute("INSERT INTO game_rows VALUES (?, ?, ?, ?, ?, ?)",
+                        {row, table, call.account, call.now, call.clientDate, content});
   return json::Object({{"table", table}, {"inDate", ToIsoTime(row)}});
 }
 
 void Update(Call& call, const OwnedRow& row, const Arguments& args) {
+  const std::string content = Merge(row.content, args.Object("columns"));
+  Grow(call, SizeOf(content) - SizeOf(row.content));
   call.database.Execute("UPDATE game_rows SET content = ?, updated_at = ?, client_date = ? WHERE id = ?",
-                        {Merge(row.content, args.Object("columns")), call.now, call.clientDate, row.id});
+                        {content, call.now, call.clientDate, row.id});
 }
 
 void UpdateOwned(Call& call, const Arguments& args) {
@@ -237,6 +259,7 @@ void UpdateAll(Call& call, std::span<const json::Value> operations) {
   // Checked in their order, so that the refusal is the one that the first bad operation gets.
   Database::ParameterList changes;
   std::string cases;
+  std::int64_t growth = 0;
   for (const json::Value& operation : operations) {
     const Arguments args(operation);
     RequireOwner(call, args.Id("owner"));
@@ -248,10 +271,14 @@ void UpdateAll(Call& call, std::span<const json::Value> operations) {
       throw Refusal(status::kNotFound, "no such row");
     }
     RequireOwner(call, found->second[2].AsLong());
+    const std::string& storedText = found->second[3].AsText();
+    std::string content = Merge(storedText, args.Object("columns"));
+    growth += SizeOf(content) - SizeOf(storedText);
     changes.emplace_back(row);
-    changes.emplace_back(Merge(found->second[3].AsText(), args.Object("columns")));
+    changes.emplace_back(std::move(content));
     cases += " WHEN ? THEN ?";
   }
+  Grow(call, growth);
   changes.emplace_back(call.now);
   changes.emplace_back(call.clientDate);
   changes.insert(changes.end(), ids.begin(), ids.end());
@@ -279,7 +306,9 @@ Reply Transaction(Call& call) {
     } else if (kind == "updateOwned") {
       UpdateOwned(call, args);
     } else if (kind == "delete") {
-      call.database.Execute("DELETE FROM game_rows WHERE id = ?", {OwnRow(call, args).id});
+      const OwnedRow row = OwnRow(call, args);
+      call.database.Execute("DELETE FROM game_rows WHERE id = ?", {row.id});
+      Grow(call, -SizeOf(row.content));
     } else {
       throw Refusal(status::kBadRequest, "bad op");
     }

@@ -233,6 +233,17 @@ constexpr const char* kMigrations[] = {
     ALTER TABLE accounts ADD COLUMN nickname_key TEXT;
     CREATE UNIQUE INDEX accounts_by_nickname_key ON accounts (nickname_key);
     )",
+    // 14: the bytes of each account's rows, which `CountStoredBytes` counts for the rows stored before, and
+    // what each account has added to the play log on each (UTC) day, from the day after it
+    R"(
+    ALTER TABLE accounts ADD COLUMN stored_bytes BIGINT NOT NULL DEFAULT 0;
+    CREATE TABLE play_log_days (
+      account_id BIGINT NOT NULL REFERENCES accounts,
+      day BIGINT NOT NULL,
+      entries BIGINT NOT NULL,
+      bytes BIGINT NOT NULL,
+      PRIMARY KEY (account_id, day));
+    )",
 };
 
 }  // namespace
@@ -266,6 +277,12 @@ void KeyNames(Database& database) {
   }
 }
 
+void CountStoredBytes(Database& database) {
+  const std::string bytes = database.IsPostgres() ? "OCTET_LENGTH(content)" : "LENGTH(CAST(content AS BLOB))";
+  database.ExecuteScript("UPDATE accounts SET stored_bytes = (SELECT COALESCE(SUM(" + bytes +
+                         "), 0) FROM game_rows WHERE owner_id = accounts.id)");
+}
+
 namespace {
 
 // What SQL alone cannot do, run just after the migration of that number.
@@ -273,7 +290,7 @@ struct Step {
   int number;
   void (*run)(Database&);
 };
-constexpr Step kSteps[] = {{13, KeyNames}};
+constexpr Step kSteps[] = {{13, KeyNames}, {14, CountStoredBytes}};
 
 std::string InDialect(std::string script, const Database& database) {
   constexpr std::string_view kSerial = "{serial}";

@@ -26,5 +26,7 @@ inline constexpr char kRecountBoards[] = R"(
 // key, the one that had it already, or else the oldest, takes it; the others keep their names but hold a key
 // that no name has (no key, for a nickname), so that they go on working and nobody new can claim the name.
 void KeyNames(Database& database);
+// Counts the bytes of each account's rows anew.
+void CountStoredBytes(Database& database);
 
 }  // namespace server

@@ -48,6 +48,7 @@ class Program {
     DescribeDatabase();
     DescribeServing();
     DescribeSignInBounds();
+    DescribeStorageBounds();
     DescribeStatus();
     DescribeCharts();
     DescribeCoupons();
@@ -129,6 +130,27 @@ class Program {
           "Wrong passwords that one address tries an hour");
     bound("--new-guests-per-address", options_.newGuestsPerAddress,
           "New guest accounts of one address an hour");
+  }
+
+  void DescribeStorageBounds() {
+    app_.add_option("--max-rows-per-table", options_.maxRowsPerTable,
+                    "Rows that an account may have in a table")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    app_.add_option_function<std::int64_t>(
+            "--max-stored-mib", [this](std::int64_t mib) { options_.maxStoredBytes = mib << 20; },
+            "MiB that the rows of an account may hold together")
+        ->check(CLI::Range(1, 1 << 20))
+        ->default_str(std::to_string(options_.maxStoredBytes >> 20));
+    app_.add_option("--max-log-entries-per-day", options_.maxLogEntriesPerDay,
+                    "Entries that an account may add to the play log in a UTC day")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    app_.add_option_function<std::int64_t>(
+            "--max-log-mib-per-day", [this](std::int64_t mib) { options_.maxLogBytesPerDay = mib << 20; },
+            "MiB that an account may add to the play log in a UTC day")
+        ->check(CLI::Range(1, 1 << 20))
+        ->default_str(std::to_string(options_.maxLogBytesPerDay >> 20));
   }
 
   void DescribeStatus() {

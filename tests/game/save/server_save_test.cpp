@@ -1,8 +1,14 @@
+#include "driver/story.h"
+#include "game/characters/pets/pet_manager.h"
 #include "game/guild/league/guild_pvp_manager.h"
 #include "game/guild/league/guild_pvp_rules.h"
 #include "game/inventory/goods_manager.h"
+#include "game/inventory/inventory_manager.h"
+#include "game/inventory/item.h"
 #include "game/save/delayed_save.h"
+#include "game/save/save_paths.h"
 #include "game/save/server_tables.h"
+#include "game/tables/pets/pet_db.h"
 #include "platform/backend/private_file.h"
 #include "save_test.h"
 
@@ -56,6 +62,42 @@ TEST_F(ServerSaveSlow, TenMinutesOfPlayInsertTheRowsAndTheNextTenUpdateThem) {
   ASSERT_EQ(Transactions(), 2);
   EXPECT_THAT(LastOperations(), testing::AllOf(SizeIs(10), Each(StartsWith("update"))));
   ExpectRowsPerTable(1);
+}
+
+// The most that a slot stores, at level 300 with a full bag of long records and every pet, and the play log
+// of that climb: an account of every slot so full, logging like that every day, stays far under the server's
+// default bounds, which no honest game may meet.
+TEST_F(ServerSaveSlow, AGameAtItsLargestStaysFarUnderTheServersStorageBounds) {
+  driver::ReachLevel(300);
+  InventoryManager& bag = InventoryManager::instance();
+  for (int code = 0; code < 4; ++code) bag.ItemAdd_Code(code, 750, true);
+  for (Item* piece : bag.items) piece->potencialOption = {{6, 2}, {13, 0}, {11, 5}};
+  bag.Inventory_Save();
+  std::vector<Materials> pets;
+  for (const auto& pet : PetDB::instance().pets) pets.push_back({pet.id, 1});
+  PetManager::instance().PetAddWithList(pets);
+  FrequentDataManager::SyncAll();
+  SaveAllSlots();
+  ASSERT_EQ(Rows("Inventory").size(), 1u);
+
+  server::Service& service = game.server().service();
+  const server::Options defaults;
+  const auto figure = [&](const char* sql) {
+    return service.database().QueryValue(sql, {*backend::FromIsoTime(accountId())}).AsLong();
+  };
+  const std::int64_t bytes = figure("SELECT stored_bytes FROM accounts WHERE id = ?");
+  const std::int64_t rows = figure(
+      "SELECT MAX(n) FROM (SELECT COUNT(*) AS n FROM game_rows WHERE owner_id = ? "
+      "GROUP BY table_name) AS counts");
+  const std::int64_t logged = figure("SELECT SUM(entries) FROM play_log_days WHERE account_id = ?");
+  const std::int64_t logBytes = figure("SELECT SUM(bytes) FROM play_log_days WHERE account_id = ?");
+  RecordProperty("stored_bytes", std::to_string(bytes));
+  RecordProperty("log_entries", std::to_string(logged));
+  EXPECT_GT(bytes, 100'000) << "a full bag";
+  EXPECT_LT(kSlotCount * bytes * 8, defaults.maxStoredBytes) << bytes;
+  EXPECT_LT(kSlotCount * rows * 8, defaults.maxRowsPerTable) << rows;
+  EXPECT_LT(logged * 8, defaults.maxLogEntriesPerDay) << logged;
+  EXPECT_LT(logBytes * 8, defaults.maxLogBytesPerDay) << logBytes;
 }
 
 TEST_F(ServerSave, FlatColumnsTakeTheFirstFileAndOnlyWholeNumbersAndTexts) {
