@@ -132,3 +132,21 @@ TEST_P(Revocation, AnEndedTokenHearsNoMorePushesAndABlockedAccountsLinesClose) {
 }
 
 }  // namespace
+
+namespace {
+
+// A call that showed the token just before it was ended, and is answered just after, leaves its line unfiled.
+TEST_P(Revocation, ACallAnsweredAfterItsTokenEndedLeavesTheLineDeaf) {
+  Open(first, phone);
+  const std::string token = Handle(first, phone, guest).body["accessToken"].AsText();
+  const RequestFrame frame{RandomHex(kRequestIdLength / 2), {call::kTokenAlive}, token};
+  server::Service::Outcome served = first.Serve(first.database(), first.Decode(Encode(frame)));
+  ASSERT_NE(served.account.value_or(0), 0);
+  miraAccount = *served.account;
+  server::Operator(first).SignOut(ToIsoTime(miraAccount));
+  first.Settle(phone.connection.get(), std::move(served));
+  Say("1");
+  EXPECT_THAT(phone.heard, IsEmpty());
+}
+
+}  // namespace

@@ -133,24 +133,22 @@ class Program {
   }
 
   void DescribeStorageBounds() {
-    app_.add_option("--max-rows-per-table", options_.maxRowsPerTable,
-                    "Rows that an account may have in a table")
-        ->check(CLI::PositiveNumber)
-        ->capture_default_str();
-    app_.add_option_function<std::int64_t>(
-            "--max-stored-mib", [this](std::int64_t mib) { options_.maxStoredBytes = mib << 20; },
-            "MiB that the rows of an account may hold together")
-        ->check(CLI::Range(1, 1 << 20))
-        ->default_str(std::to_string(options_.maxStoredBytes >> 20));
-    app_.add_option("--max-log-entries-per-day", options_.maxLogEntriesPerDay,
-                    "Entries that an account may add to the play log in a UTC day")
-        ->check(CLI::PositiveNumber)
-        ->capture_default_str();
-    app_.add_option_function<std::int64_t>(
-            "--max-log-mib-per-day", [this](std::int64_t mib) { options_.maxLogBytesPerDay = mib << 20; },
-            "MiB that an account may add to the play log in a UTC day")
-        ->check(CLI::Range(1, 1 << 20))
-        ->default_str(std::to_string(options_.maxLogBytesPerDay >> 20));
+    const auto count = [this](const std::string& name, int& bound, const std::string& help) {
+      app_.add_option(name, bound, help)->check(CLI::PositiveNumber)->capture_default_str();
+    };
+    const auto mebibytes = [this](const std::string& name, std::int64_t& bound, const std::string& help) {
+      app_.add_option_function<std::int64_t>(
+              name, [&bound](std::int64_t mib) { bound = mib << 20; }, help)
+          ->check(CLI::Range(1, 1 << 20))
+          ->default_str(std::to_string(bound >> 20));
+    };
+    count("--max-rows-per-table", options_.maxRowsPerTable, "Rows that an account may have in a table");
+    mebibytes("--max-stored-mib", options_.maxStoredBytes,
+              "MiB that the rows of an account may hold together");
+    count("--max-log-entries-per-day", options_.maxLogEntriesPerDay,
+          "Entries that an account may add to the play log in a UTC day");
+    mebibytes("--max-log-mib-per-day", options_.maxLogBytesPerDay,
+              "MiB that an account may add to the play log in a UTC day");
   }
 
   void DescribeStatus() {
