@@ -100,17 +100,28 @@ void Service::Prepare(Database& database, Decoded& call) const {
   if (call.route == nullptr || call.route->prepare == nullptr) return;
   try {
     database.Transaction(Database::Mode::Read, [&] {
-      // What was done must be reported as done, whatever the caller's rates say now.
-      if (call.writes() && !StoredReply::Kept(database, {call.replyKeys.requestHash}).empty()) return;
       Call preparing{database, options_, Arguments(call.request.request.args), Now(), "", call.address};
       preparing.rates = &rates_;
       call.route->prepare(preparing);
       call.prepared = std::move(preparing.prepared);
     });
   } catch (const std::exception& error) {
+    if (WasAnswered(database, call)) return;
     call.failure = FailureOf(call, error);
     call.route = nullptr;
   }
+}
+
+bool Service::WasAnswered(Database& database, const Decoded& call) const {
+  if (!call.writes()) return false;
+  bool kept = false;
+  try {
+    database.Transaction(Database::Mode::Read,
+                         [&] { kept = !StoredReply::Kept(database, {call.replyKeys.requestHash}).empty(); });
+  } catch (const DatabaseError&) {
+    // Then the refusal stands: the same request sent again is looked up again.
+  }
+  return kept;
 }
 
 void Service::DoSlowWork(Decoded& call) const {

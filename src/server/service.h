@@ -77,8 +77,8 @@ class Service {
   // Thread-safe, like `Serve` and `Sweep` given a database of the calling thread's own.
   Decoded Decode(std::string_view frame, std::string address = {}) const;
   // Runs the preparation of the call's route in a read-only transaction on `database`. Should it refuse,
-  // `failure` is the reply and `route` is null. A request that was answered before is left to be answered
-  // as it was.
+  // `failure` is the reply and `route` is null, unless the request was answered before: it is then left to
+  // be answered as it was.
   void Prepare(Database& database, Decoded& call) const;
   // Does the slow work that the preparation left, which may refuse in the same way.
   void DoSlowWork(Decoded& call) const;
@@ -123,6 +123,9 @@ class Service {
   // reply to keep is stored at once, or added to `toStore`.
   void Run(Database& database, const Decoded& call, Outcome& outcome, bool mayBeKept,
            std::vector<StoredReply::Sealed>* toStore = nullptr) const;
+  // Whether a reply to this request is kept: a refusal of its preparation then gives way to that reply, since
+  // what was done must be reported as done, whatever the caller's rates say now.
+  bool WasAnswered(Database& database, const Decoded& call) const;
   std::string Fail(const std::string& id, std::string_view callName, const Reply& reply,
                    std::string_view detail = {}) const;
   void Deliver(const Push& push);

@@ -20,10 +20,17 @@ Request NewGuest() {
 }
 
 // Calls the service from a connection of `address`, as a server's listener would.
-Reply Ask(server::LocalService& service, const std::string& address, Request request) {
+Reply Send(server::LocalService& service, const std::string& address, const std::string& frame) {
   server::Service::Connection connection{.address = address};
-  const RequestFrame frame{RandomHex(kRequestIdLength / 2), std::move(request), ""};
-  return DecodeServiceFrame(service.Handle(connection, Encode(frame)))->reply;
+  return DecodeServiceFrame(service.Handle(connection, frame))->reply;
+}
+
+std::string FrameOf(Request request) {
+  return Encode(RequestFrame{RandomHex(kRequestIdLength / 2), std::move(request), ""});
+}
+
+Reply Ask(server::LocalService& service, const std::string& address, Request request) {
+  return Send(service, address, FrameOf(std::move(request)));
 }
 
 int AccountCount(server::LocalService& service) {
@@ -42,7 +49,9 @@ TEST_P(SignInLimits, EachBoundRefusesTooManyTriesKeepsWhatCameBeforeAndFillsUpAg
 
   // New guests: three from one address, then no more; signing in again as one of them is not a new guest.
   const Request first = NewGuest();
-  EXPECT_EQ(at(kHome, first), 201);
+  const std::string firstFrame = FrameOf(first);
+  const Reply made = Send(bounded, kHome, firstFrame);
+  EXPECT_EQ(made.status, 201);
   EXPECT_EQ(at(kHome, NewGuest()), 201);
   EXPECT_EQ(at(kHome, NewGuest()), 201);
   const Reply refused = Ask(bounded, kHome, NewGuest());
@@ -55,6 +64,8 @@ TEST_P(SignInLimits, EachBoundRefusesTooManyTriesKeepsWhatCameBeforeAndFillsUpAg
   // Sign-ins of every kind: the sixth from one address is its last in that minute.
   EXPECT_EQ(at(kHome, CustomSignIn("nobody", "a secret word")), 401);
   EXPECT_EQ(at(kHome, first), 429);
+  EXPECT_EQ(Send(bounded, kHome, firstFrame).ToString(), made.ToString())
+      << "a request that was answered is answered the same when it comes again";
   EXPECT_EQ(at(kHome, CustomSignUp("mira", "a secret word")), 429);
   EXPECT_EQ(at(kElsewhere, CustomSignUp("mira", "a secret word")), 201);
   bounded.SetTime(start + kMinute);
