@@ -69,10 +69,7 @@ TEST_F(SkillJourney, DeathStopsAreasAndThePassiveRevivesOnce) {
   game.SkipClock(100);
   RestartGame();
   ASSERT_TRUE(game.Visible("hud/resurrection"));
-  // Minutes and seconds, as a clock.
-  const std::string left = game.Text("hud/resurrection/seconds");
-  ASSERT_EQ(left.size(), 4u);
-  EXPECT_NEAR(std::stoi(left.substr(0, 1)) * 60 + std::stoi(left.substr(2)), 494, 4);
+  EXPECT_NEAR(std::stoi(game.Text("hud/resurrection/seconds")), 494, 4);
   EXPECT_FALSE(caster().ResurectionCheck());
 
   // The clock runs on during a pause, and the display catches up.

@@ -1,7 +1,5 @@
 #include "game/combat/skills/resurrection_passive.h"
 
-#include <fmt/format.h>
-
 #include "game/combat/player/hero_controller.h"
 #include "game/combat/skills/skill_manager.h"
 #include "game/save/data_manager.h"
@@ -57,7 +55,7 @@ void ResurrectionPassive::RestartCountdown() {
 
 engine::Routine ResurrectionPassive::ResurectionCooltime() {
   for (int seconds = engine::Saturate<int>(SecondsLeft()); seconds >= 1; --seconds) {
-    t_ResurectionCooltime.text = fmt::format("{}:{:02}", seconds / 60, seconds % 60);
+    t_ResurectionCooltime.text = std::to_string(seconds);
     resurectionIcon.Show();
     co_await engine::Seconds(1);
   }
