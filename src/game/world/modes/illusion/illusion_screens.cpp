@@ -1,6 +1,5 @@
 #include "game/world/modes/illusion/illusion_screens.h"
 
-#include "game/save/data_manager.h"
 #include "game/shell/hub.h"
 #include "platform/backend/boards.h"
 #include "platform/content/content.h"
@@ -24,10 +23,8 @@ IllusionManager::Screens::Screens(IllusionManager& illusion)
     illusion.maxScoreNickname = own.extraData;
     illusion.maxScore = text::ParseDouble(own.score);
   };
-  // Without an entry the row still names the player, as an entry of theirs would: family and character.
   board.onNoEntry = [this, &illusion](bool adopt) {
-    DataManager& data = DataManager::instance();
-    board.t_Nickname.text = data.familyName + " " + data.currentCharacter().name;
+    board.t_Nickname.text = Localize("Illusion_22");
     board.t_Score.text = "0";
     if (!adopt) return;
     illusion.maxScore = 0;
