@@ -37,10 +37,11 @@ TEST_F(Companion, TheWindowIsGatedAndOffersOnlyOtherCharactersOfTheLevel) {
   Reenter();
   OpenWindow();
   EXPECT_TRUE(game.Visible("soldier/notCharacter"));
-  // The list still says who is there: the one playing, and a relative too young to join.
-  EXPECT_TRUE(game.Visible("soldier/slots/0/playing"));
-  EXPECT_EQ(game.Text("soldier/slots/1/information/t_Nickname"), "모험가2");
-  EXPECT_FALSE(game.Visible("soldier/slots/1/plus") || game.Visible("soldier/slots/1/playing"));
+  // The one playing and a relative too young to join are empty entries.
+  for (const char* slot : {"soldier/slots/0", "soldier/slots/1"}) {
+    EXPECT_TRUE(game.Visible(std::string(slot) + "/plus")) << slot;
+    EXPECT_FALSE(game.Visible(std::string(slot) + "/information")) << slot;
+  }
   EXPECT_FALSE(game.Visible("soldier/beCharacter/join") || GameSystem::instance().mainCanvas.enabled);
   game.Back();
   game.Wait(0.3);

@@ -68,7 +68,6 @@ GameScreen {
                         }
                     }
                     GameBadge { widget: row.participation; slug: "Combat_Joined"; tone: Theme.progress }
-                    GameBadge { widget: row.playing; slug: "Combat_Playing"; tone: "#3d4a86" }
                     GameItem {
                         widget: row.plus
                         Layout.fillWidth: true

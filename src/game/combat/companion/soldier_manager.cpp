@@ -97,10 +97,9 @@ bool SoldierManager::Qualifies(int slot) const {
 
 void SoldierManager::OnFirstFrame() {
   for (SoldierSlot& entry : screens_->soldierSlots) {
-    const bool exists = !Summary(entry.slotNumber).name.empty();
-    entry.Set(exists ? Summary(entry.slotNumber) : DataManager::Character_Info{});
-    entry.playingMark.SetActive(entry.slotNumber == DataManager::instance().currentSlotNumber);
-    if (Qualifies(entry.slotNumber)) currentSoldier = entry.slotNumber;
+    const bool offered = Qualifies(entry.slotNumber);
+    entry.Set(offered ? Summary(entry.slotNumber) : DataManager::Character_Info{});
+    if (offered) currentSoldier = entry.slotNumber;
   }
   screens_->notCharacter.text = Localize("Combat_NoCompanion", limitLevel);
   screens_->notCharacter.SetActive(!Qualifies(currentSoldier));

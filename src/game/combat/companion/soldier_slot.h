@@ -10,8 +10,7 @@ class SoldierSlot : public ui::Button {
  public:
   SoldierSlot(ui::Widget& parent, std::string name, int slotNumber);
 
-  // A summary of level 0 is an empty entry. Characters that cannot be chosen are shown too, so that the
-  // window says who is there and how far each has come.
+  // A summary of level 0 is an empty entry.
   void Set(const DataManager::Character_Info& character);
   void Select();
 
@@ -24,7 +23,6 @@ class SoldierSlot : public ui::Button {
   ui::Panel plus_GO{*this, "plus"};
   ui::Panel light_GO{*this, "mark", ui::kHidden};
   ui::Panel participationMark{*this, "participation", ui::kHidden};
-  ui::Panel playingMark{*this, "playing", ui::kHidden};
 };
 
 }  // namespace game
