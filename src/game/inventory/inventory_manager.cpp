@@ -42,7 +42,7 @@ struct InventoryManager::Holdings {
   std::vector<std::unique_ptr<Item>> deleted;
   std::deque<EtcItem> entries;
   // The records of the save that name no row of the tables, or do not read: written back as they stand.
-  std::vector<std::string> kept;
+  KeptEntries kept{"인벤토리 로드 Exception"};
   bool loaded = false;
 };
 
@@ -108,9 +108,7 @@ void InventoryManager::Inventory_Load() {
   inventoryData = storage::Load(DataManager::instance().inventorySaveFile, "InventoryData", "");
   std::vector<Item*> worn;
   // All pieces are in the list before anything else can fail, so that no later save writes only some.
-  SavedPieces saved = ReadSavedPieces(inventoryData, "인벤토리 로드 Exception");
-  holdings_->kept = std::move(saved.kept);
-  for (std::unique_ptr<Item>& piece : saved.pieces) {
+  for (std::unique_ptr<Item>& piece : ReadSavedPieces(inventoryData, holdings_->kept)) {
     const bool flagged = std::exchange(piece->equip_status, false);
     Item& item = Adopt(std::move(piece));
     if (flagged) worn.push_back(&item);

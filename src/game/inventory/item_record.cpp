@@ -158,8 +158,10 @@ OwnRecords ReadOwnItemRecords(std::string_view list) {
   OwnRecords read;
   if (text::Trim(list).empty()) return read;
   for (std::string& line : text::Split(list, '/')) {
+    bool readable = false;
     try {
       ItemRecord stored = Parse(line);
+      readable = true;
       if (Below(stored.itemCode, ItemDB::instance().items_info.size())) {
         ItemRecord known = Known(stored);
         OwnRecord& piece = read.pieces.emplace_back(OwnRecord{.record = std::move(known)});
@@ -169,7 +171,7 @@ OwnRecords ReadOwnItemRecords(std::string_view list) {
     } catch (const text::FormatError&) {
       // Kept as it stands, as is a piece that the tables lack.
     }
-    read.kept.push_back(std::move(line));
+    read.kept.push_back({std::move(line), readable});
   }
   return read;
 }

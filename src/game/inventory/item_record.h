@@ -68,8 +68,12 @@ struct OwnRecord {
 // The player's own list, which keeps all it was given: the pieces whose row is in the tables, and as they
 // stand the records that do not read or whose piece the tables lack, to be written back among them.
 struct OwnRecords {
+  struct Kept {
+    std::string record;
+    bool readable = false;
+  };
   std::vector<OwnRecord> pieces;
-  std::vector<std::string> kept;
+  std::vector<Kept> kept;
 };
 
 // In place of a value that the tables lack, each field has its neutral one: a potential line "없음" of the

@@ -113,8 +113,8 @@ TEST_F(ItemRecords, WhatThePlayerChangesIsSavedAndTheRestAsItWasStored) {
   EXPECT_EQ(Saved("InventoryData"), "1,0,0,30,0,2,2,0,0,0_0_0_0,3-1,0");
 }
 
-// A record that does not read, or of a piece that the tables lack, is in no list of the game; it is logged
-// once as the bag loads, and each save writes it back as it stands.
+// A record that does not read, or of a piece that the tables lack, is in no list of the game, and each save
+// writes it back as it stands; the play log has the one that does not read.
 TEST_F(ItemRecords, ARecordThatDoesNotReadOrNamesNoPieceIsKeptAsItStands) {
   Reload(
       "1,0,0,0,0,0,0,0,0,0_0_0_0,,0/rubbish/99999,1,0,0,0,0,0,0,0,0_0_0_0,,0/2,1,0,0,0,0,0,0,0,0_0_0_0,,0");
@@ -129,7 +129,7 @@ TEST_F(ItemRecords, ARecordThatDoesNotReadOrNamesNoPieceIsKeptAsItStands) {
   std::vector<std::string> logged;
   for (const auto& entry : game.server().Operate().PlayLog({.title = "인벤토리 로드 Exception"}))
     logged.push_back(entry.values["에러 내용 : "].AsText());
-  EXPECT_THAT(logged, testing::ElementsAre("rubbish", "99999,1,0,0,0,0,0,0,0,0_0_0_0,,0"));
+  EXPECT_THAT(logged, testing::ElementsAre("rubbish"));
 }
 
 TEST_F(ItemRecords, APieceFlaggedWornThatCannotBeWornLoadsUnworn) {

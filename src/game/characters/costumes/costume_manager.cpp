@@ -129,16 +129,16 @@ void CostumeManager::LoadOwned() {
     costumeList[id]->costumeInfo.have = id < flags.size() && flags[id] == "1";
     costumeList[id]->Refresh();
   }
-  if (flags.size() > costumeList.size())
-    unknownFlags_.assign(flags.begin() + std::ssize(costumeList), flags.end());
+  unknownFlags_.Clear();
+  for (std::size_t id = costumeList.size(); id < flags.size(); ++id) unknownFlags_.Keep(flags[id]);
 }
 
 void CostumeManager::CostumeSave() {
   std::vector<std::string> flags;
   for (const Costume* costume : costumeList) flags.push_back(costume->costumeInfo.have ? "1" : "0");
-  flags.insert(flags.end(), unknownFlags_.begin(), unknownFlags_.end());
   if (!flags.empty())
-    storage::Save(DataManager::instance().playrecordSaveFile, kOwnedKey, text::Join(flags, "/"));
+    storage::Save(DataManager::instance().playrecordSaveFile, kOwnedKey,
+                  unknownFlags_.JoinedAfter(flags, "/"));
 }
 
 bool CostumeManager::IsOpen() const { return window_->costumePanel.active(); }

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "game/save/kept_entries.h"
 #include "platform/engine/object.h"
 
 namespace game {
@@ -49,7 +50,7 @@ class CostumeManager : public engine::Manager<CostumeManager> {
   // In table order.
   std::vector<Costume*> costumeList;
   // The saved flags of costumes that the table lacks, after those of its rows: written back as they stand.
-  std::vector<std::string> unknownFlags_;
+  KeptEntries unknownFlags_;
   Costume* currentCostume = nullptr;
   Costume* equipCostume = nullptr;
 };

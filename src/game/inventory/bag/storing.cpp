@@ -13,21 +13,24 @@
 
 namespace game {
 
-SavedPieces ReadSavedPieces(std::string_view list, std::string_view logTitle) {
+std::vector<std::unique_ptr<Item>> ReadSavedPieces(std::string_view list, KeptEntries& kept) {
   OwnRecords read = ReadOwnItemRecords(list);
-  SavedPieces saved{.kept = std::move(read.kept)};
+  kept.Clear();
+  for (const OwnRecords::Kept& record : read.kept) {
+    record.readable ? kept.Keep(record.record, "no such piece") : kept.KeepUnreadable(record.record);
+  }
+  std::vector<std::unique_ptr<Item>> pieces;
   for (OwnRecord& own : read.pieces) {
-    Item& piece = *saved.pieces.emplace_back(std::make_unique<Item>(std::move(own.record)));
+    Item& piece = *pieces.emplace_back(std::make_unique<Item>(std::move(own.record)));
     if (own.stored) piece.stored = std::make_shared<const Item::Stored>(std::move(*own.stored), piece);
   }
-  for (const std::string& record : saved.kept) LogManager::InsertLog(logTitle, {{"에러 내용 : ", record}});
-  return saved;
+  return pieces;
 }
 
-std::string WritePieces(const std::vector<Item*>& pieces, const std::vector<std::string>& kept) {
+std::string WritePieces(const std::vector<Item*>& pieces, const KeptEntries& kept) {
   ItemRecordWriter writer;
   for (const Item* piece : pieces) writer.Add(piece->ToSave());
-  for (const std::string& record : kept) writer.AddVerbatim(record);
+  for (const std::string& record : kept.entries()) writer.AddVerbatim(record);
   return writer.Finish();
 }
 

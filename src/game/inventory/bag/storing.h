@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/inventory/item_record.h"
+#include "game/save/kept_entries.h"
 
 namespace ui {
 class Text;
@@ -15,15 +16,11 @@ namespace game {
 
 class Item;
 
-// The pieces of a list of the player's own, each bound to its row. The records that are kept as they stand
-// go to the play log once, for support.
-struct SavedPieces {
-  std::vector<std::unique_ptr<Item>> pieces;
-  std::vector<std::string> kept;
-};
-SavedPieces ReadSavedPieces(std::string_view list, std::string_view logTitle);
+// The pieces of a list of the player's own, each with its row. `kept` takes, as they stand, the records that
+// do not read, which go to the play log the first time, and those whose piece the tables lack.
+std::vector<std::unique_ptr<Item>> ReadSavedPieces(std::string_view list, KeptEntries& kept);
 // Writes the pieces, and after them the records kept as they stand.
-std::string WritePieces(const std::vector<Item*>& pieces, const std::vector<std::string>& kept);
+std::string WritePieces(const std::vector<Item*>& pieces, const KeptEntries& kept);
 // "12/30", in red when there is no room for one more.
 void ShowFill(ui::Text& text, int held, int capacity);
 // The highest grade first.

@@ -40,9 +40,7 @@ void SafeBoxManager::OnFirstFrame() {
 
 void SafeBoxManager::SafeBox_Load() {
   const std::string saved = storage::Load(AccountFile(), "SafeBoxData", "");
-  SavedPieces read = ReadSavedPieces(saved, "금고 로드 Exception");
-  kept_ = std::move(read.kept);
-  for (std::unique_ptr<Item>& piece : read.pieces) {
+  for (std::unique_ptr<Item>& piece : ReadSavedPieces(saved, kept_)) {
     Item& item = *stored_.emplace_back(std::move(piece));
     item.safeBox = true;
     item.Item_Set();

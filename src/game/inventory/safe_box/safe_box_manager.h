@@ -1,10 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "game/inventory/bag/item_grid.h"
+#include "game/save/kept_entries.h"
 #include "game/shell/widgets/popup.h"
 #include "platform/engine/object.h"
 
@@ -56,7 +56,7 @@ class SafeBoxManager : public engine::Manager<SafeBoxManager> {
   int safeBoxLimit = 0;
   std::vector<std::unique_ptr<Item>> stored_;
   // The records of the save that name no row of the tables, or do not read: written back as they stand.
-  std::vector<std::string> kept_;
+  KeptEntries kept_{"금고 로드 Exception"};
 
   ui::List<PieceTile> safeBoxSlots{safeBoxPopup, "pieces"};
   ui::Text t_SafeBoxCount{safeBoxPopup, "t_SafeBoxCount"};
