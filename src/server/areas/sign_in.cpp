@@ -16,7 +16,7 @@ constexpr char kGuest[] = "guest";
 constexpr char kCustom[] = "custom";
 constexpr std::size_t kGuestSecretLength = 64;
 constexpr std::size_t kMaxFederatedTokenBytes = 8192;
-// In characters, as a reasonable service asks; the game's development account has one of its settings.
+// In characters. The only password of the game itself is its development account's, one of its settings.
 constexpr std::size_t kMinPasswordLength = 8;
 
 // A way into an account: a guest id, a custom id, or a user of a federation provider.
