@@ -28,6 +28,16 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The hour of the night, in Korea, in which the boards take no scores.
+constexpr int kBoardsMaintenanceHour = 4;
+
+// By the real clock, which the real server reads too.
+int KoreaHourNow() {
+  const auto hours =
+      std::chrono::floor<std::chrono::hours>(std::chrono::system_clock::now().time_since_epoch());
+  return static_cast<int>((hours.count() + 9) % 24);
+}
+
 void StartQt() {
   struct Application {
     int count = 1;
@@ -120,11 +130,15 @@ TEST_F(ChatProgramSlow, TwoGamesTalkThroughARealServer) {
   // The real server's clock may stand in the hours in which the boards are counted and their tabs closed; the
   // place is then read as the tab would.
   if (mira->Text("toast/t_Content") == Localize("PVP_1")) RankingManager::instance().GetMyRank(1);
-  ASSERT_TRUE(Until([&] {
-    mira->app();
-    return RankingManager::instance().myRank > 0;
-  }));
-  const int rank = RankingManager::instance().myRank;
+  // In the hour in which the boards are maintained they take no scores, so that Mira has no place then.
+  const bool boardsTakeScores = KoreaHourNow() != kBoardsMaintenanceHour;
+  if (boardsTakeScores) {
+    ASSERT_TRUE(Until([&] {
+      mira->app();
+      return RankingManager::instance().myRank > 0;
+    }));
+  }
+  const int rank = boardsTakeScores ? RankingManager::instance().myRank : 0;
   mira->Back();
   mira->Wait(0.5);
   ASSERT_TRUE(Until([&] { return NewestOf(*mira, World) == Localize("Chat_3"); })) << "the country join";
@@ -134,7 +148,8 @@ TEST_F(ChatProgramSlow, TwoGamesTalkThroughARealServer) {
   mira->Tap("chat/popup/tabs/world");
   mira->Type("chat/popup/world/message", "서버 너머로 안녕");
   mira->Tap("chat/popup/world/send");
-  const std::string line = Localize("Chat_26", rank) + " " + miraName + " : 서버 너머로 안녕";
+  const std::string place = rank > 0 ? Localize("Chat_26", rank) : Localize("Chat_25");
+  const std::string line = place + " " + miraName + " : 서버 너머로 안녕";
   EXPECT_TRUE(Until([&] { return NewestOf(*jun, World) == line; })) << NewestOf(*jun, World);
   EXPECT_EQ(NewestOf(*mira, World), line);
 
