@@ -1,12 +1,11 @@
 // The server's figures: a real hearthline-server on loopback, on a fresh database, and lean clients in this
-// process that speak the game's own frames (backend/wire.h) over WebSocket, all on one thread.
+// process (bench/server_lines.h), all on one thread.
 
 #include <fmt/core.h>
 #include <signal.h>
 #include <sys/resource.h>
 
 #include <QCoreApplication>
-#include <QWebSocket>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -16,21 +15,9 @@
 #include <optional>
 
 #include "bench/measures.h"
-#include "driver/game.h"
-#include "driver/pieces.h"
-#include "driver/story.h"
+#include "bench/server_lines.h"
 #include "fixtures/postgres.h"
 #include "fixtures/process.h"
-#include "game/characters/pets/pet_manager.h"
-#include "game/equipment_growth/collection/collect_manager.h"
-#include "game/inventory/inventory_manager.h"
-#include "game/inventory/item.h"
-#include "game/save/data_manager.h"
-#include "game/save/frequent_data_manager.h"
-#include "game/save/save_transaction.h"
-#include "game/tables/pets/pet_db.h"
-#include "game/tables/shop/shop_db.h"
-#include "game/tables/skills/skill_db.h"
 #include "platform/backend/boards.h"
 #include "platform/backend/calls.h"
 #include "platform/backend/chat.h"
@@ -38,8 +25,6 @@
 #include "platform/backend/iso_time.h"
 #include "platform/backend/wire.h"
 #include "platform/content/content.h"
-#include "platform/storage/storage.h"
-#include "platform/text/text.h"
 #include "server/database/database.h"
 #include "server/database/migrations.h"
 #include "support/temp_folder.h"
@@ -47,7 +32,6 @@
 namespace bench {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using backend::Reply;
 using backend::Request;
 
@@ -64,103 +48,6 @@ constexpr int kOpeningBatch = 250;
 // Descriptors that the server and this process keep for other things than the connections.
 constexpr int kSpareFiles = 300;
 
-double SecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// Runs the event loop until `done`, or throws after `seconds`.
-void RunUntil(const std::function<bool()>& done, double seconds, std::string_view what) {
-  const Clock::time_point start = Clock::now();
-  while (!done()) {
-    if (SecondsSince(start) > seconds)
-      throw std::runtime_error(fmt::format("{} took over {} s", what, seconds));
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-  }
-}
-
-Reply Succeeded(Reply reply) {
-  if (!reply.IsSuccess()) throw std::runtime_error(reply.ToString());
-  return reply;
-}
-
-// One client's connection, with calls in flight and the events that it is pushed.
-class Line {
- public:
-  explicit Line(const QUrl& url) : socket_(std::make_unique<QWebSocket>()) {
-    QObject::connect(socket_.get(), &QWebSocket::binaryMessageReceived,
-                     [this](const QByteArray& message) { Receive(message); });
-    socket_->open(url);
-  }
-
-  bool connected() const { return socket_->state() == QAbstractSocket::ConnectedState; }
-  bool closed() const { return socket_->state() == QAbstractSocket::UnconnectedState; }
-  const std::string& account() const { return account_; }
-
-  void Call(Request request, std::function<void(const Reply&)> done) {
-    backend::RequestFrame frame{backend::RandomHex(backend::kRequestIdLength / 2), std::move(request), token_,
-                                backend::ToIsoTime(backend::SystemTime())};
-    waiting_[frame.id] = std::move(done);
-    socket_->sendBinaryMessage(QByteArray::fromStdString(backend::Encode(frame)));
-  }
-
-  // Waits for the reply.
-  Reply Call(Request request) {
-    std::optional<Reply> reply;
-    Call(std::move(request), [&](const Reply& answer) { reply = answer; });
-    RunUntil([&] { return reply.has_value(); }, 60, request.call);
-    return *reply;
-  }
-
-  // A new guest each time, as a new device makes.
-  Request GuestSignIn() {
-    Request request = backend::GuestSignIn("bench");
-    request.args.Set("id", "guest-" + backend::RandomHex(16));
-    request.args.Set("secret", backend::RandomHex(32));
-    return request;
-  }
-
-  void Learn(const Reply& reply) {
-    token_ = reply.body["accessToken"].AsText();
-    account_ = reply.body["inDate"].AsText();
-  }
-
-  Line& SignIn() {
-    Learn(Succeeded(Call(GuestSignIn())));
-    return *this;
-  }
-
-  std::function<void(const backend::ServiceFrame&)> onEvent;
-
- private:
-  void Receive(const QByteArray& message) {
-    std::optional<backend::ServiceFrame> frame =
-        backend::DecodeServiceFrame(std::string_view(message.constData(), message.size()));
-    if (!frame) throw std::runtime_error("a malformed frame from the server");
-    if (!frame->event.empty()) {
-      if (onEvent) onEvent(*frame);
-      return;
-    }
-    const auto found = waiting_.find(frame->id);
-    if (found == waiting_.end()) return;
-    auto done = std::move(found->second);
-    waiting_.erase(found);
-    done(frame->reply);
-  }
-
-  std::unique_ptr<QWebSocket> socket_;
-  std::map<std::string, std::function<void(const Reply&)>> waiting_;
-  std::string token_, account_;
-};
-
-// Opens `count` lines and waits until all are connected.
-std::vector<std::unique_ptr<Line>> OpenLines(const QUrl& url, int count) {
-  std::vector<std::unique_ptr<Line>> lines;
-  for (int i = 0; i < count; ++i) lines.push_back(std::make_unique<Line>(url));
-  RunUntil([&] { return std::ranges::all_of(lines, [](const auto& line) { return line->connected(); }); }, 60,
-           "connecting");
-  return lines;
-}
-
 // The server, started on a free port of loopback. Every client comes from there, as from behind one proxy, so
 // the bounds of one address are raised as its operator would raise them.
 struct Server {
@@ -172,79 +59,6 @@ struct Server {
   fixtures::Process process;
   QUrl url;
 };
-
-// The table and columns of each row of a slot's save, as the game sends them: those of a level-100 character
-// who wears the best of everything and owns every pet.
-struct SlotSave {
-  std::vector<std::pair<std::string, json::Value>> rows;
-  std::size_t bytes = 0;
-};
-
-SlotSave MakeSlotSave() {
-  driver::Game game;
-  game.EnterMainScene();
-  driver::ReachLevel(100);
-  using enum game::Detail_Type;
-  for (const game::Detail_Type kind : {검, 보조무기, 하의, 상의, 장갑, 신발, 목걸이, 반지, 날개}) {
-    game::ItemRecord record{.itemCode = driver::PieceCode(kind, game::ItemGrade::SSS), .level = 99};
-    record.reinforce = 15;
-    record.rune.assign(game::ItemRecord::kRuneCells, game::ItemRecord::kFirstRune);
-    game::InventoryManager::instance().Equip(driver::GivePiece(record), true, false);
-  }
-  std::vector<game::Materials> pets;
-  for (const auto& pet : game::PetDB::instance().pets) pets.push_back({pet.id, 1});
-  game::PetManager::instance().PetAddWithList(pets);
-  // Learnt skills, purchases and completed collections, as a player of that level has.
-  game::DataManager& data = game::DataManager::instance();
-  const auto playerClass = static_cast<game::PlayerClass>(data.currentCharacter()._class);
-  for (const game::Skill& skill : game::SkillTable::Of(playerClass).skill_info) {
-    if (!skill.saveKey.empty()) storage::Save(data.skillSaveFile, skill.saveKey, 10);
-  }
-  for (const game::ProductInfo& product : game::ShopDB::instance().products) {
-    if (!product.limitSaveKey.empty()) storage::Save(data.shopSaveFile, product.limitSaveKey, 1);
-  }
-  for (const game::Collection& collection : game::CollectManager::instance().collections) {
-    std::vector<std::string> flags(collection.itemSlots.size(), "1");
-    if (!collection.saveKey.empty())
-      storage::Save(data.itemCollect, collection.saveKey, text::Join(flags, "/"));
-  }
-  game.Wait(1);
-  game::FrequentDataManager::SyncAll();
-  const Request request =
-      game::SaveTransaction::OfSlot(game::DataManager::instance().currentSlotNumber, true).ToRequest();
-  SlotSave save;
-  for (const json::Value& operation : request.args["operations"].items()) {
-    save.rows.emplace_back(operation["table"].AsText(), operation["columns"]);
-  }
-  save.bytes = request.args.Dump().size();
-  if (save.rows.size() != 10) {
-    std::string tables;
-    for (const auto& [table, columns] : save.rows) tables += " " + table;
-    throw std::runtime_error(fmt::format("a slot's save has only{}", tables));
-  }
-  return save;
-}
-
-Request InsertOf(const SlotSave& save) {
-  json::Value operations = json::Array();
-  for (const auto& [table, columns] : save.rows) {
-    operations.Append(json::Object({{"op", "insert"}, {"table", table}, {"columns", columns}}));
-  }
-  return {backend::call::kTransaction, json::Object({{"operations", operations}})};
-}
-
-Request UpdateOf(const SlotSave& save, const std::map<std::string, std::string>& ids,
-                 const std::string& owner) {
-  json::Value operations = json::Array();
-  for (const auto& [table, columns] : save.rows) {
-    operations.Append(json::Object({{"op", "update"},
-                                    {"table", table},
-                                    {"row", ids.at(table)},
-                                    {"owner", owner},
-                                    {"columns", columns}}));
-  }
-  return {backend::call::kTransaction, json::Object({{"operations", operations}})};
-}
 
 struct Figures {
   std::map<std::string, double> values;
@@ -397,14 +211,6 @@ void MeasureConnections(const QUrl& url, Figures& figures) {
   figures.Set("server_connections", largest);
   figures.Set("server_connections_chat_ms", 1000 * delayAtLargest);
   figures.Set("server_connections_limit", most);
-}
-
-// As many files as the system lets this process and the server, which inherits it, have open.
-void RaiseFileLimit() {
-  rlimit files{};
-  getrlimit(RLIMIT_NOFILE, &files);
-  files.rlim_cur = files.rlim_max;
-  setrlimit(RLIMIT_NOFILE, &files);
 }
 
 void MeasureServer(const std::string& database, const std::string& suffix) {
