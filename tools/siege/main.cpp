@@ -21,17 +21,20 @@ void Report(const std::vector<siege::Attack>& attacks, const std::string& suffix
     const bool met = attack.Met();
     allMet = allMet && met;
     fmt::print(
-        "{:<28} {:>9.1f} {:>9} {:<6} honest: {} calls, {} failed, p99 {:.1f} ms (saves {:.1f} ms), {} lost\n",
-        attack.key + suffix, attack.figure, fmt::format("<= {:g}", attack.target), met ? "met" : "MISSED",
-        honest.calls, honest.failed, siege::HonestOutcome::Percentile(honest.callMillis, 0.99),
+        "{:<28} {:>9.1f} {:>13} {:<6} honest: {} calls, {} failed, p99 {:.1f} ms (saves {:.1f} ms), {} "
+        "lost\n",
+        attack.key + suffix, attack.figure, fmt::format("<= {:g} {}", attack.target, attack.unit),
+        met ? "met" : "MISSED", honest.calls, honest.failed,
+        siege::HonestOutcome::Percentile(honest.callMillis, 0.99),
         siege::HonestOutcome::Percentile(honest.saveMillis, 0.99), honest.losses.size());
     fmt::print("    {}\n", attack.notes);
     fmt::print("    honest: {} saves, {} lines said and {} heard, {} columns of the slot read back\n",
                honest.saves, honest.linesSaid, honest.linesHeard, honest.columnsCompared);
     for (const siege::Attack::Figure& figure : attack.more) {
       if (figure.target > 0)
-        fmt::print("{:<28} {:>9.1f} {:>9} {}\n", figure.key + suffix, figure.value,
-                   fmt::format("<= {:g}", figure.target), figure.value <= figure.target ? "met" : "MISSED");
+        fmt::print("{:<28} {:>9.1f} {:>13} {}\n", figure.key + suffix, figure.value,
+                   fmt::format("<= {:g} MB", figure.target),
+                   figure.value <= figure.target ? "met" : "MISSED");
     }
     for (const std::string& failure : honest.failures) fmt::print("    failed: {}\n", failure);
     for (const std::string& loss : honest.losses) fmt::print("    lost: {}\n", loss);
@@ -91,7 +94,7 @@ int main(int argc, char** argv) {
       const support::TempFolder folder;
       onSqlite = siege::Besiege(options, folder.path() + "/server.db");
     }
-    fmt::print("{:<28} {:>9} {:>9}\n", "key", "measured", "target");
+    fmt::print("{:<28} {:>9} {:>13}\n", "key", "measured", "target");
     Report(onSqlite, "", figures, allMet);
     if (postgres) {
       // With every commit flushed to the disk, as a real one would be.
