@@ -188,10 +188,13 @@ TEST_F(Mailbox, InChineseThePlayLogStillNamesTheItemsByTheirKeys) {
             "/" + Row(다이아).localizeKey + " 3개");
 }
 
-TEST_F(Mailbox, AnItemThatTheGameDoesNotKnowIsLeftOutAndTheRestOfItsMailIsPaid) {
+// The service counts such a mail as received, so its unknown items stay stored as local mail for the sheets
+// that will know them.
+TEST_F(Mailbox, AnItemThatTheGameDoesNotKnowIsKeptAsLocalMailAndTheRestOfItsMailIsPaid) {
   constexpr int kUnknown = 100000;
   Send(Admin("claimed", {{kUnknown, 1}, {Code(다이아), 4}}));
-  Send(Admin("received", {{Code(다이아), 6}, {kUnknown, 1}}));
+  Send(Admin("received", {{Code(다이아), 6}, {kUnknown, 2}}));
+  mail().AddLocalPost("local", Code(골드), 7);
   OpenMailbox();
   ASSERT_EQ(Rows("admin"), 2);
   EXPECT_EQ(MailRow("admin", 1).rewards[0].item_code, Code(다이아));
@@ -200,11 +203,18 @@ TEST_F(Mailbox, AnItemThatTheGameDoesNotKnowIsLeftOutAndTheRestOfItsMailIsPaid) 
   game.Tap("mailbox/admin/rows/1/claim");
   game.WaitForReplies();
   EXPECT_EQ(Held(다이아), diamonds + 4);
+  EXPECT_EQ(StoredLocalPosts(), "local_0_7/claimed_100000_1");
   DismissReveal();
   game.Tap("mailbox/admin/claimAll");
   game.WaitForReplies();
   EXPECT_EQ(Held(다이아), diamonds + 10);
   EXPECT_EQ(Rows("admin"), 0);
+  const std::string kept = "claimed_100000_1/" + Localize("Post_Admin") + "_100000_2";
+  EXPECT_EQ(StoredLocalPosts(), "local_0_7/" + kept);
+  DismissReveal();
+  game.Tap("mailbox/tabs/local");
+  game.Tap("mailbox/local/claimAll");
+  EXPECT_EQ(StoredLocalPosts(), kept);
   TakeFaults();
 }
 

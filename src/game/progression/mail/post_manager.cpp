@@ -69,12 +69,15 @@ void Merge(std::vector<Materials>& merged, int code, std::int64_t count) {
 }
 
 // An item that this game does not know is left out and logged; the rest of its mail is still shown and paid,
-// since the service counts the mail as received either way.
-std::vector<Post::PostItem> ItemsOf(const json::Value& items) {
+// since the service counts the mail as received either way. `unknown`, when given, takes the items that a
+// later content may know, to be kept for then.
+std::vector<Post::PostItem> ItemsOf(const json::Value& items, std::vector<Materials>* unknown = nullptr) {
   std::vector<Post::PostItem> read;
   for (const json::Value& item : items.items()) {
     try {
       const Post::PostItem entry{WholeNumber(item["item"]["ItemCode"]), WholeNumber(item["itemCount"])};
+      if (unknown && !IsMiscItem(entry.itemCode) && entry.itemCode >= 0 && entry.itemCount > 0)
+        unknown->push_back({entry.itemCode, entry.itemCount});
       if (!IsMiscItem(entry.itemCode) || entry.itemCount < 0)
         throw std::out_of_range("a mail's item is no misc item: " + item.Dump());
       read.push_back(entry);
@@ -214,6 +217,18 @@ void PostManager::LocalPostsSet() {
   MainAlertRefresh();
 }
 
+void PostManager::KeepAsLocalPosts(std::string_view content, const std::vector<Materials>& unknown) {
+  if (unknown.empty()) return;
+  for (const Materials& item : unknown) {
+    const std::string record =
+        FormatLocalPost({LocalPostContent(content), item.code, static_cast<int>(item.count)});
+    if (!s_localPosts.empty()) s_localPosts += '/';
+    s_localPosts += record;
+    keptLocalPosts.Keep(record, "a mail's item is no misc item");
+  }
+  Store(s_localPosts);
+}
+
 void PostManager::ClaimLocal(Post& post) {
   PlayButtonSound();
   const Post::PostItem item = post.postItems.at(0);
@@ -332,36 +347,42 @@ void PostManager::ClaimServer(Post& post) {
   // The reply grants from its own copy: by the time it comes, a refresh may have taken the row away.
   const int postType = post.postType;
   const std::vector<Post::PostItem> items = post.postItems;
+  const std::string content = post.content;
   const engine::Handle<Post> row(post);
-  backend::Client::instance().Enqueue(backend::ReceivePost(postType, post.indate), this,
-                                      [this, postType, items, row](const backend::Reply& reply) {
-                                        if (reply.IsSuccess()) {
-                                          std::vector<Materials> merged;
-                                          backend::Params logged;
-                                          for (int i = 0; i < std::ssize(items); ++i) {
-                                            const Post::PostItem& item = items[i];
-                                            InventoryManager::instance().EtcItem_Incerease(
-                                                static_cast<EtcItems>(item.itemCode), item.itemCount, true);
-                                            Merge(merged, item.itemCode, item.itemCount);
-                                            logged.Add("수령 아이템_" + std::to_string(i),
-                                                       Counted(item.itemCode, item.itemCount));
-                                          }
-                                          std::vector<Post*>& list = ListOf(postType);
-                                          Window::Page& page = window_->PageOf(postType);
-                                          if (row) {
-                                            std::erase(list, row.get());
-                                            page.postContent.RemoveAt(page.postContent.IndexOf(*row));
-                                          }
-                                          BoxItemManager::instance().AddEtcItemView(EtcBoxType::우편, merged);
-                                          if (list.empty()) page.tab.alert.Hide();
-                                          MainAlertRefresh();
-                                          LogManager::InsertLog(kServerLogTitle, std::move(logged));
-                                        } else {
-                                          Toast("Post_4");
-                                          DataManager::instance().ErrorCodeCheck(reply);
-                                        }
-                                        LoadingManager::instance().Loading_Off();
-                                      });
+  backend::Client::instance().Enqueue(
+      backend::ReceivePost(postType, post.indate), this,
+      [this, postType, items, content, row](const backend::Reply& reply) {
+        if (reply.IsSuccess()) {
+          if (const json::Value* received = reply.body.Find("items"); received && received->IsArray()) {
+            std::vector<Materials> unknown;
+            ItemsOf(*received, &unknown);
+            KeepAsLocalPosts(content, unknown);
+          }
+          std::vector<Materials> merged;
+          backend::Params logged;
+          for (int i = 0; i < std::ssize(items); ++i) {
+            const Post::PostItem& item = items[i];
+            InventoryManager::instance().EtcItem_Incerease(static_cast<EtcItems>(item.itemCode),
+                                                           item.itemCount, true);
+            Merge(merged, item.itemCode, item.itemCount);
+            logged.Add("수령 아이템_" + std::to_string(i), Counted(item.itemCode, item.itemCount));
+          }
+          std::vector<Post*>& list = ListOf(postType);
+          Window::Page& page = window_->PageOf(postType);
+          if (row) {
+            std::erase(list, row.get());
+            page.postContent.RemoveAt(page.postContent.IndexOf(*row));
+          }
+          BoxItemManager::instance().AddEtcItemView(EtcBoxType::우편, merged);
+          if (list.empty()) page.tab.alert.Hide();
+          MainAlertRefresh();
+          LogManager::InsertLog(kServerLogTitle, std::move(logged));
+        } else {
+          Toast("Post_4");
+          DataManager::instance().ErrorCodeCheck(reply);
+        }
+        LoadingManager::instance().Loading_Off();
+      });
 }
 
 void PostManager::AllReward(int postType) { _AllReward(postType == kAdmin ? kAdmin : kRank); }
@@ -378,13 +399,16 @@ void PostManager::_AllReward(int postType) {
           Toast("Post_6");
         } else {
           std::vector<Materials> merged;
+          std::vector<Materials> unknown;
           for (const json::Value& mail : received->items()) {
             try {
-              for (const Post::PostItem& item : ItemsOf(mail)) Merge(merged, item.itemCode, item.itemCount);
+              for (const Post::PostItem& item : ItemsOf(mail, &unknown))
+                Merge(merged, item.itemCode, item.itemCount);
             } catch (const std::exception& error) {
               Debug::LogException(error);
             }
           }
+          KeepAsLocalPosts(Localize(postType == kAdmin ? "Post_Admin" : "Post_Rank"), unknown);
           const std::string log = GrantAll(merged);
           Window::Page& page = window_->PageOf(postType);
           page.postContent.Clear();

@@ -68,6 +68,10 @@ class PostManager : public engine::Manager<PostManager> {
  private:
   struct Window;
 
+  // Items of received server mail that the sheets do not know: each stays stored as a local mail of that
+  // content, unshown until the sheets know its item.
+  void KeepAsLocalPosts(std::string_view content, const std::vector<Materials>& unknown);
+
   void OnCreated() override;
   void _AllReward(int postType);
   void OnList(int postType, int refresh, bool loading, const backend::Reply& reply);
