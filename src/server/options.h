@@ -30,8 +30,10 @@ struct Options {
   Rate wrongPasswordsPerAccount{10, backend::kHour};
   Rate wrongPasswordsPerAddress{30, backend::kHour};
   Rate newGuestsPerAddress{20, backend::kHour};
-  // Gets one line for each failed call.
+  // Gets one line for each failed call; of a peer that fails many, a few, and then how many more failed in
+  // each interval of this length.
   std::function<void(const std::string&)> logFailure;
+  backend::UnixMillis refusalLogInterval = 10 * backend::kSecond;
   // What one account may store, far above what the game itself writes: rows of each table, the bytes of all
   // its rows, and the entries of the play log and their bytes in a (UTC) day.
   int maxRowsPerTable = 1000;

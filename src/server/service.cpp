@@ -22,6 +22,8 @@ constexpr auto kTokenCheckInterval = std::chrono::seconds(1);
 // Stands in the log for a call name that is not the service's own, and so is not fit to print.
 constexpr std::string_view kUnknownCall = "?";
 
+thread_local const Service::Peer* speakingFor = nullptr;
+
 bool IsDatabaseError(const std::exception& error) {
   return dynamic_cast<const DatabaseError*>(&error) != nullptr;
 }
@@ -38,8 +40,15 @@ Routes AllRoutes() {
 
 }  // namespace
 
+Service::OnBehalfOf::OnBehalfOf(const Peer& peer) : previous_(std::exchange(speakingFor, &peer)) {}
+
+Service::OnBehalfOf::~OnBehalfOf() { speakingFor = previous_; }
+
 Service::Service(Options options)
-    : options_(std::move(options)), database_(options_.database, options_.durability), routes_(AllRoutes()) {
+    : options_(std::move(options)),
+      database_(options_.database, options_.durability),
+      routes_(AllRoutes()),
+      refusals_(options_.logFailure, options_.clock, options_.refusalLogInterval) {
   backend::StartSodium();
   database_.Transaction(Database::Mode::Exclusive, [this] {
     Migrate(database_);
@@ -76,6 +85,9 @@ Service::Decoded Service::Decode(std::string_view frame, std::string address) co
     call.failure = Fail(call.request.id, kUnknownCall, Reply::Failure(status::kBadRequest, "unknown call"));
     return call;
   }
+  // What the listener took the call for is what is served.
+  if (const std::string_view peeked = backend::PeekCall(frame); !peeked.empty() && peeked != route->first)
+    return failUnread(status::kBadRequest, "malformed request");
   call.route = &route->second;
   call.callName = route->first;
   if (call.writes()) call.replyKeys = StoredReply::Keys::Of(frame);
@@ -83,6 +95,8 @@ Service::Decoded Service::Decode(std::string_view frame, std::string address) co
 }
 
 std::string Service::Handle(Connection& connection, std::string_view frame) {
+  const Peer peer{connection.address, connection.account};
+  const OnBehalfOf speaking(peer);
   Decoded call = Decode(frame, connection.address);
   if (call.route == nullptr) return call.failure;
   try {
@@ -202,11 +216,26 @@ Service::Outcome Service::ServeOrThrow(Database& database, const Decoded& call, 
 }
 
 std::string Service::Refuse(std::string_view frame, int code, std::string_view message) const {
-  return Fail(backend::PeekRequestId(frame), kUnknownCall, Reply::Failure(code, message));
+  const auto route = routes_.find(backend::PeekCall(frame));
+  return Fail(backend::PeekRequestId(frame), route != routes_.end() ? route->first : kUnknownCall,
+              Reply::Failure(code, message));
+}
+
+bool Service::NeedsSignIn(std::string_view frame) const {
+  const auto route = routes_.find(backend::PeekCall(frame));
+  return route != routes_.end() && route->second.access == Route::Access::SignedIn;
 }
 
 void Service::LogFailure(const std::string& line) const {
   if (options_.logFailure) options_.logFailure(line);
+}
+
+void Service::LogRefusal(const Peer& peer, std::string_view kind, std::string_view line) const {
+  if (!options_.logFailure) return;
+  std::string who = peer.address;
+  if (peer.account != 0) who += fmt::format("{}account {}", who.empty() ? "" : " ", peer.account);
+  refusals_.Write(peer.address, kind,
+                  fmt::format("{} {}{}{}", backend::ToIsoTime(Now()), who, who.empty() ? "" : " ", line));
 }
 
 Service::Outcome Service::Failed(const Decoded& call, const std::exception& error,
@@ -239,8 +268,10 @@ std::string Service::Settle(Connection* connection, Outcome outcome) {
 std::string Service::Fail(const std::string& id, std::string_view callName, const Reply& reply,
                           std::string_view detail) const {
   if (options_.logFailure) {
-    options_.logFailure(fmt::format("{} {} failed: {} {}{}{}", backend::ToIsoTime(Now()), callName,
-                                    reply.status, reply.message, detail.empty() ? "" : ": ", detail));
+    LogRefusal(speakingFor != nullptr ? *speakingFor : Peer(),
+               fmt::format("{} {}", reply.status, reply.message),
+               fmt::format("{} failed: {} {}{}{}", callName, reply.status, reply.message,
+                           detail.empty() ? "" : ": ", detail));
   }
   return Encode(backend::ServiceFrame{id, reply});
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "server/call.h"
+#include "server/refusal_log.h"
 #include "server/stored_reply.h"
 
 namespace server {
@@ -33,6 +34,25 @@ class Service {
     // For `Workers`: whether a call of this line is being served, and the frames that came after it.
     bool serving = false;
     std::deque<std::string> waiting;
+    // Set while the line's replies pile up unread: the next waiting call is not served until it is unset.
+    bool paused = false;
+  };
+
+  // Whom the failure lines name: the peer's address and the account whose token its line last showed.
+  struct Peer {
+    std::string address;
+    AccountId account = 0;
+  };
+  // While it lasts, the failure lines that the calling thread writes name `peer`.
+  class OnBehalfOf {
+   public:
+    explicit OnBehalfOf(const Peer& peer);
+    ~OnBehalfOf();
+    OnBehalfOf(const OnBehalfOf&) = delete;
+    OnBehalfOf& operator=(const OnBehalfOf&) = delete;
+
+   private:
+    const Peer* previous_;
   };
 
   // A request read and checked: what a call needs before it reaches the database, which any thread can do.
@@ -99,7 +119,14 @@ class Service {
   void Sweep(Database& database) const;
   // A refusal of the frame, read no further than for its id.
   std::string Refuse(std::string_view frame, int status, std::string_view message) const;
+  // Whether the frame asks for a call that needs a sign-in, as far as its start tells: not for any other.
+  bool NeedsSignIn(std::string_view frame) const;
   void LogFailure(const std::string& line) const;
+  // A line about `peer`, which is summed up with its others when it has many. `kind` is what the sum tells
+  // apart, such as "503 too many calls".
+  void LogRefusal(const Peer& peer, std::string_view kind, std::string_view line) const;
+  // Writes the sums of the refusals of the last interval, once it is over.
+  void FlushRefusals() const { refusals_.Flush(); }
   // The reply to a call whose transaction failed.
   std::string FailureOf(const Decoded& call, const std::exception& error) const;
   // What a call that threw says, with the account that its token had shown.
@@ -154,6 +181,7 @@ class Service {
   std::unordered_map<std::string, UnixMillis> revoked_;
   std::size_t connectionsAtLastSweep_ = 0;
   UnixMillis nextSweep_ = 0;
+  mutable RefusalLog refusals_;
 };
 
 }  // namespace server

@@ -8,9 +8,6 @@
 namespace server {
 namespace {
 
-// A client sends its next call once the last is answered; one that piles up more than this is answered at
-// once that the service is busy, so that what it sends costs no more memory than this.
-constexpr std::size_t kMaxWaiting = 64;
 constexpr UnixMillis kSweepInterval = 10 * backend::kMinute;
 
 }  // namespace
@@ -61,16 +58,31 @@ void Workers::Submit(const std::shared_ptr<Service::Connection>& connection, std
     return Enqueue(connection, std::move(frame));
   }
   if (connection->waiting.size() >= kMaxWaiting) {
+    const Service::Peer peer{connection->address, connection->account};
+    const Service::OnBehalfOf speaking(peer);
     return connection->push(service_.Refuse(frame, status::kUnavailable, "too many calls at once"));
   }
   connection->waiting.push_back(std::move(frame));
 }
 
+void Workers::Resume(const std::shared_ptr<Service::Connection>& connection) {
+  if (!connection->serving) ServeNext(connection);
+}
+
+void Workers::ServeNext(const std::shared_ptr<Service::Connection>& connection) {
+  if (connection->waiting.empty() || connection->paused) return;
+  std::string next = std::move(connection->waiting.front());
+  connection->waiting.pop_front();
+  connection->serving = true;
+  Enqueue(connection, std::move(next));
+}
+
 void Workers::Enqueue(const std::shared_ptr<Service::Connection>& connection, std::string frame) {
   {
     const std::lock_guard lock(mutex_);
-    incoming_.push_back(
-        {.connection = connection, .frame = std::move(frame), .address = connection->address});
+    incoming_.push_back({.connection = connection,
+                         .peer = {connection->address, connection->account},
+                         .frame = std::move(frame)});
   }
   incomingArrived_.notify_one();
 }
@@ -104,7 +116,8 @@ void Workers::Read(std::promise<void>& opened) {
       }
     }
     if (!discarded.empty()) continue;
-    job.call = service_.Decode(job.frame, std::move(job.address));
+    const Service::OnBehalfOf speaking(job.peer);
+    job.call = service_.Decode(job.frame, job.peer.address);
     job.frame = {};
     service_.Prepare(*database, job.call);
     if (job.call.hashes()) {
@@ -151,6 +164,7 @@ void Workers::Hash(std::promise<void>& started) {
       job = std::move(hashes_.front());
       hashes_.pop_front();
     }
+    const Service::OnBehalfOf speaking(job.peer);
     service_.DoSlowWork(job.call);
     // Only calls that write have slow work.
     if (job.call.writes()) {
@@ -207,6 +221,7 @@ void Workers::Commit(Database& database, std::vector<Job>& batch) const {
   // a subtransaction and two statements, and its replies are kept with one statement at the end; once a call
   // refuses or fails, it is all undone and served again with savepoints, each call keeping its own reply.
   if (batch.size() == 1) {
+    const Service::OnBehalfOf speaking(batch.front().peer);
     batch.front().outcome = service_.Serve(database, batch.front().call);
     return;
   }
@@ -231,6 +246,7 @@ void Workers::Commit(Database& database, std::vector<Job>& batch) const {
     std::unordered_map<std::string_view, const Job*> first;
     std::vector<StoredReply::Sealed> toStore;
     for (Job& job : batch) {
+      const Service::OnBehalfOf speaking(job.peer);
       const std::string& hash = job.call.replyKeys.requestHash;
       const auto [earlier, isFirst] = first.try_emplace(hash, &job);
       if (withSavepoints) {
@@ -254,6 +270,7 @@ void Workers::Commit(Database& database, std::vector<Job>& batch) const {
     }
   } catch (const std::exception& error) {
     for (Job& job : batch) {
+      const Service::OnBehalfOf speaking(job.peer);
       job.outcome = {.reply = service_.FailureOf(job.call, error), .databaseFailed = true};
     }
   }
@@ -282,11 +299,7 @@ void Workers::Finish(std::vector<Job> jobs) {
     if (!connection) continue;
     connection->push(reply);
     connection->serving = false;
-    if (connection->waiting.empty()) continue;
-    std::string next = std::move(connection->waiting.front());
-    connection->waiting.pop_front();
-    connection->serving = true;
-    Enqueue(connection, std::move(next));
+    ServeNext(connection);
   }
 }
 

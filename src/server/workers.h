@@ -36,6 +36,9 @@ class Workers {
   static constexpr std::size_t kMaxBatch = 64;
   // The threads that hash passwords. Each hash takes tens of megabytes while it runs.
   static constexpr int kHashers = 2;
+  // A client sends its next call once the last is answered; one that piles up more than this is answered at
+  // once that the service is busy, so that what it sends costs no more memory than this.
+  static constexpr std::size_t kMaxWaiting = 64;
 
   // Opens the threads' database connections, and throws if one cannot be opened.
   Workers(Service& service, Post post, int readers = DefaultReaders());
@@ -44,6 +47,8 @@ class Workers {
 
   // The reply goes out through the connection's `push`.
   void Submit(const std::shared_ptr<Service::Connection>& connection, std::string frame);
+  // Serves the connection's next waiting call, now that it is no longer `paused`.
+  void Resume(const std::shared_ptr<Service::Connection>& connection);
 
   static int DefaultReaders();
 
@@ -57,14 +62,16 @@ class Workers {
  private:
   struct Job {
     std::weak_ptr<Service::Connection> connection;
+    // As the connection was when the call came, for the failure lines.
+    Service::Peer peer;
     std::string frame;
-    // The connection's, copied on its thread for the reader.
-    std::string address;
     Service::Decoded call;
     Service::Outcome outcome;
   };
 
   void Enqueue(const std::shared_ptr<Service::Connection>& connection, std::string frame);
+  // Hands the connection's next waiting call to the threads, if it has one and may go on.
+  void ServeNext(const std::shared_ptr<Service::Connection>& connection);
   // The threads' loops. Each says through `opened` whether its database connection could be made.
   void Read(std::promise<void>& opened);
   void Write(std::promise<void>& opened);

@@ -52,8 +52,13 @@ constexpr int kSpareFiles = 300;
 // the bounds of one address are raised as its operator would raise them.
 struct Server {
   explicit Server(const std::string& database)
-      : process({content::ProgramFolder() + "/hearthline-server", "--database", database, "--port", "0",
-                 "--sign-ins-per-address", "1000000", "--new-guests-per-address", "1000000"}),
+      : process(
+            {content::ProgramFolder() + "/hearthline-server", "--database", database, "--port", "0",
+             "--sign-ins-per-address", "1000000", "--new-guests-per-address", "1000000",
+             // Every client comes from loopback, as behind a proxy, and the held connections never sign in.
+             "--max-connections", "1000000", "--max-connections-per-address", "1000000", "--sign-in-seconds",
+             "86400", "--calls-per-connection", "1000000", "--calls-per-address", "1000000",
+             "--open-calls-per-connection", "1000000", "--open-calls-per-address", "1000000"}),
         url(QString::fromStdString(process.WaitForLine("listening on "))) {}
 
   fixtures::Process process;

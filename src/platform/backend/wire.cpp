@@ -8,6 +8,9 @@ namespace backend {
 namespace {
 
 constexpr std::string_view kRequestStart = R"({"id":")";
+constexpr std::string_view kCallStart = R"(","call":")";
+// No call's name is longer, nor holds a character that JSON escapes.
+constexpr std::size_t kMaxCallLength = 64;
 
 std::string Quoted(std::string_view text) { return json::Value(text).Dump(); }
 
@@ -70,6 +73,16 @@ std::string PeekRequestId(std::string_view text) {
   if (!text.starts_with(kRequestStart)) return "";
   const std::string_view id = text.substr(kRequestStart.size(), kRequestIdLength);
   return IsHex(id, kRequestIdLength) ? std::string(id) : "";
+}
+
+std::string_view PeekCall(std::string_view text) {
+  if (PeekRequestId(text).empty()) return {};
+  text.remove_prefix(kRequestStart.size() + kRequestIdLength);
+  if (!text.starts_with(kCallStart)) return {};
+  text.remove_prefix(kCallStart.size());
+  const std::size_t end = text.substr(0, kMaxCallLength + 1).find_first_of("\"\\");
+  if (end == std::string_view::npos || text[end] != '"') return {};
+  return text.substr(0, end);
 }
 
 }  // namespace backend

@@ -49,6 +49,9 @@ std::optional<ServiceFrame> DecodeServiceFrame(std::string_view text);
 // The id that a request starts with, read without parsing the rest, so that even a broken one gets its
 // answer.
 std::string PeekRequestId(std::string_view text);
+// The call that a request names right after its id, as `Encode` writes it, read the same way; empty for a
+// frame of another form.
+std::string_view PeekCall(std::string_view text);
 
 namespace call {
 inline constexpr char kInitialize[] = "server.initialize";

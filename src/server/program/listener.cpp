@@ -14,9 +14,16 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslKey>
+#include <QTcpServer>
 #include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <optional>
+#include <span>
+#include <unordered_map>
 
 #include "server/service.h"
 #include "server/workers.h"
@@ -29,9 +36,17 @@ using namespace std::chrono_literals;
 // A request over the limit is answered with a refusal. One over this is not even read: the connection is
 // closed.
 constexpr quint64 kMaxMessageBytes = 2 * backend::kMaxRequestBytes;
-// A client that lets this much pile up unread is dropped.
-constexpr qint64 kMaxUnsentBytes = 32 << 20;
+// The system's buffer for what a connection sends, of a fixed size so that it does not grow to hold what a
+// sender pushes at a paused connection. It bounds what a flood of small frames costs before it is paused.
+constexpr int kSystemReadBufferBytes = 128 << 10;
 constexpr std::chrono::milliseconds kPingInterval = 30s;
+// How often a paused connection is looked at again.
+constexpr std::chrono::milliseconds kPauseCheck = 20ms;
+constexpr std::chrono::milliseconds kFlushInterval = 1s;
+// A bucket holds this many seconds' worth of calls.
+constexpr double kBurstSeconds = 10;
+
+using Clock = std::chrono::steady_clock;
 
 QByteArray ReadFile(const std::string& path) {
   QFile file(QString::fromStdString(path));
@@ -53,16 +68,97 @@ QSslConfiguration ReadTls(const ListenOptions& options) {
   return tls;
 }
 
+// The address by which the bounds know a peer: of IPv6, its /64 network, which is what one subscriber gets.
+std::string AddressOf(const QHostAddress& peer) {
+  bool isIpv4 = false;
+  const quint32 ipv4 = peer.toIPv4Address(&isIpv4);
+  if (isIpv4) return QHostAddress(ipv4).toString().toStdString();
+  Q_IPV6ADDR network = peer.toIPv6Address();
+  std::fill(std::begin(network.c) + 8, std::end(network.c), 0);
+  return QHostAddress(network).toString().toStdString() + "/64";
+}
+
+// Calls a second, up to a burst of `kBurstSeconds` of them.
+class Bucket {
+ public:
+  explicit Bucket(double perSecond) : perSecond_(perSecond), tokens_(perSecond * kBurstSeconds) {}
+
+  // Fills it up to `now`; then the time until it holds a call.
+  Clock::duration Wait(Clock::time_point now) {
+    tokens_ = std::min(perSecond_ * kBurstSeconds,
+                       tokens_ + perSecond_ * std::chrono::duration<double>(now - filled_).count());
+    filled_ = now;
+    if (tokens_ >= 1) return {};
+    return std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>((1 - tokens_) / perSecond_));
+  }
+  void Take() { tokens_ -= 1; }
+  bool Full(Clock::time_point now) {
+    Wait(now);
+    return tokens_ >= perSecond_ * kBurstSeconds;
+  }
+
+ private:
+  double perSecond_;
+  double tokens_;
+  Clock::time_point filled_ = Clock::now();
+};
+
+// What the bounds keep of an address.
+struct Address {
+  explicit Address(const ListenOptions& options)
+      : calls(options.callsPerAddress), openCalls(options.openCallsPerAddress) {}
+  int connections = 0;
+  Bucket calls, openCalls;
+};
+
+// The connections' shared state, on the thread that owns them.
+struct Door {
+  Service& service;
+  Workers& workers;
+  const ListenOptions& options;
+  std::map<std::string, Address> addresses;
+  int connections = 0;
+  // Stops taking connections while they are at their bound. Null once it has stopped listening.
+  QWebSocketServer* listener = nullptr;
+  // The listener's own, which holds the sockets under the WebSockets.
+  QTcpServer* sockets = nullptr;
+};
+
+// The socket under a WebSocket that has just opened: among the newest of those that `sockets` accepted.
+QAbstractSocket* SocketUnder(const QWebSocket& socket, QTcpServer* sockets) {
+  if (sockets == nullptr) return nullptr;
+  const QObjectList& accepted = sockets->children();
+  for (auto child = accepted.rbegin(); child != accepted.rend(); ++child) {
+    auto* tcp = qobject_cast<QAbstractSocket*>(*child);
+    if (tcp != nullptr && tcp->peerPort() == socket.peerPort() && tcp->peerAddress() == socket.peerAddress())
+      return tcp;
+  }
+  return nullptr;
+}
+
 // One client. It belongs to its socket.
 class Peer : public QObject {
  public:
-  Peer(Service& service, Workers& workers, QWebSocket& socket)
+  Peer(Door& door, QWebSocket& socket, Address& address, const std::string& addressName)
       : QObject(&socket),
-        workers_(workers),
+        door_(door),
         socket_(socket),
-        connection_(service.Connect([this](const std::string& frame) { Send(frame); })) {
+        address_(address),
+        tcp_(SocketUnder(socket, door.sockets)),
+        connection_(door.service.Connect([this](const std::string& frame) { Send(frame); })),
+        calls_(door.options.callsPerConnection),
+        openCalls_(door.options.openCallsPerConnection) {
+    connection_->address = addressName;
+    ++door_.connections;
+    ++address_.connections;
     socket.setMaxAllowedIncomingFrameSize(kMaxMessageBytes);
     socket.setMaxAllowedIncomingMessageSize(kMaxMessageBytes);
+    if (tcp_ != nullptr) {
+      const int systemBuffer = kSystemReadBufferBytes;
+      setsockopt(static_cast<int>(tcp_->socketDescriptor()), SOL_SOCKET, SO_RCVBUF, &systemBuffer,
+                 sizeof systemBuffer);
+    }
     connect(&socket, &QWebSocket::binaryMessageReceived, this, &Peer::Answer);
     connect(&socket, &QWebSocket::textMessageReceived, this,
             [this](const QString& text) { Answer(text.toUtf8()); });
@@ -70,29 +166,168 @@ class Peer : public QObject {
     connect(&socket, &QWebSocket::disconnected, &socket, &QObject::deleteLater);
     startTimer(kPingInterval);
     connection_->close = [this] { socket_.close(QWebSocketProtocol::CloseCodePolicyViolated); };
+    pauseCheck_.setSingleShot(true);
+    connect(&pauseCheck_, &QTimer::timeout, this, &Peer::Reconsider);
+    QTimer::singleShot(std::chrono::seconds(door.options.signInSeconds), this, [this] {
+      if (connection_->account == 0) Drop("not signed in in time", "");
+    });
+  }
+  ~Peer() override {
+    --address_.connections;
+    if (--door_.connections < door_.options.maxConnections && door_.listener != nullptr)
+      door_.listener->resumeAccepting();
   }
 
  private:
-  void Answer(const QByteArray& frame) { workers_.Submit(connection_, frame.toStdString()); }
+  Service::Peer Named() const { return {connection_->address, connection_->account}; }
+
+  void Answer(const QByteArray& frame) {
+    std::string text = frame.toStdString();
+    // What was read before the pause waits for its end.
+    if (dropped_) return;
+    if (!paused_) return Take(std::move(text));
+    // No client of the game sends so many before it has its replies.
+    if (held_.size() >= Workers::kMaxWaiting) return Drop("too many calls at once", "");
+    held_.push_back(std::move(text));
+  }
+
+  void Take(std::string frame) {
+    std::string id = backend::PeekRequestId(frame);
+    // A client sends a request again while it waits for the reply. A copy of one that was refused is left
+    // to that refusal, and one of a request being served, if it is over the rate, to its reply: it must
+    // not be answered otherwise.
+    if (!id.empty() && std::ranges::count(refused_, id) > 0) return Reconsider();
+    if (Admit(door_.service.NeedsSignIn(frame))) {
+      if (!id.empty()) ++pending_[id];
+      door_.workers.Submit(connection_, std::move(frame));
+    } else if (!pending_.contains(id)) {
+      const Service::Peer peer = Named();
+      const Service::OnBehalfOf speaking(peer);
+      Send(door_.service.Refuse(frame, status::kUnavailable, "too many calls"));
+      refused_.push_back(std::move(id));
+      if (refused_.size() > Workers::kMaxWaiting) refused_.pop_front();
+    }
+    Reconsider();
+  }
+
+  // Takes the frame's call from every bucket that it counts in, or from none when one is empty, and then
+  // holds the connection's reading until each has a call again.
+  bool Admit(bool needsSignIn) {
+    Bucket* buckets[] = {&calls_, &address_.calls, &openCalls_, &address_.openCalls};
+    const std::span<Bucket*> counted(buckets, needsSignIn ? 2 : 4);
+    const Clock::time_point now = Clock::now();
+    Clock::duration wait{};
+    for (Bucket* bucket : counted) wait = std::max(wait, bucket->Wait(now));
+    if (wait > Clock::duration()) {
+      holdUntil_ = now + wait;
+      return false;
+    }
+    for (Bucket* bucket : counted) bucket->Take();
+    return true;
+  }
 
   void Send(const std::string& frame) {
-    if (socket_.bytesToWrite() > kMaxUnsentBytes) return Drop();
+    if (const auto served = pending_.find(backend::PeekRequestId(frame)); served != pending_.end()) {
+      if (--served->second == 0) pending_.erase(served);
+    }
     socket_.sendBinaryMessage(QByteArray::fromStdString(frame));
+    if (paused_ || socket_.bytesToWrite() > door_.options.pauseBytes) Reconsider();
+  }
+
+  std::int64_t WaitingBytes() const {
+    std::int64_t bytes = 0;
+    for (const std::string& frame : connection_->waiting) bytes += static_cast<std::int64_t>(frame.size());
+    return bytes;
+  }
+
+  // Pauses the connection's reading, and its waiting calls, while its replies pile up unread, while its
+  // waiting calls are many or while it is over its rate; and closes it when its replies stay unread.
+  void Reconsider() {
+    if (dropped_) return;
+    const ListenOptions& options = door_.options;
+    const Clock::time_point now = Clock::now();
+    const qint64 unsent = socket_.bytesToWrite();
+    if (unsent <= options.closeUnsentBytes) {
+      overSince_.reset();
+    } else if (!overSince_) {
+      overSince_ = now;
+    } else if (now - *overSince_ >= std::chrono::seconds(options.closeUnsentSeconds)) {
+      return Drop("replies left unread",
+                  fmt::format(": {} bytes for {} s", unsent, options.closeUnsentSeconds));
+    }
+    if (paused_ && tcp_ != nullptr && tcp_->state() != QAbstractSocket::ConnectedState) return Drop({}, "");
+    // Its waiting calls are served while it is read no more, unless its replies are what piles up.
+    const bool unread = unsent > options.pauseBytes;
+    if (connection_->paused != unread) {
+      connection_->paused = unread;
+      if (!unread) door_.workers.Resume(connection_);
+    }
+    const bool hold = unread || connection_->waiting.size() >= Workers::kMaxWaiting ||
+                      WaitingBytes() > options.pauseBytes || now < holdUntil_;
+    if (hold != paused_) hold ? Pause() : Resume();
+    if (!paused_) return;
+    // Half a frame may have been read: the WebSocket would wait for the rest only a few seconds.
+    for (QTimer* timer : socket_.findChildren<QTimer*>()) timer->stop();
+    if (!pauseCheck_.isActive()) pauseCheck_.start(kPauseCheck);
+  }
+
+  // Its socket's signals stop, and its buffer takes no more than it holds, so that what arrives stays with
+  // the system, which makes the sender's writes wait.
+  void Pause() {
+    paused_ = true;
+    if (tcp_ == nullptr) return;
+    tcp_->blockSignals(true);
+    tcp_->setReadBufferSize(std::max<qint64>(tcp_->bytesAvailable(), 1));
+  }
+
+  void Resume() {
+    paused_ = false;
+    while (!held_.empty() && !paused_ && !dropped_) {
+      std::string frame = std::move(held_.front());
+      held_.pop_front();
+      Take(std::move(frame));
+    }
+    if (paused_ || tcp_ == nullptr) return;
+    // A frame is read once it is all there, however large.
+    tcp_->setReadBufferSize(0);
+    tcp_->blockSignals(false);
+    // What arrived meanwhile told nobody.
+    if (tcp_->bytesAvailable() > 0)
+      QMetaObject::invokeMethod(tcp_, &QIODevice::readyRead, Qt::QueuedConnection);
   }
 
   void timerEvent(QTimerEvent*) override {
-    if (std::exchange(owesPong_, true)) return Drop();
+    if (std::exchange(owesPong_, true)) return Drop({}, "");
     socket_.ping();
   }
 
-  void Drop() {
+  // `why` is for the log, if it is to know.
+  void Drop(std::string_view why, std::string_view detail) {
+    if (!why.empty()) door_.service.LogRefusal(Named(), why, fmt::format("closed: {}{}", why, detail));
+    dropped_ = true;
+    held_.clear();
+    pauseCheck_.stop();
     socket_.disconnect(this);
     socket_.deleteLater();
   }
 
-  Workers& workers_;
+  Door& door_;
   QWebSocket& socket_;
+  Address& address_;
+  // The socket under the WebSocket, whose signals tell it of what arrived.
+  QAbstractSocket* tcp_;
   std::shared_ptr<Service::Connection> connection_;
+  Bucket calls_, openCalls_;
+  Clock::time_point holdUntil_;
+  // What was read while paused.
+  std::deque<std::string> held_;
+  // The ids of the requests being served, with the number of their copies; and of the last refused.
+  std::unordered_map<std::string, int> pending_;
+  std::deque<std::string> refused_;
+  bool dropped_ = false;
+  bool paused_ = false;
+  std::optional<Clock::time_point> overSince_;
+  QTimer pauseCheck_;
   bool owesPong_ = false;
 };
 
@@ -121,6 +356,28 @@ class StopSignals {
   QSocketNotifier notifier_;
 };
 
+// Lets the connection in, or closes it at once when it would pass a bound.
+void Admit(Door& door, QWebSocket& socket) {
+  const std::string name = AddressOf(socket.peerAddress());
+  Address& address = door.addresses.try_emplace(name, door.options).first->second;
+  const Clock::time_point now = Clock::now();
+  const char* refusal = nullptr;
+  if (address.connections >= door.options.maxConnectionsPerAddress) {
+    refusal = "too many connections from this address";
+  } else if (address.openCalls.Wait(now) > Clock::duration()) {
+    refusal = "too many new connections from this address";
+  }
+  if (refusal != nullptr) {
+    door.service.LogRefusal({name}, refusal, fmt::format("refused a connection: {}", refusal));
+    socket.close(QWebSocketProtocol::CloseCodePolicyViolated, refusal);
+    socket.deleteLater();
+    return;
+  }
+  address.openCalls.Take();
+  new Peer(door, socket, address, name);
+  if (door.connections >= door.options.maxConnections) door.listener->pauseAccepting();
+}
+
 }  // namespace
 
 void Listen(Service& service, const ListenOptions& options) {
@@ -135,18 +392,32 @@ void Listen(Service& service, const ListenOptions& options) {
   Workers workers(service, [](std::function<void()> work) {
     QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
   });
+  Door door{service, workers, options};
   QWebSocketServer listener("hearthline",
                             secure ? QWebSocketServer::SecureMode : QWebSocketServer::NonSecureMode);
   if (secure) listener.setSslConfiguration(ReadTls(options));
+  door.listener = &listener;
   QObject::connect(&listener, &QWebSocketServer::newConnection, [&] {
     while (QWebSocket* socket = listener.nextPendingConnection()) {
       socket->setParent(&listener);
-      new Peer(service, workers, *socket);
+      Admit(door, *socket);
     }
   });
+  QTimer chores;
+  QObject::connect(&chores, &QTimer::timeout, [&] {
+    service.FlushRefusals();
+    const Clock::time_point now = Clock::now();
+    for (auto known = door.addresses.begin(); known != door.addresses.end();) {
+      Address& address = known->second;
+      const bool idle = address.connections == 0 && address.calls.Full(now) && address.openCalls.Full(now);
+      known = idle ? door.addresses.erase(known) : std::next(known);
+    }
+  });
+  chores.start(kFlushInterval);
   // Before anyone is let in, lest a push be missed.
   service.ListenForPushes();
   if (!listener.listen(address, options.port)) throw std::runtime_error(listener.errorString().toStdString());
+  door.sockets = listener.findChild<QTcpServer*>();
   // The connections take this from the listening socket. Without it, a push that follows a reply waits until
   // the client acknowledges the reply, which it may put off for 40 ms.
   const int noDelay = 1;
@@ -156,6 +427,7 @@ void Listen(Service& service, const ListenOptions& options) {
   std::fflush(stdout);
 
   QCoreApplication::exec();
+  door.listener = nullptr;
   for (QWebSocket* socket : listener.findChildren<QWebSocket*>()) {
     socket->close(QWebSocketProtocol::CloseCodeGoingAway);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace server {
@@ -13,6 +14,26 @@ struct ListenOptions {
   // PEM files: the certificate with its chain, and its key. Any address but loopback needs them.
   std::string certificateFile;
   std::string keyFile;
+
+  // The connections held at once, and those of one address (of IPv6, one /64 network). Behind a proxy, all
+  // come from the proxy's.
+  int maxConnections = 10'000;
+  int maxConnectionsPerAddress = 64;
+  // A connection that has shown no good token this long after it opened is closed.
+  int signInSeconds = 60;
+  // While a connection's unsent replies and its waiting calls exceed this, its frames are not read, and the
+  // system makes its sender wait. One whose unsent replies stay over `closeUnsentBytes` for
+  // `closeUnsentSeconds` is closed.
+  std::int64_t pauseBytes = 1 << 20;
+  std::int64_t closeUnsentBytes = 8 << 20;
+  int closeUnsentSeconds = 10;
+  // Calls a second, each frame one, of a connection and of an address; and those of them that need no
+  // sign-in (or are no call at all), for which a new connection also counts. Each may come at once up to ten
+  // seconds' worth; beyond, they are refused with 503.
+  double callsPerConnection = 30;
+  double callsPerAddress = 300;
+  double openCallsPerConnection = 20;
+  double openCallsPerAddress = 100;
 };
 
 // Serves `service` over WebSocket until SIGTERM or SIGINT, and prints its URL once it is listening. Needs a

@@ -106,6 +106,7 @@ class Program {
     auto* certificate =
         app_.add_option("--tls-certificate", listen_.certificateFile, "PEM file, with the chain");
     certificate->needs(app_.add_option("--tls-key", listen_.keyFile, "PEM file")->needs(certificate));
+    DescribeConnectionBounds();
     for (const auto type : {backend::FederationType::Google, backend::FederationType::Apple}) {
       const std::string provider(NameOf(type));
       const auto trust = [this, provider](const std::string& key) {
@@ -118,9 +119,15 @@ class Program {
     }
   }
 
+  // A setting of a bound, which is above 0.
+  template <class Value>
+  void AddBound(const std::string& name, Value& value, const std::string& help) {
+    app_.add_option(name, value, help)->check(CLI::PositiveNumber)->capture_default_str();
+  }
+
   void DescribeSignInBounds() {
     const auto bound = [this](const std::string& name, server::Rate& rate, const std::string& help) {
-      app_.add_option(name, rate.count, help)->check(CLI::PositiveNumber)->capture_default_str();
+      AddBound(name, rate.count, help);
     };
     bound("--sign-ins-per-address", options_.signInsPerAddress,
           "Sign-ins and sign-ups of one address a minute");
@@ -134,7 +141,7 @@ class Program {
 
   void DescribeStorageBounds() {
     const auto count = [this](const std::string& name, int& bound, const std::string& help) {
-      app_.add_option(name, bound, help)->check(CLI::PositiveNumber)->capture_default_str();
+      AddBound(name, bound, help);
     };
     const auto mebibytes = [this](const std::string& name, std::int64_t& bound, const std::string& help) {
       app_.add_option_function<std::int64_t>(
@@ -149,6 +156,31 @@ class Program {
           "Entries that an account may add to the play log in a UTC day");
     mebibytes("--max-log-mib-per-day", options_.maxLogBytesPerDay,
               "MiB that an account may add to the play log in a UTC day");
+  }
+
+  // What a client may cost the server. Behind a proxy, every connection comes from the proxy's address.
+  void DescribeConnectionBounds() {
+    const auto bound = [this](const std::string& name, auto& value, const std::string& help) {
+      AddBound(name, value, help);
+    };
+    server::ListenOptions& limits = listen_;
+    bound("--max-connections", limits.maxConnections, "Held at once; more wait to be let in");
+    bound("--max-connections-per-address", limits.maxConnectionsPerAddress,
+          "Held at once from one IP address, or one IPv6 /64");
+    bound("--sign-in-seconds", limits.signInSeconds,
+          "A connection that has shown no good token by then is closed");
+    bound("--pause-bytes", limits.pauseBytes,
+          "Over this in unsent replies or waiting calls, a connection is not read");
+    bound("--close-unsent-bytes", limits.closeUnsentBytes,
+          "A connection whose unsent replies stay over this is closed");
+    bound("--close-unsent-seconds", limits.closeUnsentSeconds, "For this long");
+    bound("--calls-per-connection", limits.callsPerConnection,
+          "A second, ten seconds' worth at once; more are refused with 503");
+    bound("--calls-per-address", limits.callsPerAddress, "The same, of all connections of one address");
+    bound("--open-calls-per-connection", limits.openCallsPerConnection,
+          "The same, of the calls that need no sign-in");
+    bound("--open-calls-per-address", limits.openCallsPerAddress,
+          "The same of one address, where each new connection counts as one");
   }
 
   void DescribeStatus() {

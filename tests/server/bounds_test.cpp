@@ -1,0 +1,324 @@
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QUrl>
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "desktop/network/install_backend.h"
+#include "fixtures/device.h"
+#include "fixtures/process.h"
+#include "platform/backend/calls.h"
+#include "platform/backend/crypto.h"
+#include "platform/backend/wire.h"
+#include "platform/content/content.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using namespace backend;
+using namespace std::chrono_literals;
+using fixtures::Device;
+using testing::HasSubstr;
+using Words = std::vector<std::string>;
+using Clock = std::chrono::steady_clock;
+
+// A hearthline-server on loopback with the bounds given.
+struct Server {
+  Server(const std::string& database, const Words& bounds) : process(Command(database, bounds)) {
+    url = process.WaitForLine("listening on ");
+    port = QUrl(QString::fromStdString(url)).port();
+  }
+  static Words Command(const std::string& database, const Words& bounds) {
+    Words command = {content::ProgramFolder() + "/hearthline-server", "--database", database, "--port", "0"};
+    command.insert(command.end(), bounds.begin(), bounds.end());
+    return command;
+  }
+  std::function<std::unique_ptr<Transport>()> Line() {
+    return [address = desktop::ServerAddress{url}] {
+      return std::make_unique<desktop::WebSocketTransport>(address);
+    };
+  }
+  // Resident memory, in MiB.
+  double Megabytes() {
+    std::ifstream status("/proc/" + std::to_string(process.id()) + "/status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+    }
+    throw std::runtime_error("no VmRSS");
+  }
+  // Every line of the log, once the server has stopped.
+  std::string StopAndRead() {
+    EXPECT_EQ(process.Stop(SIGTERM), 0) << process.output();
+    return process.output();
+  }
+
+  fixtures::Process process;
+  std::string url;
+  int port = 0;
+};
+
+int Count(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+// A client that speaks WebSocket by hand, so that it can stop reading what it is sent.
+class RawLine {
+ public:
+  explicit RawLine(int port) : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+      throw std::runtime_error("cannot connect");
+    fcntl(socket_, F_SETFL, O_NONBLOCK);
+    pending_ =
+        "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+    Flush();
+  }
+  ~RawLine() { close(socket_); }
+
+  // Whether the server has answered the opening within `seconds`. Reads no more than the answer.
+  bool Opened(double seconds = 10) {
+    std::string answer;
+    for (const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+         Clock::now() < deadline && !answer.ends_with("\r\n\r\n");) {
+      char next = 0;
+      if (recv(socket_, &next, 1, 0) == 1) {
+        answer += next;
+      } else {
+        std::this_thread::sleep_for(5ms);
+      }
+    }
+    return answer.starts_with("HTTP/1.1 101");
+  }
+
+  // Adds a masked binary frame to what is to be sent.
+  void Queue(std::string_view payload) {
+    pending_ += '\x82';
+    const std::size_t size = payload.size();
+    if (size < 126) {
+      pending_ += static_cast<char>(0x80 | size);
+    } else {
+      pending_ += static_cast<char>(0x80 | 126);
+      pending_ += static_cast<char>(size >> 8);
+      pending_ += static_cast<char>(size & 0xff);
+    }
+    pending_.append(4, '\0');  // A mask of zeroes leaves the payload as it is.
+    pending_ += payload;
+  }
+
+  // Sends what it can without waiting, up to `end`; true once that is sent.
+  bool Flush(std::size_t end = std::string::npos) {
+    end = std::min(end, pending_.size());
+    while (sent_ < end) {
+      const ssize_t count = send(socket_, pending_.data() + sent_, end - sent_, MSG_NOSIGNAL);
+      if (count <= 0) {
+        if (count < 0 && errno != EAGAIN) closed_ = true;
+        return false;
+      }
+      sent_ += count;
+    }
+    return true;
+  }
+  // Goes on sending until the server has taken nothing for `seconds`, or has closed the line; at most
+  // `bytesAtOnce` every 10 ms.
+  void SendUntilRefused(double seconds, std::size_t bytesAtOnce = std::string::npos) {
+    std::size_t before = sent_;
+    for (auto still = Clock::now(); !closed_;) {
+      if (Flush(sent_ + std::min(bytesAtOnce, pending_.size() - sent_)) && sent_ == pending_.size()) return;
+      if (sent_ != before) still = Clock::now(), before = sent_;
+      if (Clock::now() - still > std::chrono::duration<double>(seconds)) return;
+      std::this_thread::sleep_for(10ms);
+    }
+  }
+  // Whether the server has closed the line within `seconds`, found without reading: a write fails.
+  bool Closed(double seconds = 2) {
+    for (const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+         !closed_ && Clock::now() < deadline; std::this_thread::sleep_for(20ms)) {
+      Queue("");
+      Flush();
+    }
+    return closed_;
+  }
+
+  std::size_t sent() const { return sent_; }
+  std::size_t queued() const { return pending_.size(); }
+
+ private:
+  int socket_;
+  std::string pending_;
+  std::size_t sent_ = 0;
+  bool closed_ = false;
+};
+
+std::string ChunkRequest(const std::string& sha256) {
+  return Encode(RequestFrame{RandomHex(kRequestIdLength / 2),
+                             {call::kAssetChunk, json::Object({{"sha256", sha256}, {"place", 0}})},
+                             "",
+                             ""});
+}
+
+class BoundsSlow : public testing::Test {
+ protected:
+  BoundsSlow() { fixtures::StartQt(); }
+
+  // An asset of a few chunks, and the sha256 by which they are asked for.
+  std::string PublishLargeAsset() {
+    const std::string assets = folder.path() + "/assets";
+    std::filesystem::create_directories(assets);
+    std::ofstream(assets + "/large.bin") << RandomHex(512 << 10);
+    fixtures::Run(Server::Command(database, {"assets", "publish", assets, "--label", "large"}));
+    server::Database stored(database, server::Durability::Full);
+    return stored.QueryValue("SELECT sha256 FROM assets WHERE label = 'large'").AsText();
+  }
+
+  support::TempFolder folder;
+  std::string database = folder.path() + "/server.db";
+};
+
+TEST_F(BoundsSlow, AClientThatReadsNoRepliesIsReadNoMoreAndCostsLittleMemory) {
+  const std::string sha256 = PublishLargeAsset();
+  Server server(database, {});
+  Device mira(server.Line());
+  EXPECT_EQ(mira.Status(GetServerTime()), 200);
+  const double before = server.Megabytes();
+  std::vector<std::unique_ptr<RawLine>> lines;
+  for (int i = 0; i < 3; ++i) {
+    lines.push_back(std::make_unique<RawLine>(server.port));
+    ASSERT_TRUE(lines.back()->Opened());
+    // 26 MB of replies: more than the system's buffers hold.
+    for (int call = 0; call < 100; ++call) lines.back()->Queue(ChunkRequest(sha256));
+    lines.back()->SendUntilRefused(1);
+  }
+  std::this_thread::sleep_for(1s);
+  // Read, these would be more calls than a connection may have waiting, and it would be closed.
+  for (auto& line : lines) {
+    for (int call = 0; call < 1'000; ++call) line->Queue(ChunkRequest(sha256));
+    line->SendUntilRefused(1);
+  }
+  for (auto& line : lines) EXPECT_FALSE(line->Closed(0.5)) << "read on";
+  EXPECT_LT(server.Megabytes() - before, 3 * 10) << "MiB more, where each would have cost 26 unbounded";
+  EXPECT_EQ(mira.Status(GetServerTime()), 200);
+}
+
+TEST_F(BoundsSlow, AClientWhoseRepliesStayUnreadIsClosedAndOneThatSignsInNoneInTimeToo) {
+  const std::string sha256 = PublishLargeAsset();
+  Server server(database,
+                {"--close-unsent-bytes", "100000", "--close-unsent-seconds", "1", "--sign-in-seconds", "3"});
+  RawLine unread(server.port);
+  ASSERT_TRUE(unread.Opened());
+  for (int call = 0; call < 60; ++call) unread.Queue(ChunkRequest(sha256));
+  unread.SendUntilRefused(1);
+  EXPECT_THAT(server.process.WaitForLine("127.0.0.1 closed: replies left unread: "),
+              HasSubstr("bytes for 1 s"));
+  EXPECT_TRUE(unread.Closed());
+
+  RawLine silent(server.port);
+  ASSERT_TRUE(silent.Opened());
+  Device mira(server.Line());
+  mira.SignIn().Insert("Pet", {{"Level", 1}});
+  EXPECT_EQ(server.process.WaitForLine("127.0.0.1 closed: "), "not signed in in time");
+  EXPECT_TRUE(silent.Closed());
+  std::this_thread::sleep_for(1s);
+  EXPECT_EQ(mira.Status(GetServerTime()), 200);
+  const std::string log = server.StopAndRead();
+  EXPECT_EQ(Count(log, "not signed in in time"), 1) << "only the silent one:\n" << log;
+}
+
+TEST_F(BoundsSlow, ConnectionsAreBoundedByAddressAndInAll) {
+  {
+    Server server(database, {"--max-connections-per-address", "2"});
+    auto first = std::make_unique<RawLine>(server.port);
+    RawLine second(server.port);
+    ASSERT_TRUE(first->Opened() && second.Opened());
+    RawLine third(server.port);
+    third.Opened();
+    EXPECT_TRUE(third.Closed());
+    EXPECT_EQ(server.process.WaitForLine("127.0.0.1 refused a connection: "),
+              "too many connections from this address");
+    first.reset();
+    std::this_thread::sleep_for(200ms);
+    RawLine fourth(server.port);
+    EXPECT_TRUE(fourth.Opened());
+    EXPECT_FALSE(fourth.Closed(0.5));
+  }
+  Server server(database, {"--max-connections", "2"});
+  auto first = std::make_unique<RawLine>(server.port);
+  RawLine second(server.port);
+  ASSERT_TRUE(first->Opened() && second.Opened());
+  RawLine third(server.port);
+  EXPECT_FALSE(third.Opened(1)) << "let in while two are held";
+  first.reset();
+  EXPECT_TRUE(third.Opened()) << "once one of them has gone";
+}
+
+// Each bound of calls, set to ten at once and one a second, on the calls of one line or shared by two.
+TEST_F(BoundsSlow, CallsOverARateAreRefusedWith503AndWhatWasCommittedStays) {
+  struct Case {
+    const char* option;
+    bool signedIn;
+    int lines;
+  };
+  for (const Case& bound :
+       {Case{"--calls-per-connection", true, 1}, Case{"--calls-per-address", true, 2},
+        Case{"--open-calls-per-connection", false, 1}, Case{"--open-calls-per-address", false, 2}}) {
+    SCOPED_TRACE(bound.option);
+    support::TempFolder data;
+    database = data.path() + "/server.db";
+    Server server(database, {bound.option, "1"});
+    std::vector<std::unique_ptr<Device>> devices;
+    for (int line = 0; line < bound.lines; ++line) {
+      devices.push_back(std::make_unique<Device>(server.Line()));
+      if (bound.signedIn) devices.back()->SignIn();
+    }
+    std::map<int, int> statuses;
+    for (int call = 0; call < 24 / bound.lines; ++call) {
+      for (auto& device : devices) {
+        Transaction insert;
+        insert.Insert("Pet", {{"Number", call}});
+        device->client().Send(bound.signedIn ? WriteTransaction(insert) : GetServerTime(), device->owner,
+                              [&](const Reply& reply) { ++statuses[reply.status]; });
+      }
+    }
+    for (auto& device : devices) device->Settle();
+    EXPECT_GE(statuses[200], 5);
+    EXPECT_GE(statuses[503], 5);
+    EXPECT_EQ(statuses[200] + statuses[503], 24);
+    if (bound.signedIn) {
+      server::Database stored(database, server::Durability::Full);
+      EXPECT_EQ(stored.QueryValue("SELECT COUNT(*) FROM game_rows WHERE table_name = 'Pet'").AsInt(),
+                statuses[200]);
+    }
+    EXPECT_THAT(server.process.WaitForLine(" failed: 503 "), HasSubstr("too many calls"));
+  }
+}
+
+TEST_F(BoundsSlow, FloodsAreClosedAndTheirRefusalsSummedUp) {
+  Server server(database, {});
+  for (int line = 0; line < 8; ++line) {
+    RawLine flood(server.port);
+    ASSERT_TRUE(flood.Opened());
+    for (int frame = 0; frame < 20'000; ++frame) flood.Queue("x");
+    flood.SendUntilRefused(0.5);
+    EXPECT_TRUE(flood.Closed());
+  }
+  Device mira(server.Line());
+  const auto start = Clock::now();
+  EXPECT_EQ(mira.Status(GetServerTime()), 200);
+  EXPECT_LT(Clock::now() - start, 1s);
+  EXPECT_THAT(
+      server.process.WaitForLine("127.0.0.1: "),
+      testing::MatchesRegex("[0-9]+ more in the last 10 s \\(([0-9]+ × 400 malformed request, )?[0-9]+ × "
+                            "too many calls at once\\)"));
+  const std::string log = server.StopAndRead();
+  EXPECT_EQ(Count(log, "\n"), 1 + 5 + 1) << log;
+}
+
+}  // namespace
