@@ -5,6 +5,8 @@
 #include "game/characters/totals/combat_power_manager.h"
 #include "game/combat/player/player_controller.h"
 #include "game/combat/skills/skill_manager.h"
+#include "game/progression/achievements/achivement_manager.h"
+#include "game/progression/daily_missions/daily_mission_manager.h"
 #include "game/tables/items/costume_db.h"
 #include "game/tables/progress/level_dbs.h"
 #include "game/tables/skills/skill_db.h"
@@ -43,6 +45,12 @@ TEST_F(UpdateJourney, WhatTheSheetsNoLongerKnowIsKeptUntilTheyKnowItAgain) {
   // Granting one that is owned already saves them all.
   CostumeManager& costumes = CostumeManager::instance();
   costumes.Grant(*costumes.costumeLibrary.at(CostumeDB::instance().costumes_info.front().slug));
+  // The daily missions and an achievement of the last rows: what would count for them counts for nothing.
+  DailyMissionManager& daily = DailyMissionManager::instance();
+  for (const DailyMissionType type : {DailyMissionType::보스토벌, DailyMissionType::무료상점이용}) {
+    EXPECT_NO_THROW(daily.DailyMissionCount(type)) << NameOf(type);
+  }
+  EXPECT_NO_THROW(AchivementManager::instance().AchivementCount(AchivementCategorie::경험치던전클리어, 1));
 
   StartOnFullSheets();
   SaveAll();

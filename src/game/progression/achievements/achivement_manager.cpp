@@ -28,11 +28,17 @@ void AchivementManager::OnFirstFrame() {
 }
 
 void AchivementManager::AchivementCount(AchivementCategorie category, std::int64_t count, bool sync) {
-  window_->achivements.at(Code(category))->Count(count, sync);
+  if (Achivement_Item* row = RowOf(category)) row->Count(count, sync);
 }
 
 void AchivementManager::AchivementDirectValue(AchivementCategorie category, std::int64_t value) {
-  window_->achivements.at(Code(category))->SetValue(value, true);
+  if (Achivement_Item* row = RowOf(category)) row->SetValue(value, true);
+}
+
+Achivement_Item* AchivementManager::RowOf(AchivementCategorie category) const {
+  // Sheets without the category's row count nothing for it.
+  const std::vector<Achivement_Item*>& rows = window_->achivements;
+  return Code(category) < std::ssize(rows) ? rows[Code(category)] : nullptr;
 }
 
 void AchivementManager::SetLevel(int level) {

@@ -9,6 +9,7 @@
 namespace game {
 
 class AchivementWindow;
+class Achivement_Item;
 
 // The character's lifetime counters.
 class AchivementManager : public engine::Manager<AchivementManager> {
@@ -28,6 +29,8 @@ class AchivementManager : public engine::Manager<AchivementManager> {
  private:
   void OnCreated() override;
   void OnFirstFrame() override;
+  // Null when the sheets have no row of the category.
+  Achivement_Item* RowOf(AchivementCategorie category) const;
 
   const std::unique_ptr<AchivementWindow> window_;
 };

@@ -81,13 +81,19 @@ void DailyMissionManager::DailyMissionInit(text::DateTime today) {
     SetValue(*mission, 0);
   }
   // The new day's count, on the date just read.
-  DailyMission* login = missions.at(Code(DailyMissionType::일일접속));
-  if (login->Opened()) SetValue(*login, 1);
+  DailyMission* login = MissionOf(DailyMissionType::일일접속);
+  if (login && login->Opened()) SetValue(*login, 1);
+}
+
+DailyMission* DailyMissionManager::MissionOf(DailyMissionType type) const {
+  const auto found =
+      std::ranges::find(missions, type, [](const DailyMission* row) { return row->data.type; });
+  return found == missions.end() ? nullptr : *found;
 }
 
 DailyMission* DailyMissionManager::TodaysMission(DailyMissionType type) {
-  DailyMission* mission = missions.at(Code(type));
-  if (!mission->Opened()) return nullptr;
+  DailyMission* mission = MissionOf(type);
+  if (!mission || !mission->Opened()) return nullptr;
   // Without the server's date the count goes to the day last known.
   IfServerTime([this] {
     const text::DateTime today = Today();

@@ -39,8 +39,11 @@ class DailyMissionManager : public engine::Manager<DailyMissionManager> {
   // The day's reset, on the server's date: read once here, or read by the caller.
   void DailyMissionInit();
   void DailyMissionInit(text::DateTime today);
-  // Null below its level. A new day resets all missions first.
+  // Null below its level, or when the sheets have no mission of the type. A new day resets all missions
+  // first.
   DailyMission* TodaysMission(DailyMissionType type);
+  // The mission of the type, or null when the sheets have none.
+  DailyMission* MissionOf(DailyMissionType type) const;
   void SetValue(DailyMission& mission, int value);
 
   // By type.
