@@ -169,6 +169,18 @@ TEST_F(ProgramSlow, TheGameKeepsAGuestForItsOwnServiceAndAnotherForEachServer) {
   EXPECT_EQ(signIn(server.url()), std::pair(200, remote.second));
 }
 
+TEST_F(ProgramSlow, TheBoundsOfAnAddressAreSettingsOfTheServer) {
+  Server server(database, {"--port", "0", "--new-guests-per-address", "2"});
+  std::vector<std::unique_ptr<Device>> devices;
+  std::vector<int> statuses;
+  for (int device = 0; device < 3; ++device) {
+    statuses.push_back(
+        devices.emplace_back(std::make_unique<Device>(server.Line()))->Status(GuestSignIn("")));
+  }
+  EXPECT_THAT(statuses, testing::ElementsAre(201, 201, 429));
+  EXPECT_EQ(devices.front()->Status(GuestSignIn("")), 200) << "a guest that was made comes back";
+}
+
 TEST_F(ProgramSlow, OtherAddressesThanLoopbackNeedTlsWhichTheClientVerifies) {
   fixtures::Process plain(Command(database, {"--listen", "192.0.2.1"}));
   EXPECT_EQ(plain.Wait(), 1);
