@@ -21,9 +21,9 @@ constexpr const char* kWakeHandle = "powerSave/veil/level1/handle";
 // The store's stand-in is answered as a player who changes their mind; a product's contents are looked at
 // and put away.
 constexpr std::array kAnswers{
-    kRevival,         "questComplete/confirm", "dialogue/pass",  "offline/claim",    "enjoy/no",
-    "review/later",   "farmingTutorial/ok",    "standIn/cancel", "standIn/complete", "contents/close",
-    "blessing/close", "blessing2/close",       "aiModeResult/ok"};
+    kRevival,         "questComplete/confirm", "dialogue/pass",   "offline/claim",    "enjoy/no",
+    "review/later",   "farmingTutorial/ok",    "standIn/cancel",  "standIn/complete", "contents/close",
+    "blessing/close", "blessing2/close",       "aiModeResult/ok", "permission/ok"};
 
 // A window's way out, by its name.
 const ui::Control* ReachableExit() {
