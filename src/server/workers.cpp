@@ -115,7 +115,9 @@ void Workers::Read(std::promise<void>& opened) {
         incoming_.pop_front();
       }
     }
-    if (!discarded.empty()) continue;
+    // A call of a line that has gone is not served: nobody would hear its reply, and the client sends it
+    // again.
+    if (!discarded.empty() || job.connection.expired()) continue;
     const Service::OnBehalfOf speaking(job.peer);
     job.call = service_.Decode(job.frame, job.peer.address);
     job.frame = {};

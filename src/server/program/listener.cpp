@@ -307,6 +307,8 @@ class Peer : public QObject {
     dropped_ = true;
     held_.clear();
     pauseCheck_.stop();
+    // The WebSocket lets go of its socket as that tells it it has closed.
+    if (tcp_ != nullptr) tcp_->blockSignals(false);
     socket_.disconnect(this);
     socket_.deleteLater();
   }
