@@ -1,5 +1,8 @@
 #include "server/workers.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <future>
 #include <unordered_map>
@@ -9,6 +12,8 @@ namespace server {
 namespace {
 
 constexpr UnixMillis kSweepInterval = 10 * backend::kMinute;
+// Added to the niceness of the threads that hash passwords.
+constexpr int kHasherNiceness = 10;
 
 }  // namespace
 
@@ -156,6 +161,9 @@ void Workers::ToWriter(Job job) {
 }
 
 void Workers::Hash(std::promise<void>& started) {
+  // A hash may wait; the calls that it would slow down may not. On a busy machine the scheduler otherwise
+  // gives these threads as much of it as the writer.
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kHasherNiceness);
   started.set_value();
   for (;;) {
     Job job;
