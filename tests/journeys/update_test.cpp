@@ -5,6 +5,7 @@
 #include "game/characters/totals/combat_power_manager.h"
 #include "game/combat/player/player_controller.h"
 #include "game/combat/skills/skill_manager.h"
+#include "game/inventory/item_details.h"
 #include "game/progression/achievements/achivement_manager.h"
 #include "game/progression/daily_missions/daily_mission_manager.h"
 #include "game/tables/items/costume_db.h"
@@ -38,6 +39,12 @@ TEST_F(UpdateJourney, WhatTheSheetsNoLongerKnowIsKeptUntilTheyKnowItAgain) {
   // What the tables still know counts, what they lack counts for nothing.
   EXPECT_LT(CombatPowerManager::instance().combatPower, power);
   EXPECT_GT(CombatPowerManager::instance().combatPower, 0);
+  // The worn weapon's property is among the rows cut: it shows none, and its details open.
+  Item& weapon = *WornIn(ItemPart::무기);
+  EXPECT_EQ(weapon.property, 0);
+  ItemDetails::instance().Open_Detail(weapon);
+  EXPECT_TRUE(ItemDetails::instance().IsOpen());
+  ItemDetails::instance().Close_Detail();
   game.Wait(5);
   DropASword(ItemGrade::C);
   bag().Sort();

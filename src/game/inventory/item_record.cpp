@@ -8,6 +8,7 @@
 #include "game/tables/items/item_exp_db.h"
 #include "game/tables/items/rune_db.h"
 #include "game/tables/options/potencial_db.h"
+#include "game/tables/options/set_option_db.h"
 #include "game/tables/options/tier_values.h"
 #include "platform/text/text.h"
 
@@ -56,6 +57,19 @@ ItemRecord Parse(std::string_view line) {
 
 bool Below(int index, std::size_t count) { return index >= 0 && static_cast<std::size_t>(index) < count; }
 
+// The kinds of potential lines and the properties that the loaded tables have; sheets of an update that
+// dropped the last rows have fewer than the game names.
+std::size_t PotentialKinds() {
+  const PotencialDB* potential = PotencialDB::find();
+  return std::min<std::size_t>(kMemberCount<Item_Ability_Type>, potential ? potential->potencialOptions.size()
+                                                                          : kMemberCount<Item_Ability_Type>);
+}
+
+std::size_t PropertyKinds() {
+  const SetOptionDB* sets = SetOptionDB::find();
+  return sets ? sets->PropertyKinds() : kMemberCount<item_Property>;
+}
+
 // A scene that only dresses models lacks the tables of levels, steps and runes, and never indexes them.
 bool FitsGrowthTables(const ItemRecord& record, const Item_info& row) {
   const ItemExpDB* experience = ItemExpDB::find();
@@ -74,10 +88,10 @@ bool FitsTables(const ItemRecord& record) {
   if (!Below(record.itemCode, rows.size()) || !Below(record.appearance, kMemberCount<Appearance>))
     return false;
   const Item_info& row = rows[record.itemCode];
-  const auto knownLine = [](const ItemRecord::Option& line) {
-    return Below(line.code, kMemberCount<Item_Ability_Type>) && Below(line.value, TierValues().size());
+  const auto knownLine = [kinds = PotentialKinds()](const ItemRecord::Option& line) {
+    return Below(line.code, kinds) && Below(line.value, TierValues().size());
   };
-  return Below(LookCode(record, row), rows.size()) && Below(record.property, kMemberCount<item_Property>) &&
+  return Below(LookCode(record, row), rows.size()) && Below(record.property, PropertyKinds()) &&
          Below(record.magicGrant, ItemRecord::kMaxMagicGrant + 1) &&
          record.potencialOption.size() <= ItemRecord::kMaxPotentialLines &&
          std::ranges::all_of(record.potencialOption, knownLine) && FitsGrowthTables(record, row);
@@ -93,12 +107,9 @@ ItemRecord Known(ItemRecord record) {
   const Item_info& row = rows[record.itemCode];
   if (!Below(record.appearance, kMemberCount<Appearance>) || !Below(LookCode(record, row), rows.size()))
     record.appearance = 0;
-  if (!Below(record.property, kMemberCount<item_Property>)) record.property = 0;
+  if (!Below(record.property, PropertyKinds())) record.property = 0;
   record.magicGrant = std::clamp(record.magicGrant, 0, ItemRecord::kMaxMagicGrant);
-  const PotencialDB* potential = PotencialDB::find();
-  const std::size_t kinds =
-      std::min<std::size_t>(kMemberCount<Item_Ability_Type>,
-                            potential ? potential->potencialOptions.size() : kMemberCount<Item_Ability_Type>);
+  const std::size_t kinds = PotentialKinds();
   if (record.potencialOption.size() > ItemRecord::kMaxPotentialLines)
     record.potencialOption.resize(ItemRecord::kMaxPotentialLines);
   for (ItemRecord::Option& line : record.potencialOption) {

@@ -227,6 +227,21 @@ TEST_F(Enchanting, PropertyChangesAndMovesTheWornCounters) {
   EXPECT_EQ(storage::Load(data().inventorySaveFile, "InventoryData", ""), bag().inventoryData);
 }
 
+// As after an update that dropped the last properties: a grant draws none of them.
+TEST_F(Enchanting, OnSheetsWithoutTheLastPropertiesAGrantDrawsOnlyThoseThatTheyHave) {
+  SetOptionDB& sets = SetOptionDB::instance();
+  sets.propertyOptions.resize(3);
+  sets.propertySetOptions.resize(3);
+  Item& sword = GivePiece({.itemCode = PieceCode(검, C), .property = 1});
+  Stock(EtcItems::속성부여스크롤, 1);
+  Fund(1'000'000);
+  game.app().random().Fix(1, kProperties, kProperties - 1);
+  OpenOn(&sword, "property");
+  game.Tap(In("pages/property/grant"));
+  EXPECT_EQ(sword.property, 2);
+  EXPECT_EQ(Held(EtcItems::속성부여스크롤), 0);
+}
+
 TEST_F(Enchanting, PropertyRefusesWithoutAPieceAScrollOrGold) {
   Item& sword = GivePiece({.itemCode = PieceCode(검, C)});
   OpenOn(nullptr, "property");

@@ -4,6 +4,7 @@
 #include "game/inventory/item.h"
 #include "game/tables/items/etc_item_db.h"
 #include "game/tables/named_enum.h"
+#include "game/tables/options/potencial_db.h"
 #include "game/tables/progress/achivement_db.h"
 #include "platform/backend/wire.h"
 #include "platform/device/device.h"
@@ -159,6 +160,21 @@ TEST_F(Potential, TheTabShowsTheLinesAndWhatTheNextRerollMayReach) {
 
 // A growth replaces the lines by one more, shows the success and counts the achievement; a plain reroll
 // draws every line anew and shows nothing else.
+// As after an update that dropped the last kinds of lines: a reroll draws none of them.
+TEST_F(Potential, OnSheetsWithoutTheLastKindsARerollDrawsOnlyTheKindsThatTheyHave) {
+  std::vector<PotencialOptions>& kinds = PotencialDB::instance().potencialOptions;
+  kinds.resize(kinds.size() - 2);
+  Item& sword = PieceWith({{1, 0}});
+  Stock(EtcItems::재설정주문서, 1);
+  NoGrowth();
+  random().Fix(1, kMemberCount<Item_Ability_Type>, kMemberCount<Item_Ability_Type> - 1);
+  OpenOn(sword);
+  Reroll();
+  ASSERT_EQ(sword.potencialOption.size(), 1u);
+  EXPECT_LT(sword.potencialOption[0].code, std::ssize(kinds));
+  EXPECT_EQ(Held(EtcItems::재설정주문서), 0);
+}
+
 TEST_F(Potential, ARerollMayAddALineAndAlwaysDrawsEveryLineAnew) {
   manager().probability = {1000, 0, 0, 0, 0};
   Item& sword = PieceWith({});

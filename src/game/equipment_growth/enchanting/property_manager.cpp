@@ -83,8 +83,11 @@ void PropertyManager::PropertyGrants() {
   if (bag.GetEtcItemCount(EtcItems::속성부여스크롤) < 1) return Toast("Property_5");
   if (wallet.GetGoods(Goods::Gold) < kGold) return Toast("FOG_18");
 
+  // Sheets that lack the last properties draw among those they have.
+  const int last = std::min(kLastProperty, SetOptionDB::instance().PropertyKinds() - 1);
+  if (last < kFirstProperty || (last == kFirstProperty && piece->property == last)) return;
   int property = piece->property;
-  while (property == piece->property) property = engine::RandomInt(kFirstProperty, kLastProperty + 1);
+  while (property == piece->property) property = engine::RandomInt(kFirstProperty, last + 1);
   bag.EtcItem_Decerease(EtcItems::속성부여스크롤, 1, true);
   wallet.Goods_Decrease(Goods::Gold, kGold, true);
   // The worn counters move from the old property to the new one.

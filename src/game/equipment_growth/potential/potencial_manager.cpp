@@ -208,8 +208,11 @@ bool PotencialManager::_PotencialBraek() {
   }
 
   const std::vector<int>& weights = jerathStoneOn ? jerathOption_Probability : option_Probability;
+  // Sheets that lack the last kinds draw among those they have.
+  const int kinds = std::min<int>(kMemberCount<Item_Ability_Type>,
+                                  static_cast<int>(PotencialDB::instance().potencialOptions.size()));
   const auto drawLine = [&](ItemRecord::Option& line) {
-    line.code = engine::RandomInt(1, kMemberCount<Item_Ability_Type>);
+    line.code = engine::RandomInt(1, kinds);
     line.value = TierOf(weights, TierDraw(DrawUnit(), optionTotal), line.value);
   };
   PieceChange change(*piece);

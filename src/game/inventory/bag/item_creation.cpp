@@ -9,6 +9,7 @@
 #include "game/shell/server/log_manager.h"
 #include "game/tables/items/etc_item_db.h"
 #include "game/tables/items/item_db.h"
+#include "game/tables/options/set_option_db.h"
 #include "platform/engine/random.h"
 #include "platform/text/text.h"
 
@@ -105,7 +106,9 @@ ItemRecord DrawPiece(int code, const std::vector<int>& qualityWeights,
 }
 
 // Ten times in 101 a property is drawn, which may still be none.
-int DrawProperty() { return RandomInt(0, 101) < 10 ? RandomInt(0, kMemberCount<item_Property>) : 0; }
+int DrawProperty() {
+  return RandomInt(0, 101) < 10 ? RandomInt(0, SetOptionDB::instance().PropertyKinds()) : 0;
+}
 
 std::string NamesOf(const std::vector<Item*>& pieces) {
   std::vector<std::string_view> names;

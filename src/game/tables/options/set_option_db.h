@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -34,6 +35,11 @@ class SetOptionDB : public engine::Manager<SetOptionDB> {
   // By `item_Property`: what one piece carries, and what pieces of one property give together.
   std::vector<Option> propertyOptions;
   std::vector<SetOptions> propertySetOptions;
+
+  // The properties that these sheets have, from 0: sheets of an update that dropped the last know fewer.
+  int PropertyKinds() const {
+    return std::min(kMemberCount<item_Property>, static_cast<int>(propertyOptions.size()));
+  }
 
  private:
   void OnCreated() override;
