@@ -249,14 +249,28 @@ TEST_F(BoundsSlow, ConnectionsAreBoundedByAddressAndInAll) {
     EXPECT_TRUE(fourth.Opened());
     EXPECT_FALSE(fourth.Closed(0.5));
   }
-  Server server(database, {"--max-connections", "2"});
-  auto first = std::make_unique<RawLine>(server.port);
-  RawLine second(server.port);
-  ASSERT_TRUE(first->Opened() && second.Opened());
-  RawLine third(server.port);
-  EXPECT_FALSE(third.Opened(1)) << "let in while two are held";
-  first.reset();
-  EXPECT_TRUE(third.Opened()) << "once one of them has gone";
+  {
+    Server server(database, {"--max-connections", "2"});
+    auto first = std::make_unique<RawLine>(server.port);
+    RawLine second(server.port);
+    ASSERT_TRUE(first->Opened() && second.Opened());
+    RawLine third(server.port);
+    EXPECT_FALSE(third.Opened(1)) << "let in while two are held";
+    first.reset();
+    EXPECT_TRUE(third.Opened()) << "once one of them has gone";
+  }
+  // Ten at once, then one a second.
+  Server server(database, {"--new-connections-per-address", "1"});
+  for (int opened = 0; opened < 10; ++opened) {
+    RawLine line(server.port);
+    ASSERT_TRUE(line.Opened()) << opened;
+  }
+  RawLine eleventh(server.port);
+  eleventh.Opened();
+  EXPECT_TRUE(eleventh.Closed());
+  EXPECT_EQ(server.process.WaitForLine("127.0.0.1 refused a connection: "),
+            "too many new connections from this address");
+  EXPECT_EQ(Count(server.StopAndRead(), "refused a connection"), 1) << "only the eleventh";
 }
 
 // Each bound of calls, set to ten at once and one a second, on the calls of one line or shared by two.

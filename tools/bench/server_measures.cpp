@@ -56,8 +56,9 @@ struct Server {
             {content::ProgramFolder() + "/hearthline-server", "--database", database, "--port", "0",
              "--sign-ins-per-address", "1000000", "--new-guests-per-address", "1000000",
              // Every client comes from loopback, as behind a proxy, and the held connections never sign in.
-             "--max-connections", "1000000", "--max-connections-per-address", "1000000", "--sign-in-seconds",
-             "86400", "--calls-per-connection", "1000000", "--calls-per-address", "1000000",
+             "--max-connections", "1000000", "--max-connections-per-address", "1000000",
+             "--new-connections-per-address", "1000000", "--sign-in-seconds", "86400",
+             "--calls-per-connection", "1000000", "--calls-per-address", "1000000",
              "--open-calls-per-connection", "1000000", "--open-calls-per-address", "1000000"}),
         url(QString::fromStdString(process.WaitForLine("listening on "))) {}
 

@@ -107,9 +107,11 @@ class Bucket {
 // What the bounds keep of an address.
 struct Address {
   explicit Address(const ListenOptions& options)
-      : calls(options.callsPerAddress), openCalls(options.openCallsPerAddress) {}
+      : openings(options.newConnectionsPerAddress),
+        calls(options.callsPerAddress),
+        openCalls(options.openCallsPerAddress) {}
   int connections = 0;
-  Bucket calls, openCalls;
+  Bucket openings, calls, openCalls;
 };
 
 // The connections' shared state, on the thread that owns them.
@@ -366,7 +368,7 @@ void Admit(Door& door, QWebSocket& socket) {
   const char* refusal = nullptr;
   if (address.connections >= door.options.maxConnectionsPerAddress) {
     refusal = "too many connections from this address";
-  } else if (address.openCalls.Wait(now) > Clock::duration()) {
+  } else if (address.openings.Wait(now) > Clock::duration()) {
     refusal = "too many new connections from this address";
   }
   if (refusal != nullptr) {
@@ -375,7 +377,7 @@ void Admit(Door& door, QWebSocket& socket) {
     socket.deleteLater();
     return;
   }
-  address.openCalls.Take();
+  address.openings.Take();
   new Peer(door, socket, address, name);
   if (door.connections >= door.options.maxConnections) door.listener->pauseAccepting();
 }
@@ -411,7 +413,8 @@ void Listen(Service& service, const ListenOptions& options) {
     const Clock::time_point now = Clock::now();
     for (auto known = door.addresses.begin(); known != door.addresses.end();) {
       Address& address = known->second;
-      const bool idle = address.connections == 0 && address.calls.Full(now) && address.openCalls.Full(now);
+      const bool idle = address.connections == 0 && address.openings.Full(now) && address.calls.Full(now) &&
+                        address.openCalls.Full(now);
       known = idle ? door.addresses.erase(known) : std::next(known);
     }
   });

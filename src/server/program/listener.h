@@ -19,6 +19,8 @@ struct ListenOptions {
   // come from the proxy's.
   int maxConnections = 10'000;
   int maxConnectionsPerAddress = 64;
+  // New connections of one address a second, ten seconds' worth at once; one more is closed at once.
+  double newConnectionsPerAddress = 10;
   // A connection that has shown no good token this long after it opened is closed.
   int signInSeconds = 60;
   // While a connection's unsent replies and its waiting calls exceed this, its frames are not read, and the
@@ -28,8 +30,8 @@ struct ListenOptions {
   std::int64_t closeUnsentBytes = 8 << 20;
   int closeUnsentSeconds = 10;
   // Calls a second, each frame one, of a connection and of an address; and those of them that need no
-  // sign-in (or are no call at all), for which a new connection also counts. Each may come at once up to ten
-  // seconds' worth; beyond, they are refused with 503.
+  // sign-in (or are no call at all). Each may come at once up to ten seconds' worth; beyond, they are refused
+  // with 503.
   double callsPerConnection = 30;
   double callsPerAddress = 300;
   double openCallsPerConnection = 20;

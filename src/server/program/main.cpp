@@ -167,6 +167,8 @@ class Program {
     bound("--max-connections", limits.maxConnections, "Held at once; more wait to be let in");
     bound("--max-connections-per-address", limits.maxConnectionsPerAddress,
           "Held at once from one IP address, or one IPv6 /64");
+    bound("--new-connections-per-address", limits.newConnectionsPerAddress,
+          "Opened by one address a second, ten seconds' worth at once");
     bound("--sign-in-seconds", limits.signInSeconds,
           "A connection that has shown no good token by then is closed");
     bound("--pause-bytes", limits.pauseBytes,
@@ -179,8 +181,7 @@ class Program {
     bound("--calls-per-address", limits.callsPerAddress, "The same, of all connections of one address");
     bound("--open-calls-per-connection", limits.openCallsPerConnection,
           "The same, of the calls that need no sign-in");
-    bound("--open-calls-per-address", limits.openCallsPerAddress,
-          "The same of one address, where each new connection counts as one");
+    bound("--open-calls-per-address", limits.openCallsPerAddress, "The same, of one address");
   }
 
   void DescribeStatus() {
