@@ -22,7 +22,7 @@ namespace server {
 // commit: one sync to the disk for all of them. Each is answered only after that commit; should the commit
 // fail, every call that it held fails. The other threads read each request and check it, and serve the calls
 // that only read, beside the writer. Hashing a password takes long, so it is done before the writer sees the
-// call, on threads of its own: the readers go on serving the calls behind it, and the writer never waits for
+// call, on a thread of its own: the readers go on serving the calls behind it, and the writer never waits for
 // it.
 //
 // The calls of one connection are served in the order in which they came, each once the one before it has
@@ -34,8 +34,9 @@ class Workers {
 
   // The most calls that one transaction holds.
   static constexpr std::size_t kMaxBatch = 64;
-  // The threads that hash passwords. Each hash takes tens of megabytes while it runs.
-  static constexpr int kHashers = 2;
+  // The threads that hash passwords. Each hash maps and unmaps tens of megabytes, which holds up every other
+  // thread of the process for a moment: two at once made other players' saves wait ten times as long as one.
+  static constexpr int kHashers = 1;
   // A client sends its next call once the last is answered; one that piles up more than this is answered at
   // once that the service is busy, so that what it sends costs no more memory than this.
   static constexpr std::size_t kMaxWaiting = 64;
