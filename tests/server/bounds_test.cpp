@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QSslSocket>
 #include <QUrl>
 #include <chrono>
 #include <fstream>
@@ -69,6 +70,25 @@ int Count(const std::string& text, const std::string& part) {
   return count;
 }
 
+// What a client sends: a masked binary frame, of less than 64 KiB.
+std::string ClientFrame(std::string_view payload) {
+  std::string frame = "\x82";
+  const std::size_t size = payload.size();
+  if (size < 126) {
+    frame += static_cast<char>(0x80 | size);
+  } else {
+    frame += static_cast<char>(0x80 | 126);
+    frame += static_cast<char>(size >> 8);
+    frame += static_cast<char>(size & 0xff);
+  }
+  frame.append(4, '\0');  // A mask of zeroes leaves the payload as it is.
+  return frame += payload;
+}
+
+constexpr char kOpening[] =
+    "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+    "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+
 // A client that speaks WebSocket by hand, so that it can stop reading what it is sent.
 class RawLine {
  public:
@@ -77,9 +97,7 @@ class RawLine {
     if (connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
       throw std::runtime_error("cannot connect");
     fcntl(socket_, F_SETFL, O_NONBLOCK);
-    pending_ =
-        "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+    pending_ = kOpening;
     Flush();
   }
   ~RawLine() { close(socket_); }
@@ -99,20 +117,8 @@ class RawLine {
     return answer.starts_with("HTTP/1.1 101");
   }
 
-  // Adds a masked binary frame to what is to be sent.
-  void Queue(std::string_view payload) {
-    pending_ += '\x82';
-    const std::size_t size = payload.size();
-    if (size < 126) {
-      pending_ += static_cast<char>(0x80 | size);
-    } else {
-      pending_ += static_cast<char>(0x80 | 126);
-      pending_ += static_cast<char>(size >> 8);
-      pending_ += static_cast<char>(size & 0xff);
-    }
-    pending_.append(4, '\0');  // A mask of zeroes leaves the payload as it is.
-    pending_ += payload;
-  }
+  // Adds a binary frame to what is to be sent.
+  void Queue(std::string_view payload) { pending_ += ClientFrame(payload); }
 
   // Sends what it can without waiting, up to `end`; true once that is sent.
   bool Flush(std::size_t end = std::string::npos) {
@@ -206,6 +212,34 @@ TEST_F(BoundsSlow, AClientThatReadsNoRepliesIsReadNoMoreAndCostsLittleMemory) {
   for (auto& line : lines) EXPECT_FALSE(line->Closed(0.5)) << "read on";
   EXPECT_LT(server.Megabytes() - before, 3 * 10) << "MiB more, where each would have cost 26 unbounded";
   EXPECT_EQ(mira.Status(GetServerTime()), 200);
+}
+
+TEST_F(BoundsSlow, OverTlsTooAClientThatReadsNoRepliesIsReadNoMore) {
+  const std::string sha256 = PublishLargeAsset();
+  const std::string certificate = folder.path() + "/certificate.pem";
+  const std::string key = folder.path() + "/key.pem";
+  fixtures::Run({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=test", "-addext",
+                 "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", certificate});
+  Server server(database, {"--tls-certificate", certificate, "--tls-key", key});
+  const double before = server.Megabytes();
+  QSslSocket line;
+  line.setPeerVerifyMode(QSslSocket::VerifyNone);
+  // It takes in no more than this of what it is sent, and leaves the rest to the system.
+  line.setReadBufferSize(4096);
+  line.connectToHostEncrypted("127.0.0.1", server.port);
+  ASSERT_TRUE(line.waitForEncrypted(10'000));
+  line.write(kOpening);
+  ASSERT_TRUE(line.waitForReadyRead(10'000));
+  const auto send = [&](int calls) {
+    for (int call = 0; call < calls; ++call)
+      line.write(QByteArray::fromStdString(ClientFrame(ChunkRequest(sha256))));
+    for (const auto end = Clock::now() + 2s; Clock::now() < end;) line.waitForBytesWritten(50);
+  };
+  send(100);
+  // Read, these would be more calls than a connection may have waiting, and it would be closed.
+  send(1'000);
+  EXPECT_EQ(line.state(), QAbstractSocket::ConnectedState);
+  EXPECT_LT(server.Megabytes() - before, 30) << "MiB more, where it would have cost 26 unbounded";
 }
 
 TEST_F(BoundsSlow, AClientWhoseRepliesStayUnreadIsClosedAndOneThatSignsInNoneInTimeToo) {

@@ -233,7 +233,13 @@ class Peer : public QObject {
       if (--served->second == 0) pending_.erase(served);
     }
     socket_.sendBinaryMessage(QByteArray::fromStdString(frame));
-    if (paused_ || socket_.bytesToWrite() > door_.options.pauseBytes) Reconsider();
+    if (paused_ || Unsent() > door_.options.pauseBytes) Reconsider();
+  }
+
+  // What it has not sent yet: over TLS, the socket tells apart what it has encrypted already.
+  qint64 Unsent() const {
+    const auto* tls = qobject_cast<const QSslSocket*>(tcp_);
+    return socket_.bytesToWrite() + (tls != nullptr ? tls->encryptedBytesToWrite() : 0);
   }
 
   std::int64_t WaitingBytes() const {
@@ -248,7 +254,7 @@ class Peer : public QObject {
     if (dropped_) return;
     const ListenOptions& options = door_.options;
     const Clock::time_point now = Clock::now();
-    const qint64 unsent = socket_.bytesToWrite();
+    const qint64 unsent = Unsent();
     if (unsent <= options.closeUnsentBytes) {
       overSince_.reset();
     } else if (!overSince_) {
