@@ -124,16 +124,17 @@ TEST_F(Maps, AMapClearsToBlackOrToItsSkyAndMayKeepTheSkyBeforeIt) {
 
   Map_Info& map = *maps().currentMapInfo;
   map.flags = 4;
-  map.skyboxType = 2;
   map.fog = false;
   map.ApplyLook();
   EXPECT_EQ(camera.clear, engine::Camera::Clear::Color);
   EXPECT_EQ(camera.clearColor, engine::kBlack);
-  EXPECT_EQ(top(), day) << "the sky of the map before";
+  EXPECT_EQ(top(), day) << "a map that clears to black leaves the sky of the map before";
   EXPECT_FALSE(air.fog.enabled);
   map.flags = 1;
+  map.skyboxType = 2;
   map.ApplyLook();
   EXPECT_EQ(camera.clear, engine::Camera::Clear::Sky);
+  EXPECT_EQ(top(), day) << "the sky of the map before";
 }
 
 // With the power-save screen on, arriving switches the shadow off before the player's choice is applied; a

@@ -85,18 +85,19 @@ Portal& Map_Info::AddPortal(const std::string& name, bool next) {
 }
 
 void Map_Info::ApplyLook() const {
+  const bool black = flags == kClearsToBlack;
   engine::Camera& camera = GameSystem::instance().mainCamera;
-  camera.clear = flags == kClearsToBlack ? engine::Camera::Clear::Color : engine::Camera::Clear::Sky;
-  if (flags == kClearsToBlack) camera.clearColor = engine::kBlack;
+  camera.clear = black ? engine::Camera::Clear::Color : engine::Camera::Clear::Sky;
+  if (black) camera.clearColor = engine::kBlack;
 
   engine::Environment& air = engine::Use<engine::Environment>();
   const MapManager& maps = MapManager::instance();
-  if (skyboxType == kDay || skyboxType == kNight) {
+  // A map that clears to black shows no sky, and leaves the one before it to the next map.
+  air.sky = skyBefore_;
+  if (!black && (skyboxType == kDay || skyboxType == kNight)) {
     air.sky = skyboxType == kDay ? maps.dayMaterial : maps.nightMaterial;
     // Far land fades into the haze, so the sky meets it in the haze's colour.
     air.sky.below = air.sky.horizon = fogColor;
-  } else {
-    air.sky = skyBefore_;
   }
   air.fog = {.enabled = fog, .color = fogColor, .start = stratValue, .end = endValue};
   air.keyLight = {.color = keyLightColor, .intensity = keyLightIntensity};

@@ -65,7 +65,8 @@ class Map_Info : public engine::Component {
   float keyLightIntensity = 1;
   // 4: the camera clears to black; any other value: to the sky.
   int flags = 1;
-  // 0: `MapManager::dayMaterial`; 1: `nightMaterial`; any other value leaves the sky as it was.
+  // 0: `MapManager::dayMaterial`; 1: `nightMaterial`; any other value, or clearing to black, leaves the sky
+  // as it was.
   int skyboxType = 0;
   bool fog = true;
   engine::Color fogColor;
