@@ -164,6 +164,28 @@ class RawLine {
   bool closed_ = false;
 };
 
+// A socket that connects and sends nothing, as one that never opens a WebSocket.
+class SilentLine {
+ public:
+  explicit SilentLine(int port) : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+      throw std::runtime_error("cannot connect");
+  }
+  ~SilentLine() { close(socket_); }
+
+  // Whether the server has closed it within `seconds`, found without sending anything.
+  bool Closed(double seconds) {
+    pollfd waiting{.fd = socket_, .events = POLLIN};
+    if (poll(&waiting, 1, static_cast<int>(seconds * 1000)) != 1) return false;
+    char next = 0;
+    return recv(socket_, &next, 1, MSG_DONTWAIT) <= 0;
+  }
+
+ private:
+  int socket_;
+};
+
 std::string ChunkRequest(const std::string& sha256) {
   return Encode(RequestFrame{RandomHex(kRequestIdLength / 2),
                              {call::kAssetChunk, json::Object({{"sha256", sha256}, {"place", 0}})},
@@ -244,8 +266,9 @@ TEST_F(BoundsSlow, OverTlsTooAClientThatReadsNoRepliesIsReadNoMore) {
 
 TEST_F(BoundsSlow, AClientWhoseRepliesStayUnreadIsClosedAndOneThatSignsInNoneInTimeToo) {
   const std::string sha256 = PublishLargeAsset();
-  Server server(database,
-                {"--close-unsent-bytes", "100000", "--close-unsent-seconds", "1", "--sign-in-seconds", "3"});
+  // Two at once from an address: the one closed no longer counts.
+  Server server(database, {"--close-unsent-bytes", "100000", "--close-unsent-seconds", "1",
+                           "--sign-in-seconds", "3", "--max-connections-per-address", "2"});
   RawLine unread(server.port);
   ASSERT_TRUE(unread.Opened());
   for (int call = 0; call < 60; ++call) unread.Queue(ChunkRequest(sha256));
@@ -305,6 +328,27 @@ TEST_F(BoundsSlow, ConnectionsAreBoundedByAddressAndInAll) {
   EXPECT_EQ(server.process.WaitForLine("127.0.0.1 refused a connection: "),
             "too many new connections from this address");
   EXPECT_EQ(Count(server.StopAndRead(), "refused a connection"), 1) << "only the eleventh";
+}
+
+// Sockets that never open a WebSocket hold a descriptor each until their opening times out: they count
+// against their address's bound as they are accepted.
+TEST_F(BoundsSlow, SocketsThatNeverOpenCountAgainstTheirAddress) {
+  Server server(database, {"--max-connections-per-address", "4"});
+  std::vector<std::unique_ptr<SilentLine>> silent;
+  for (int i = 0; i < 20; ++i) silent.push_back(std::make_unique<SilentLine>(server.port));
+  int closed = 0;
+  for (const auto& line : silent) closed += line->Closed(0.1) ? 1 : 0;
+  EXPECT_EQ(closed, 16) << "all but four closed at once";
+  EXPECT_EQ(server.process.WaitForLine("127.0.0.1 refused a connection: "),
+            "too many connections from this address");
+  RawLine refused(server.port);
+  EXPECT_FALSE(refused.Opened(1)) << "while four are held";
+  silent.clear();
+  std::this_thread::sleep_for(200ms);
+  for (int opened = 0; opened < 4; ++opened) {
+    RawLine line(server.port);
+    ASSERT_TRUE(line.Opened()) << "once they have gone: " << opened;
+  }
 }
 
 // Each bound of calls, set to ten at once and one a second, on the calls of one line or shared by two.

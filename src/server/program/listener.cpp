@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -111,6 +113,8 @@ struct Address {
         calls(options.callsPerAddress),
         openCalls(options.openCallsPerAddress) {}
   int connections = 0;
+  // Its sockets, from the moment they are accepted, also those still opening.
+  int sockets = 0;
   Bucket openings, calls, openCalls;
 };
 
@@ -121,6 +125,7 @@ struct Door {
   const ListenOptions& options;
   std::map<std::string, Address> addresses;
   int connections = 0;
+  int openSockets = 0;
   // Stops taking connections while they are at their bound. Null once it has stopped listening.
   QWebSocketServer* listener = nullptr;
   // The listener's own, which holds the sockets under the WebSockets.
@@ -138,6 +143,84 @@ QAbstractSocket* SocketUnder(const QWebSocket& socket, QTcpServer* sockets) {
   }
   return nullptr;
 }
+
+// Takes connections while they are under their bound, counted as they open or as sockets.
+void TakeConnections(Door& door) {
+  if (door.listener == nullptr) return;
+  const int held = std::max(door.connections, door.openSockets);
+  if (held >= door.options.maxConnections) {
+    door.listener->pauseAccepting();
+  } else {
+    door.listener->resumeAccepting();
+  }
+}
+
+constexpr char kOpening[] = "opening";
+
+// Counts a socket of an address from the moment it is accepted until it has closed, so that sockets that
+// never finish opening, which cost a descriptor each until the opening times out, are bounded by address and
+// in all as the connections are. One over the address's bound is closed at once.
+class Opening : public QObject {
+ public:
+  Opening(Door& door, QAbstractSocket& socket, Address& address)
+      : QObject(&socket), door_(door), address_(address) {
+    setObjectName(kOpening);
+    ++address_.sockets;
+    ++door_.openSockets;
+    connect(&socket, &QAbstractSocket::stateChanged, this, [this](QAbstractSocket::SocketState state) {
+      if (state == QAbstractSocket::UnconnectedState) deleteLater();
+    });
+    TakeConnections(door_);
+  }
+  ~Opening() override {
+    --address_.sockets;
+    --door_.openSockets;
+    TakeConnections(door_);
+  }
+
+ private:
+  Door& door_;
+  Address& address_;
+};
+
+constexpr char kCounted[] = "counted";
+
+// Looks at a socket that `sockets` has just accepted, before it opens as a WebSocket.
+void Count(Door& door, QPointer<QObject> child) {
+  auto* socket = qobject_cast<QAbstractSocket*>(child);
+  if (socket == nullptr || socket->property(kCounted).toBool() ||
+      socket->state() != QAbstractSocket::ConnectedState)
+    return;
+  socket->setProperty(kCounted, true);
+  const std::string name = AddressOf(socket->peerAddress());
+  Address& address = door.addresses.try_emplace(name, door.options).first->second;
+  if (address.sockets >= door.options.maxConnectionsPerAddress) {
+    constexpr char kRefusal[] = "too many connections from this address";
+    door.service.LogRefusal({name}, kRefusal, fmt::format("refused a connection: {}", kRefusal));
+    socket->abort();
+    return;
+  }
+  new Opening(door, *socket, address);
+}
+
+// Hears of each socket as it is made, and counts it once it is connected.
+class Doorman : public QObject {
+ public:
+  explicit Doorman(Door& door) : door_(door) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ChildAdded) {
+      // The child is still being made: it is looked at once the event loop has it ready.
+      QPointer<QObject> child = static_cast<QChildEvent*>(event)->child();
+      QMetaObject::invokeMethod(
+          this, [this, child] { Count(door_, child); }, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  Door& door_;
+};
 
 // One client. It belongs to its socket.
 class Peer : public QObject {
@@ -176,8 +259,8 @@ class Peer : public QObject {
   }
   ~Peer() override {
     --address_.connections;
-    if (--door_.connections < door_.options.maxConnections && door_.listener != nullptr)
-      door_.listener->resumeAccepting();
+    --door_.connections;
+    TakeConnections(door_);
   }
 
  private:
@@ -316,7 +399,14 @@ class Peer : public QObject {
     held_.clear();
     pauseCheck_.stop();
     // The WebSocket lets go of its socket as that tells it it has closed.
-    if (tcp_ != nullptr) tcp_->blockSignals(false);
+    if (tcp_ != nullptr) {
+      tcp_->blockSignals(false);
+      // Its close while it was paused reached nothing.
+      if (tcp_->state() == QAbstractSocket::UnconnectedState) {
+        if (QObject* opening = tcp_->findChild<QObject*>(kOpening, Qt::FindDirectChildrenOnly))
+          opening->deleteLater();
+      }
+    }
     socket_.disconnect(this);
     socket_.deleteLater();
   }
@@ -385,7 +475,7 @@ void Admit(Door& door, QWebSocket& socket) {
   }
   address.openings.Take();
   new Peer(door, socket, address, name);
-  if (door.connections >= door.options.maxConnections) door.listener->pauseAccepting();
+  TakeConnections(door);
 }
 
 }  // namespace
@@ -419,8 +509,8 @@ void Listen(Service& service, const ListenOptions& options) {
     const Clock::time_point now = Clock::now();
     for (auto known = door.addresses.begin(); known != door.addresses.end();) {
       Address& address = known->second;
-      const bool idle = address.connections == 0 && address.openings.Full(now) && address.calls.Full(now) &&
-                        address.openCalls.Full(now);
+      const bool idle = address.connections == 0 && address.sockets == 0 && address.openings.Full(now) &&
+                        address.calls.Full(now) && address.openCalls.Full(now);
       known = idle ? door.addresses.erase(known) : std::next(known);
     }
   });
@@ -429,6 +519,8 @@ void Listen(Service& service, const ListenOptions& options) {
   service.ListenForPushes();
   if (!listener.listen(address, options.port)) throw std::runtime_error(listener.errorString().toStdString());
   door.sockets = listener.findChild<QTcpServer*>();
+  Doorman doorman(door);
+  if (door.sockets != nullptr) door.sockets->installEventFilter(&doorman);
   // The connections take this from the listening socket. Without it, a push that follows a reply waits until
   // the client acknowledges the reply, which it may put off for 40 ms.
   const int noDelay = 1;
