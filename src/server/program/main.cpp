@@ -126,62 +126,53 @@ class Program {
   }
 
   void DescribeSignInBounds() {
-    const auto bound = [this](const std::string& name, server::Rate& rate, const std::string& help) {
-      AddBound(name, rate.count, help);
-    };
-    bound("--sign-ins-per-address", options_.signInsPerAddress,
-          "Sign-ins and sign-ups of one address a minute");
-    bound("--wrong-passwords-per-account", options_.wrongPasswordsPerAccount,
-          "Wrong passwords tried on one id an hour");
-    bound("--wrong-passwords-per-address", options_.wrongPasswordsPerAddress,
-          "Wrong passwords that one address tries an hour");
-    bound("--new-guests-per-address", options_.newGuestsPerAddress,
-          "New guest accounts of one address an hour");
+    AddBound("--sign-ins-per-address", options_.signInsPerAddress.count,
+             "Sign-ins and sign-ups of one address a minute");
+    AddBound("--wrong-passwords-per-account", options_.wrongPasswordsPerAccount.count,
+             "Wrong passwords tried on one id an hour");
+    AddBound("--wrong-passwords-per-address", options_.wrongPasswordsPerAddress.count,
+             "Wrong passwords that one address tries an hour");
+    AddBound("--new-guests-per-address", options_.newGuestsPerAddress.count,
+             "New guest accounts of one address an hour");
   }
 
   void DescribeStorageBounds() {
-    const auto count = [this](const std::string& name, int& bound, const std::string& help) {
-      AddBound(name, bound, help);
-    };
     const auto mebibytes = [this](const std::string& name, std::int64_t& bound, const std::string& help) {
       app_.add_option_function<std::int64_t>(
               name, [&bound](std::int64_t mib) { bound = mib << 20; }, help)
           ->check(CLI::Range(1, 1 << 20))
           ->default_str(std::to_string(bound >> 20));
     };
-    count("--max-rows-per-table", options_.maxRowsPerTable, "Rows that an account may have in a table");
+    AddBound("--max-rows-per-table", options_.maxRowsPerTable, "Rows that an account may have in a table");
     mebibytes("--max-stored-mib", options_.maxStoredBytes,
               "MiB that the rows of an account may hold together");
-    count("--max-log-entries-per-day", options_.maxLogEntriesPerDay,
-          "Entries that an account may add to the play log in a UTC day");
+    AddBound("--max-log-entries-per-day", options_.maxLogEntriesPerDay,
+             "Entries that an account may add to the play log in a UTC day");
     mebibytes("--max-log-mib-per-day", options_.maxLogBytesPerDay,
               "MiB that an account may add to the play log in a UTC day");
   }
 
   // What a client may cost the server. Behind a proxy, every connection comes from the proxy's address.
   void DescribeConnectionBounds() {
-    const auto bound = [this](const std::string& name, auto& value, const std::string& help) {
-      AddBound(name, value, help);
-    };
     server::ListenOptions& limits = listen_;
-    bound("--max-connections", limits.maxConnections, "Held at once; more wait to be let in");
-    bound("--max-connections-per-address", limits.maxConnectionsPerAddress,
-          "Held at once from one IP address, or one IPv6 /64");
-    bound("--new-connections-per-address", limits.newConnectionsPerAddress,
-          "Opened by one address a second, ten seconds' worth at once");
-    bound("--sign-in-seconds", limits.signInSeconds,
-          "A connection that has shown no good token by then is closed");
-    bound("--pause-bytes", limits.pauseBytes,
-          "Over this in unsent replies or waiting calls, a connection is not read");
-    bound("--close-unsent-bytes", limits.closeUnsentBytes,
-          "A connection whose unsent replies stay over this is closed");
-    bound("--close-unsent-seconds", limits.closeUnsentSeconds, "For this long");
-    bound("--calls-per-connection", limits.callsPerConnection,
-          "A second, ten seconds' worth at once; more are refused with 503");
-    bound("--calls-per-address", limits.callsPerAddress, "The same, of all connections of one address");
-    bound("--open-calls-per-connection", limits.openCallsPerConnection,
-          "The same, of the calls that need no sign-in");
-    bound("--open-calls-per-address", limits.openCallsPerAddress, "The same, of one address");
+    AddBound("--max-connections", limits.maxConnections, "Held at once; more wait to be let in");
+    AddBound("--max-connections-per-address", limits.maxConnectionsPerAddress,
+             "Held at once from one IP address, or one IPv6 /64");
+    AddBound("--new-connections-per-address", limits.newConnectionsPerAddress,
+             "Opened by one address a second, ten seconds' worth at once");
+    AddBound("--sign-in-seconds", limits.signInSeconds,
+             "A connection that has shown no good token by then is closed");
+    AddBound("--pause-bytes", limits.pauseBytes,
+             "Over this in unsent replies or waiting calls, a connection is not read");
+    AddBound("--close-unsent-bytes", limits.closeUnsentBytes,
+             "A connection whose unsent replies stay over this is closed");
+    AddBound("--close-unsent-seconds", limits.closeUnsentSeconds, "For this long");
+    AddBound("--calls-per-connection", limits.callsPerConnection,
+             "A second, ten seconds' worth at once; more are refused with 503");
+    AddBound("--calls-per-address", limits.callsPerAddress, "The same, of all connections of one address");
+    AddBound("--open-calls-per-connection", limits.openCallsPerConnection,
+             "The same, of the calls that need no sign-in");
+    AddBound("--open-calls-per-address", limits.openCallsPerAddress, "The same, of one address");
   }
 
   void DescribeStatus() {
