@@ -92,6 +92,21 @@ TEST_P(SignInLimits, EachBoundRefusesTooManyTriesKeepsWhatCameBeforeAndFillsUpAg
   for (int guest = 0; guest < 5; ++guest) EXPECT_EQ(at("", NewGuest()), 201);
 }
 
+// An account with an id and password is as free to make as a guest, and shares its bound.
+TEST_P(SignInLimits, NewAccountsWithAPasswordCountAsNewGuests) {
+  server::Options options = service.service().options();
+  options.newGuestsPerAddress = {2, kHour};
+  server::LocalService bounded(options);
+  EXPECT_EQ(Ask(bounded, kHome, NewGuest()).status, 201);
+  EXPECT_EQ(Ask(bounded, kHome, CustomSignUp("mira", "a secret word")).status, 201);
+  EXPECT_EQ(Ask(bounded, kHome, CustomSignUp("jun", "a secret word")).status, 429);
+  EXPECT_EQ(Ask(bounded, kHome, NewGuest()).status, 429);
+  EXPECT_EQ(Ask(bounded, kHome, CustomSignIn("mira", "a secret word")).status, 200)
+      << "signing in is no new account";
+  EXPECT_EQ(Ask(bounded, kElsewhere, CustomSignUp("jun", "a secret word")).status, 201);
+  EXPECT_EQ(AccountCount(bounded), 3);
+}
+
 TEST_P(SignInLimits, AHouseholdThatSignsInAllDayNeverMeetsTheDefaults) {
   // Six devices behind one address, each a new guest, each signing in again and again within the minute; and
   // a developer who mistypes the password a few times, every hour of the day.

@@ -100,11 +100,14 @@ Reply CreateAccount(Call& call, const Identity& identity, const std::string& sec
   return reply;
 }
 
-// Before the writer sees it: a new guest costs nothing to make, so an address makes only so many.
+// A new guest, or an account with an id and password, costs nothing to make and may draw on what is shared
+// (a coupon's uses), so an address makes only so many.
+void CountNewAccount(Call& call) { CountOfAddress(call, "new account", call.options.newGuestsPerAddress); }
+
+// Before the writer sees it.
 void PrepareGuestSignIn(Call& call) {
   CountSignIn(call);
-  if (!Find(call, {kGuest, call.args.Text("id")}))
-    CountOfAddress(call, "guest", call.options.newGuestsPerAddress);
+  if (!Find(call, {kGuest, call.args.Text("id")})) CountNewAccount(call);
 }
 
 Reply GuestSignIn(Call& call) {
@@ -176,6 +179,7 @@ void PrepareSignUp(Call& call) {
   if (CharactersOf(password) < kMinPasswordLength)
     throw Refusal(status::kBadRequest, "the password is too short");
   if (Find(call, identity)) throw Refusal(status::kConflict, "the id is taken");
+  CountNewAccount(call);
   call.prepared.slowWork = [password, cheaply = call.options.cheapPasswordHashes](Preparation& prepared) {
     prepared.passwordHash = HashPassword(password, cheaply);
   };

@@ -133,7 +133,7 @@ class Program {
     AddBound("--wrong-passwords-per-address", options_.wrongPasswordsPerAddress.count,
              "Wrong passwords that one address tries an hour");
     AddBound("--new-guests-per-address", options_.newGuestsPerAddress.count,
-             "New guest accounts of one address an hour");
+             "New accounts (guests, or with an id and password) of one address an hour");
   }
 
   void DescribeStorageBounds() {
