@@ -105,7 +105,8 @@ Panel::Panel(Widget& parent, std::string name, std::string layout, Initially ini
     : Widget(Kind::Panel, &parent, std::move(name), initially), layout(std::move(layout)) {}
 
 void Panel::OnVisibilityChanged() {
-  if (blocking && visible()) Raise();
+  const auto* canvas = dynamic_cast<const Canvas*>(parent());
+  if (visible() && (blocking || (canvas && canvas->stacksWindows))) Raise();
 }
 
 Canvas::Canvas(std::string name, int order) : Widget(Kind::Canvas, nullptr, std::move(name)), order(order) {

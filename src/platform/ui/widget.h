@@ -130,6 +130,8 @@ class Canvas : public Widget {
   const int order;
   // A disabled canvas is neither drawn nor touched, but its widgets stay as they are.
   bool enabled = true;
+  // Its panels are windows: the one shown last is drawn over the others, whichever of them opened it.
+  bool stacksWindows = false;
 };
 
 }  // namespace ui

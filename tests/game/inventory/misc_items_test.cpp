@@ -17,6 +17,7 @@
 #include "game/shell/hub/game_system.h"
 #include "game/tables/items/rune_db.h"
 #include "support/misc_item_test.h"
+#include "support/window_order.h"
 
 namespace game {
 namespace {
@@ -206,6 +207,7 @@ TEST_F(MiscItems, LinksLeadToTheWindowsThatAreThereAndOnlyThose) {
     game.Tap("miscDetails/card/buttons/link");
     game.Wait(1);
     EXPECT_TRUE(game.Visible(link.window));
+    EXPECT_THAT(support::WindowsOver(game.Get(link.window)), testing::IsEmpty());
     if (link.panel) EXPECT_EQ(bag().current_Categori, *link.panel);
     closeAll();
   }

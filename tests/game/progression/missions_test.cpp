@@ -14,6 +14,7 @@
 #include "platform/storage/storage.h"
 #include "platform/ui/screen.h"
 #include "support/story_test.h"
+#include "support/window_order.h"
 
 namespace game {
 namespace {
@@ -276,20 +277,22 @@ TEST_F(Missions, EachDailyMissionBelowItsGoalLeadsToWhereItIsDone) {
   const auto visible = [this](const char* window) { return [this, window] { return game.Visible(window); }; };
   const struct {
     DailyMissionType type;
+    // The window that comes up, over every other.
+    const char* window;
     std::function<bool()> opened;
   } cases[] = {
-      {아이템사용,
+      {아이템사용, "bag",
        [] { return bag().IsOpen() && bag().current_Categori == InventoryManager::SlotType::소모품; }},
-      {장비소환, visible("summon")},
-      {장비강화, [&] { return bag().IsOpen() && smith.on; }},
-      {장비마력부여, [&] { return smith.IsOpenOn(BlackSmithsManager::kMagicGrantTab); }},
-      {그림자전장입장, visible("illusion")},
-      {수확의신전입장, visible("farmingField")},
-      {PVP도전, visible("arena")},
-      {보스토벌, visible("bossRaid")},
-      {무료상점이용, visible("shop/pages/free")},
+      {장비소환, "summon", visible("summon")},
+      {장비강화, "bag", [&] { return bag().IsOpen() && smith.on; }},
+      {장비마력부여, "bag", [&] { return smith.IsOpenOn(BlackSmithsManager::kMagicGrantTab); }},
+      {그림자전장입장, "illusion", visible("illusion")},
+      {수확의신전입장, "farmingField", visible("farmingField")},
+      {PVP도전, "arena", visible("arena")},
+      {보스토벌, "bossRaid", visible("bossRaid")},
+      {무료상점이용, "shop", visible("shop/pages/free")},
   };
-  for (const auto& [type, opened] : cases) {
+  for (const auto& [type, window, opened] : cases) {
     SCOPED_TRACE(NameOf(type));
     ASSERT_LT(Daily(type).value, Daily(type).condition);
     OpenFromMenu("dailyMissions");
@@ -297,6 +300,7 @@ TEST_F(Missions, EachDailyMissionBelowItsGoalLeadsToWhereItIsDone) {
     game.Wait(0.5);
     EXPECT_FALSE(game.Visible("dailyMissions"));
     EXPECT_TRUE(opened());
+    EXPECT_THAT(support::WindowsOver(game.Get(window)), testing::IsEmpty());
     while (BackStack::Count() > 0) game.Back();
     game.Wait(0.5);
   }

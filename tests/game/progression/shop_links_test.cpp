@@ -12,6 +12,7 @@
 #include "game/tables/shop/shop_db.h"
 #include "game/world/modes/farming_field/farming_field_manager.h"
 #include "support/misc_item_test.h"
+#include "support/window_order.h"
 
 namespace game {
 namespace {
@@ -116,9 +117,16 @@ TEST_F(ShopLinks, EachWindowsBalanceLeadsToWhereMoreOfItIsHad) {
     if (tab) {
       ASSERT_TRUE(shop().IsOpen());
       EXPECT_TRUE(shop().tap[*tab].on);
+      EXPECT_THAT(support::WindowsOver(game.Get("shop")), testing::IsEmpty());
+      // The shop's close goes back to the window of the label, unless going to the shop closed it.
+      game.Tap("shop/close");
+      game.Wait(1);
+      const bool closedOnTheWay = open == "hud/top/bag/open" || open == "mainMenu/entries/crafting";
+      EXPECT_EQ(game.Reachable(label), !closedOnTheWay);
     } else {
       EXPECT_FALSE(shop().IsOpen());
       EXPECT_TRUE(game.Visible("skyTower"));
+      EXPECT_THAT(support::WindowsOver(game.Get("skyTower")), testing::IsEmpty());
       EXPECT_FALSE(game.Visible("talents"));
     }
     CloseAll();

@@ -36,6 +36,27 @@ TEST_F(Widgets, AFingerReachesOnlyWhatIsShownEnabledAndUncovered) {
   EXPECT_FALSE(Reachable(button));
 }
 
+// A window opened from a blocking one is drawn over it, and its close uncovers the one beneath again.
+TEST_F(Widgets, OnAStackOfWindowsTheOneShownLastIsOnTop) {
+  front.stacksWindows = true;
+  Panel shop{front, "shop", kHidden}, lobby{front, "lobby", kHidden};
+  Button buy{shop, "buy"}, enter{lobby, "enter"};
+  lobby.blocking = true;
+  Panel hud{back, "hud"}, alerts{back, "alerts"};
+
+  lobby.Show();
+  shop.Show();
+  EXPECT_TRUE(Reachable(buy));
+  EXPECT_EQ(front.children().back(), &shop);
+  shop.Hide();
+  EXPECT_TRUE(Reachable(enter));
+
+  // Elsewhere the order stays as it was made.
+  hud.Hide();
+  hud.Show();
+  EXPECT_EQ(back.children().back(), &alerts);
+}
+
 TEST_F(Widgets, HidingAHeldButtonReleasesItWithoutAClick) {
   int clicks = 0, releases = 0;
   Button button{window, "button", [&] { ++clicks; }};

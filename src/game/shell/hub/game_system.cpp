@@ -58,6 +58,7 @@ GameSystem::GameSystem()
   screens_ = std::make_unique<Screens>(*this);
   uiCamera.showsWorld = false;
   saveModeCanvas.enabled = pvpCanvas.enabled = false;
+  menuCanvas_F.stacksWindows = overlayCanvas.stacksWindows = true;
   touchLock.blocking = true;
   SetSceneToast(noticeManager);
 }

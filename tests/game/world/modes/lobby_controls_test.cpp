@@ -11,6 +11,7 @@
 #include "game/world/modes/exp_dungeon/exp_dungeon_manager.h"
 #include "game/world/modes/farming_field/farming_field_manager.h"
 #include "support/mode_test.h"
+#include "support/window_order.h"
 
 namespace game {
 namespace {
@@ -98,33 +99,47 @@ TEST_F(LobbyControls, EachCloseAndTheBackKeyCloseTheirOwnWindowOnly) {
   }
 }
 
-// The counts of tickets in the lobbies' bars lead to the shop's tab that sells them, and an invitation's own
-// detail leads to its tower.
+// The counts of tickets in the lobbies' bars, and an entry without a ticket, lead to the shop's tab that
+// sells them. The shop comes over the lobby, and its close goes back to it; an invitation's own detail leads
+// to its tower.
 TEST_F(LobbyControls, TheTicketCountsLeadToWhereMoreAreHad) {
-  struct Label {
-    std::string lobby, label;
+  struct Link {
+    std::string lobby, link;
+    // The window that the shop's close goes back to.
+    std::string beneath;
     std::function<void()> before;
   };
-  const Label labels[] = {{"skyTower", "skyTower/tickets"},
-                          {"bossRaid", "bossRaid/tickets"},
-                          {"bossRaid", "bossRaid/sweepScrolls"},
-                          {"weeklyDungeon", "weeklyDungeon/tickets"},
-                          {"illusion", "illusion/tickets"},
-                          {"farmingField", "farmingField/tickets"},
-                          {"farmingField", "farmingStage/tickets", [&] {
-                             Stock(EtcItems::수확의신전단계상승권, 1);
-                             game.Tap("farmingField/stage");
-                           }}};
-  for (const auto& [lobby, label, before] : labels) {
+  for (EtcItems ticket : {EtcItems::비상의탑초대장, EtcItems::보스초대장, EtcItems::던전초대장})
+    Stock(ticket, 0);
+  const Link links[] = {{"skyTower", "skyTower/tickets", "skyTower"},
+                        {"skyTower", "skyTower/detail/enter", "skyTower"},
+                        {"bossRaid", "bossRaid/tickets", "bossRaid"},
+                        {"bossRaid", "bossRaid/sweepScrolls", "bossRaid"},
+                        {"bossRaid", "bossRaid/detail/enter", "bossRaid"},
+                        {"weeklyDungeon", "weeklyDungeon/tickets", "weeklyDungeon"},
+                        {"weeklyDungeon", "weeklyDungeon/detail/enter", "weeklyDungeon"},
+                        {"illusion", "illusion/tickets", "illusion"},
+                        {"farmingField", "farmingField/tickets", "farmingField"},
+                        {"farmingField", "farmingStage/tickets", "farmingStage", [&] {
+                           Stock(EtcItems::수확의신전단계상승권, 1);
+                           game.Tap("farmingField/stage");
+                         }}};
+  for (const auto& [lobby, link, beneath, before] : links) {
+    SCOPED_TRACE(link);
     driver::OpenLobby(game, lobby);
     game.WaitForReplies();
     if (before) before();
-    game.Tap(label);
+    game.Tap(link);
     game.Wait(1);
-    ASSERT_TRUE(ShopManager::instance().IsOpen()) << label;
-    EXPECT_TRUE(ShopManager::instance().tap[ShopManager::kBattleTab].on) << label;
+    ASSERT_TRUE(ShopManager::instance().IsOpen());
+    EXPECT_TRUE(ShopManager::instance().tap[ShopManager::kBattleTab].on);
+    EXPECT_TRUE(game.Reachable("shop/close")) << "the shop comes over the lobby";
+    EXPECT_THAT(support::WindowsOver(game.Get("shop")), testing::IsEmpty());
+    game.Tap("shop/close");
+    game.Wait(1);
+    EXPECT_TRUE(game.Reachable(beneath + "/close"));
     CloseAll();
-    EXPECT_TRUE(game.Reachable("hud/top/menu/open")) << label;
+    EXPECT_TRUE(game.Reachable("hud/top/menu/open"));
   }
 
   Stock(EtcItems::비상의탑초대장, 1);
