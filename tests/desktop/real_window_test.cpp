@@ -22,6 +22,7 @@
 #include "platform/engine/scenes.h"
 #include "support/temp_folder.h"
 #include "support/virtual_display.h"
+#include "support/window_items.h"
 
 namespace desktop {
 namespace {
@@ -29,21 +30,6 @@ namespace {
 constexpr int kTickMilliseconds = 200;
 // After a click, the time that a person would give the screen to answer.
 constexpr int kPauseAfterInput = 600;
-
-// The largest visible item that shows the widget.
-QQuickItem* ItemOf(QQuickItem& root, const ui::Widget& widget) {
-  QQuickItem* best = nullptr;
-  const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-    if (!item->isVisible() || item->opacity() == 0) return;
-    const auto* live = item->property("live").value<WidgetState*>();
-    const double area = item->width() * item->height();
-    if (live && live->widget() == &widget && area > 0 && (!best || area > best->width() * best->height()))
-      best = item;
-    for (QQuickItem* child : item->childItems()) walk(child);
-  };
-  walk(&root);
-  return best;
-}
 
 int Kills() {
   int kills = 0;
@@ -104,7 +90,7 @@ class Person {
   // Clicks the middle of the widget, if a finger could use it now.
   bool Click(std::string_view path) {
     if (!game_.Reachable(path)) return false;
-    QQuickItem* item = ItemOf(*window_.contentItem(), game_.Get(path));
+    QQuickItem* item = support::ItemOf(*window_.contentItem(), game_.Get(path));
     if (!item) return false;
     const QPointF middle = item->mapToScene({item->width() / 2, item->height() / 2});
     return Send(
@@ -124,7 +110,8 @@ class Person {
   }
   // Presses the middle of the widget and pulls it this far, holding on until `Release`.
   bool Pull(std::string_view path, int dx, int dy) {
-    QQuickItem* item = game_.Reachable(path) ? ItemOf(*window_.contentItem(), game_.Get(path)) : nullptr;
+    QQuickItem* item =
+        game_.Reachable(path) ? support::ItemOf(*window_.contentItem(), game_.Get(path)) : nullptr;
     if (!item) return false;
     const QPointF middle = item->mapToScene({item->width() / 2, item->height() / 2});
     return Send(fmt::format(
