@@ -351,6 +351,25 @@ TEST_F(WindowSlow, AQuestionALittleTooLongForOneLineWidensItsWindowAndALongerOne
   }
 }
 
+// A wrapped text measured at a narrow width while its window was being made gets the height of its lines once
+// the window has its width, though the column around it keeps its size: nothing is drawn over it.
+TEST_F(WindowSlow, AWrappedTextInAColumnOfAWindowKeepsToItsLines) {
+  ui::Panel page(*canvas, "page", Layout("Permission { }", "login"));
+  ui::Panel push(page, "pushPermissionInfo"), media(page, "mediaPermissionInfo", ui::kHidden);
+  ui::Button ok(page, "ok");
+  Frame();
+  const QQuickItem* line = Find([](const QQuickItem& item) {
+    return item.inherits("QQuickText") && item.property("slug").toString() == "Login_PermissionPush";
+  });
+  const QQuickItem* note = Find([](const QQuickItem& item) {
+    return item.inherits("QQuickText") && item.property("slug").toString() == "Login_PermissionNote";
+  });
+  ASSERT_TRUE(line && note);
+  EXPECT_EQ(line->property("lineCount").toInt(), 1);
+  EXPECT_DOUBLE_EQ(line->height(), line->implicitHeight());
+  EXPECT_LE(line->mapToScene({0, line->height()}).y(), note->mapToScene({}).y());
+}
+
 // A figure on a card, as in the hall of fame: a drag across it turns the figure, a tap on it is the card's.
 TEST_F(WindowSlow, ADragTurnsAFigureAndATapOnItReachesItsCard) {
   ui::Panel page(*canvas, "page", Layout(R"(

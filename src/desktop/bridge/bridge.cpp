@@ -1,6 +1,7 @@
 #include "desktop/bridge/bridge.h"
 
 #include <QQmlEngine>
+#include <ranges>
 
 #include "desktop/bridge/markup.h"
 #include "desktop/bridge/widget_model.h"
@@ -144,6 +145,16 @@ QString Bridge::translate(const QString& slug, int) const {
 
 QString Bridge::styled(const QString& text, bool markup, int size) const {
   return markup ? StyledFromMarkup(text, size) : StyledFromPlain(text);
+}
+
+void Bridge::relayout(QQuickItem* item) const {
+  // The innermost layout is polished first, as the last one asked for.
+  std::vector<QQuickItem*> layouts;
+  for (QQuickItem* above = item ? item->parentItem() : nullptr; above && above->inherits("QQuickLayout");
+       above = above->parentItem()) {
+    layouts.push_back(above);
+  }
+  for (QQuickItem* layout : layouts | std::views::reverse) layout->polish();
 }
 
 void Bridge::Probe(bool on) {

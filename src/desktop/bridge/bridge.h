@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QQuickItem>
 #include <QSizeF>
 #include <unordered_map>
 
@@ -56,6 +57,10 @@ class Bridge : public QObject {
   // Pass `Ui.language`, so that the binding is evaluated again when it changes.
   Q_INVOKABLE QString translate(const QString& slug, int language) const;
   Q_INVOKABLE QString styled(const QString& text, bool markup, int size) const;
+  // To be called when an item's height follows from its width, as a wrapped text's does, and has changed.
+  // The layouts around it arrange their items again before the next frame: one whose own size stays would
+  // otherwise keep the old height, and draw its items over each other.
+  Q_INVOKABLE void relayout(QQuickItem* item) const;
 
   // While probing, the items' input reaches no widget: a press only notes which widget it was meant for. For
   // tools that find out where a finger lands.

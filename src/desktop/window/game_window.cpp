@@ -36,12 +36,6 @@ bool HasDisplay() {
   return connected || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-void Polish(QQuickItem& item) {
-  if (!item.isVisible()) return;
-  item.ensurePolished();
-  for (QQuickItem* child : item.childItems()) Polish(*child);
-}
-
 void RegisterTypes() {
   qmlRegisterSingletonType<Bridge>(kModule, 1, 0, "Ui", [](QQmlEngine* engine, QJSEngine*) {
     auto* bridge = engine->property(kBridgeProperty).value<Bridge*>();
@@ -122,11 +116,12 @@ void GameWindow::ShowAndWait() {
 }
 
 void GameWindow::Settle() {
-  // Layouts give lists their size, lists then build rows, and those have layouts again.
+  // Layouts give lists their size, lists then build rows, and those have layouts again. Each round is a frame
+  // as a player's window draws it: laying out only what asked to be, so that a picture shows what they see.
   constexpr int kRounds = 3;
   for (int round = 0; round < kRounds; ++round) {
     Sync();
-    Polish(*contentItem());
+    Draw();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }

@@ -96,3 +96,14 @@ GALLERY(login_offers) {
   game::PermissionManager::instance().MediaPermissionCheck();
   stage.Shoot("media-permission");
 }
+
+// Accepting everything asks for notifications while the family name is being chosen.
+GALLERY(login_push) {
+  game.OpenTitle();
+  game.Tap("download/downloadCheck/ok");
+  WaitFor(game, "signIn/guest");
+  game.Tap("signIn/guest");
+  game.Tap("guestLogin/ok");
+  game.Tap("terms/acceptAll");
+  stage.Shoot("push-permission");
+}

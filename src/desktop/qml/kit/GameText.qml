@@ -40,4 +40,5 @@ Text {
     horizontalAlignment: centered ? Text.AlignHCenter : Text.AlignLeft
     verticalAlignment: Text.AlignVCenter
     Layout.fillWidth: true
+    onImplicitHeightChanged: if (wrap) Ui.relayout(root)
 }

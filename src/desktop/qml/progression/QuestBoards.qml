@@ -2,14 +2,18 @@ import QtQuick
 import kit
 
 Item {
+    readonly property real sideHeight: 84
+
     GameZone {
         zone: Theme.questZone
 
         GameColumn {
+            id: boards
+
             anchors.fill: parent
             spacing: 8
 
-            QuestBoard { widget: panel.dungeon; icon: "icon/crossed-swords/red"; implicitHeight: 96 }
+            QuestBoard { id: dungeon; widget: panel.dungeon; icon: "icon/crossed-swords/red"; implicitHeight: 96 }
             QuestBoard {
                 id: main
 
@@ -21,11 +25,17 @@ Item {
 
                 GameImage { widget: panel.main.induction; picture: "icon/ui-next/gold"; size: 30 }
             }
-            // As high as its boards, so that it does not take the taps meant for what lies under it.
+            // As high as its boards, so that it does not take the taps meant for what lies under it, and never
+            // higher than the whole boards that fit under the others: the rest are scrolled to.
             GameScroll {
+                readonly property real pitch: sideHeight + side.spacing
+                readonly property real room: Theme.questZone.height - (dungeon.visible ? dungeon.height + boards.spacing : 0)
+                                             - (main.visible ? main.height + boards.spacing : 0)
+
                 widget: panel.side
                 Layout.fillHeight: false
-                Layout.preferredHeight: Math.min(side.implicitHeight, Theme.questZone.height - 104)
+                Layout.preferredHeight: Math.min(side.implicitHeight,
+                                                 Math.max(1, Math.floor((room + side.spacing) / pitch)) * pitch - side.spacing)
 
                 GameColumn {
                     id: side
@@ -35,7 +45,7 @@ Item {
                     GameRepeater {
                         widget: panel.side
 
-                        QuestBoard { widget: row; icon: "icon/scroll-unfurled/ice" }
+                        QuestBoard { widget: row; icon: "icon/scroll-unfurled/ice"; implicitHeight: sideHeight }
                     }
                 }
             }
