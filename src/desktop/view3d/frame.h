@@ -49,6 +49,7 @@ struct Frame {
   glm::vec3 towardsLight{0, 1, 0};
   std::optional<engine::Color> clearColor;  // none for the sky
   float time = 0;
+  std::optional<glm::vec3> focus;  // what the scenery in front of is seen through to
   std::vector<Figure> figures;
   Strokes effects;  // in the world, shadows first
   Strokes overlay;  // in pixels, from the top left

@@ -68,6 +68,7 @@ Frame FrameComposer::Compose(const engine::Camera& camera, QSize size) {
   const Lens& lens = frame.lens;
   frame.towardsLight = stage ? glm::normalize(engine::kUp - lens.forward - 0.6f * lens.right) : kTowardsSun;
   if (camera.clear == engine::Camera::Clear::Color) frame.clearColor = camera.clearColor;
+  frame.focus = camera.focus;
 
   for (const auto& model : engine::Model::AllLive()) {
     if (StageOf(*model) == stage) engine::Guard([&] { AddModel(*model, frame); });

@@ -14,6 +14,8 @@ enum Attribute : GLuint { kPosition, kColor, kTraits, kNormal };
 
 constexpr float kFullFlash = 3;
 constexpr int kAtlasLevels = 3;
+// How far around the line from the eye to the focus the scenery is seen through, in metres.
+constexpr float kSeeThroughReach = 2;
 
 QVector3D ToQt(glm::vec3 vector) { return {vector.x, vector.y, vector.z}; }
 QVector3D ToQt(engine::Color color) { return {color.r, color.g, color.b}; }
@@ -148,16 +150,23 @@ void FramePainter::SetLook(QOpenGLShaderProgram& program, const Figure& figure) 
 }
 
 void FramePainter::PaintFigure(const Figure& figure, const Frame& frame) {
+  PaintPart(figure, frame, false);
+  if (figure.mesh->scenery && frame.focus) PaintPart(figure, frame, true);
+}
+
+void FramePainter::PaintPart(const Figure& figure, const Frame& frame, bool veiling) {
   const Mesh& mesh = *figure.mesh;
   const bool shaded = mesh.scenery && frame.graphics.groundShadows;
   QByteArray defines = mesh.scenery ? "#define SCENERY\n" : "";
   if (shaded) defines += "#define SHADE\n";
+  if (veiling) defines += "#define SEE_THROUGH\n";
   if (!mesh.scenery && figure.material.dissolveClip > 0) defines += "#define DISSOLVE\n";
   QOpenGLShaderProgram& program = Bind(shaders::kModelVertex, shaders::kModelFragment, defines);
   SetLight(program, frame);
   SetLook(program, figure);
   program.setUniformValue("time",
                           frame.time + figure.material.textureOffset.x + figure.material.textureOffset.y);
+  if (veiling) program.setUniformValue("focus", QVector4D(ToQt(*frame.focus), kSeeThroughReach));
 
   Upload& upload = UploadOf(figure.mesh);
   if (shaded) {
@@ -174,13 +183,21 @@ void FramePainter::PaintFigure(const Figure& figure, const Frame& frame) {
                         Offset(offsetof(Vertex, color)));
   glVertexAttribPointer(kTraits, 4, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(Vertex),
                         Offset(offsetof(Vertex, joint)));
-  PaintBatches(figure, frame.lens);
+  PaintBatches(figure, frame, veiling);
 }
 
-// Neighbouring batches that are both shown go in one call.
-void FramePainter::PaintBatches(const Figure& figure, const Lens& lens) {
+// Neighbouring batches that are both shown go in one call. Scenery near the line from the eye to the focus is
+// drawn apart, by the slower program that lets it be seen through.
+void FramePainter::PaintBatches(const Figure& figure, const Frame& frame, bool veiling) {
   const glm::mat4& placement = figure.joints.front();
   const float scale = glm::length(glm::vec3(placement[0]));
+  const bool scenery = figure.mesh->scenery;
+  const auto veils = [&](glm::vec3 center, float radius) {
+    if (!scenery || !frame.focus) return false;
+    const glm::vec3 eye = frame.lens.eye, line = *frame.focus - eye;
+    const float along = std::clamp(glm::dot(center - eye, line) / glm::dot(line, line), 0.0f, 1.0f);
+    return glm::distance(center, eye + along * line) < radius + kSeeThroughReach;
+  };
   int first = 0, count = 0;
   const auto flush = [&] {
     if (count > 0)
@@ -188,9 +205,10 @@ void FramePainter::PaintBatches(const Figure& figure, const Lens& lens) {
     count = 0;
   };
   for (const Mesh::Batch& batch : figure.mesh->batches) {
-    const bool inView =
-        !figure.mesh->scenery || lens.Sees(placement * glm::vec4(batch.center, 1), batch.radius * scale);
-    if (!inView || !figure.partsShown[batch.part]) {
+    const glm::vec3 center = placement * glm::vec4(batch.center, 1);
+    const float radius = batch.radius * scale;
+    const bool inView = !scenery || frame.lens.Sees(center, radius);
+    if (!inView || !figure.partsShown[batch.part] || veils(center, radius) != veiling) {
       flush();
       continue;
     }

@@ -37,7 +37,9 @@ class FramePainter : private QOpenGLFunctions {
   void SetLight(QOpenGLShaderProgram& program, const Frame& frame);
   void SetLook(QOpenGLShaderProgram& program, const Figure& figure);
   void PaintFigure(const Figure& figure, const Frame& frame);
-  void PaintBatches(const Figure& figure, const Lens& lens);
+  // Draws the batches of `figure` that stand between the eye and the focus, or else those that do not.
+  void PaintPart(const Figure& figure, const Frame& frame, bool veiling);
+  void PaintBatches(const Figure& figure, const Frame& frame, bool veiling);
   void PaintSky(const Frame& frame);
   void BindAtlas(const QImage& atlas);
   void PaintStrokes(const Strokes& strokes, const glm::mat4& viewProjection);

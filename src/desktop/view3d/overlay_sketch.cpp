@@ -8,8 +8,8 @@ namespace desktop {
 namespace {
 
 constexpr float kScreenHeight = 1080;
-constexpr glm::vec2 kBarSize{96, 11};
-constexpr float kBarBorder = 2.5f;
+constexpr glm::vec2 kBarSize{136, 17};
+constexpr float kBarBorder = 3;
 constexpr glm::vec3 kBarBack{0.09f, 0.06f, 0.1f};
 constexpr glm::vec3 kBarLoss{1, 0.93f, 0.7f};
 constexpr float kTextLift = 2.3f;  // metres above the feet

@@ -5,7 +5,9 @@
 namespace desktop::shaders {
 
 // The one material of all models. SCENERY leaves out joints and the flash, SHADE adds a map's shadows, and
-// DISSOLVE is kept apart because a shader that may discard is slower.
+// DISSOLVE is kept apart because a shader that may discard is slower. SEE_THROUGH, for the scenery near the
+// line from the eye to the focus, leaves out more of what stands above the ground the nearer it is to that
+// line.
 inline constexpr char kModelVertex[] = R"(
 attribute vec3 position;
 attribute vec3 normal;
@@ -21,6 +23,10 @@ uniform vec4 shadeArea;
 varying vec4 lit;  // the fourth is the fog
 #if defined(SHADE) || defined(DISSOLVE)
 varying vec3 spot;
+#endif
+#ifdef SEE_THROUGH
+uniform vec4 focus;  // and the reach around the line to it
+varying float veil;
 #endif
 
 void main() {
@@ -52,6 +58,15 @@ void main() {
 #elif defined(DISSOLVE)
   spot = position * 11.0 + 0.37;
 #endif
+#ifdef SEE_THROUGH
+  // Within a cone that opens from the focus towards the eye, and above the ground that the focus stands on.
+  vec3 line = focus.xyz - eye;
+  float along = dot(world - eye, line) / dot(line, line);
+  float aside = length(world - eye - along * line);
+  float reach = focus.w * clamp((1.0 - along) * length(line) / 2.5, 0.35, 1.0);
+  bool before = along < 0.98 && world.y > focus.y - 0.6;
+  veil = before ? clamp(2.0 * (1.0 - aside / reach), 0.0, 1.0) : 0.0;
+#endif
 })";
 
 inline constexpr char kModelFragment[] = R"(
@@ -62,6 +77,9 @@ varying vec4 lit;
 #if defined(SHADE) || defined(DISSOLVE)
 varying vec3 spot;
 #endif
+#ifdef SEE_THROUGH
+varying float veil;
+#endif
 
 void main() {
   vec3 shown = lit.rgb;
@@ -71,6 +89,11 @@ void main() {
   float left = fract(sin(dot(floor(spot), vec3(12.9, 78.2, 37.7))) * 437.585) - dissolve.a;
   if (left < 0.0) discard;
   if (left < min(dissolve.a, 0.18)) shown = dissolve.rgb;
+#endif
+#ifdef SEE_THROUGH
+  // An even scatter of holes, which needs neither sorting nor blending.
+  float grain = fract(52.9829 * fract(dot(gl_FragCoord.xy, vec2(0.06711, 0.00584))));
+  if (grain < 0.75 * veil) discard;
 #endif
   gl_FragColor = vec4(mix(shown, fogColor, clamp(lit.a, 0.0, 1.0)), 1.0);
 })";

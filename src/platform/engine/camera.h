@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/engine/listed.h"
 
 namespace engine {
@@ -26,6 +28,9 @@ class Camera : public Listed<Camera> {
   Color clearColor = kBlack;  // may be see-through, for a preview on a panel
   // False for a camera that only stands for the interface, and is never the main one.
   bool showsWorld = true;
+  // What the picture keeps in sight, if anything: the scenery that stands in front of it, near the line from
+  // the camera to it, is seen through.
+  std::optional<Vec3> focus;
 
  private:
   Vec3 joltOffset_{0};

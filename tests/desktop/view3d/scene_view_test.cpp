@@ -2,10 +2,12 @@
 
 #include <QGuiApplication>
 
+#include "desktop/view3d/mesh.h"
 #include "desktop/window/game_window.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/environment.h"
 #include "platform/engine/model.h"
+#include "platform/engine/model_outline.h"
 #include "platform/engine/scenes.h"
 #include "support/virtual_display.h"
 
@@ -14,24 +16,31 @@ namespace {
 
 using namespace engine;
 
-TEST(SceneViewSlow, TheWindowShowsWhatTheMainCameraSees) {
-  const support::VirtualDisplay display;
-  GameWindow::PrepareProcess();
-  int argumentCount = 1;
-  std::string program = "desktop_tests";
-  char* arguments[] = {program.data()};
-  const QGuiApplication application(argumentCount, arguments);
-  App app;
-  app.MakeCurrent();
-  GameWindow window({960, 540});
-  window.Watch(&app);
-  window.ShowAndWait();
-  // The figure's chest is in the middle of the picture.
-  const auto middle = [&] {
+class SceneViewSlow : public testing::Test {
+ protected:
+  SceneViewSlow() {
+    app.MakeCurrent();
+    window.Watch(&app);
+    window.ShowAndWait();
+  }
+  QImage Picture() {
     app.Step();
     window.Settle();
-    return window.grabWindow().pixelColor(480, 270);
-  };
+    return window.grabWindow();
+  }
+
+  const support::VirtualDisplay display;
+  int argumentCount = (GameWindow::PrepareProcess(), 1);
+  std::string program = "desktop_tests";
+  char* arguments[1] = {program.data()};
+  const QGuiApplication application{argumentCount, arguments};
+  App app;
+  GameWindow window{{960, 540}};
+};
+
+TEST_F(SceneViewSlow, TheWindowShowsWhatTheMainCameraSees) {
+  // The figure's chest is in the middle of the picture.
+  const auto middle = [&] { return Picture().pixelColor(480, 270); };
 
   Model& model = PersistentRoot().AddChildWith<Model>("figure", "Mannequin");
   Camera& camera = PersistentRoot().AddChildWith<Camera>("camera");
@@ -56,6 +65,47 @@ TEST(SceneViewSlow, TheWindowShowsWhatTheMainCameraSees) {
   EXPECT_EQ(middle(), QColor(Qt::blue));
   camera.object().Destroy();
   EXPECT_EQ(middle(), QColor(Qt::black));
+}
+
+// A figure behind the crown of the tallest tree of a field: the tree hides it, until the camera keeps it in
+// sight.
+TEST_F(SceneViewSlow, TheSceneryBeforeTheFocusIsSeenThrough) {
+  Model* figure = nullptr;
+  // How much of the middle of the picture the figure changes.
+  const auto figureShare = [&] {
+    figure->material.dissolveClip = 1;
+    const QImage without = Picture();
+    figure->material.dissolveClip = 0;
+    const QImage with = Picture();
+    int changed = 0, all = 0;
+    for (int y = 240; y < 300; ++y) {
+      for (int x = 450; x < 510; ++x, ++all) {
+        const QColor one = with.pixelColor(x, y), other = without.pixelColor(x, y);
+        changed += std::abs(one.red() - other.red()) + std::abs(one.green() - other.green()) +
+                       std::abs(one.blue() - other.blue()) >
+                   60;
+      }
+    }
+    return static_cast<double>(changed) / all;
+  };
+
+  const std::string field = "maps/Field_2";
+  const Mesh mesh(Loaded<ModelOutline>(field));
+  const auto top =
+      std::ranges::max(mesh.vertices, {}, [](const Mesh::Vertex& vertex) { return vertex.position.y; });
+  const Vec3 crown = top.position - Vec3(0, 1.2f, 0);
+  const Vec3 away = glm::normalize(Vec3(1, 0, 0.4f));
+  const Vec3 chest = Vec3(crown.x, 0.85f, crown.z) + away * 2.5f;
+  PersistentRoot().AddChildWith<Model>("scenery", field);
+  figure = &PersistentRoot().AddChildWith<Model>("figure", "Mannequin");
+  figure->object().SetPosition(chest - Vec3(0, 0.85f, 0));
+  Camera& camera = PersistentRoot().AddChildWith<Camera>("camera");
+  const Vec3 towardsCamera = glm::normalize(crown - chest);
+  camera.Aim(chest + towardsCamera * 8.0f, chest);
+
+  EXPECT_LT(figureShare(), 0.02);
+  camera.focus = chest;
+  EXPECT_GT(figureShare(), 0.15);
 }
 
 }  // namespace

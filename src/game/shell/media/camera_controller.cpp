@@ -1,8 +1,14 @@
 #include "game/shell/media/camera_controller.h"
 
 #include "platform/content/content.h"
+#include "platform/engine/camera.h"
 
 namespace game {
+namespace {
+
+constexpr float kFocusHeight = 0.9f;
+
+}  // namespace
 
 CameraController::CameraController() {
   const json::Value settings = content::Settings("camera");
@@ -35,6 +41,10 @@ void CameraController::OnLateFrame() {
   const engine::Quat wanted = engine::Euler(followRotation);
   const engine::Quat nearer = glm::dot(current, wanted) < 0 ? -wanted : wanted;
   object().SetRotation(glm::normalize(glm::lerp(current, nearer, share(rotationSpeed))));
+  // Leaves and trees before what it follows are seen through at its chest.
+  if (auto* camera = object().Find<engine::Camera>()) {
+    camera->focus = target ? std::optional(target->position() + engine::kUp * kFocusHeight) : std::nullopt;
+  }
 }
 
 }  // namespace game
