@@ -12,7 +12,20 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         height: thickness + 38
 
+        // A plate as wide as the name, so that it reads over snow and sand.
+        GamePlate {
+            anchors.fill: undefined
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(parent.width, name.contentWidth + 32)
+            height: 34
+            y: 2
+            kind: "hud"
+            radius: height / 2
+            visible: name.visible && name.text !== ""
+        }
         GameText {
+            id: name
+
             width: parent.width
             height: 38
             widget: bar.widget.t_Name
