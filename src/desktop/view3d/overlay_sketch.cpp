@@ -12,7 +12,7 @@ constexpr glm::vec2 kBarSize{136, 17};
 constexpr float kBarBorder = 3;
 constexpr glm::vec3 kBarBack{0.09f, 0.06f, 0.1f};
 constexpr glm::vec3 kBarLoss{1, 0.93f, 0.7f};
-constexpr float kTextLift = 2.3f;  // metres above the feet
+constexpr float kTextLift = engine::WorldBar::kUsualHeight;  // metres above the feet
 constexpr float kTextRise = 110;
 constexpr float kTextDrift = 70;
 constexpr float kPopShare = 0.16f;
@@ -70,8 +70,11 @@ void OverlaySketch::Floating(const engine::FloatingTexts::Entry& entry) {
   const glm::vec2 flight{dice.Signed() * kTextDrift, -kTextRise * (0.6f + 0.6f * dice.Share())};
   const float popping = std::max(0.0f, 1 - (1 - left) / kPopShare);
   const float alpha = glm::clamp(left / kFadeShare, 0.0f, 1.0f);
-  Text(entry.text, *start + flight * (1 - left * left * left),
-       style.size * (1 + style.pop * popping * popping), Ink(style.top, alpha), Ink(style.bottom, alpha));
+  const float size = style.size * (1 + style.pop * popping * popping);
+  // It starts with its foot on the top of a health bar there, which stays in sight under it.
+  const glm::vec2 clearance{0, kBarSize.y / 2 + kBarBorder + size / 2};
+  Text(entry.text, *start - clearance + flight * (1 - left * left * left), size, Ink(style.top, alpha),
+       Ink(style.bottom, alpha));
 }
 
 std::optional<glm::vec2> OverlaySketch::OnScreen(glm::vec3 place) const {

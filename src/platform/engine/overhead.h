@@ -20,7 +20,8 @@ class FloatingTexts : public Service {
     unsigned serial;
   };
 
-  // `position` is at the feet of whoever it is about.
+  // `position` is at the feet of whoever it is about, or as much higher as a tall one's bar stands above the
+  // usual height: a number rises from above the bar, which stays in sight under it.
   void Show(std::string text, Vec3 position, std::string_view style);
   const std::deque<Entry>& entries() const { return entries_; }
 
@@ -42,7 +43,9 @@ class WorldBar : public Listed<WorldBar> {
   float trailingShare() const { return trailingShare_; }
   float alpha() const { return alpha_; }
 
-  float height = 2.2f;
+  // Above the feet, for a figure of the usual size.
+  static constexpr float kUsualHeight = 2.2f;
+  float height = kUsualHeight;
   Color color{0.93f, 0.25f, 0.22f};
 
  private:

@@ -8,6 +8,7 @@
 #include "platform/engine/environment.h"
 #include "platform/engine/model.h"
 #include "platform/engine/model_outline.h"
+#include "platform/engine/overhead.h"
 #include "platform/engine/scenes.h"
 #include "support/virtual_display.h"
 
@@ -106,6 +107,36 @@ TEST_F(SceneViewSlow, TheSceneryBeforeTheFocusIsSeenThrough) {
   EXPECT_LT(figureShare(), 0.02);
   camera.focus = chest;
   EXPECT_GT(figureShare(), 0.15);
+}
+
+// A blow's number pops up from over the health bar of the one it hit, and leaves the bar in sight.
+TEST_F(SceneViewSlow, ANumberLeavesTheBarUnderItInSight) {
+  Camera& camera = PersistentRoot().AddChildWith<Camera>("camera");
+  camera.Aim({0, 2, 6}, {0, 1.6f, 0});
+  camera.clear = Camera::Clear::Color;
+  camera.clearColor = {0, 0, 1};
+  double share = 1;
+  Object& hurt = PersistentRoot().AddChild("hurt");
+  hurt.Add<WorldBar>([&] { return share; });
+  const QImage plain = Picture();
+  share = 0.5;
+  for (int step = 0; step < 30; ++step) app.Step();
+  const QImage barred = Picture();
+  Use<FloatingTexts>().Show("8888", hurt.position(), "critical");
+  const QImage numbered = Picture();
+
+  int bar = 0, covered = 0, numberPixels = 0;
+  for (int y = 0; y < plain.height(); ++y) {
+    for (int x = 0; x < plain.width(); ++x) {
+      numberPixels += numbered.pixel(x, y) != barred.pixel(x, y);
+      if (barred.pixel(x, y) == plain.pixel(x, y)) continue;
+      ++bar;
+      covered += numbered.pixel(x, y) != barred.pixel(x, y);
+    }
+  }
+  ASSERT_GT(bar, 500) << "the bar is drawn";
+  ASSERT_GT(numberPixels, 500) << "the number is drawn";
+  EXPECT_LT(covered, bar / 20);
 }
 
 }  // namespace

@@ -169,7 +169,9 @@ void EnemyController::ApplyHit(Ability& attacker, const Skill_Item* skill, float
     currentHp -= damage;
     ShowHealth();
   }
-  ShowNumber(damage, object().position(), critical, scrollSpecial);
+  // A tall one's number starts from its bar, as anyone else's does.
+  const float raised = healthBar ? std::max(0.0f, healthBar->height - engine::WorldBar::kUsualHeight) : 0;
+  ShowNumber(damage, object().position() + engine::kUp * raised, critical, scrollSpecial);
   if (currentHp <= 0 && !death) Die();
 }
 
