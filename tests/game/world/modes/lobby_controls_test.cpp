@@ -152,6 +152,22 @@ TEST_F(LobbyControls, TheTicketCountsLeadToWhereMoreAreHad) {
   CloseAll();
 }
 
+// The farming field's upgrade leads to the recipe of its tickets: crafting comes over the lobby, and its
+// close goes back to it.
+TEST_F(LobbyControls, TheFarmingFieldsUpgradeOpensCraftingOverTheLobby) {
+  driver::OpenLobby(game, "farmingField");
+  game.WaitForReplies();
+  game.Tap("farmingField/upgrade");
+  game.Wait(1);
+  ASSERT_TRUE(game.Visible("crafting"));
+  EXPECT_THAT(support::WindowsOver(game.Get("crafting")), testing::IsEmpty());
+  EXPECT_TRUE(game.Reachable("crafting/close"));
+  game.Tap("crafting/close");
+  game.Wait(1);
+  EXPECT_TRUE(game.Reachable("farmingField/close"));
+  CloseAll();
+}
+
 // Each enemy and each reward that a lobby shows opens its details, under its name.
 TEST_F(LobbyControls, TheEnemiesAndRewardsOfTheLobbiesOpenTheirDetails) {
   driver::JumpToQuest(game, ExpDungeonManager::kOpeningQuest + 1, QuestStatus::퀘스트);
