@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "driver/story.h"
 #include "gallery/gallery.h"
 #include "game/save/data_manager.h"
 #include "game/shell/hub/game_system.h"
@@ -61,11 +62,14 @@ GALLERY(power_save) {
     return device::Battery{0.62f, device::Battery::Status::Discharging};
   };
   game.EnterMainScene();
+  // A character with side quests in hand, whose quests go on by themselves: their list stays in sight.
+  driver::ReachLevel(20);
+  driver::JumpToQuest(game, 21, game::QuestStatus::퀘스트진행중, 3);
+  game.Tap("hud/quests/auto");
   // The screen comes up only after minutes without a touch, long after the map's name has gone.
   game.WaitUntil([&game] { return !game.Visible("hud/mapBanner"); }, 10, "the map's name to go");
   stage.Shoot("before");
   game::SaveModeManager& saver = game::SaveModeManager::instance();
-  saver.MainQuestAuto.Show();
   saver.SaveModeOn();
   stage.Shoot("first-level", 1.2);
   game.Tap("powerSave/veil/level1/deeper");
