@@ -20,8 +20,7 @@ class FloatingTexts : public Service {
     unsigned serial;
   };
 
-  // `position` is at the feet of whoever it is about, or as much higher as a tall one's bar stands above the
-  // usual height: a number rises from above the bar, which stays in sight under it.
+  // `position` is at the feet of whoever it is about.
   void Show(std::string text, Vec3 position, std::string_view style);
   const std::deque<Entry>& entries() const { return entries_; }
 

@@ -169,9 +169,7 @@ void EnemyController::ApplyHit(Ability& attacker, const Skill_Item* skill, float
     currentHp -= damage;
     ShowHealth();
   }
-  // A tall one's number starts from its bar, as anyone else's does.
-  const float raised = healthBar ? std::max(0.0f, healthBar->height - engine::WorldBar::kUsualHeight) : 0;
-  ShowNumber(damage, object().position() + engine::kUp * raised, critical, scrollSpecial);
+  ShowNumber(damage, object().position(), critical, scrollSpecial);
   if (currentHp <= 0 && !death) Die();
 }
 
