@@ -1,7 +1,9 @@
 #include "game/characters/looks/character_skin_controller.h"
 #include "game/characters/totals/combat_power_manager.h"
 #include "game/combat/player/player_controller.h"
+#include "game/progression/quests/quest_manager.h"
 #include "game/scenes/scenes.h"
+#include "game/tables/world/enemy_db.h"
 #include "platform/engine/model.h"
 #include "platform/engine/scenes.h"
 #include "support/road_test.h"
@@ -143,6 +145,35 @@ TEST_F(FirstStart, TheDriverPlaysTheWholeRoadAndComesBackToTheSameCharacter) {
   game.PlayFromTitle();
   EXPECT_EQ(PlayerController::instance().playerClass, PlayerClass::암살자);
   EXPECT_EQ(data().totalLevel, 1);
+}
+
+// A brisk player reads each page of a talk for two seconds and takes a second over each tap.
+TEST_F(FirstStart, TheFirstKillComesWithinHalfAMinuteOfEnteringTheField) {
+  const auto killed = [] {
+    return std::ranges::any_of(EnemyDB::instance().enemys,
+                               [](const Enemy& enemy) { return enemy.kill_Count > 0; });
+  };
+  game.OpenTitle();
+  game.PassTitle();
+  game.LeaveTitle();
+  game.NameCharacter("별빛");
+  game.StartAdventure();
+  const std::int64_t entered = game.utcMilliseconds();
+  const auto seconds = [&] { return static_cast<double>(game.utcMilliseconds() - entered) / 1000; };
+  const QuestManager& quests = QuestManager::instance();
+  while (!killed() && seconds() < 60) {
+    if (game.Visible("dialogue/skip")) {
+      game.Wait(2);
+      game.Tap("dialogue/pass");
+    } else if (!quests.autoMove && !quests.questAutoFighting && game.Reachable("hud/quests/main")) {
+      game.Wait(1);
+      game.Tap("hud/quests/main");
+    } else {
+      game.Wait(0.1);
+    }
+  }
+  EXPECT_LE(seconds(), 30);
+  EXPECT_EQ(quests.currentMainQuest, 0);
 }
 
 TEST_F(FirstStart, ANewCharactersCombatPowerIsTheFieldsOnTheSelectScreen) {

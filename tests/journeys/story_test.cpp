@@ -22,11 +22,14 @@ class Story : public support::StoryTest {
   }
 };
 
-TEST_F(Story, ANewCharacterWalksToTheFirstNpcUnpromptedAndLearnsTheFirstLessons) {
+TEST_F(Story, ANewCharacterWalksToTheFirstNpcUnpromptedFightsFirstAndThenLearnsTheLessons) {
   game.LoadMainScene();
   TalkThrough(game);
   EXPECT_TRUE(game.Visible("hud/quests/main/pointer"));
   game.Tap("hud/quests/main");
+  game.WaitUntil([] { return WaitsForTalk(MainQuest()); }, 300, "the first hunt");
+  // The walk to the taker may begin by itself.
+  if (!tracker().autoMove) game.Tap("hud/quests/main");
   TalkThrough(game);
   game.Tap("questComplete/confirm");
   EXPECT_GE(Held(EtcItems::스킬포인트), 3);
@@ -53,7 +56,7 @@ TEST_F(Story, TheBoardLeadsToTheBoxAndToTheEgg) {
 
 TEST_F(Story, AHuntIsAcceptedFoughtAndClaimedFromItsBoard) {
   driver::ReachLevel(5);
-  driver::JumpToQuest(game, 3);
+  driver::JumpToQuest(game, 0);
   game.Tap("hud/quests/main");
   TalkThrough(game);
   game.Tap("hud/quests/main");
@@ -66,9 +69,10 @@ TEST_F(Story, AHuntIsAcceptedFoughtAndClaimedFromItsBoard) {
   game.Tap("hud/quests/main");
   TalkThrough(game);
   EXPECT_EQ(maps().currentMapCode, 0);
+  const std::int64_t points = Held(EtcItems::스킬포인트);
   game.Tap("questComplete/confirm");
-  EXPECT_EQ(tracker().currentMainQuest, 4);
-  EXPECT_EQ(Held(EtcItems::순간이동스크롤), 20);
+  EXPECT_EQ(tracker().currentMainQuest, 1);
+  EXPECT_EQ(Held(EtcItems::스킬포인트), points + 3);
 }
 
 TEST_F(Story, TheFullAutomaticModeClearsQuestsAcrossATeleportUntouched) {

@@ -35,6 +35,8 @@ TEST_F(Npcs, AQuestIsTalkedThroughAndAcceptedAndTheBackKeyRestoresTheField) {
   game.Wait(1);
   EXPECT_FLOAT_EQ(lens.fieldOfView, usualView);
 
+  // An errand to the next NPC, which that one can take at once.
+  MainQuest().questContent = {.questType = Quest_Type::말걸기};
   MainQuest().requestTalkList = {"first {name}", "{Player}second"};
   Talk();
   game.Tap("dialogue/buttons/main");

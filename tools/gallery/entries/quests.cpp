@@ -56,7 +56,7 @@ GALLERY(quests_story) {
 
 GALLERY(quests_offer) {
   game.EnterMainScene();
-  driver::JumpToQuest(game, 3);
+  driver::JumpToQuest(game, 0);
   QuestManager::instance().readingQuest = QuestManager::instance().CurrentMainQuest();
   QuestDetailPopup::instance().Open();
   stage.Shoot("detail");
