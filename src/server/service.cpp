@@ -226,6 +226,11 @@ bool Service::NeedsSignIn(std::string_view frame) const {
   return route != routes_.end() && route->second.access == Route::Access::SignedIn;
 }
 
+bool Service::Writes(std::string_view frame) const {
+  const auto route = routes_.find(backend::PeekCall(frame));
+  return route != routes_.end() && route->second.effect == Route::Effect::Writes;
+}
+
 void Service::LogFailure(const std::string& line) const {
   if (options_.logFailure) options_.logFailure(line);
 }

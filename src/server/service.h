@@ -121,6 +121,8 @@ class Service {
   std::string Refuse(std::string_view frame, int status, std::string_view message) const;
   // Whether the frame asks for a call that needs a sign-in, as far as its start tells: not for any other.
   bool NeedsSignIn(std::string_view frame) const;
+  // Whether the frame's call writes, as far as its text tells before it is read.
+  bool Writes(std::string_view frame) const;
   void LogFailure(const std::string& line) const;
   // A line about `peer`, which is summed up with its others when it has many. `kind` is what the sum tells
   // apart, such as "503 too many calls".

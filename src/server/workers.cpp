@@ -82,14 +82,47 @@ void Workers::ServeNext(const std::shared_ptr<Service::Connection>& connection) 
   Enqueue(connection, std::move(next));
 }
 
+void Workers::Crowd(bool crowded) {
+  {
+    const std::lock_guard lock(mutex_);
+    crowded_ = crowded;
+    if (crowded) return;
+    for (Job& job : parked_) incoming_.Push(std::move(job));
+    parked_.clear();
+  }
+  incomingArrived_.notify_all();
+}
+
 void Workers::Enqueue(const std::shared_ptr<Service::Connection>& connection, std::string frame) {
   {
     const std::lock_guard lock(mutex_);
-    incoming_.push_back({.connection = connection,
-                         .peer = {connection->address, connection->account},
-                         .frame = std::move(frame)});
+    incoming_.Push({.connection = connection,
+                    .peer = {connection->address, connection->account},
+                    .frame = std::move(frame)});
   }
   incomingArrived_.notify_one();
+}
+
+void Workers::Turns::Push(Job job) {
+  std::deque<Job>& calls = byAddress_[job.peer.address];
+  if (calls.empty()) order_.push_back(job.peer.address);
+  calls.push_back(std::move(job));
+  ++size_;
+}
+
+Workers::Job Workers::Turns::Pop() {
+  std::string address = std::move(order_.front());
+  order_.pop_front();
+  const auto calls = byAddress_.find(address);
+  Job job = std::move(calls->second.front());
+  calls->second.pop_front();
+  --size_;
+  if (calls->second.empty()) {
+    byAddress_.erase(calls);
+  } else {
+    order_.push_back(std::move(address));
+  }
+  return job;
 }
 
 bool Workers::Connect(std::optional<Database>& database, std::promise<void>& opened) const {
@@ -116,13 +149,19 @@ void Workers::Read(std::promise<void>& opened) {
       if (!discarded_.empty()) {
         discarded.swap(discarded_);
       } else {
-        job = std::move(incoming_.front());
-        incoming_.pop_front();
+        job = incoming_.Pop();
       }
     }
     // A call of a line that has gone is not served: nobody would hear its reply, and the client sends it
     // again.
     if (!discarded.empty() || job.connection.expired()) continue;
+    if (!service_.Writes(job.frame)) {
+      const std::lock_guard lock(mutex_);
+      if (crowded_) {
+        parked_.push_back(std::move(job));
+        continue;
+      }
+    }
     const Service::OnBehalfOf speaking(job.peer);
     job.call = service_.Decode(job.frame, job.peer.address);
     job.frame = {};

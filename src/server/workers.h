@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "server/service.h"
@@ -51,6 +52,10 @@ class Workers {
   // Serves the connection's next waiting call, now that it is no longer `paused`.
   void Resume(const std::shared_ptr<Service::Connection>& connection);
 
+  // While the server holds more unsent replies than it may, the calls that only read, whose replies may be
+  // large, wait before they are served; those that write, whose replies are small, go on.
+  void Crowd(bool crowded);
+
   static int DefaultReaders();
 
   // The calls that wait to be read, that wait for the writer, and that its transaction holds; and those that
@@ -68,6 +73,21 @@ class Workers {
     std::string frame;
     Service::Decoded call;
     Service::Outcome outcome;
+  };
+
+  // The calls that wait to be read, taken by turns of their connections' addresses, so that the many
+  // connections of one address, or of a few, get no more of the readers than any other address does.
+  class Turns {
+   public:
+    void Push(Job job);
+    Job Pop();
+    bool empty() const { return size_ == 0; }
+    std::size_t size() const { return size_; }
+
+   private:
+    std::unordered_map<std::string, std::deque<Job>> byAddress_;
+    std::deque<std::string> order_;
+    std::size_t size_ = 0;
   };
 
   void Enqueue(const std::shared_ptr<Service::Connection>& connection, std::string frame);
@@ -95,9 +115,12 @@ class Workers {
   std::condition_variable incomingArrived_;
   std::condition_variable writesArrived_;
   std::condition_variable hashesArrived_;
-  std::deque<Job> incoming_;
+  Turns incoming_;
   std::deque<Job> writes_;
   std::deque<Job> hashes_;
+  // The calls that only read, set aside while crowded.
+  std::deque<Job> parked_;
+  bool crowded_ = false;
   // The requests of a batch that the writer is done with, for a reader to let go of.
   std::vector<Service::Decoded> discarded_;
   bool stopping_ = false;

@@ -289,6 +289,33 @@ TEST_F(BoundsSlow, AClientWhoseRepliesStayUnreadIsClosedAndOneThatSignsInNoneInT
   EXPECT_EQ(Count(log, "not signed in in time"), 1) << "only the silent one:\n" << log;
 }
 
+// Each client's unsent replies are bounded, but many clients could still hold more than the server has: while
+// all of theirs pass the bound, those whose replies do not move are closed, and a client that reads goes on.
+TEST_F(BoundsSlow, WhileAllConnectionsHoldTooManyUnsentRepliesThoseThatReadNothingAreClosed) {
+  const std::string sha256 = PublishLargeAsset();
+  Server server(database, {"--total-unsent-bytes", "3000000"});
+  Device mira(server.Line());
+  mira.SignIn().Insert("Pet", {{"Level", 1}});
+  std::vector<std::unique_ptr<RawLine>> lines;
+  for (int i = 0; i < 6; ++i) {
+    lines.push_back(std::make_unique<RawLine>(server.port));
+    ASSERT_TRUE(lines.back()->Opened());
+    // 26 MB of replies each, more than the system's buffers hold.
+    for (int call = 0; call < 100; ++call) lines.back()->Queue(ChunkRequest(sha256));
+    lines.back()->SendUntilRefused(1);
+  }
+  EXPECT_THAT(server.process.WaitForLine("127.0.0.1 closed: replies left unread: "),
+              HasSubstr("unsent in all"));
+  int closed = 0;
+  for (auto& line : lines) closed += line->Closed(3) ? 1 : 0;
+  EXPECT_GE(closed, 3) << "each holds over a mebibyte unsent";
+  EXPECT_LT(closed, 6) << "once under the bound, the rest may stay";
+  EXPECT_EQ(mira.Status(GetServerTime()), 200);
+  const std::vector<Cell> pets = mira.Rows("Pet");
+  ASSERT_EQ(pets.size(), 1);
+  EXPECT_EQ(pets[0]["Level"].AsInt(), 1);
+}
+
 TEST_F(BoundsSlow, ConnectionsAreBoundedByAddressAndInAll) {
   {
     Server server(database, {"--max-connections-per-address", "2"});

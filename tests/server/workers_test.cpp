@@ -351,4 +351,41 @@ TEST_P(Workers, PasswordsAreHashedOffTheWriterSoThatNoSaveWaitsForThem) {
   EXPECT_EQ(Call(owner, CustomSignIn("owner", "a secret word")).status, 200);
 }
 
+// Crowded, the server holds more unsent replies than it may: what only reads waits, and what writes goes on.
+TEST_P(Workers, WhileCrowdedTheCallsThatReadWaitAndThoseThatWriteAreServed) {
+  Line& mira = SignedIn();
+  const std::string row = Insert(mira, "Character");
+  Line& jun = SignedIn();
+  workers.Crowd(true);
+  Send(mira, GetOwnRows("Character", 1));
+  EXPECT_EQ(Call(jun, Save(jun, Insert(jun, "Character"), 7)).status, 204);
+  const auto until = Clock::now() + std::chrono::milliseconds(300);
+  RunUntil([&] { return Clock::now() > until; });
+  EXPECT_EQ(mira.replies.size(), 2) << "read while crowded";
+
+  workers.Crowd(false);
+  RunUntil([&] { return mira.replies.size() == 3; });
+  EXPECT_EQ(mira.replies.back().reply.Rows().at(0)["inDate"].AsText(), row);
+  EXPECT_EQ(GoldOf(jun), 7);
+}
+
+// Each address has its turn with the readers, however many connections it has.
+TEST_P(Workers, TheManyConnectionsOfOneAddressDoNotHoldUpAnother) {
+  // Set aside first, they are all there when the readers take them.
+  workers.Crowd(true);
+  std::vector<std::string> crowd;
+  for (int line = 0; line < 30; ++line) {
+    Line& many = Connect();
+    many.connection->address = "127.0.1.1";
+    crowd.push_back(Send(many, GetServerTime()));
+  }
+  Line& mira = Connect();
+  mira.connection->address = "127.0.0.1";
+  const std::string own = Send(mira, GetServerTime());
+  workers.Crowd(false);
+  RunUntil([&] { return answered.size() == crowd.size() + 1; });
+  const auto place = std::ranges::find(answered, own) - answered.begin();
+  EXPECT_LT(place, 10) << "answered after " << place << " of the crowd's";
+}
+
 }  // namespace

@@ -30,6 +30,9 @@ using backend::Request;
 constexpr char kServerHost[] = "127.0.0.1";
 constexpr char kGuestsAddress[] = "127.0.2.1";
 constexpr char kRowsAddress[] = "127.0.3.1";
+// The owner of the large rows that the unread signed-in connections ask for: the most rows that one read
+// returns, each of nearly the largest size.
+constexpr int kLargeRows = 10;
 // The attackers open their connections first, and go on a moment after the honest player has stopped.
 constexpr double kHeadStartSeconds = 2;
 // Victims of the wrong passwords, whose real passwords the attackers do not know.
@@ -138,6 +141,7 @@ class Siege {
   void Prepare();
   Attack Besiege(const std::string& name);
   Plan Unread(const QUrl& url);
+  Plan Replies(const QUrl& url);
   Plan Flood();
   Plan Passwords();
   Plan Guests();
@@ -183,6 +187,44 @@ Plan Siege::Unread(const QUrl& url) {
           kRssBound,
           "MB",
           [](const Measured& measured) { return measured.peakMegabytes; }};
+}
+
+// Signed-in connections that ask for the largest replies to be had, ten rows of nearly a mebibyte each, and
+// read nothing. One account stores the rows, and lends its token to every connection.
+Plan Siege::Replies(const QUrl& url) {
+  bench::Line line(url);
+  bench::RunUntil([&] { return line.connected(); }, 60, "connecting");
+  const Reply signedIn = bench::Succeeded(line.Call(bench::Line::GuestSignIn()));
+  line.Learn(signedIn);
+  const std::string token = signedIn.body["accessToken"].AsText();
+  const std::string table = save_.rows.front().first;
+  for (int row = 0; row < kLargeRows; ++row) {
+    backend::Transaction transaction;
+    transaction.Insert(table, {{"Blob", std::string(kRowBytes, static_cast<char>('a' + row))}});
+    bench::Succeeded(line.Call(backend::WriteTransaction(transaction)));
+  }
+  std::string requests;
+  for (int each = 0; each < options_.unreadRequests; ++each)
+    requests += ClientFrame(Frame(backend::GetOwnRows(table, kLargeRows), token));
+  return {
+      [this, requests](Swarm& swarm) {
+        for (int connection = 0; connection < options_.unreadConnections; ++connection) {
+          swarm.Open(
+              AttackerAddress(options_, connection),
+              {.opened = [requests](Swarm& on, int peer) { on.SendRaw(peer, requests); }, .reads = false});
+        }
+      },
+      [this](Swarm& swarm, Attack& attack) {
+        attack.notes = fmt::format(
+            "{} connections from {} addresses, {} rows of {} KB asked for {} times by each, {} openings, {} "
+            "closed by the server",
+            options_.unreadConnections, options_.addresses, kLargeRows, kRowBytes / 1000,
+            options_.unreadRequests, swarm.openings, swarm.closings);
+      },
+      "siege_replies_rss_mb",
+      kRssBound,
+      "MB",
+      [](const Measured& measured) { return measured.peakMegabytes; }};
 }
 
 Plan Siege::Flood() {
@@ -331,6 +373,7 @@ Attack Siege::Besiege(const std::string& name) {
   Attack attack{.name = name};
   Server server(options_, database_);
   Plan plan = name == "unread"      ? Unread(server.url)
+              : name == "replies"   ? Replies(server.url)
               : name == "flood"     ? Flood()
               : name == "passwords" ? Passwords()
               : name == "guests"    ? Guests()

@@ -49,7 +49,7 @@ struct Attack {
   bool Met() const;
 };
 
-inline constexpr const char* kAttacks[] = {"unread", "flood", "passwords", "guests", "store"};
+inline constexpr const char* kAttacks[] = {"unread", "replies", "flood", "passwords", "guests", "store"};
 
 // On a fresh database: an SQLite file, or a PostgreSQL URL. A fresh server for each attack.
 std::vector<Attack> Besiege(const Options& options, const std::string& database);

@@ -1,6 +1,7 @@
 #include "server/program/listener.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <signal.h>
@@ -26,6 +27,7 @@
 #include <optional>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "server/service.h"
 #include "server/workers.h"
@@ -42,9 +44,14 @@ constexpr quint64 kMaxMessageBytes = 2 * backend::kMaxRequestBytes;
 // sender pushes at a paused connection. It bounds what a flood of small frames costs before it is paused.
 constexpr int kSystemReadBufferBytes = 128 << 10;
 constexpr std::chrono::milliseconds kPingInterval = 30s;
+// Blocks from this size on are mapped apart, and go back to the system as they are freed.
+constexpr int kOwnMappingBytes = 128 << 10;
 // How often a paused connection is looked at again.
 constexpr std::chrono::milliseconds kPauseCheck = 20ms;
 constexpr std::chrono::milliseconds kFlushInterval = 1s;
+// While the server holds more unsent replies than it may, a connection whose own have not moved for this long
+// is closed. A client that reads, however slowly, takes some of them far more often.
+constexpr std::chrono::milliseconds kStalled = 2s;
 // A bucket holds this many seconds' worth of calls.
 constexpr double kBurstSeconds = 10;
 
@@ -118,6 +125,8 @@ struct Address {
   Bucket openings, calls, openCalls;
 };
 
+class Peer;
+
 // The connections' shared state, on the thread that owns them.
 struct Door {
   Service& service;
@@ -130,7 +139,16 @@ struct Door {
   QWebSocketServer* listener = nullptr;
   // The listener's own, which holds the sockets under the WebSockets.
   QTcpServer* sockets = nullptr;
+  // The unsent replies of all connections, as each last counted its own, and those that hold some.
+  std::int64_t unsent = 0;
+  std::unordered_set<Peer*> holders;
+  // Whether `unsent` is over its bound.
+  bool crowded = false;
 };
+
+// Tells the workers, and the connections that hold unsent replies, when the server has come to hold more
+// than it may, or no longer does.
+void Weigh(Door& door);
 
 // The socket under a WebSocket that has just opened: among the newest of those that `sockets` accepted.
 QAbstractSocket* SocketUnder(const QWebSocket& socket, QTcpServer* sockets) {
@@ -248,6 +266,7 @@ class Peer : public QObject {
     connect(&socket, &QWebSocket::textMessageReceived, this,
             [this](const QString& text) { Answer(text.toUtf8()); });
     connect(&socket, &QWebSocket::pong, this, [this] { owesPong_ = false; });
+    connect(&socket, &QWebSocket::bytesWritten, this, [this] { Count(Clock::now()); });
     connect(&socket, &QWebSocket::disconnected, &socket, &QObject::deleteLater);
     startTimer(kPingInterval);
     connection_->close = [this] { socket_.close(QWebSocketProtocol::CloseCodePolicyViolated); };
@@ -258,12 +277,15 @@ class Peer : public QObject {
     });
   }
   ~Peer() override {
+    Uncount();
     --address_.connections;
     --door_.connections;
     TakeConnections(door_);
   }
 
  private:
+  friend void Weigh(Door& door);
+
   Service::Peer Named() const { return {connection_->address, connection_->account}; }
 
   void Answer(const QByteArray& frame) {
@@ -316,7 +338,32 @@ class Peer : public QObject {
       if (--served->second == 0) pending_.erase(served);
     }
     socket_.sendBinaryMessage(QByteArray::fromStdString(frame));
-    if (paused_ || Unsent() > door_.options.pauseBytes) Reconsider();
+    if (Count(Clock::now()) > door_.options.pauseBytes || paused_ || door_.crowded) Reconsider();
+  }
+
+  // Brings the server's count of unsent replies up to date with this connection's, and notes when they last
+  // moved: when they began, or when some of them went out.
+  qint64 Count(Clock::time_point now) {
+    if (dropped_) return 0;
+    const qint64 unsent = Unsent();
+    if (counted_ == 0 || unsent < counted_) moved_ = now;
+    if (unsent == counted_) return unsent;
+    if (unsent > 0) {
+      door_.holders.insert(this);
+    } else {
+      door_.holders.erase(this);
+    }
+    door_.unsent += unsent - counted_;
+    counted_ = unsent;
+    Weigh(door_);
+    return unsent;
+  }
+
+  // What it held is as good as gone once it closes.
+  void Uncount() {
+    door_.holders.erase(this);
+    door_.unsent -= std::exchange(counted_, 0);
+    Weigh(door_);
   }
 
   // What it has not sent yet: over TLS, the socket tells apart what it has encrypted already.
@@ -337,7 +384,7 @@ class Peer : public QObject {
     if (dropped_) return;
     const ListenOptions& options = door_.options;
     const Clock::time_point now = Clock::now();
-    const qint64 unsent = Unsent();
+    const qint64 unsent = Count(now);
     if (unsent <= options.closeUnsentBytes) {
       overSince_.reset();
     } else if (!overSince_) {
@@ -346,9 +393,15 @@ class Peer : public QObject {
       return Drop("replies left unread",
                   fmt::format(": {} bytes for {} s", unsent, options.closeUnsentSeconds));
     }
+    // What one client leaves unread is bounded above, but many clients could still hold more than the
+    // server has: then those that read nothing make way.
+    if (door_.crowded && unsent > 0 && now - moved_ >= kStalled) {
+      return Drop("replies left unread",
+                  fmt::format(": {} bytes, of {} unsent in all", unsent, door_.unsent));
+    }
     if (paused_ && tcp_ != nullptr && tcp_->state() != QAbstractSocket::ConnectedState) return Drop({}, "");
     // Its waiting calls are served while it is read no more, unless its replies are what piles up.
-    const bool unread = unsent > options.pauseBytes;
+    const bool unread = unsent > options.pauseBytes || (door_.crowded && unsent > 0);
     if (connection_->paused != unread) {
       connection_->paused = unread;
       if (!unread) door_.workers.Resume(connection_);
@@ -395,12 +448,16 @@ class Peer : public QObject {
   // `why` is for the log, if it is to know.
   void Drop(std::string_view why, std::string_view detail) {
     if (!why.empty()) door_.service.LogRefusal(Named(), why, fmt::format("closed: {}{}", why, detail));
+    Uncount();
     dropped_ = true;
     held_.clear();
     pauseCheck_.stop();
     // The WebSocket lets go of its socket as that tells it it has closed.
     if (tcp_ != nullptr) {
       tcp_->blockSignals(false);
+      // A close would wait for the replies to go out first, which a client that reads nothing never lets
+      // them, and would hold them meanwhile.
+      if (Unsent() > 0) tcp_->abort();
       // Its close while it was paused reached nothing.
       if (tcp_->state() == QAbstractSocket::UnconnectedState) {
         if (QObject* opening = tcp_->findChild<QObject*>(kOpening, Qt::FindDirectChildrenOnly))
@@ -427,9 +484,31 @@ class Peer : public QObject {
   bool dropped_ = false;
   bool paused_ = false;
   std::optional<Clock::time_point> overSince_;
+  // Its unsent replies as the server counts them, and when they last moved.
+  qint64 counted_ = 0;
+  Clock::time_point moved_;
   QTimer pauseCheck_;
   bool owesPong_ = false;
 };
+
+void Weigh(Door& door) {
+  const bool crowded = door.unsent > door.options.totalUnsentBytes;
+  if (crowded == door.crowded) return;
+  door.crowded = crowded;
+  door.workers.Crowd(crowded);
+  if (!crowded || door.listener == nullptr) return;
+  // Each is paused at once, and looked at again until it reads, closes, or the crowd is gone. A connection
+  // that closes meanwhile leaves the set before it is deleted.
+  QMetaObject::invokeMethod(
+      door.listener,
+      [&door] {
+        const std::vector<Peer*> holders(door.holders.begin(), door.holders.end());
+        for (Peer* peer : holders) {
+          if (door.holders.contains(peer)) peer->Reconsider();
+        }
+      },
+      Qt::QueuedConnection);
+}
 
 // Turns the signals that ask for a stop into an event, so that a call under way is finished first.
 class StopSignals {
@@ -481,6 +560,10 @@ void Admit(Door& door, QWebSocket& socket) {
 }  // namespace
 
 void Listen(Service& service, const ListenOptions& options) {
+  // Large replies come and go. Left to itself, the allocator raises the size from which it maps blocks of
+  // their own to that of the largest it has freed, and keeps what the replies held in its heaps long after:
+  // three times as much as they ever held at once, when many clients asked for the largest.
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
   const StopSignals stopSignals;
   const QHostAddress address(QString::fromStdString(options.address));
   const bool secure = !options.certificateFile.empty();

@@ -29,6 +29,10 @@ struct ListenOptions {
   std::int64_t pauseBytes = 1 << 20;
   std::int64_t closeUnsentBytes = 8 << 20;
   int closeUnsentSeconds = 10;
+  // While the unsent replies of all connections together exceed this, a connection that holds some is not
+  // read, the calls that only read wait, and a connection whose replies have not moved for a moment is
+  // closed.
+  std::int64_t totalUnsentBytes = 128 << 20;
   // Calls a second, each frame one, of a connection and of an address; and those of them that need no
   // sign-in (or are no call at all). Each may come at once up to ten seconds' worth; beyond, they are refused
   // with 503.

@@ -167,6 +167,9 @@ class Program {
     AddBound("--close-unsent-bytes", limits.closeUnsentBytes,
              "A connection whose unsent replies stay over this is closed");
     AddBound("--close-unsent-seconds", limits.closeUnsentSeconds, "For this long");
+    AddBound("--total-unsent-bytes", limits.totalUnsentBytes,
+             "Over this in unsent replies of all connections, those that hold some are not read, and those "
+             "whose replies do not move are closed");
     AddBound("--calls-per-connection", limits.callsPerConnection,
              "A second, ten seconds' worth at once; more are refused with 503");
     AddBound("--calls-per-address", limits.callsPerAddress, "The same, of all connections of one address");
