@@ -68,10 +68,10 @@ class Workers : public testing::TestWithParam<Engine> {
   }
 
   // Returns the request's id.
-  std::string Send(Line& line, const Request& request) {
+  std::string Send(Line& line, const Request& request, server::Workers* to = nullptr) {
     const RequestFrame frame{RandomHex(kRequestIdLength / 2), request, line.token,
                              ToIsoTime(fixtures::ServiceTest::kStart)};
-    workers.Submit(line.connection, Encode(frame));
+    (to != nullptr ? *to : workers).Submit(line.connection, Encode(frame));
     return frame.id;
   }
 
@@ -146,10 +146,14 @@ class Workers : public testing::TestWithParam<Engine> {
   std::vector<std::unique_ptr<Line>> lines;
   // The ids of the replies, in the order in which they were sent.
   std::vector<std::string> answered;
-  server::Workers workers{service, [this](std::function<void()> work) {
-                            const std::lock_guard lock(mutex);
-                            posted.push_back(std::move(work));
-                          }};
+  // What the workers hand back, for `RunUntil`.
+  server::Workers::Post Poster() {
+    return [this](std::function<void()> work) {
+      const std::lock_guard lock(mutex);
+      posted.push_back(std::move(work));
+    };
+  }
+  server::Workers workers{service, Poster()};
 };
 RUN_ON_BOTH_DATABASES(Workers);
 
@@ -371,21 +375,23 @@ TEST_P(Workers, WhileCrowdedTheCallsThatReadWaitAndThoseThatWriteAreServed) {
 
 // Each address has its turn with the readers, however many connections it has.
 TEST_P(Workers, TheManyConnectionsOfOneAddressDoNotHoldUpAnother) {
-  // Set aside first, they are all there when the readers take them.
-  workers.Crowd(true);
+  // One reader answers the calls in the order in which it takes them; set aside first, they are all there
+  // when it does, but for the one it may be holding as the crowd goes.
+  server::Workers one(service, Poster(), 1);
+  one.Crowd(true);
   std::vector<std::string> crowd;
   for (int line = 0; line < 30; ++line) {
     Line& many = Connect();
     many.connection->address = "127.0.1.1";
-    crowd.push_back(Send(many, GetServerTime()));
+    crowd.push_back(Send(many, GetServerTime(), &one));
   }
   Line& mira = Connect();
   mira.connection->address = "127.0.0.1";
-  const std::string own = Send(mira, GetServerTime());
-  workers.Crowd(false);
+  const std::string own = Send(mira, GetServerTime(), &one);
+  one.Crowd(false);
   RunUntil([&] { return answered.size() == crowd.size() + 1; });
   const auto place = std::ranges::find(answered, own) - answered.begin();
-  EXPECT_LT(place, 10) << "answered after " << place << " of the crowd's";
+  EXPECT_LE(place, 2) << "answered after " << place << " of the crowd's";
 }
 
 }  // namespace
