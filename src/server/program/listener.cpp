@@ -144,6 +144,10 @@ struct Door {
   std::unordered_set<Peer*> holders;
   // Whether `unsent` is over its bound.
   bool crowded = false;
+  // Each connection with the time by which it must have signed in, in the order in which they opened, which
+  // is that of their times. One list and the chores' timer rather than a timer each: Qt keeps its timers in
+  // one sorted list, in which each timer that is started again looks for its place past every later one.
+  std::deque<std::pair<Clock::time_point, QPointer<Peer>>> signingIn;
 };
 
 // Tells the workers, and the connections that hold unsent replies, when the server has come to hold more
@@ -272,15 +276,18 @@ class Peer : public QObject {
     connection_->close = [this] { socket_.close(QWebSocketProtocol::CloseCodePolicyViolated); };
     pauseCheck_.setSingleShot(true);
     connect(&pauseCheck_, &QTimer::timeout, this, &Peer::Reconsider);
-    QTimer::singleShot(std::chrono::seconds(door.options.signInSeconds), this, [this] {
-      if (connection_->account == 0) Drop("not signed in in time", "");
-    });
+    door_.signingIn.emplace_back(Clock::now() + std::chrono::seconds(door.options.signInSeconds), this);
   }
   ~Peer() override {
     Uncount();
     --address_.connections;
     --door_.connections;
     TakeConnections(door_);
+  }
+
+  // Once its time to sign in is over.
+  void CloseUnlessSignedIn() {
+    if (connection_->account == 0 && !dropped_) Drop("not signed in in time", "");
   }
 
  private:
@@ -590,6 +597,12 @@ void Listen(Service& service, const ListenOptions& options) {
   QObject::connect(&chores, &QTimer::timeout, [&] {
     service.FlushRefusals();
     const Clock::time_point now = Clock::now();
+    for (; !door.signingIn.empty() && door.signingIn.front().first <= now; door.signingIn.pop_front()) {
+      if (Peer* peer = door.signingIn.front().second) peer->CloseUnlessSignedIn();
+    }
+    // Those that have closed meanwhile, once they may be most of it.
+    if (std::ssize(door.signingIn) > 2 * (door.connections + 1))
+      std::erase_if(door.signingIn, [](const auto& opened) { return opened.second.isNull(); });
     for (auto known = door.addresses.begin(); known != door.addresses.end();) {
       Address& address = known->second;
       const bool idle = address.connections == 0 && address.sockets == 0 && address.openings.Full(now) &&
