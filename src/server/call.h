@@ -99,7 +99,7 @@ struct Route {
   Access access;
   Effect effect;
   Reply (*handler)(Call&);
-  // Runs before the handler, off the writer, in a read-only transaction of its own. It may refuse the call,
+  // Runs before the handler, off the writer, and reads with one statement at most. It may refuse the call,
   // which then never reaches the writer, or leave slow work for before the handler.
   void (*prepare)(Call&) = nullptr;
 };

@@ -113,7 +113,7 @@ std::string Service::Handle(Connection& connection, std::string_view frame) {
 void Service::Prepare(Database& database, Decoded& call) const {
   if (call.route == nullptr || call.route->prepare == nullptr) return;
   try {
-    database.Transaction(Database::Mode::Read, [&] {
+    database.Transaction(Database::Mode::OneRead, [&] {
       Call preparing{database, options_, Arguments(call.request.request.args), Now(), "", call.address};
       preparing.rates = &rates_;
       call.route->prepare(preparing);
@@ -130,7 +130,7 @@ bool Service::WasAnswered(Database& database, const Decoded& call) const {
   if (!call.writes()) return false;
   bool kept = false;
   try {
-    database.Transaction(Database::Mode::Read,
+    database.Transaction(Database::Mode::OneRead,
                          [&] { kept = !StoredReply::Kept(database, {call.replyKeys.requestHash}).empty(); });
   } catch (const DatabaseError&) {
     // Then the refusal stands: the same request sent again is looked up again.

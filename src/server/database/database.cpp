@@ -112,6 +112,7 @@ class Database::Connection {
   }
 
   void Begin(Mode mode) {
+    if (mode == Mode::OneRead) return;
     if (!postgres_) {
       Run(mode == Mode::Read ? "BEGIN" : "BEGIN IMMEDIATE");
     } else if (mode == Mode::Exclusive) {
@@ -182,7 +183,7 @@ void Database::Transaction(Mode mode, const std::function<void()>& work) {
     try {
       connection.Begin(mode);
       work();
-      connection.Run("COMMIT");
+      if (mode != Mode::OneRead) connection.Run("COMMIT");
       return;
     } catch (const DatabaseError& error) {
       const bool lost = !connection.RollBack();
@@ -191,7 +192,7 @@ void Database::Transaction(Mode mode, const std::function<void()>& work) {
       // At random, so that the two that collided do not meet again.
       QThread::usleep(QRandomGenerator::global()->bounded(attempt * 1000));
     } catch (...) {
-      connection.RollBack();
+      if (mode != Mode::OneRead) connection.RollBack();
       throw;
     }
   }

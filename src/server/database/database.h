@@ -47,6 +47,9 @@ class Database {
 
   enum class Mode {
     Read,
+    // For work that reads with one statement at most: it runs as its own transaction, which spares
+    // PostgreSQL the two round trips that begin and end one.
+    OneRead,
     // As if no other transaction ran at the same time, also across servers.
     Write,
     // For changing the schema: waits until no other server does.
