@@ -63,11 +63,25 @@ Line::~Line() = default;
 bool Line::connected() const { return socket_->state() == QAbstractSocket::ConnectedState; }
 bool Line::closed() const { return socket_->state() == QAbstractSocket::UnconnectedState; }
 
+std::string Line::Encoded(Request request) const {
+  return backend::Encode(backend::RequestFrame{backend::RandomHex(backend::kRequestIdLength / 2),
+                                               std::move(request), token_,
+                                               backend::ToIsoTime(backend::SystemTime())});
+}
+
 void Line::Call(Request request, std::function<void(const Reply&)> done) {
-  backend::RequestFrame frame{backend::RandomHex(backend::kRequestIdLength / 2), std::move(request), token_,
-                              backend::ToIsoTime(backend::SystemTime())};
-  waiting_[frame.id] = std::move(done);
-  socket_->sendBinaryMessage(QByteArray::fromStdString(backend::Encode(frame)));
+  Send(Encoded(std::move(request)), std::move(done));
+}
+
+void Line::CallAgain(std::string frame, std::function<void(const Reply&)> done) {
+  const std::string id = backend::RandomHex(backend::kRequestIdLength / 2);
+  frame.replace(frame.find(backend::PeekRequestId(frame)), id.size(), id);
+  Send(frame, std::move(done));
+}
+
+void Line::Send(const std::string& frame, std::function<void(const Reply&)> done) {
+  waiting_[backend::PeekRequestId(frame)] = std::move(done);
+  socket_->sendBinaryMessage(QByteArray::fromStdString(frame));
 }
 
 Reply Line::Call(Request request) {

@@ -39,6 +39,10 @@ class Line {
   void Call(backend::Request request, std::function<void(const backend::Reply&)> done);
   // Waits for the reply.
   backend::Reply Call(backend::Request request);
+  // The frame of a request with this line's token, and sending it again as a new request, under an id of its
+  // own: what a client spends on encoding a large request is then spent once.
+  std::string Encoded(backend::Request request) const;
+  void CallAgain(std::string frame, std::function<void(const backend::Reply&)> done);
 
   // A new guest each time, as a new device makes.
   static backend::Request GuestSignIn();
@@ -49,6 +53,7 @@ class Line {
   std::function<void(const backend::ServiceFrame&)> onEvent;
 
  private:
+  void Send(const std::string& frame, std::function<void(const backend::Reply&)> done);
   void Receive(const QByteArray& message);
 
   std::unique_ptr<QWebSocket> socket_;

@@ -72,15 +72,17 @@ struct Figures {
   void Set(const std::string& key, double value) { values[key + suffix] = value; }
 };
 
+using Answered = std::function<void(const Reply&)>;
+
 // Keeps every line busy with one call after another for `seconds`, and gives the calls answered a second. A
 // refused call ends the measure.
-double CallsPerSecond(std::vector<std::unique_ptr<Line>>& lines, const std::function<Request(Line&)>& call,
-                      double seconds, const char* what) {
+double CallsPerSecond(std::vector<std::unique_ptr<Line>>& lines,
+                      const std::function<void(Line&, Answered)>& call, double seconds, const char* what) {
   int answered = 0, refused = 0;
   bool running = true;
   std::function<void(int)> next = [&](int client) {
     if (!running) return;
-    lines[client]->Call(call(*lines[client]), [&, client](const Reply& reply) {
+    call(*lines[client], [&, client](const Reply& reply) {
       if (!running) return;
       (reply.IsSuccess() ? answered : refused) += 1;
       next(client);
@@ -96,20 +98,23 @@ double CallsPerSecond(std::vector<std::unique_ptr<Line>>& lines, const std::func
 }
 
 // Each client saves its slot again as soon as the last save was answered, which the server does after its
-// commit.
+// commit. Each sends the same save every time, encoded once: encoding it anew kept busy the one thread that
+// these clients share, which then bounded the figure rather than the server.
 void MeasureSaves(const QUrl& url, const SlotSave& save, Figures& figures) {
   std::vector<std::unique_ptr<Line>> lines = OpenLines(url, kClients);
-  std::map<const Line*, std::map<std::string, std::string>> ids;
-  for (auto& line : lines)
-    ids[line.get()] = backend::InsertedRowIds(Succeeded(line->SignIn().Call(InsertOf(save))));
-  const auto update = [&](Line& line) { return UpdateOf(save, ids.at(&line), line.account()); };
+  std::map<const Line*, std::string> updates;
+  for (auto& line : lines) {
+    const auto ids = backend::InsertedRowIds(Succeeded(line->SignIn().Call(InsertOf(save))));
+    updates[line.get()] = line->Encoded(UpdateOf(save, ids, line->account()));
+  }
+  const auto update = [&](Line& line, Answered done) { line.CallAgain(updates.at(&line), std::move(done)); };
   figures.Set("server_saves_per_s", CallsPerSecond(lines, update, kSaveSeconds, "saving"));
   figures.Set("server_save_bytes", static_cast<double>(save.bytes));
 }
 
 void MeasureSignIns(const QUrl& url, Figures& figures) {
   std::vector<std::unique_ptr<Line>> lines = OpenLines(url, kClients);
-  const auto signIn = [](Line& line) { return line.GuestSignIn(); };
+  const auto signIn = [](Line& line, Answered done) { line.Call(Line::GuestSignIn(), std::move(done)); };
   figures.Set("server_signins_per_s", CallsPerSecond(lines, signIn, kSignInSeconds, "signing in"));
 }
 
