@@ -61,6 +61,9 @@ int main(int argc, char** argv) {
   program.add_option("--unread-connections", options.unreadConnections)->capture_default_str();
   program.add_option("--unread-requests", options.unreadRequests, "Asked by each unread connection")
       ->capture_default_str();
+  program.add_option("--replies-connections", options.repliesConnections)->capture_default_str();
+  program.add_option("--replies-requests", options.repliesRequests, "Asked by each of them")
+      ->capture_default_str();
   program.add_option("--flood-connections", options.floodConnections)->capture_default_str();
   program.add_option("--flood-frames", options.floodFrames, "One-byte frames of each flooding connection")
       ->capture_default_str();

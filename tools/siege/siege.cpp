@@ -47,6 +47,10 @@ constexpr std::size_t kRowBytes = 900'000;
 constexpr double kMebibyte = 1 << 20;
 constexpr double kLogBound = 1;
 constexpr double kRssBound = 600;
+// Of the signed-in connections that ask for the largest rows: the bound of all unsent replies together, with
+// what reading and sending replies of 9 MB on every reader thread takes. It must not grow with the
+// connections.
+constexpr double kRepliesRssBound = 1'000;
 // An attack stops when the server's memory reaches this, so that a server that keeps what it is asked for
 // does not take the whole machine with it.
 constexpr double kRssCeiling = 4 * kRssBound;
@@ -140,6 +144,7 @@ class Siege {
 
   void Prepare();
   Attack Besiege(const std::string& name);
+  std::function<void(Swarm&)> Unreading(int connections, const std::string& requests) const;
   Plan Unread(const QUrl& url);
   Plan Replies(const QUrl& url);
   Plan Flood();
@@ -167,17 +172,21 @@ void Siege::Prepare() {
   if (server.process.Stop(SIGTERM) != 0) throw std::runtime_error(server.process.output());
 }
 
+// Connections that send `requests` once open, and read nothing.
+std::function<void(Swarm&)> Siege::Unreading(int connections, const std::string& requests) const {
+  return [this, connections, requests](Swarm& swarm) {
+    for (int connection = 0; connection < connections; ++connection) {
+      swarm.Open(AttackerAddress(options_, connection),
+                 {.opened = [requests](Swarm& on, int peer) { on.SendRaw(peer, requests); }, .reads = false});
+    }
+  };
+}
+
 Plan Siege::Unread(const QUrl& url) {
   std::string requests;
   const Request chunk = LargestChunk(url);
   for (int each = 0; each < options_.unreadRequests; ++each) requests += ClientFrame(Frame(chunk));
-  return {[this, requests](Swarm& swarm) {
-            for (int connection = 0; connection < options_.unreadConnections; ++connection) {
-              swarm.Open(AttackerAddress(options_, connection),
-                         {.opened = [requests](Swarm& on, int peer) { on.SendRaw(peer, requests); },
-                          .reads = false});
-            }
-          },
+  return {Unreading(options_.unreadConnections, requests),
           [this](Swarm& swarm, Attack& attack) {
             attack.notes =
                 fmt::format("{} connections from {} addresses, {} openings, {} closed by the server",
@@ -204,27 +213,20 @@ Plan Siege::Replies(const QUrl& url) {
     bench::Succeeded(line.Call(backend::WriteTransaction(transaction)));
   }
   std::string requests;
-  for (int each = 0; each < options_.unreadRequests; ++each)
+  for (int each = 0; each < options_.repliesRequests; ++each)
     requests += ClientFrame(Frame(backend::GetOwnRows(table, kLargeRows), token));
-  return {
-      [this, requests](Swarm& swarm) {
-        for (int connection = 0; connection < options_.unreadConnections; ++connection) {
-          swarm.Open(
-              AttackerAddress(options_, connection),
-              {.opened = [requests](Swarm& on, int peer) { on.SendRaw(peer, requests); }, .reads = false});
-        }
-      },
-      [this](Swarm& swarm, Attack& attack) {
-        attack.notes = fmt::format(
-            "{} connections from {} addresses, {} rows of {} KB asked for {} times by each, {} openings, {} "
-            "closed by the server",
-            options_.unreadConnections, options_.addresses, kLargeRows, kRowBytes / 1000,
-            options_.unreadRequests, swarm.openings, swarm.closings);
-      },
-      "siege_replies_rss_mb",
-      kRssBound,
-      "MB",
-      [](const Measured& measured) { return measured.peakMegabytes; }};
+  return {Unreading(options_.repliesConnections, requests),
+          [this](Swarm& swarm, Attack& attack) {
+            // They read nothing, so they never learn which of them the server closed.
+            attack.notes = fmt::format(
+                "{} connections from {} addresses, {} rows of {} KB asked for {} times by each, {} openings",
+                options_.repliesConnections, options_.addresses, kLargeRows, kRowBytes / 1000,
+                options_.repliesRequests, swarm.openings);
+          },
+          "siege_replies_rss_mb",
+          kRepliesRssBound,
+          "MB",
+          [](const Measured& measured) { return measured.peakMegabytes; }};
 }
 
 Plan Siege::Flood() {

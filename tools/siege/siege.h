@@ -14,6 +14,10 @@ struct Options {
   double seconds = 20;
   int unreadConnections = 1'000;
   int unreadRequests = 200;
+  // Connections that sign in and ask for the largest rows, and what each asks for: fewer than a connection
+  // may have waiting, so that it is not closed for them.
+  int repliesConnections = 1'000;
+  int repliesRequests = 40;
   int floodConnections = 32;
   int floodFrames = 200'000;
   int passwordConnections = 64;

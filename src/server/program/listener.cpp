@@ -1,7 +1,6 @@
 #include "server/program/listener.h"
 
 #include <fmt/core.h>
-#include <malloc.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <signal.h>
@@ -44,8 +43,6 @@ constexpr quint64 kMaxMessageBytes = 2 * backend::kMaxRequestBytes;
 // sender pushes at a paused connection. It bounds what a flood of small frames costs before it is paused.
 constexpr int kSystemReadBufferBytes = 128 << 10;
 constexpr std::chrono::milliseconds kPingInterval = 30s;
-// Blocks from this size on are mapped apart, and go back to the system as they are freed.
-constexpr int kOwnMappingBytes = 128 << 10;
 // How often a paused connection is looked at again.
 constexpr std::chrono::milliseconds kPauseCheck = 20ms;
 constexpr std::chrono::milliseconds kFlushInterval = 1s;
@@ -567,10 +564,6 @@ void Admit(Door& door, QWebSocket& socket) {
 }  // namespace
 
 void Listen(Service& service, const ListenOptions& options) {
-  // Large replies come and go. Left to itself, the allocator raises the size from which it maps blocks of
-  // their own to that of the largest it has freed, and keeps what the replies held in its heaps long after:
-  // three times as much as they ever held at once, when many clients asked for the largest.
-  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
   const StopSignals stopSignals;
   const QHostAddress address(QString::fromStdString(options.address));
   const bool secure = !options.certificateFile.empty();
