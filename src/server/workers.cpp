@@ -155,7 +155,7 @@ void Workers::Read(std::promise<void>& opened) {
     // A call of a line that has gone is not served: nobody would hear its reply, and the client sends it
     // again.
     if (!discarded.empty() || job.connection.expired()) continue;
-    if (!service_.Writes(job.frame)) {
+    if (crowded_ && !service_.Writes(job.frame)) {
       const std::lock_guard lock(mutex_);
       if (crowded_) {
         parked_.push_back(std::move(job));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -120,7 +121,8 @@ class Workers {
   std::deque<Job> hashes_;
   // The calls that only read, set aside while crowded.
   std::deque<Job> parked_;
-  bool crowded_ = false;
+  // Set under `mutex_`; looked at without it first.
+  std::atomic<bool> crowded_ = false;
   // The requests of a batch that the writer is done with, for a reader to let go of.
   std::vector<Service::Decoded> discarded_;
   bool stopping_ = false;
