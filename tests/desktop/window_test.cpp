@@ -250,6 +250,38 @@ TEST_F(WindowSlow, HiddenLayoutsBeyondTheirShareGoOldestFirstAndComeBackWithThei
   EXPECT_THAT(Texts(), ElementsAre("early"));
 }
 
+TEST_F(WindowSlow, ALayoutMadeAnewHoldsNoMoreThanItDidTheFirstTime) {
+  // Two of them fit in the share of hidden layouts and three do not, so from the second round on each showing
+  // makes its layout anew.
+  const std::string large = Layout("objectName: \"large\"\nRepeater { model: 1400; Item {} }");
+  std::vector<std::unique_ptr<ui::Panel>> panels;
+  for (const char* name : {"first", "second", "third"})
+    panels.push_back(std::make_unique<ui::Panel>(*canvas, name, large, ui::kHidden));
+  // What the items hold besides their children. Layouts go in a queued call.
+  const auto objects = [&] {
+    QCoreApplication::processEvents();
+    qsizetype held = 0;
+    const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+      held += item->children().size();
+      for (QQuickItem* child : item->childItems()) walk(child);
+    };
+    walk(window.contentItem());
+    return held;
+  };
+  const auto round = [&] {
+    for (const auto& panel : panels) {
+      panel->Show();
+      Frame();
+      panel->Hide();
+      Frame();
+    }
+  };
+  round();
+  const qsizetype once = objects();
+  for (int again = 0; again < 5; ++again) round();
+  EXPECT_EQ(objects(), once);
+}
+
 TEST_F(WindowSlow, AHiddenPreviewLetsItsTargetGoAndShowsTheSamePictureWhenShownAgain) {
   ui::Panel page(*canvas, "page", Layout("GameViewport { widget: panel.view; width: 400; height: 400 }"));
   ui::Viewport view(page, "view");

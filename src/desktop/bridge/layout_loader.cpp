@@ -57,14 +57,17 @@ void LayoutLoader::Rest() {
 
 void LayoutLoader::Unload() {
   QQuickItem* layout = std::exchange(layout_, nullptr);
+  QQmlContext* context = std::exchange(context_, nullptr);
   tried_ = false;
   layout->setVisible(false);
   layout->setParentItem(nullptr);
   // Not from within the binding that hid it; a queued call also runs where the event loop is only stepped.
   QMetaObject::invokeMethod(
       this,
-      [layout] {
+      [layout, context] {
         delete layout;
+        // Each making has a context of its own, which would otherwise stay with the loader.
+        delete context;
         // Otherwise the allocator keeps what the layout held, for later allocations of the same threads.
         malloc_trim(0);
       },
@@ -91,9 +94,9 @@ QUrl LayoutLoader::File() const {
 
 QQmlContext* LayoutLoader::MakeContext() {
   // Hanging the context from the root keeps the ids of enclosing layouts out of sight.
-  auto* context = new QQmlContext(qmlEngine(this)->rootContext(), this);
-  context->setContextProperty("panel", panel_);
-  return context;
+  context_ = new QQmlContext(qmlEngine(this)->rootContext(), this);
+  context_->setContextProperty("panel", panel_);
+  return context_;
 }
 
 void LayoutLoader::Adopt(QObject* root) {

@@ -56,6 +56,8 @@ class LayoutLoader : public QQuickItem {
   bool wanted_ = false;
   bool tried_ = false;
   QQuickItem* layout_ = nullptr;
+  // Of the layout that was made last.
+  QQmlContext* context_ = nullptr;
   int restingItems_ = 0;
   std::unique_ptr<QQmlComponent> early_;
   std::unique_ptr<Incubator> incubator_;

@@ -1,5 +1,6 @@
 #include "desktop/window/game_window.h"
 
+#include <malloc.h>
 #include <xcb/xcb.h>
 
 #include <QDeadlineTimer>
@@ -27,6 +28,7 @@ constexpr char kModule[] = "Hearthline";
 constexpr char kBridgeProperty[] = "bridge";
 // What a frame gives to making layouts ahead of time.
 constexpr int kIncubationMilliseconds = 4;
+constexpr int kMappedBlockBytes = 1024 * 1024;
 
 // Qt aborts with a page of text when it cannot connect, so the X server is tried first.
 bool HasDisplay() {
@@ -52,6 +54,11 @@ void RegisterTypes() {
 
 void GameWindow::PrepareProcess() {
   if (!HasDisplay()) throw std::runtime_error("there is no display to open a window on");
+  // Blocks of a megabyte or more, such as pictures, atlases and meshes, are mapped apart and go back to the
+  // system when freed. Left to itself, the allocator raises that bound to the largest block freed so far, and
+  // puts the later ones in the heap, whose free stretches an hour of play then keeps.
+  mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
+  mallopt(M_TRIM_THRESHOLD, 2 * kMappedBlockBytes);
   // Drawing on the game's own thread lets the 3D view read the game's state without locks.
   qputenv("QSG_RENDER_LOOP", "basic");
   qputenv("QSG_DISTANCEFIELD_ANTIALIASING", "gray");
