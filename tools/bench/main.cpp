@@ -17,17 +17,12 @@ struct Probe {
 };
 
 constexpr Probe kProbes[] = {
-    {"sim_speed", bench::SimulationSpeed},
-    {"field_fps", bench::FieldFrameRate},
-    {"start_to_title", bench::StartToTitle},
-    {"enter_field", bench::EnterField},
-    {"peak_rss", bench::PeakMemory},
-    {"power_save_cpu", bench::PowerSaveCpu},
-    {"bag", bench::Bag},
-    {"set_all", bench::TotalsCost},
-    {"soak", bench::Soak},
-    {"server", bench::ServerSqlite},
-    {"server_pg", bench::ServerPostgres},
+    {"sim_speed", bench::SimulationSpeed},   {"field_fps", bench::FieldFrameRate},
+    {"start_to_title", bench::StartToTitle}, {"enter_field", bench::EnterField},
+    {"peak_rss", bench::PeakMemory},         {"hour_rss", bench::HourMemory},
+    {"power_save_cpu", bench::PowerSaveCpu}, {"bag", bench::Bag},
+    {"set_all", bench::TotalsCost},          {"soak", bench::Soak},
+    {"server", bench::ServerSqlite},         {"server_pg", bench::ServerPostgres},
 };
 
 struct Target {
@@ -44,6 +39,8 @@ constexpr Target kTargets[] = {
     {"start_to_title_ms", 2000, false, "from the start of the process to the title's first picture"},
     {"enter_field_ms", 1500, false, "from choosing a character to its first picture in the field"},
     {"peak_rss_mb", 500, false, "memory after opening every window of the main menu"},
+    {"hour_rss_mb", 500, false,
+     "memory after an hour of play, each window of the main menu opened six times"},
     {"power_save_cpu_percent", 10, false, "of one core, on the power-save screen while fighting"},
     {"bag_first_open_ms", 100, false, "opening a bag of 3,000 pieces for the first time"},
     {"bag_open_ms", 100, false, "opening it again"},

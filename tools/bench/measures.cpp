@@ -1,6 +1,7 @@
 #include "bench/measures.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <sched.h>
 #include <sys/resource.h>
 
@@ -11,6 +12,8 @@
 #include <chrono>
 #include <ctime>
 #include <fstream>
+#include <map>
+#include <optional>
 
 #include "desktop/window/game_loop.h"
 #include "desktop/window/game_window.h"
@@ -35,6 +38,7 @@
 #include "game/world/maps/map_manager.h"
 #include "platform/device/device.h"
 #include "platform/engine/scenes.h"
+#include "sim/player.h"
 #include "sim/simulation.h"
 
 namespace bench {
@@ -48,6 +52,11 @@ constexpr double kFrameRateSeconds = 10;
 constexpr double kPowerSaveSeconds = 10;
 constexpr double kWarmUpSeconds = 3;
 constexpr int kSoakHours = 8;
+// In the hour of play, every window of the main menu is opened once in each of so many rounds, the first at
+// the start and the others at even stretches of game time after it. Each stays open for so many pictures.
+constexpr int kMenuRounds = 6;
+constexpr std::int64_t kMillisecondsBetweenRounds = 3600 * 1000 / kMenuRounds;
+constexpr int kPicturesPerWindow = 10;
 
 double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
@@ -122,6 +131,10 @@ struct Screen {
   void Frame(driver::Game& game, double seconds = engine::kStep) {
     const engine::App::Scope scope(game.app());
     game.app().Advance(seconds);
+    Picture();
+  }
+  // Of the game as it stands.
+  void Picture() {
     window.Sync();
     window.Draw();
     QCoreApplication::processEvents();
@@ -307,6 +320,58 @@ void EnterField() {
   Print("enter_field_ms", seconds * 1000);
 }
 
+// The entries that the open main menu shows.
+std::vector<std::string> MenuEntries(driver::Game& game) {
+  std::vector<std::string> entries;
+  for (const ui::Widget* entry : game.Get("mainMenu/entries").children()) {
+    if (entry->active()) entries.push_back(entry->name());
+  }
+  return entries;
+}
+
+// What the hour of play has seen of the main menu's windows.
+struct MenuRounds {
+  int rounds = 0;
+  std::map<std::string, int, std::less<>> openings;
+  std::vector<std::string> faults;
+  // The resident memory after each round.
+  std::vector<double> rss;
+
+  // Opens each window of the main menu in turn, as the simulated player does, and draws it for a moment. A
+  // talk, a death or a reward that comes in between costs only that opening; being stuck for any other
+  // reason is a fault.
+  void Open(sim::Player& player, Screen& screen) {
+    driver::Game& game = player.game;
+    const auto attempt = [&](std::string_view what, const std::function<void()>& act) {
+      const int interruptions = player.interruptions;
+      try {
+        act();
+      } catch (const driver::Stuck& stuck) {
+        if (player.interruptions == interruptions)
+          faults.push_back(fmt::format("{}: {}", what, stuck.what()));
+      }
+    };
+    std::vector<std::string> entries;
+    attempt("the main menu", [&] {
+      player.ReturnToField();
+      player.Tap("hud/top/menu/open");
+      entries = MenuEntries(game);
+    });
+    for (const std::string& entry : entries) {
+      openings.try_emplace(entry, 0);
+      attempt(entry, [&] {
+        player.ReturnToField();
+        player.OpenFromMenu(entry);
+        ++openings[entry];
+        for (int picture = 0; picture < kPicturesPerWindow; ++picture) screen.Frame(game);
+      });
+    }
+    attempt("closing the windows", [&] { player.ReturnToField(); });
+    ++rounds;
+    rss.push_back(MemoryMegabytes("VmRSS"));
+  }
+};
+
 void PeakMemory() {
   const Display display;
   driver::Game game;
@@ -317,10 +382,7 @@ void PeakMemory() {
   settle();
 
   game.Tap("hud/top/menu/open");
-  std::vector<std::string> entries;
-  for (const ui::Widget* entry : game.Get("mainMenu/entries").children()) {
-    if (entry->active()) entries.push_back(entry->name());
-  }
+  const std::vector<std::string> entries = MenuEntries(game);
   game.Back();
   for (const std::string& entry : entries) {
     game.Tap("hud/top/menu/open");
@@ -408,6 +470,55 @@ void Soak() {
   if (atFirstHour <= 0 || atLast <= 0) throw std::runtime_error("the simulation ended early");
   fmt::print("{{\"soak_growth_percent\": {:.2f}, \"rss_hour_1_mb\": {:.1f}, \"rss_hour_{}_mb\": {:.1f}}}\n",
              100 * (atLast - atFirstHour) / atFirstHour, atFirstHour, kSoakHours, atLast);
+}
+
+void HourMemory() {
+  const Display display;
+  Screen screen;
+  const Clock::time_point start = Clock::now();
+  engine::App* shown = nullptr;
+  std::optional<std::int64_t> began;
+  MenuRounds menu;
+  // At the last moment of play, while the game still runs.
+  double rss = 0;
+  const sim::Outcome outcome = sim::Simulate({
+      .hours = 1,
+      .meanwhile =
+          [&](sim::Player& player) {
+            driver::Game& game = player.game;
+            if (shown != &game.app()) {
+              shown = &game.app();
+              screen.Show(game);
+            }
+            screen.Picture();
+            rss = MemoryMegabytes("VmRSS");
+            if (!began) began = game.utcMilliseconds();
+            if (menu.rounds == kMenuRounds ||
+                game.utcMilliseconds() < *began + menu.rounds * kMillisecondsBetweenRounds)
+              return;
+            menu.Open(player, screen);
+          },
+      .beforeAppEnds =
+          [&] {
+            screen.window.Watch(nullptr);
+            shown = nullptr;
+          },
+  });
+  if (!outcome.faults.empty()) throw std::runtime_error(outcome.faults.front());
+  if (!menu.faults.empty()) throw std::runtime_error(menu.faults.front());
+  if (menu.rounds < kMenuRounds)
+    throw std::runtime_error(fmt::format("the hour ended after {} rounds of the main menu", menu.rounds));
+  int fewest = kMenuRounds, opened = 0;
+  for (const auto& [entry, times] : menu.openings) {
+    fewest = std::min(fewest, times);
+    opened += times;
+  }
+  fmt::print(
+      "{{\"hour_rss_mb\": {:.2f}, \"hour_peak_rss_mb\": {:.2f}, \"hour_rss_by_round_mb\": [{:.1f}], "
+      "\"hour_windows\": {}, \"hour_windows_opened\": {}, \"hour_fewest_openings\": {}, \"hour_level\": {}, "
+      "\"hour_seconds\": {:.1f}}}\n",
+      rss, MemoryMegabytes("VmHWM"), fmt::join(menu.rss, ", "), menu.openings.size(), opened, fewest,
+      outcome.level, SecondsSince(start));
 }
 
 }  // namespace bench

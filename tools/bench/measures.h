@@ -31,6 +31,8 @@ void FieldFrameRate();
 void StartToTitle();
 void EnterField();
 void PeakMemory();
+// After an hour of play in a window, with every window of the main menu opened in each of several rounds.
+void HourMemory();
 void PowerSaveCpu();
 void Bag();
 void TotalsCost();

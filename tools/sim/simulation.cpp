@@ -89,6 +89,10 @@ class Simulation {
   void Practise(const Habit& habit);
   void PlayLikeAMonkey();
   void StartAgain();
+  void Restart() {
+    if (options_.beforeAppEnds) options_.beforeAppEnds();
+    game_.Restart();
+  }
   void StartReporting();
   void WriteClockAhead();
   void StartFlakiness();
@@ -148,6 +152,7 @@ Outcome Simulation::Run() {
     outcome_.flakiness = flaky_->Summary();
     flaky_.reset();
   }
+  if (options_.beforeAppEnds) options_.beforeAppEnds();
   game_.app().Quit();
   for (const std::string& fault : game_.app().faults) Fault(fault);
   WriteClock(game_.dataFolder(), std::max(game_.utcMilliseconds(), clockWrittenAt_));
@@ -166,8 +171,10 @@ void Simulation::PlaySensibly() {
       Practise(kHabits[index]);
       if (game_.app().quitRequested()) ComeBackLater();
       due[index] = Now() + kHabits[index].everySeconds;
+      if (options_.meanwhile) options_.meanwhile(player_);
     }
     game_.Wait(1);
+    if (options_.meanwhile) options_.meanwhile(player_);
     Observe();
     CheckQuestMoves();
     WriteClockAhead();
@@ -231,7 +238,7 @@ void Simulation::PlayLikeAMonkey() {
 void Simulation::StartAgain() {
   Trace("the game is started again");
   if (flaky_) flaky_->SetOn(false);
-  game_.Restart();
+  Restart();
   StartReporting();
   game_.PlayFromTitle(options_.playerClass, options_.familyName);
   if (reporter_) reporter_->StartPlaying();
@@ -352,7 +359,7 @@ void Simulation::CheckQuestMoves() {
 void Simulation::ComeBackLater() {
   constexpr double kSecondsAway = 2 * 3600;
   Trace("the game is closed for two hours");
-  game_.Restart();
+  Restart();
   game_.SkipClock(kSecondsAway);
   game_.PlayFromTitle(options_.playerClass, options_.familyName);
   questMovedAt_ += kSecondsAway;

@@ -13,6 +13,8 @@ class Transport;
 
 namespace sim {
 
+class Player;
+
 struct Options {
   int playerClass = 0;
   double hours = 1;
@@ -34,6 +36,10 @@ struct Options {
   bool stopAtChainEnd = false;
   // Told as each hour of play ends, by its number.
   std::function<void(int hour)> everyHour;
+  // Told after each habit and about once a second of play besides, with the hands that play: to watch the
+  // game, or to do more with it. And told just before the game ends its App, to start again or at the end.
+  std::function<void(Player&)> meanwhile;
+  std::function<void()> beforeAppEnds;
   // Prints how far the game has come as it goes (sim/report.h), and each fault as it comes.
   bool report = false;
   // At most this many times as fast as real time; 0 is as fast as it goes.
