@@ -70,16 +70,16 @@ int Count(const std::string& text, const std::string& part) {
   return count;
 }
 
-// What a client sends: a masked binary frame, of less than 64 KiB.
+// What a client sends: a masked binary frame.
 std::string ClientFrame(std::string_view payload) {
   std::string frame = "\x82";
   const std::size_t size = payload.size();
   if (size < 126) {
     frame += static_cast<char>(0x80 | size);
   } else {
-    frame += static_cast<char>(0x80 | 126);
-    frame += static_cast<char>(size >> 8);
-    frame += static_cast<char>(size & 0xff);
+    const int bytes = size < (1 << 16) ? 2 : 8;
+    frame += static_cast<char>(0x80 | (bytes == 2 ? 126 : 127));
+    for (int at = bytes - 1; at >= 0; --at) frame += static_cast<char>((size >> (8 * at)) & 0xff);
   }
   frame.append(4, '\0');  // A mask of zeroes leaves the payload as it is.
   return frame += payload;
@@ -314,6 +314,34 @@ TEST_F(BoundsSlow, WhileAllConnectionsHoldTooManyUnsentRepliesThoseThatReadNothi
   const std::vector<Cell> pets = mira.Rows("Pet");
   ASSERT_EQ(pets.size(), 1);
   EXPECT_EQ(pets[0]["Level"].AsInt(), 1);
+}
+
+// So are the requests that all connections have sent and that are not served yet: while they pass the bound,
+// a connection whose request has not become whole for a moment is closed, and a client that sends whole
+// calls goes on.
+TEST_F(BoundsSlow, WhileAllConnectionsHoldTooManyUnfinishedRequestsOneThatStallsIsClosed) {
+  Server server(database, {"--total-incoming-bytes", "1000000"});
+  Device mira(server.Line());
+  mira.SignIn().Insert("Pet", {{"Level", 1}});
+  std::vector<std::unique_ptr<RawLine>> unfinished;
+  for (int line = 0; line < 4; ++line) {
+    unfinished.push_back(std::make_unique<RawLine>(server.port));
+    ASSERT_TRUE(unfinished.back()->Opened());
+    RawLine& sender = *unfinished.back();
+    // Three quarters of a request, and never the rest.
+    const std::size_t end = sender.sent() + 300'000;
+    sender.Queue(std::string(400'000, 'x'));
+    for (const auto deadline = Clock::now() + 5s; !sender.Flush(end) && Clock::now() < deadline;)
+      std::this_thread::sleep_for(10ms);
+    ASSERT_EQ(sender.sent(), end);
+  }
+  EXPECT_THAT(server.process.WaitForLine("127.0.0.1 closed: requests left unfinished: "),
+              HasSubstr("held in all"));
+  EXPECT_EQ(mira.Status(GetServerTime()), 200);
+  EXPECT_EQ(mira.Rows("Pet").size(), 1u);
+  int closed = 0;
+  for (auto& line : unfinished) closed += line->Closed(0.5);
+  EXPECT_EQ(closed, 1) << "the others are under the bound again";
 }
 
 TEST_F(BoundsSlow, ConnectionsAreBoundedByAddressAndInAll) {

@@ -9,6 +9,7 @@
 #include "platform/backend/asset_catalog.h"
 #include "platform/backend/boards.h"
 #include "platform/backend/chat.h"
+#include "platform/backend/crypto.h"
 #include "platform/backend/guild.h"
 #include "platform/backend/mail.h"
 #include "platform/backend/private_file.h"
@@ -132,7 +133,10 @@ TEST_F(ProgramSlow, AKilledServerLosesNothingAcknowledgedAndItsClientFindsItAgai
   EXPECT_EQ(CountRows("Skill"), 80);
 }
 
-TEST_F(ProgramSlow, AnOversizedMessageIsRefusedAndAHugeOneCostsOnlyItsConnection) {
+// A connection that has not signed in may send a request of the largest size, as a game sends its unanswered
+// saves again on a new connection, but no more; one that has signed in is answered 413 for a request somewhat
+// over the bound, and closed for a far larger one. What was saved before stays.
+TEST_F(ProgramSlow, AMessageIsBoundedByWhetherItsConnectionHasSignedIn) {
   Server server(database);
   desktop::WebSocketTransport line({server.url()});
   // Returns the frames that came meanwhile.
@@ -144,13 +148,43 @@ TEST_F(ProgramSlow, AnOversizedMessageIsRefusedAndAHugeOneCostsOnlyItsConnection
     }
     return received;
   };
+  const auto send = [&line](Request request, const std::string& token = "") {
+    line.Send(Encode(RequestFrame{RandomHex(kRequestIdLength / 2), std::move(request), token, ""}));
+  };
+  const auto status = [](const Words& frames) {
+    std::optional<ServiceFrame> reply;
+    if (frames.size() == 1) reply = DecodeServiceFrame(frames.front());
+    return reply ? reply->reply.status : 0;
+  };
   waitFor(1, 0);
   line.Send(std::string(kMaxRequestBytes + 1, 'x'));
-  EXPECT_THAT(waitFor(1, 1), testing::ElementsAre(HasSubstr("\"status\":413")));
-  line.Send(std::string(3 * kMaxRequestBytes, 'x'));
   EXPECT_THAT(waitFor(2, 0), testing::IsEmpty());
+  send(CustomSignUp("mira", "a good passphrase"));
+  const Words signedUp = waitFor(2, 1);
+  ASSERT_EQ(status(signedUp), 201);
+  const std::string token = DecodeServiceFrame(signedUp.front())->reply.body["accessToken"].AsText();
+  // Signed in by its first call that needs the token.
+  send(GetOwnRows("Pet", 1), token);
+  EXPECT_EQ(status(waitFor(2, 1)), 200);
+  line.Send(std::string(3 * kMaxRequestBytes, 'x'));
+  EXPECT_THAT(waitFor(3, 0), testing::IsEmpty());
+
+  // On the new connection, first a save of the largest row.
+  Transaction save;
+  save.Insert("Pet", {{"Records", std::string(1'000'000, 'r')}});
+  send(WriteTransaction(save), token);
+  EXPECT_EQ(status(waitFor(3, 1)), 200);
+  line.Send(std::string(kMaxRequestBytes + 1, 'x'));
+  EXPECT_THAT(waitFor(3, 1), testing::ElementsAre(HasSubstr("\"status\":413")));
   line.Send("{");
-  EXPECT_THAT(waitFor(2, 1), testing::ElementsAre(HasSubstr("\"status\":400")));
+  EXPECT_THAT(waitFor(3, 1), testing::ElementsAre(HasSubstr("\"status\":400")));
+  EXPECT_EQ(CountRows("Pet"), 1);
+
+  EXPECT_EQ(server.process.Stop(SIGTERM), 0);
+  const std::string log = server.process.output();
+  EXPECT_THAT(log, HasSubstr("127.0.0.1 closed: message too large: over 2097152 bytes"));
+  EXPECT_THAT(log,
+              testing::ContainsRegex("127.0.0.1 account [0-9]+ closed: message too large: over 4194304"));
 }
 
 TEST_F(ProgramSlow, TheGameKeepsAGuestForItsOwnServiceAndAnotherForEachServer) {

@@ -37,8 +37,12 @@ namespace {
 using namespace std::chrono_literals;
 
 // A request over the limit is answered with a refusal. One over this is not even read: the connection is
-// closed.
+// closed as soon as a frame's header says it is larger.
 constexpr quint64 kMaxMessageBytes = 2 * backend::kMaxRequestBytes;
+// The same of a connection that has made no call with a good token yet: one that is refused for its size.
+// No less, since a game that connects again sends its unanswered calls again at once, before anything has
+// signed the connection in, and would be closed again and again for a call that may pass.
+constexpr quint64 kMaxOpenMessageBytes = backend::kMaxRequestBytes;
 // The system's buffer for what a connection sends, of a fixed size so that it does not grow to hold what a
 // sender pushes at a paused connection. It bounds what a flood of small frames costs before it is paused.
 constexpr int kSystemReadBufferBytes = 128 << 10;
@@ -141,6 +145,10 @@ struct Door {
   std::unordered_set<Peer*> holders;
   // Whether `unsent` is over its bound.
   bool crowded = false;
+  // The same of the requests that the connections have sent and that wait to be served: whole, or not yet.
+  std::int64_t incoming = 0;
+  std::unordered_set<Peer*> senders;
+  bool flooded = false;
   // Each connection with the time by which it must have signed in, in the order in which they opened, which
   // is that of their times. One list and the chores' timer rather than a timer each: Qt keeps its timers in
   // one sorted list, in which each timer that is started again looks for its place past every later one.
@@ -150,6 +158,10 @@ struct Door {
 // Tells the workers, and the connections that hold unsent replies, when the server has come to hold more
 // than it may, or no longer does.
 void Weigh(Door& door);
+// Tells the connections that hold requests not yet whole when the server has come to hold more requests than
+// it may.
+void WeighIncoming(Door& door);
+void ReconsiderAll(Door& door, std::unordered_set<Peer*> Door::*set);
 
 // The socket under a WebSocket that has just opened: among the newest of those that `sockets` accepted.
 QAbstractSocket* SocketUnder(const QWebSocket& socket, QTcpServer* sockets) {
@@ -256,8 +268,7 @@ class Peer : public QObject {
     connection_->address = addressName;
     ++door_.connections;
     ++address_.connections;
-    socket.setMaxAllowedIncomingFrameSize(kMaxMessageBytes);
-    socket.setMaxAllowedIncomingMessageSize(kMaxMessageBytes);
+    Bound();
     if (tcp_ != nullptr) {
       const int systemBuffer = kSystemReadBufferBytes;
       setsockopt(static_cast<int>(tcp_->socketDescriptor()), SOL_SOCKET, SO_RCVBUF, &systemBuffer,
@@ -268,6 +279,18 @@ class Peer : public QObject {
             [this](const QString& text) { Answer(text.toUtf8()); });
     connect(&socket, &QWebSocket::pong, this, [this] { owesPong_ = false; });
     connect(&socket, &QWebSocket::bytesWritten, this, [this] { Count(Clock::now()); });
+    // After the WebSocket has taken what is whole: what stays is a frame not yet whole.
+    if (tcp_ != nullptr) {
+      connect(tcp_, &QIODevice::readyRead, this, [this] {
+        if (CountIncoming(Clock::now()) > 0 && door_.flooded) Reconsider();
+      });
+    }
+    connect(&socket, &QWebSocket::disconnected, this, [this] {
+      if (socket_.closeCode() == QWebSocketProtocol::CloseCodeTooMuchData && !dropped_) {
+        door_.service.LogRefusal(Named(), kTooLarge,
+                                 fmt::format("closed: {}: over {} bytes", kTooLarge, MaxMessageBytes()));
+      }
+    });
     connect(&socket, &QWebSocket::disconnected, &socket, &QObject::deleteLater);
     startTimer(kPingInterval);
     connection_->close = [this] { socket_.close(QWebSocketProtocol::CloseCodePolicyViolated); };
@@ -288,9 +311,23 @@ class Peer : public QObject {
   }
 
  private:
-  friend void Weigh(Door& door);
+  friend void ReconsiderAll(Door& door, std::unordered_set<Peer*> Door::*set);
 
   Service::Peer Named() const { return {connection_->address, connection_->account}; }
+
+  static constexpr char kTooLarge[] = "message too large";
+
+  quint64 MaxMessageBytes() const {
+    return connection_->account != 0 ? kMaxMessageBytes : kMaxOpenMessageBytes;
+  }
+
+  // The largest message it may send, by whether it has signed in; one larger closes it.
+  void Bound() {
+    const quint64 bytes = MaxMessageBytes();
+    if (socket_.maxAllowedIncomingMessageSize() == bytes) return;
+    socket_.setMaxAllowedIncomingFrameSize(bytes);
+    socket_.setMaxAllowedIncomingMessageSize(bytes);
+  }
 
   void Answer(const QByteArray& frame) {
     std::string text = frame.toStdString();
@@ -342,7 +379,10 @@ class Peer : public QObject {
       if (--served->second == 0) pending_.erase(served);
     }
     socket_.sendBinaryMessage(QByteArray::fromStdString(frame));
-    if (Count(Clock::now()) > door_.options.pauseBytes || paused_ || door_.crowded) Reconsider();
+    Bound();
+    const Clock::time_point now = Clock::now();
+    CountIncoming(now);
+    if (Count(now) > door_.options.pauseBytes || paused_ || door_.crowded || door_.flooded) Reconsider();
   }
 
   // Brings the server's count of unsent replies up to date with this connection's, and notes when they last
@@ -368,6 +408,28 @@ class Peer : public QObject {
     door_.holders.erase(this);
     door_.unsent -= std::exchange(counted_, 0);
     Weigh(door_);
+    door_.senders.erase(this);
+    door_.incoming -= std::exchange(incoming_, 0);
+    WeighIncoming(door_);
+  }
+
+  // Brings the server's count of the requests held unserved up to date with this connection's, and notes
+  // when they last moved: when more of them was read, or some were served. A paused connection reads none.
+  qint64 CountIncoming(Clock::time_point now) {
+    if (dropped_) return 0;
+    qint64 incoming = WaitingBytes() + (tcp_ != nullptr ? tcp_->bytesAvailable() : 0);
+    for (const std::string& frame : held_) incoming += static_cast<qint64>(frame.size());
+    if (incoming_ == 0 || incoming != incoming_) incomingMoved_ = now;
+    if (incoming == incoming_) return incoming;
+    if (incoming > 0) {
+      door_.senders.insert(this);
+    } else {
+      door_.senders.erase(this);
+    }
+    door_.incoming += incoming - incoming_;
+    incoming_ = incoming;
+    WeighIncoming(door_);
+    return incoming;
   }
 
   // What it has not sent yet: over TLS, the socket tells apart what it has encrypted already.
@@ -397,6 +459,15 @@ class Peer : public QObject {
       return Drop("replies left unread",
                   fmt::format(": {} bytes for {} s", unsent, options.closeUnsentSeconds));
     }
+    // So are the requests that many clients hold unserved, or not yet whole.
+    const qint64 incoming = CountIncoming(now);
+    // Its calls that are whole are served and so go by themselves; what is not whole yet goes only as the
+    // rest of it is read.
+    const bool unfinished = tcp_ != nullptr && tcp_->bytesAvailable() > 0;
+    if (door_.flooded && unfinished && now - incomingMoved_ >= kStalled) {
+      return Drop("requests left unfinished",
+                  fmt::format(": {} bytes, of {} held in all", incoming, door_.incoming));
+    }
     // What one client leaves unread is bounded above, but many clients could still hold more than the
     // server has: then those that read nothing make way.
     if (door_.crowded && unsent > 0 && now - moved_ >= kStalled) {
@@ -410,7 +481,8 @@ class Peer : public QObject {
       connection_->paused = unread;
       if (!unread) door_.workers.Resume(connection_);
     }
-    const bool hold = unread || connection_->waiting.size() >= Workers::kMaxWaiting ||
+    const bool hold = unread || (door_.flooded && unfinished) ||
+                      connection_->waiting.size() >= Workers::kMaxWaiting ||
                       WaitingBytes() > options.pauseBytes || now < holdUntil_;
     if (hold != paused_) hold ? Pause() : Resume();
     if (!paused_) return;
@@ -491,27 +563,41 @@ class Peer : public QObject {
   // Its unsent replies as the server counts them, and when they last moved.
   qint64 counted_ = 0;
   Clock::time_point moved_;
+  // The same of the requests that it has sent and that are not served yet.
+  qint64 incoming_ = 0;
+  Clock::time_point incomingMoved_;
   QTimer pauseCheck_;
   bool owesPong_ = false;
 };
+
+// Each of a set is paused at once, and looked at again until it reads, closes, or the crowd is gone. A
+// connection that closes meanwhile leaves the set before it is deleted.
+void ReconsiderAll(Door& door, std::unordered_set<Peer*> Door::*set) {
+  if (door.listener == nullptr) return;
+  QMetaObject::invokeMethod(
+      door.listener,
+      [&door, set] {
+        const std::vector<Peer*> peers((door.*set).begin(), (door.*set).end());
+        for (Peer* peer : peers) {
+          if ((door.*set).contains(peer)) peer->Reconsider();
+        }
+      },
+      Qt::QueuedConnection);
+}
 
 void Weigh(Door& door) {
   const bool crowded = door.unsent > door.options.totalUnsentBytes;
   if (crowded == door.crowded) return;
   door.crowded = crowded;
   door.workers.Crowd(crowded);
-  if (!crowded || door.listener == nullptr) return;
-  // Each is paused at once, and looked at again until it reads, closes, or the crowd is gone. A connection
-  // that closes meanwhile leaves the set before it is deleted.
-  QMetaObject::invokeMethod(
-      door.listener,
-      [&door] {
-        const std::vector<Peer*> holders(door.holders.begin(), door.holders.end());
-        for (Peer* peer : holders) {
-          if (door.holders.contains(peer)) peer->Reconsider();
-        }
-      },
-      Qt::QueuedConnection);
+  if (crowded) ReconsiderAll(door, &Door::holders);
+}
+
+void WeighIncoming(Door& door) {
+  const bool flooded = door.incoming > door.options.totalIncomingBytes;
+  if (flooded == door.flooded) return;
+  door.flooded = flooded;
+  if (flooded) ReconsiderAll(door, &Door::senders);
 }
 
 // Turns the signals that ask for a stop into an event, so that a call under way is finished first.

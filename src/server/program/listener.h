@@ -33,6 +33,10 @@ struct ListenOptions {
   // read, the calls that only read wait, and a connection whose replies have not moved for a moment is
   // closed.
   std::int64_t totalUnsentBytes = 128 << 20;
+  // While the requests that all connections have sent and the server holds unserved exceed this, whether
+  // waiting, read while paused or not yet whole, a connection that holds some is not read, and one whose
+  // requests have not moved for a moment is closed.
+  std::int64_t totalIncomingBytes = 128 << 20;
   // Calls a second, each frame one, of a connection and of an address; and those of them that need no
   // sign-in (or are no call at all). Each may come at once up to ten seconds' worth; beyond, they are refused
   // with 503.

@@ -170,6 +170,10 @@ class Program {
     AddBound("--total-unsent-bytes", limits.totalUnsentBytes,
              "Over this in unsent replies of all connections, those that hold some are not read, and those "
              "whose replies do not move are closed");
+    AddBound(
+        "--total-incoming-bytes", limits.totalIncomingBytes,
+        "Over this in requests held unserved for all connections, those that hold some are not read, and "
+        "those whose requests do not move are closed");
     AddBound("--calls-per-connection", limits.callsPerConnection,
              "A second, ten seconds' worth at once; more are refused with 503");
     AddBound("--calls-per-address", limits.callsPerAddress, "The same, of all connections of one address");
