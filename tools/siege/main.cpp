@@ -64,6 +64,8 @@ int main(int argc, char** argv) {
   program.add_option("--replies-connections", options.repliesConnections)->capture_default_str();
   program.add_option("--replies-requests", options.repliesRequests, "Asked by each of them")
       ->capture_default_str();
+  program.add_option("--frames-connections", options.framesConnections)->capture_default_str();
+  program.add_flag("--frames-unsigned", options.framesUnsigned, "Their connections show no token");
   program.add_option("--flood-connections", options.floodConnections)->capture_default_str();
   program.add_option("--flood-frames", options.floodFrames, "One-byte frames of each flooding connection")
       ->capture_default_str();

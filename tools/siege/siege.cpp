@@ -40,6 +40,8 @@ constexpr int kVictims = 8;
 constexpr char kVictimPassword[] = "the victim's own passphrase";
 // One-byte frames are queued this many at a time.
 constexpr int kFloodBatch = 1'000;
+// What a connection that sends the largest requests queues at a time.
+constexpr std::size_t kFramePiece = 64 << 10;
 // Calls that the writer of rows keeps in flight, and what each one stores: one row of nearly the largest
 // size.
 constexpr int kRowsInFlight = 4;
@@ -147,6 +149,7 @@ class Siege {
   std::function<void(Swarm&)> Unreading(int connections, const std::string& requests) const;
   Plan Unread(const QUrl& url);
   Plan Replies(const QUrl& url);
+  Plan Frames(const QUrl& url);
   Plan Flood();
   Plan Passwords();
   Plan Guests();
@@ -225,6 +228,63 @@ Plan Siege::Replies(const QUrl& url) {
           },
           "siege_replies_rss_mb",
           kRepliesRssBound,
+          "MB",
+          [](const Measured& measured) { return measured.peakMegabytes; }};
+}
+
+// Connections that send requests as large as a request may be, the server's time with its arguments padded
+// out, as fast as the server takes them, and read the replies. One guest lends its token to all of them, and
+// each makes a small call with it first, so that the server counts it as signed in.
+Plan Siege::Frames(const QUrl& url) {
+  std::string token;
+  if (!options_.framesUnsigned) {
+    bench::Line line(url);
+    bench::RunUntil([&] { return line.connected(); }, 60, "connecting");
+    token = bench::Succeeded(line.Call(bench::Line::GuestSignIn())).body["accessToken"].AsText();
+  }
+  const Request padded{backend::call::kServerTime,
+                       json::Object({{"padding", std::string(backend::kMaxRequestBytes - 1'000, 'p')}})};
+  const auto frame = std::make_shared<const std::string>(ClientFrame(Frame(padded, token)));
+  const std::string first = token.empty() ? "" : ClientFrame(Frame(backend::GetOwnRows("Pet", 1), token));
+  // What each has written of its current request; none until its first call is answered.
+  constexpr std::size_t kNotYet = std::string::npos;
+  auto written = std::make_shared<std::vector<std::size_t>>(options_.framesConnections, kNotYet);
+  auto statuses = std::make_shared<Statuses>();
+  const auto more = [=](Swarm& on, int peer) {
+    std::size_t& at = (*written)[peer];
+    if (at == kNotYet) return;
+    if (at == frame->size()) at = 0;
+    const std::size_t piece = std::min(kFramePiece, frame->size() - at);
+    on.SendRaw(peer, std::string_view(*frame).substr(at, piece));
+    at += piece;
+  };
+  return {[=, this](Swarm& swarm) {
+            for (int connection = 0; connection < options_.framesConnections; ++connection) {
+              swarm.Open(AttackerAddress(options_, connection),
+                         {.opened =
+                              [=](Swarm& on, int peer) {
+                                (*written)[peer] = first.empty() ? 0 : kNotYet;
+                                first.empty() ? more(on, peer) : on.SendRaw(peer, first);
+                              },
+                          .message =
+                              [=](Swarm& on, int peer, std::string_view message) {
+                                statuses->Count(message);
+                                if ((*written)[peer] != kNotYet) return;
+                                (*written)[peer] = 0;
+                                more(on, peer);
+                              },
+                          .drained = more});
+            }
+          },
+          [=, this](Swarm& swarm, Attack& attack) {
+            attack.notes = fmt::format(
+                "{} connections{} from {} addresses, requests of {} KB, {} openings, {} "
+                "closed by the server; {}",
+                options_.framesConnections, token.empty() ? ", unsigned," : "", options_.addresses,
+                frame->size() / 1000, swarm.openings, swarm.closings, statuses->Text());
+          },
+          "siege_frames_rss_mb",
+          kRssBound,
           "MB",
           [](const Measured& measured) { return measured.peakMegabytes; }};
 }
@@ -376,6 +436,7 @@ Attack Siege::Besiege(const std::string& name) {
   Server server(options_, database_);
   Plan plan = name == "unread"      ? Unread(server.url)
               : name == "replies"   ? Replies(server.url)
+              : name == "frames"    ? Frames(server.url)
               : name == "flood"     ? Flood()
               : name == "passwords" ? Passwords()
               : name == "guests"    ? Guests()

@@ -18,6 +18,10 @@ struct Options {
   // may have waiting, so that it is not closed for them.
   int repliesConnections = 1'000;
   int repliesRequests = 40;
+  // Connections that send requests of the largest size a request may have, one after another, and read
+  // their replies; with the token of one guest, which each shows first, or unsigned.
+  int framesConnections = 1'000;
+  bool framesUnsigned = false;
   int floodConnections = 32;
   int floodFrames = 200'000;
   int passwordConnections = 64;
@@ -53,7 +57,8 @@ struct Attack {
   bool Met() const;
 };
 
-inline constexpr const char* kAttacks[] = {"unread", "replies", "flood", "passwords", "guests", "store"};
+inline constexpr const char* kAttacks[] = {"unread",    "replies", "frames", "flood",
+                                           "passwords", "guests",  "store"};
 
 // On a fresh database: an SQLite file, or a PostgreSQL URL. A fresh server for each attack.
 std::vector<Attack> Besiege(const Options& options, const std::string& database);
