@@ -53,6 +53,9 @@ constexpr std::chrono::milliseconds kFlushInterval = 1s;
 // While the server holds more unsent replies than it may, a connection whose own have not moved for this long
 // is closed. A client that reads, however slowly, takes some of them far more often.
 constexpr std::chrono::milliseconds kStalled = 2s;
+// While the server holds more requests than it may, a connection whose request not yet whole is larger than
+// this is read no more: the game's largest, a save of 141 KB, arrives whole without pause.
+constexpr qint64 kSmallRequest = 256 << 10;
 // A bucket holds this many seconds' worth of calls.
 constexpr double kBurstSeconds = 10;
 
@@ -282,7 +285,7 @@ class Peer : public QObject {
     // After the WebSocket has taken what is whole: what stays is a frame not yet whole.
     if (tcp_ != nullptr) {
       connect(tcp_, &QIODevice::readyRead, this, [this] {
-        if (CountIncoming(Clock::now()) > 0 && door_.flooded) Reconsider();
+        if (CountIncoming(Clock::now()) > kSmallRequest && door_.flooded) Reconsider();
       });
     }
     connect(&socket, &QWebSocket::disconnected, this, [this] {
@@ -463,7 +466,7 @@ class Peer : public QObject {
     const qint64 incoming = CountIncoming(now);
     // Its calls that are whole are served and so go by themselves; what is not whole yet goes only as the
     // rest of it is read.
-    const bool unfinished = tcp_ != nullptr && tcp_->bytesAvailable() > 0;
+    const bool unfinished = tcp_ != nullptr && tcp_->bytesAvailable() > kSmallRequest;
     if (door_.flooded && unfinished && now - incomingMoved_ >= kStalled) {
       return Drop("requests left unfinished",
                   fmt::format(": {} bytes, of {} held in all", incoming, door_.incoming));
