@@ -92,7 +92,9 @@ constexpr char kOpening[] =
 // A client that speaks WebSocket by hand, so that it can stop reading what it is sent.
 class RawLine {
  public:
-  explicit RawLine(int port) : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+  // With `receiveBuffer`, the system takes in no more than about that much for it.
+  explicit RawLine(int port, int receiveBuffer = 0) : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+    if (receiveBuffer > 0) setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     if (connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
       throw std::runtime_error("cannot connect");
@@ -152,6 +154,13 @@ class RawLine {
       Flush();
     }
     return closed_;
+  }
+
+  // Takes in at most `bytes` of what it was sent, without waiting.
+  void Read(std::size_t bytes) {
+    std::string into(bytes, '\0');
+    const ssize_t count = recv(socket_, into.data(), bytes, MSG_DONTWAIT);
+    if (count == 0 || (count < 0 && errno != EAGAIN)) closed_ = true;
   }
 
   std::size_t sent() const { return sent_; }
@@ -342,6 +351,32 @@ TEST_F(BoundsSlow, WhileAllConnectionsHoldTooManyUnfinishedRequestsOneThatStalls
   int closed = 0;
   for (auto& line : unfinished) closed += line->Closed(0.5);
   EXPECT_EQ(closed, 1) << "the others are under the bound again";
+}
+
+// A client on a poor line takes its replies slowly: the system sends them on long before the server's own
+// buffer has room again. While the server is crowded, it is not taken for one that reads nothing.
+TEST_F(BoundsSlow, WhileTheServerIsCrowdedAClientThatReadsSlowlyStays) {
+  const std::string sha256 = PublishLargeAsset();
+  Server server(database, {"--total-unsent-bytes", "3000000"});
+  // As over a line of the internet, whose segments are small, rather than over loopback.
+  RawLine slow(server.port, 16 << 10);
+  ASSERT_TRUE(slow.Opened());
+  for (int call = 0; call < 24; ++call) slow.Queue(ChunkRequest(sha256));
+  slow.SendUntilRefused(1);
+  std::vector<std::unique_ptr<RawLine>> lines;
+  for (int i = 0; i < 6; ++i) {
+    lines.push_back(std::make_unique<RawLine>(server.port));
+    ASSERT_TRUE(lines.back()->Opened());
+    for (int call = 0; call < 100; ++call) lines.back()->Queue(ChunkRequest(sha256));
+    lines.back()->SendUntilRefused(0.2);
+  }
+  // Some 40 KB a second.
+  for (const auto end = Clock::now() + 6s; Clock::now() < end; std::this_thread::sleep_for(50ms))
+    slow.Read(2 << 10);
+  int closed = 0;
+  for (auto& line : lines) closed += line->Closed(0.5) ? 1 : 0;
+  EXPECT_GE(closed, 3) << "those that read nothing";
+  EXPECT_FALSE(slow.Closed(0.5)) << server.StopAndRead();
 }
 
 TEST_F(BoundsSlow, ConnectionsAreBoundedByAddressAndInAll) {

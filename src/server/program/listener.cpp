@@ -1,9 +1,11 @@
 #include "server/program/listener.h"
 
 #include <fmt/core.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/signalfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -393,7 +395,8 @@ class Peer : public QObject {
   qint64 Count(Clock::time_point now) {
     if (dropped_) return 0;
     const qint64 unsent = Unsent();
-    if (counted_ == 0 || unsent < counted_) moved_ = now;
+    const bool sent = unsent > 0 && SystemSent();
+    if (counted_ == 0 || unsent < counted_ || sent) moved_ = now;
     if (unsent == counted_) return unsent;
     if (unsent > 0) {
       door_.holders.insert(this);
@@ -404,6 +407,16 @@ class Peer : public QObject {
     counted_ = unsent;
     Weigh(door_);
     return unsent;
+  }
+
+  // Whether the system has sent some of what it holds for this connection since it was last asked. It takes
+  // more from the socket's buffer only once a good part of its own has gone, which takes a client that reads
+  // slowly, over a poor line, far longer than one that reads nothing would be given.
+  bool SystemSent() {
+    int queued = 0;
+    if (tcp_ == nullptr || ioctl(static_cast<int>(tcp_->socketDescriptor()), SIOCOUTQ, &queued) != 0)
+      return false;
+    return std::exchange(systemQueued_, queued) > queued;
   }
 
   // What it held is as good as gone once it closes.
@@ -569,6 +582,7 @@ class Peer : public QObject {
   // The same of the requests that it has sent and that are not served yet.
   qint64 incoming_ = 0;
   Clock::time_point incomingMoved_;
+  int systemQueued_ = 0;
   QTimer pauseCheck_;
   bool owesPong_ = false;
 };
