@@ -7,6 +7,7 @@
 
 #include <QSslSocket>
 #include <QUrl>
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -161,6 +162,32 @@ class RawLine {
     std::string into(bytes, '\0');
     const ssize_t count = recv(socket_, into.data(), bytes, MSG_DONTWAIT);
     if (count == 0 || (count < 0 && errno != EAGAIN)) closed_ = true;
+  }
+
+  // The next frame that the server sends, waiting for it up to `seconds`; empty if none came.
+  std::string Receive(double seconds = 10) {
+    const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+    const auto take = [&](std::size_t bytes) {
+      std::string taken;
+      while (taken.size() < bytes && Clock::now() < deadline) {
+        char next = 0;
+        if (recv(socket_, &next, 1, MSG_DONTWAIT) == 1) {
+          taken += next;
+        } else {
+          std::this_thread::sleep_for(1ms);
+        }
+      }
+      return taken;
+    };
+    const std::string head = take(2);
+    if (head.size() < 2) return "";
+    std::size_t size = static_cast<unsigned char>(head[1]) & 0x7f;
+    if (size >= 126) {
+      const std::string length = take(size == 126 ? 2 : 8);
+      size = 0;
+      for (const char byte : length) size = size << 8 | static_cast<unsigned char>(byte);
+    }
+    return take(size);
   }
 
   std::size_t sent() const { return sent_; }
@@ -377,6 +404,51 @@ TEST_F(BoundsSlow, WhileTheServerIsCrowdedAClientThatReadsSlowlyStays) {
   for (auto& line : lines) closed += line->Closed(0.5) ? 1 : 0;
   EXPECT_GE(closed, 3) << "those that read nothing";
   EXPECT_FALSE(slow.Closed(0.5)) << server.StopAndRead();
+}
+
+// Clients that each take a little of their replies now and then are never still for long, but could keep the
+// server crowded, and everyone's calls that only read waiting: after a while, those that hold the most go.
+TEST_F(BoundsSlow, ClientsThatTakeTheirRepliesByDropsCannotKeepTheServerCrowded) {
+  Server server(database, {"--total-unsent-bytes", "3000000", "--close-unsent-seconds", "60"});
+  {
+    Device owner(server.Line());
+    ASSERT_EQ(owner.Status(CustomSignUp("owner", "a secret word")), 201);
+    for (int row = 0; row < 10; ++row) owner.Insert("Pet", {{"Blob", std::string(900'000, 'a')}});
+  }
+  RawLine signing(server.port);
+  ASSERT_TRUE(signing.Opened());
+  signing.Queue(
+      Encode(RequestFrame{RandomHex(kRequestIdLength / 2), CustomSignIn("owner", "a secret word")}));
+  signing.Flush();
+  const std::optional<ServiceFrame> signedIn = DecodeServiceFrame(signing.Receive());
+  ASSERT_TRUE(signedIn);
+  const std::string token = signedIn->reply.body["accessToken"].AsText();
+  Device mira(server.Line());
+  mira.SignIn();
+  // 9 MB of replies each, which go to the socket's buffer at once.
+  std::vector<std::unique_ptr<RawLine>> lines;
+  for (int i = 0; i < 3; ++i) {
+    lines.push_back(std::make_unique<RawLine>(server.port, 16 << 10));
+    ASSERT_TRUE(lines.back()->Opened());
+    lines.back()->Queue(Encode(RequestFrame{RandomHex(kRequestIdLength / 2), GetOwnRows("Pet", 10), token}));
+    lines.back()->Flush();
+  }
+  std::atomic<bool> done = false;
+  std::thread drops([&] {
+    for (; !done; std::this_thread::sleep_for(50ms)) {
+      for (auto& line : lines) line->Read(2 << 10);
+    }
+  });
+  std::this_thread::sleep_for(1s);
+  // Taken at some 40 KB a second each, what they hold would keep it crowded until they were closed as over
+  // their own bound, a minute later.
+  const Clock::time_point asked = Clock::now();
+  EXPECT_EQ(mira.Status(GetServerTime()), 200);
+  const Clock::duration waited = Clock::now() - asked;
+  done = true;
+  drops.join();
+  EXPECT_LT(waited, 10s);
+  EXPECT_THAT(server.StopAndRead(), HasSubstr("unsent in all for long"));
 }
 
 TEST_F(BoundsSlow, ConnectionsAreBoundedByAddressAndInAll) {

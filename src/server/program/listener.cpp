@@ -58,6 +58,9 @@ constexpr std::chrono::milliseconds kStalled = 2s;
 // While the server holds more requests than it may, a connection whose request not yet whole is larger than
 // this is read no more: the game's largest, a save of 141 KB, arrives whole without pause.
 constexpr qint64 kSmallRequest = 256 << 10;
+// Clients that each take a little now and then could keep the server crowded for long, and the calls that
+// only read waiting, everyone's: once it has been crowded this long, those that hold the most are closed.
+constexpr std::chrono::milliseconds kCrowdedAtMost = 5s;
 // A bucket holds this many seconds' worth of calls.
 constexpr double kBurstSeconds = 10;
 
@@ -148,8 +151,9 @@ struct Door {
   // The unsent replies of all connections, as each last counted its own, and those that hold some.
   std::int64_t unsent = 0;
   std::unordered_set<Peer*> holders;
-  // Whether `unsent` is over its bound.
+  // Whether `unsent` is over its bound, and since when.
   bool crowded = false;
+  Clock::time_point crowdedSince;
   // The same of the requests that the connections have sent and that wait to be served: whole, or not yet.
   std::int64_t incoming = 0;
   std::unordered_set<Peer*> senders;
@@ -313,6 +317,18 @@ class Peer : public QObject {
   // Once its time to sign in is over.
   void CloseUnlessSignedIn() {
     if (connection_->account == 0 && !dropped_) Drop("not signed in in time", "");
+  }
+
+  // Closes those that hold the most unsent replies until the server no longer holds more than it may. An
+  // honest client takes one large reply at a time, and holds far less than those that pile them up.
+  static void MakeRoom(Door& door) {
+    std::vector<Peer*> holders(door.holders.begin(), door.holders.end());
+    std::ranges::sort(holders, std::greater(), &Peer::counted_);
+    for (Peer* peer : holders) {
+      if (!door.crowded) return;
+      peer->Drop("replies left unread",
+                 fmt::format(": {} bytes, of {} unsent in all for long", peer->counted_, door.unsent));
+    }
   }
 
  private:
@@ -606,6 +622,7 @@ void Weigh(Door& door) {
   const bool crowded = door.unsent > door.options.totalUnsentBytes;
   if (crowded == door.crowded) return;
   door.crowded = crowded;
+  door.crowdedSince = Clock::now();
   door.workers.Crowd(crowded);
   if (crowded) ReconsiderAll(door, &Door::holders);
 }
@@ -693,6 +710,7 @@ void Listen(Service& service, const ListenOptions& options) {
   QObject::connect(&chores, &QTimer::timeout, [&] {
     service.FlushRefusals();
     const Clock::time_point now = Clock::now();
+    if (door.crowded && now - door.crowdedSince >= kCrowdedAtMost) Peer::MakeRoom(door);
     for (; !door.signingIn.empty() && door.signingIn.front().first <= now; door.signingIn.pop_front()) {
       if (Peer* peer = door.signingIn.front().second) peer->CloseUnlessSignedIn();
     }

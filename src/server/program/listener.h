@@ -31,7 +31,7 @@ struct ListenOptions {
   int closeUnsentSeconds = 10;
   // While the unsent replies of all connections together exceed this, a connection that holds some is not
   // read, the calls that only read wait, and a connection whose replies have not moved for a moment is
-  // closed.
+  // closed; once it has lasted a few seconds, those that hold the most are closed.
   std::int64_t totalUnsentBytes = 128 << 20;
   // While the requests that all connections have sent and the server holds unserved exceed this, whether
   // waiting, read while paused or not yet whole, a connection that holds some is not read, and one whose

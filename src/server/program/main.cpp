@@ -169,7 +169,7 @@ class Program {
     AddBound("--close-unsent-seconds", limits.closeUnsentSeconds, "For this long");
     AddBound("--total-unsent-bytes", limits.totalUnsentBytes,
              "Over this in unsent replies of all connections, those that hold some are not read, and those "
-             "whose replies do not move are closed");
+             "whose replies do not move, and for long those that hold the most, are closed");
     AddBound(
         "--total-incoming-bytes", limits.totalIncomingBytes,
         "Over this in requests held unserved for all connections, those that hold some are not read, and "
