@@ -1,3 +1,16 @@
+// The listening thread: it takes the connections, speaks WebSocket with them and hands their calls to the
+// workers. In the order of this file:
+// - the bounds' figures, and the rate buckets that are kept for each address (`Bucket`, `Address`);
+// - `Door`, what the thread knows of all its connections together: how many of each address, the replies
+//   left unsent and the requests held unserved in all, whether either is over its bound, and who must still
+//   sign in;
+// - `Opening` and `Doorman`, a socket from its accept until it speaks WebSocket, counted against its address
+//   from the start;
+// - `Peer`, one connection: its calls in and replies out, its pings, when it is paused and when it is closed;
+// - `Weigh` and `WeighIncoming`, which pause or let go every connection as the totals cross their bounds;
+// - `Admit`, which lets a WebSocket in as a `Peer` or closes it when its address is over a bound;
+// - `StopSignals` and `Listen`, which start the thread and end it cleanly on SIGTERM or SIGINT.
+
 #include "server/program/listener.h"
 
 #include <fmt/core.h>
