@@ -15,6 +15,7 @@
 
 #include <fmt/core.h>
 #include <linux/sockios.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <signal.h>
@@ -76,6 +77,10 @@ constexpr qint64 kSmallRequest = 256 << 10;
 constexpr std::chrono::milliseconds kCrowdedAtMost = 5s;
 // A bucket holds this many seconds' worth of calls.
 constexpr double kBurstSeconds = 10;
+// Kept free at the top of each thread's heap. Hashing a password maps and unmaps 64 MiB, and while it does, a
+// thread whose heap grows or shrinks waits for it; left at its 128 KiB, a heap does so for nearly every call,
+// and the saves of other players took up to 110 ms instead of 5 while wrong passwords were tried.
+constexpr int kHeapTopPadBytes = 4 << 20;
 
 using Clock = std::chrono::steady_clock;
 
@@ -705,6 +710,9 @@ void Listen(Service& service, const ListenOptions& options) {
     throw std::runtime_error("listening on " + options.address + " needs a TLS certificate");
   }
 
+  // This also keeps blocks of 128 KiB or more, such as large replies, mapped apart and handed back when
+  // freed. Left to itself, the allocator would raise that bound to the largest block freed so far.
+  mallopt(M_TOP_PAD, kHeapTopPadBytes);
   Workers workers(service, [](std::function<void()> work) {
     QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
   });
