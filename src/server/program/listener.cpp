@@ -81,6 +81,10 @@ constexpr double kBurstSeconds = 10;
 // thread whose heap grows or shrinks waits for it; left at its 128 KiB, a heap does so for nearly every call,
 // and the saves of other players took up to 110 ms instead of 5 while wrong passwords were tried.
 constexpr int kHeapTopPadBytes = 4 << 20;
+// Setting the pad stops the allocator from raising its bound for blocks mapped apart, which it would have
+// raised to the largest reply freed, so it is set to as much: a reply of several megabytes mapped anew and
+// handed back each time made the honest player's calls wait over a second while many of them were asked for.
+constexpr int kMappedBlockBytes = 16 << 20;
 
 using Clock = std::chrono::steady_clock;
 
@@ -710,9 +714,9 @@ void Listen(Service& service, const ListenOptions& options) {
     throw std::runtime_error("listening on " + options.address + " needs a TLS certificate");
   }
 
-  // This also keeps blocks of 128 KiB or more, such as large replies, mapped apart and handed back when
-  // freed. Left to itself, the allocator would raise that bound to the largest block freed so far.
   mallopt(M_TOP_PAD, kHeapTopPadBytes);
+  mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
+  mallopt(M_TRIM_THRESHOLD, 2 * kMappedBlockBytes);
   Workers workers(service, [](std::function<void()> work) {
     QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
   });
