@@ -93,9 +93,14 @@ constexpr char kOpening[] =
 // A client that speaks WebSocket by hand, so that it can stop reading what it is sent.
 class RawLine {
  public:
-  // With `receiveBuffer`, the system takes in no more than about that much for it.
-  explicit RawLine(int port, int receiveBuffer = 0) : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+  // With `receiveBuffer`, the system takes in no more than about that much for it. From `from`, an address of
+  // loopback, so that the server counts it apart.
+  explicit RawLine(int port, int receiveBuffer = 0, in_addr_t from = INADDR_LOOPBACK)
+      : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
     if (receiveBuffer > 0) setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    const sockaddr_in local{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(from)}};
+    if (bind(socket_, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0)
+      throw std::runtime_error("cannot bind");
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     if (connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
       throw std::runtime_error("cannot connect");
@@ -378,6 +383,46 @@ TEST_F(BoundsSlow, WhileAllConnectionsHoldTooManyUnfinishedRequestsOneThatStalls
   int closed = 0;
   for (auto& line : unfinished) closed += line->Closed(0.5);
   EXPECT_EQ(closed, 1) << "the others are under the bound again";
+}
+
+// Requests smaller than a save may be are read on while the server holds too many, but an attacker could hold
+// one on each connection that it may open: an address whose connections hold more than their share of them is
+// treated as though they were large, while another address that holds one goes on.
+TEST_F(BoundsSlow, WhileTheServerHoldsTooManyRequestsAnAddressOverItsShareOfSmallOnesIsClosed) {
+  Server server(database, {"--total-incoming-bytes", "1000000", "--unfinished-bytes-per-address", "500000"});
+  Device mira(server.Line());
+  mira.SignIn().Insert("Pet", {{"Level", 1}});
+  const auto begin = [](RawLine& line, std::size_t part, std::size_t whole) {
+    ASSERT_TRUE(line.Opened());
+    const std::size_t end = line.sent() + part;
+    line.Queue(
+        Encode(RequestFrame{RandomHex(kRequestIdLength / 2),
+                            {call::kServerTime, json::Object({{"padding", std::string(whole, 'p')}})}}));
+    for (const auto deadline = Clock::now() + 5s; !line.Flush(end) && Clock::now() < deadline;)
+      std::this_thread::sleep_for(10ms);
+    ASSERT_EQ(line.sent(), end);
+  };
+  // A household's device on a poor line, half way through a request.
+  RawLine household(server.port);
+  begin(household, 150'000, 200'000);
+  std::vector<std::unique_ptr<RawLine>> attackers;
+  for (int line = 0; line < 8; ++line) {
+    attackers.push_back(std::make_unique<RawLine>(server.port, 0, INADDR_LOOPBACK + 0x900));
+    begin(*attackers.back(), 200'000, 300'000);
+  }
+  // The attack's address is over its share at once, and its connections are read no more.
+  mira.Insert("Pet", {{"Blob", std::string(141'000, 'b')}});
+  EXPECT_THAT(server.process.WaitForLine("127.0.9.1 closed: requests left unfinished: "),
+              HasSubstr("of its address"));
+  std::this_thread::sleep_for(1s);
+  int closed = 0;
+  for (auto& line : attackers) closed += line->Closed(0.2);
+  EXPECT_GE(closed, 3) << "until the server holds no more than it may";
+  EXPECT_LT(closed, 8) << "the others are under the bound again";
+  EXPECT_FALSE(household.Closed(0.2));
+  household.Flush();
+  EXPECT_THAT(household.Receive(), HasSubstr("\"status\":200"));
+  EXPECT_EQ(mira.Rows("Pet").size(), 2u);
 }
 
 // A client on a poor line takes its replies slowly: the system sends them on long before the server's own

@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   program.add_option("--frames-connections", options.framesConnections)->capture_default_str();
   program.add_flag("--frames-unsigned", options.framesUnsigned, "Their connections show no token");
+  program.add_option("--stalled-connections", options.stalledConnections)->capture_default_str();
   program.add_option("--flood-connections", options.floodConnections)->capture_default_str();
   program.add_option("--flood-frames", options.floodFrames, "One-byte frames of each flooding connection")
       ->capture_default_str();

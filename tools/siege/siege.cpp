@@ -42,6 +42,10 @@ constexpr char kVictimPassword[] = "the victim's own passphrase";
 constexpr int kFloodBatch = 1'000;
 // What a connection that sends the largest requests queues at a time.
 constexpr std::size_t kFramePiece = 64 << 10;
+// The request that each stalled connection begins, and how much of it it sends: just under the 256 KiB that
+// the server reads on of a request not yet whole while it holds too many.
+constexpr std::size_t kStalledRequest = 300'000;
+constexpr std::size_t kStalledPart = 262'000;
 // Calls that the writer of rows keeps in flight, and what each one stores: one row of nearly the largest
 // size.
 constexpr int kRowsInFlight = 4;
@@ -150,6 +154,7 @@ class Siege {
   Plan Unread(const QUrl& url);
   Plan Replies(const QUrl& url);
   Plan Frames(const QUrl& url);
+  Plan Stalled();
   Plan Flood();
   Plan Passwords();
   Plan Guests();
@@ -287,6 +292,32 @@ Plan Siege::Frames(const QUrl& url) {
           kRssBound,
           "MB",
           [](const Measured& measured) { return measured.peakMegabytes; }};
+}
+
+// Connections, never signed in, that each send the first part of a request, just under what the server reads
+// on while it holds too many, and then nothing more. The server keeps what it has read of each.
+Plan Siege::Stalled() {
+  const Request padded{backend::call::kServerTime,
+                       json::Object({{"padding", std::string(kStalledRequest, 'p')}})};
+  const std::string part = ClientFrame(Frame(padded)).substr(0, kStalledPart);
+  return {
+      [=, this](Swarm& swarm) {
+        for (int connection = 0; connection < options_.stalledConnections; ++connection) {
+          swarm.Open(AttackerAddress(options_, connection),
+                     {.opened = [part](Swarm& on, int peer) { on.SendRaw(peer, part); }});
+        }
+      },
+      [this](Swarm& swarm, Attack& attack) {
+        attack.notes = fmt::format(
+            "{} connections, unsigned, from {} addresses, each {} KB of a request of {} KB, {} openings, {} "
+            "closed by the server",
+            options_.stalledConnections, options_.addresses, kStalledPart / 1000, kStalledRequest / 1000,
+            swarm.openings, swarm.closings);
+      },
+      "siege_stalled_rss_mb",
+      kRssBound,
+      "MB",
+      [](const Measured& measured) { return measured.peakMegabytes; }};
 }
 
 Plan Siege::Flood() {
@@ -437,6 +468,7 @@ Attack Siege::Besiege(const std::string& name) {
   Plan plan = name == "unread"      ? Unread(server.url)
               : name == "replies"   ? Replies(server.url)
               : name == "frames"    ? Frames(server.url)
+              : name == "stalled"   ? Stalled()
               : name == "flood"     ? Flood()
               : name == "passwords" ? Passwords()
               : name == "guests"    ? Guests()

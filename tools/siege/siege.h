@@ -22,6 +22,8 @@ struct Options {
   // their replies; with the token of one guest, which each shows first, or unsigned.
   int framesConnections = 1'000;
   bool framesUnsigned = false;
+  // Connections that send the first part of a request each, and then stall.
+  int stalledConnections = 2'000;
   int floodConnections = 32;
   int floodFrames = 200'000;
   int passwordConnections = 64;
@@ -57,8 +59,8 @@ struct Attack {
   bool Met() const;
 };
 
-inline constexpr const char* kAttacks[] = {"unread",    "replies", "frames", "flood",
-                                           "passwords", "guests",  "store"};
+inline constexpr const char* kAttacks[] = {"unread", "replies",   "frames", "stalled",
+                                           "flood",  "passwords", "guests", "store"};
 
 // On a fresh database: an SQLite file, or a PostgreSQL URL. A fresh server for each attack.
 std::vector<Attack> Besiege(const Options& options, const std::string& database);

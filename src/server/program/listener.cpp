@@ -7,7 +7,8 @@
 // - `Opening` and `Doorman`, a socket from its accept until it speaks WebSocket, counted against its address
 //   from the start;
 // - `Peer`, one connection: its calls in and replies out, its pings, when it is paused and when it is closed;
-// - `Weigh` and `WeighIncoming`, which pause or let go every connection as the totals cross their bounds;
+// - `Weigh` and `WeighIncoming`, which pause or let go every connection as the totals cross their bounds, and
+//   `HoldAll`, which pauses all of an address's connections once they hold more than its share of requests;
 // - `Admit`, which lets a WebSocket in as a `Peer` or closes it when its address is over a bound;
 // - `StopSignals` and `Listen`, which start the thread and end it cleanly on SIGTERM or SIGINT.
 
@@ -63,14 +64,17 @@ constexpr quint64 kMaxOpenMessageBytes = backend::kMaxRequestBytes;
 // sender pushes at a paused connection. It bounds what a flood of small frames costs before it is paused.
 constexpr int kSystemReadBufferBytes = 128 << 10;
 constexpr std::chrono::milliseconds kPingInterval = 30s;
-// How often a paused connection is looked at again.
+// How often a paused connection is looked at again; less often, one that waits for its address to hold less,
+// since an attacker's addresses may have thousands waiting.
 constexpr std::chrono::milliseconds kPauseCheck = 20ms;
+constexpr std::chrono::milliseconds kShareCheck = 250ms;
 constexpr std::chrono::milliseconds kFlushInterval = 1s;
 // While the server holds more unsent replies than it may, a connection whose own have not moved for this long
 // is closed. A client that reads, however slowly, takes some of them far more often.
 constexpr std::chrono::milliseconds kStalled = 2s;
 // While the server holds more requests than it may, a connection whose request not yet whole is larger than
-// this is read no more: the game's largest, a save of 141 KB, arrives whole without pause.
+// this is read no more: the game's largest, a save of 141 KB, arrives whole without pause. So is one of an
+// address whose connections hold more than their share of such small ones together.
 constexpr qint64 kSmallRequest = 256 << 10;
 // Clients that each take a little now and then could keep the server crowded for long, and the calls that
 // only read waiting, everyone's: once it has been crowded this long, those that hold the most are closed.
@@ -144,6 +148,8 @@ class Bucket {
   Clock::time_point filled_ = Clock::now();
 };
 
+class Peer;
+
 // What the bounds keep of an address.
 struct Address {
   explicit Address(const ListenOptions& options)
@@ -153,10 +159,11 @@ struct Address {
   int connections = 0;
   // Its sockets, from the moment they are accepted, also those still opening.
   int sockets = 0;
+  // What its connections hold of requests not yet whole.
+  std::int64_t unfinished = 0;
   Bucket openings, calls, openCalls;
+  std::unordered_set<Peer*> peers;
 };
-
-class Peer;
 
 // The connections' shared state, on the thread that owns them.
 struct Door {
@@ -193,6 +200,8 @@ void Weigh(Door& door);
 // it may.
 void WeighIncoming(Door& door);
 void ReconsiderAll(Door& door, std::unordered_set<Peer*> Door::*set);
+// Reads none of an address's connections until each has been looked at again.
+void HoldAll(Address& address);
 
 // The socket under a WebSocket that has just opened: among the newest of those that `sockets` accepted.
 QAbstractSocket* SocketUnder(const QWebSocket& socket, QTcpServer* sockets) {
@@ -299,6 +308,7 @@ class Peer : public QObject {
     connection_->address = addressName;
     ++door_.connections;
     ++address_.connections;
+    address_.peers.insert(this);
     Bound();
     if (tcp_ != nullptr) {
       const int systemBuffer = kSystemReadBufferBytes;
@@ -313,7 +323,8 @@ class Peer : public QObject {
     // After the WebSocket has taken what is whole: what stays is a frame not yet whole.
     if (tcp_ != nullptr) {
       connect(tcp_, &QIODevice::readyRead, this, [this] {
-        if (CountIncoming(Clock::now()) > kSmallRequest && door_.flooded) Reconsider();
+        const qint64 incoming = CountIncoming(Clock::now());
+        if (door_.flooded && (incoming > kSmallRequest || OverShare())) Reconsider();
       });
     }
     connect(&socket, &QWebSocket::disconnected, this, [this] {
@@ -328,9 +339,12 @@ class Peer : public QObject {
     pauseCheck_.setSingleShot(true);
     connect(&pauseCheck_, &QTimer::timeout, this, &Peer::Reconsider);
     door_.signingIn.emplace_back(Clock::now() + std::chrono::seconds(door.options.signInSeconds), this);
+    // One more of an address that holds too much already adds nothing to it.
+    if (door_.flooded && OverShare()) Hold(kShareCheck);
   }
   ~Peer() override {
     Uncount();
+    address_.peers.erase(this);
     --address_.connections;
     --door_.connections;
     TakeConnections(door_);
@@ -339,6 +353,15 @@ class Peer : public QObject {
   // Once its time to sign in is over.
   void CloseUnlessSignedIn() {
     if (connection_->account == 0 && !dropped_) Drop("not signed in in time", "");
+  }
+
+  // Reads no more until it is looked at again, `after` this.
+  void Hold(std::chrono::milliseconds after) {
+    if (dropped_) return;
+    if (!paused_) Pause();
+    // Half a frame may have been read: the WebSocket would wait for the rest only a few seconds.
+    for (QTimer* timer : socket_.findChildren<QTimer*>()) timer->stop();
+    if (!pauseCheck_.isActive()) pauseCheck_.start(after);
   }
 
   // Closes those that hold the most unsent replies until the server no longer holds more than it may. An
@@ -357,6 +380,8 @@ class Peer : public QObject {
   friend void ReconsiderAll(Door& door, std::unordered_set<Peer*> Door::*set);
 
   Service::Peer Named() const { return {connection_->address, connection_->account}; }
+
+  bool OverShare() const { return address_.unfinished > door_.options.unfinishedBytesPerAddress; }
 
   static constexpr char kTooLarge[] = "message too large";
 
@@ -464,6 +489,7 @@ class Peer : public QObject {
     Weigh(door_);
     door_.senders.erase(this);
     door_.incoming -= std::exchange(incoming_, 0);
+    address_.unfinished -= std::exchange(unfinished_, 0);
     WeighIncoming(door_);
   }
 
@@ -471,7 +497,12 @@ class Peer : public QObject {
   // when they last moved: when more of them was read, or some were served. A paused connection reads none.
   qint64 CountIncoming(Clock::time_point now) {
     if (dropped_) return 0;
-    qint64 incoming = WaitingBytes() + (tcp_ != nullptr ? tcp_->bytesAvailable() : 0);
+    const qint64 unfinished = tcp_ != nullptr ? tcp_->bytesAvailable() : 0;
+    const bool wasOverShare = OverShare();
+    address_.unfinished += unfinished - std::exchange(unfinished_, unfinished);
+    // Its other connections are held before they read more, rather than once they have.
+    if (door_.flooded && !wasOverShare && OverShare()) HoldAll(address_);
+    qint64 incoming = WaitingBytes() + unfinished;
     for (const std::string& frame : held_) incoming += static_cast<qint64>(frame.size());
     if (incoming_ == 0 || incoming != incoming_) incomingMoved_ = now;
     if (incoming == incoming_) return incoming;
@@ -516,11 +547,16 @@ class Peer : public QObject {
     // So are the requests that many clients hold unserved, or not yet whole.
     const qint64 incoming = CountIncoming(now);
     // Its calls that are whole are served and so go by themselves; what is not whole yet goes only as the
-    // rest of it is read.
-    const bool unfinished = tcp_ != nullptr && tcp_->bytesAvailable() > kSmallRequest;
+    // rest of it is read. A small one is read on, unless its address holds more than its share of them: an
+    // attacker could hold as many as it has connections. Of those, the ones that hold the most of it go, and
+    // the others only wait: closing them would free next to nothing.
+    const bool overShare = door_.flooded && OverShare();
+    const bool unfinished =
+        unfinished_ > kSmallRequest ||
+        (overShare && unfinished_ > 0 && unfinished_ * std::ssize(address_.peers) >= address_.unfinished);
     if (door_.flooded && unfinished && now - incomingMoved_ >= kStalled) {
-      return Drop("requests left unfinished",
-                  fmt::format(": {} bytes, of {} held in all", incoming, door_.incoming));
+      return Drop("requests left unfinished", fmt::format(": {} bytes, {} of its address, of {} held in all",
+                                                          incoming, address_.unfinished, door_.incoming));
     }
     // What one client leaves unread is bounded above, but many clients could still hold more than the
     // server has: then those that read nothing make way.
@@ -535,14 +571,11 @@ class Peer : public QObject {
       connection_->paused = unread;
       if (!unread) door_.workers.Resume(connection_);
     }
-    const bool hold = unread || (door_.flooded && unfinished) ||
+    const bool hold = unread || (door_.flooded && unfinished) || overShare ||
                       connection_->waiting.size() >= Workers::kMaxWaiting ||
                       WaitingBytes() > options.pauseBytes || now < holdUntil_;
     if (hold != paused_) hold ? Pause() : Resume();
-    if (!paused_) return;
-    // Half a frame may have been read: the WebSocket would wait for the rest only a few seconds.
-    for (QTimer* timer : socket_.findChildren<QTimer*>()) timer->stop();
-    if (!pauseCheck_.isActive()) pauseCheck_.start(kPauseCheck);
+    if (paused_) Hold(overShare ? kShareCheck : kPauseCheck);
   }
 
   // Its socket's signals stop, and its buffer takes no more than it holds, so that what arrives stays with
@@ -617,8 +650,9 @@ class Peer : public QObject {
   // Its unsent replies as the server counts them, and when they last moved.
   qint64 counted_ = 0;
   Clock::time_point moved_;
-  // The same of the requests that it has sent and that are not served yet.
+  // The same of the requests that it has sent and that are not served yet, and of them what is not whole.
   qint64 incoming_ = 0;
+  qint64 unfinished_ = 0;
   Clock::time_point incomingMoved_;
   int systemQueued_ = 0;
   QTimer pauseCheck_;
@@ -653,7 +687,15 @@ void WeighIncoming(Door& door) {
   const bool flooded = door.incoming > door.options.totalIncomingBytes;
   if (flooded == door.flooded) return;
   door.flooded = flooded;
-  if (flooded) ReconsiderAll(door, &Door::senders);
+  if (!flooded) return;
+  for (auto& [name, address] : door.addresses) {
+    if (address.unfinished > door.options.unfinishedBytesPerAddress) HoldAll(address);
+  }
+  ReconsiderAll(door, &Door::senders);
+}
+
+void HoldAll(Address& address) {
+  for (Peer* peer : address.peers) peer->Hold(kShareCheck);
 }
 
 // Turns the signals that ask for a stop into an event, so that a call under way is finished first.

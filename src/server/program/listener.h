@@ -37,6 +37,10 @@ struct ListenOptions {
   // waiting, read while paused or not yet whole, a connection that holds some is not read, and one whose
   // requests have not moved for a moment is closed.
   std::int64_t totalIncomingBytes = 128 << 20;
+  // Meanwhile, an address whose connections hold more than this of requests not yet whole is treated as
+  // though each were large: its connections are not read, and one whose request does not move is closed. A
+  // household sends a save or two at a time; a single address need not hold many.
+  std::int64_t unfinishedBytesPerAddress = 4 << 20;
   // Calls a second, each frame one, of a connection and of an address; and those of them that need no
   // sign-in (or are no call at all). Each may come at once up to ten seconds' worth; beyond, they are refused
   // with 503.

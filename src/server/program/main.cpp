@@ -174,6 +174,9 @@ class Program {
         "--total-incoming-bytes", limits.totalIncomingBytes,
         "Over this in requests held unserved for all connections, those that hold some are not read, and "
         "those whose requests do not move are closed");
+    AddBound("--unfinished-bytes-per-address", limits.unfinishedBytesPerAddress,
+             "Meanwhile, over this in requests not yet whole of one address, its connections are not read, "
+             "and those whose requests do not move are closed");
     AddBound("--calls-per-connection", limits.callsPerConnection,
              "A second, ten seconds' worth at once; more are refused with 503");
     AddBound("--calls-per-address", limits.callsPerAddress, "The same, of all connections of one address");
