@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QHostAddress>
 #include <QSslSocket>
 #include <QUrl>
 #include <atomic>
@@ -19,6 +20,7 @@
 #include "platform/backend/crypto.h"
 #include "platform/backend/wire.h"
 #include "platform/content/content.h"
+#include "server/program/listener.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -618,6 +620,30 @@ TEST_F(BoundsSlow, FloodsAreClosedAndTheirRefusalsSummedUp) {
                             "too many calls at once\\)"));
   const std::string log = server.StopAndRead();
   EXPECT_EQ(Count(log, "\n"), 1 + 5 + 1) << log;
+}
+
+// The bounds know a peer by its address, and of IPv6 by its /64 network, which one subscriber gets whole: two
+// addresses share their bounds exactly when they share that key.
+TEST(PeerAddresses, OfIpv6TheSameSlash64SharesTheBoundsAndOfIpv4EachAddressHasItsOwn) {
+  struct Case {
+    const char* one;
+    const char* other;
+    bool shared;
+  };
+  for (const Case& c :
+       {Case{"2001:db8:1:2::5", "2001:db8:1:2:ffff:ab:cd:ef", true},
+        Case{"2001:db8:1:2::5", "2001:db8:1:3::5", false}, Case{"2001:db8:1:2::5", "2001:db9:1:2::5", false},
+        Case{"::1", "::2", true},
+        // An IPv4 client as a listener on both families sees it.
+        Case{"::ffff:203.0.113.7", "203.0.113.7", true}, Case{"203.0.113.7", "203.0.113.8", false},
+        Case{"::ffff:203.0.113.7", "::ffff:203.0.113.8", false}}) {
+    const std::string one = server::AddressOf(QHostAddress(c.one));
+    const std::string other = server::AddressOf(QHostAddress(c.other));
+    EXPECT_EQ(one == other, c.shared) << c.one << " is " << one << ", " << c.other << " is " << other;
+  }
+  EXPECT_EQ(server::AddressOf(QHostAddress("2001:db8:1:2:ffff::1")), "2001:db8:1:2::/64")
+      << "as the log names it";
+  EXPECT_EQ(server::AddressOf(QHostAddress("::ffff:203.0.113.7")), "203.0.113.7");
 }
 
 }  // namespace

@@ -265,4 +265,68 @@ TEST_P(GuildService, RacesFoundOneGuildForANameAndOneForAnAccountAndLoseNoDonati
   EXPECT_EQ(Ask(service.service(), founder, GetGuildList(100), kStart).body["rows"].size(), kRounds + 1);
 }
 
+// Two servers on one database take names that read as one (in another case, or a compatibility ideograph
+// beside the one it stands for) at the same moment: one takes it, and the other is told that it is taken, as
+// a player is, and is left as it was, free to take another name. Two names that differ are both taken.
+TEST_P(GuildService, RacesForNamesThatLookAlikeLeaveOneHolderAndTheOtherAsItWas) {
+  constexpr int kRounds = 8;
+  server::Service& served = service.service();
+  const auto ask = [&](const Player& player, const Request& request) {
+    return Ask(served, player, request, kStart);
+  };
+  fixtures::Race both_servers(served);
+  std::array<Reply, 2> replies;
+  const auto race = [&](const Player& one, Request first, const Player& other, Request second) {
+    replies = both_servers(one, std::move(first), other, std::move(second));
+    EXPECT_EQ(replies[0].IsSuccess() + replies[1].IsSuccess(), 1);
+    for (const Reply& reply : replies) {
+      EXPECT_TRUE(reply.IsSuccess() ||
+                  (reply.status == 409 && reply.message.find("taken") != std::string::npos))
+          << reply.ToString();
+    }
+    return replies[0].IsSuccess() ? 0 : 1;
+  };
+
+  int guilds = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    SCOPED_TRACE(round);
+    const std::string n = std::to_string(round);
+    const auto [name, lookAlike] =
+        round % 2 == 0 ? std::pair{"Admin" + n, "ADMIN" + n} : std::pair{"\uF900" + n, "\u8C48" + n};
+    std::array<Player, 3> players;
+    for (int side = 0; side < 3; ++side) {
+      const json::Value session = ask({}, CustomSignUp(n + "-" + std::to_string(side), "a secret word")).body;
+      players[side] = {session["accessToken"].AsText(), session["inDate"].AsText()};
+    }
+
+    const int named = race(players[0], CreateNickname(name), players[1], CreateNickname(lookAlike));
+    const Player& loser = players[1 - named];
+    int found = 0;
+    for (const std::string& either : {name, lookAlike}) {
+      const Reply reply = ask(loser, FindUserByNickname(either));
+      if (reply.body["rows"].size() == 0) continue;
+      ++found;
+      EXPECT_EQ(reply.body["row"]["inDate"].AsText(), players[named].id);
+    }
+    EXPECT_EQ(found, 1);
+    EXPECT_EQ(ask(loser, CreateNickname("Late" + n)).status, 204) << "the lost race left no nickname";
+    ASSERT_EQ(ask(players[2], CreateNickname("Third" + n)).status, 204);
+
+    const auto [guild, lookAlikeGuild] = round % 2 == 0 ? std::pair{"Guild" + n, "GUILD" + n}
+                                                        : std::pair{"\uF900\uF900" + n, "\u8C48\u8C48" + n};
+    const int founder = race(players[0], Found(guild), players[1], Found(lookAlikeGuild));
+    const Player& guildless = players[1 - founder];
+    EXPECT_EQ(ask(guildless, GetMyGuildInfo()).status, 412) << "the lost race left no guild";
+    // Two names that differ, at the same moment.
+    replies = both_servers(guildless, Found("Own" + n), players[2], Found("Other" + n));
+    EXPECT_TRUE(replies[0].IsSuccess() && replies[1].IsSuccess())
+        << replies[0].ToString() << replies[1].ToString();
+    guilds += 3;
+  }
+  server::Database& database = served.database();
+  EXPECT_EQ(database.QueryValue("SELECT COUNT(*) FROM guilds").AsInt(), guilds);
+  EXPECT_EQ(database.QueryValue("SELECT COUNT(*) FROM guild_members").AsInt(), guilds);
+  EXPECT_EQ(database.QueryValue("SELECT COUNT(*) FROM guild_goods").AsInt(), 3 * guilds);
+}
+
 }  // namespace

@@ -49,6 +49,16 @@
 #include "server/workers.h"
 
 namespace server {
+
+std::string AddressOf(const QHostAddress& peer) {
+  bool isIpv4 = false;
+  const quint32 ipv4 = peer.toIPv4Address(&isIpv4);
+  if (isIpv4) return QHostAddress(ipv4).toString().toStdString();
+  Q_IPV6ADDR network = peer.toIPv6Address();
+  std::fill(std::begin(network.c) + 8, std::end(network.c), 0);
+  return QHostAddress(network).toString().toStdString() + "/64";
+}
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -110,16 +120,6 @@ QSslConfiguration ReadTls(const ListenOptions& options) {
   tls.setPeerVerifyMode(QSslSocket::VerifyNone);  // Clients show tokens, not certificates.
   tls.setProtocol(QSsl::TlsV1_2OrLater);
   return tls;
-}
-
-// The address by which the bounds know a peer: of IPv6, its /64 network, which is what one subscriber gets.
-std::string AddressOf(const QHostAddress& peer) {
-  bool isIpv4 = false;
-  const quint32 ipv4 = peer.toIPv4Address(&isIpv4);
-  if (isIpv4) return QHostAddress(ipv4).toString().toStdString();
-  Q_IPV6ADDR network = peer.toIPv6Address();
-  std::fill(std::begin(network.c) + 8, std::end(network.c), 0);
-  return QHostAddress(network).toString().toStdString() + "/64";
 }
 
 // Calls a second, up to a burst of `kBurstSeconds` of them.

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+class QHostAddress;
+
 namespace server {
 
 class Service;
@@ -49,6 +51,9 @@ struct ListenOptions {
   double openCallsPerConnection = 20;
   double openCallsPerAddress = 100;
 };
+
+// The address by which the bounds know a peer: of IPv6, its /64 network, which is what one subscriber gets.
+std::string AddressOf(const QHostAddress& peer);
 
 // Serves `service` over WebSocket until SIGTERM or SIGINT, and prints its URL once it is listening. Needs a
 // QCoreApplication, and must be called before any thread is started. Throws when it cannot listen.
