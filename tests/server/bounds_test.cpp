@@ -8,6 +8,7 @@
 #include <QHostAddress>
 #include <QSslSocket>
 #include <QUrl>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -164,11 +165,12 @@ class RawLine {
     return closed_;
   }
 
-  // Takes in at most `bytes` of what it was sent, without waiting.
-  void Read(std::size_t bytes) {
+  // Takes in at most `bytes` of what it was sent, without waiting; true if there was some.
+  bool Read(std::size_t bytes) {
     std::string into(bytes, '\0');
     const ssize_t count = recv(socket_, into.data(), bytes, MSG_DONTWAIT);
     if (count == 0 || (count < 0 && errno != EAGAIN)) closed_ = true;
+    return count > 0;
   }
 
   // The next frame that the server sends, waiting for it up to `seconds`; empty if none came.
@@ -480,21 +482,30 @@ TEST_F(BoundsSlow, ClientsThatTakeTheirRepliesByDropsCannotKeepTheServerCrowded)
     lines.back()->Queue(Encode(RequestFrame{RandomHex(kRequestIdLength / 2), GetOwnRows("Pet", 10), token}));
     lines.back()->Flush();
   }
-  std::atomic<bool> done = false;
-  std::thread drops([&] {
-    for (; !done; std::this_thread::sleep_for(50ms)) {
-      for (auto& line : lines) line->Read(2 << 10);
+  std::atomic<int> answered = 0;
+  std::jthread drops([&](const std::stop_token& stop) {
+    std::vector<bool> begun(lines.size());
+    for (; !stop.stop_requested(); std::this_thread::sleep_for(50ms)) {
+      for (std::size_t line = 0; line < lines.size(); ++line) {
+        if (lines[line]->Read(2 << 10)) begun[line] = true;
+      }
+      answered = static_cast<int>(std::ranges::count(begun, true));
     }
   });
-  std::this_thread::sleep_for(1s);
+  // Once their replies have begun to arrive, the server holds the rest of them: it is crowded. A busy machine
+  // takes some seconds to read and encode them.
+  for (const auto deadline = Clock::now() + 60s; answered < 3 && Clock::now() < deadline;)
+    std::this_thread::sleep_for(10ms);
+  ASSERT_EQ(answered, 3);
   // Taken at some 40 KB a second each, what they hold would keep it crowded until they were closed as over
   // their own bound, a minute later.
   const Clock::time_point asked = Clock::now();
   EXPECT_EQ(mira.Status(GetServerTime()), 200);
   const Clock::duration waited = Clock::now() - asked;
-  done = true;
+  drops.request_stop();
   drops.join();
-  EXPECT_LT(waited, 10s);
+  // Some five seconds on a quiet machine; a minute without the bound.
+  EXPECT_LT(waited, 20s);
   EXPECT_THAT(server.StopAndRead(), HasSubstr("unsent in all for long"));
 }
 
