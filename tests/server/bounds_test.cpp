@@ -74,9 +74,9 @@ int Count(const std::string& text, const std::string& part) {
   return count;
 }
 
-// What a client sends: a masked frame, by default one that is a whole binary message.
-std::string ClientFrame(std::string_view payload, char head = '\x82') {
-  std::string frame(1, head);
+// What a client sends: a masked binary frame.
+std::string ClientFrame(std::string_view payload) {
+  std::string frame = "\x82";
   const std::size_t size = payload.size();
   if (size < 126) {
     frame += static_cast<char>(0x80 | size);
@@ -128,8 +128,8 @@ class RawLine {
     return answer.starts_with("HTTP/1.1 101");
   }
 
-  // Adds a frame to what is to be sent.
-  void Queue(std::string_view payload, char head = '\x82') { pending_ += ClientFrame(payload, head); }
+  // Adds a binary frame to what is to be sent.
+  void Queue(std::string_view payload) { pending_ += ClientFrame(payload); }
 
   // Sends what it can without waiting, up to `end`; true once that is sent.
   bool Flush(std::size_t end = std::string::npos) {
@@ -155,12 +155,11 @@ class RawLine {
       std::this_thread::sleep_for(10ms);
     }
   }
-  // Whether the server has closed the line within `seconds`, found without reading: a write fails. It writes
-  // empty frames of the kind `head` says: a ping goes also amid the frames of a message.
-  bool Closed(double seconds = 2, char head = '\x82') {
+  // Whether the server has closed the line within `seconds`, found without reading: a write fails.
+  bool Closed(double seconds = 2) {
     for (const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
          !closed_ && Clock::now() < deadline; std::this_thread::sleep_for(20ms)) {
-      Queue("", head);
+      Queue("");
       Flush();
     }
     return closed_;
@@ -364,38 +363,30 @@ TEST_F(BoundsSlow, WhileAllConnectionsHoldTooManyUnsentRepliesThoseThatReadNothi
 
 // So are the requests that all connections have sent and that are not served yet: while they pass the bound,
 // a connection whose request has not become whole for a moment is closed, and a client that sends whole
-// calls goes on. A request is not whole either while the last of the frames it is sent in has not come.
+// calls goes on.
 TEST_F(BoundsSlow, WhileAllConnectionsHoldTooManyUnfinishedRequestsOneThatStallsIsClosed) {
-  for (const bool inFrames : {false, true}) {
-    SCOPED_TRACE(inFrames ? "frames whole each, of a message never whole" : "a frame never whole");
-    Server server(database, {"--total-incoming-bytes", "1000000"});
-    Device mira(server.Line());
-    mira.SignIn().Insert("Pet", {{"Level", 1}});
-    std::vector<std::unique_ptr<RawLine>> unfinished;
-    for (int line = 0; line < 4; ++line) {
-      unfinished.push_back(std::make_unique<RawLine>(server.port));
-      ASSERT_TRUE(unfinished.back()->Opened());
-      RawLine& sender = *unfinished.back();
-      // Some 300 KB of a request, and never the rest.
-      std::size_t end = sender.sent() + 300'000;
-      if (inFrames) {
-        for (int frame = 0; frame < 5; ++frame) sender.Queue(std::string(64'000, 'x'), frame == 0 ? 2 : 0);
-        end = sender.queued();
-      } else {
-        sender.Queue(std::string(400'000, 'x'));
-      }
-      for (const auto deadline = Clock::now() + 5s; !sender.Flush(end) && Clock::now() < deadline;)
-        std::this_thread::sleep_for(10ms);
-      ASSERT_EQ(sender.sent(), end);
-    }
-    EXPECT_THAT(server.process.WaitForLine("127.0.0.1 closed: requests left unfinished: "),
-                HasSubstr("held in all"));
-    EXPECT_EQ(mira.Status(GetServerTime()), 200);
-    EXPECT_EQ(mira.Rows("Pet").size(), 1u);
-    int closed = 0;
-    for (auto& line : unfinished) closed += line->Closed(0.5, '\x89');
-    EXPECT_EQ(closed, 1) << "the others are under the bound again";
+  Server server(database, {"--total-incoming-bytes", "1000000"});
+  Device mira(server.Line());
+  mira.SignIn().Insert("Pet", {{"Level", 1}});
+  std::vector<std::unique_ptr<RawLine>> unfinished;
+  for (int line = 0; line < 4; ++line) {
+    unfinished.push_back(std::make_unique<RawLine>(server.port));
+    ASSERT_TRUE(unfinished.back()->Opened());
+    RawLine& sender = *unfinished.back();
+    // Three quarters of a request, and never the rest.
+    const std::size_t end = sender.sent() + 300'000;
+    sender.Queue(std::string(400'000, 'x'));
+    for (const auto deadline = Clock::now() + 5s; !sender.Flush(end) && Clock::now() < deadline;)
+      std::this_thread::sleep_for(10ms);
+    ASSERT_EQ(sender.sent(), end);
   }
+  EXPECT_THAT(server.process.WaitForLine("127.0.0.1 closed: requests left unfinished: "),
+              HasSubstr("held in all"));
+  EXPECT_EQ(mira.Status(GetServerTime()), 200);
+  EXPECT_EQ(mira.Rows("Pet").size(), 1u);
+  int closed = 0;
+  for (auto& line : unfinished) closed += line->Closed(0.5);
+  EXPECT_EQ(closed, 1) << "the others are under the bound again";
 }
 
 // Requests smaller than a save may be are read on while the server holds too many, but an attacker could hold

@@ -319,16 +319,9 @@ class Peer : public QObject {
     connect(&socket, &QWebSocket::binaryMessageReceived, this, &Peer::Answer);
     connect(&socket, &QWebSocket::textMessageReceived, this,
             [this](const QString& text) { Answer(text.toUtf8()); });
-    // A message sent in several frames is kept by the WebSocket until its last: it is not whole yet either.
-    connect(&socket, &QWebSocket::binaryFrameReceived, this,
-            [this](const QByteArray& frame, bool last) { Gather(frame.size(), last); });
-    connect(&socket, &QWebSocket::textFrameReceived, this, [this](const QString& frame, bool last) {
-      Gather(frame.size() * static_cast<qint64>(sizeof(QChar)), last);
-    });
     connect(&socket, &QWebSocket::pong, this, [this] { owesPong_ = false; });
     connect(&socket, &QWebSocket::bytesWritten, this, [this] { Count(Clock::now()); });
-    // After the WebSocket has taken what is whole: what stays is a frame not yet whole, or the first frames
-    // of a message.
+    // After the WebSocket has taken what is whole: what stays is a frame not yet whole.
     if (tcp_ != nullptr) {
       connect(tcp_, &QIODevice::readyRead, this, [this] {
         const qint64 incoming = CountIncoming(Clock::now());
@@ -405,10 +398,7 @@ class Peer : public QObject {
     socket_.setMaxAllowedIncomingMessageSize(bytes);
   }
 
-  void Gather(qint64 bytes, bool last) { gathered_ = last ? 0 : gathered_ + bytes; }
-
   void Answer(const QByteArray& frame) {
-    gathered_ = 0;
     std::string text = frame.toStdString();
     // What was read before the pause waits for its end.
     if (dropped_) return;
@@ -508,7 +498,7 @@ class Peer : public QObject {
   // when they last moved: when more of them was read, or some were served. A paused connection reads none.
   qint64 CountIncoming(Clock::time_point now) {
     if (dropped_) return 0;
-    const qint64 unfinished = gathered_ + (tcp_ != nullptr ? tcp_->bytesAvailable() : 0);
+    const qint64 unfinished = tcp_ != nullptr ? tcp_->bytesAvailable() : 0;
     const bool wasOverShare = OverShare();
     address_.unfinished += unfinished - std::exchange(unfinished_, unfinished);
     // Its other connections are held before they read more, rather than once they have.
@@ -664,8 +654,6 @@ class Peer : public QObject {
   // The same of the requests that it has sent and that are not served yet, and of them what is not whole.
   qint64 incoming_ = 0;
   qint64 unfinished_ = 0;
-  // What the WebSocket has taken of a message whose last frame has not come yet.
-  qint64 gathered_ = 0;
   Clock::time_point incomingMoved_;
   int systemQueued_ = 0;
   QTimer pauseCheck_;
